@@ -1,0 +1,41 @@
+# Every library the program uses, found once here so that a missing package fails
+# the configure step with its name. scripts/install-deps.sh installs them all.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+    Core Gui Widgets Network Sql Svg Xml PrintSupport Concurrent Pdf
+    Qml Quick QuickControls2 QuickTest Multimedia Quick3D Positioning
+    Core5Compat ShaderTools LinguistTools Test)
+
+find_package(PkgConfig REQUIRED)
+
+function(lumento_require_pkg var module package)
+    pkg_check_modules(${var} IMPORTED_TARGET ${module})
+    if(NOT ${var}_FOUND)
+        message(FATAL_ERROR "${module} not found: install the Debian package ${package} (scripts/install-deps.sh)")
+    endif()
+endfunction()
+
+lumento_require_pkg(MAGICKPP Magick++ libmagick++-6.q16-dev)
+lumento_require_pkg(LIBRAW libraw_r libraw-dev)
+lumento_require_pkg(LCMS2 lcms2 liblcms2-dev)
+
+macro(lumento_require_package name package)
+    find_package(${name} ${ARGN})
+    if(NOT ${name}_FOUND)
+        message(FATAL_ERROR "${name} not found: install the Debian package ${package} (scripts/install-deps.sh)")
+    endif()
+endmacro()
+
+lumento_require_package(DevIL libdevil-dev)
+lumento_require_package(LibArchive libarchive-dev)
+lumento_require_package(exiv2 libexiv2-dev CONFIG)
+lumento_require_package(OpenSSL libssl-dev 3)
+lumento_require_package(yaml-cpp libyaml-cpp-dev CONFIG)
+lumento_require_package(ZXing libzxing-dev CONFIG)
+lumento_require_package(ICU libicu-dev COMPONENTS uc i18n)
+
+add_library(lumento_thirdparty INTERFACE)
+target_link_libraries(lumento_thirdparty INTERFACE
+    PkgConfig::MAGICKPP PkgConfig::LIBRAW PkgConfig::LCMS2
+    DevIL::IL DevIL::ILU LibArchive::LibArchive exiv2lib OpenSSL::Crypto yaml-cpp ZXing::ZXing
+    ICU::uc ICU::i18n)

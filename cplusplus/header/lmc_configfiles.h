@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QDebug>
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSysInfo>
+
+// Every configuration, data and cache path of the program, built once below the
+// portable data folder. Folders end in "/" and names are appended with their own
+// leading "/": the doubled separators are intended and relied upon by stored paths.
+class LMCConfigFiles {
+
+public:
+    static LMCConfigFiles &get() {
+        static LMCConfigFiles instance;
+        return instance;
+    }
+
+    LMCConfigFiles(const LMCConfigFiles &) = delete;
+    LMCConfigFiles &operator=(const LMCConfigFiles &) = delete;
+
+    // The portable data folder: LUMENTO_PORTABLE_DATA_LOCATION when the environment
+    // sets it, else the user's data folder ($XDG_DATA_HOME or ~/.local/share) + "/LumentoData".
+    static QString portableDataFolder() {
+        const QByteArray env = qgetenv("LUMENTO_PORTABLE_DATA_LOCATION");
+        if(!env.isEmpty())
+            return QString::fromUtf8(env);
+        QString base = QString::fromUtf8(qgetenv("XDG_DATA_HOME"));
+        if(base.isEmpty())
+            base = QDir::homePath() + QStringLiteral("/.local/share");
+        return base + QStringLiteral("/LumentoData");
+    }
+
+    QString portableDataDir() const { return m_portableDataDir; }
+    QString configDir() const { return m_configDir; }
+    QString extensionsConfigDir() const { return m_extensionsConfigDir; }
+    QString extensionsDataDir() const { return m_extensionsDataDir; }
+    QString extensionsCacheDir() const { return m_extensionsCacheDir; }
+    QString dataDir() const { return m_dataDir; }
+    QString cacheDir() const { return m_cacheDir; }
+    QString userPlacesXbelFile() const { return m_userPlacesXbelFile; }
+    QString contextMenuDbFile() const { return m_contextMenuDbFile; }
+    QString defaultSettingsDbFile() const { return m_defaultSettingsDbFile; }
+    QString userSettingsDbFile() const { return m_userSettingsDbFile; }
+    QString legacySettingsDbFile() const { return m_legacySettingsDbFile; }
+    QString shortcutsDbFile() const { return m_shortcutsDbFile; }
+    QString locationDbFile() const { return m_locationDbFile; }
+    QString windowGeometryFile() const { return m_windowGeometryFile; }
+    QString fileDialogLastLocationFile() const { return m_fileDialogLastLocationFile; }
+    QString lastImageLoadedFile() const { return m_lastImageLoadedFile; }
+    QString iccProfilesDir() const { return m_iccProfilesDir; }
+    QString imagePluginsDir() const { return m_imagePluginsDir; }
+
+    // The only path that changes after construction; thumbnail threads read it
+    // while the settings page may set it, hence the lock.
+    QString thumbnailCacheBaseDir() const {
+        QMutexLocker lock(&m_thumbnailMutex);
+        return m_thumbnailCacheBaseDir;
+    }
+
+    // Sets the thumbnail folder (empty: the default below the data folder) and creates
+    // its size folders. Thumbnail requests call this all the time, so nothing happens
+    // unless the folder really changes.
+    void setThumbnailCacheBaseDir(const QString &folder) {
+        const QString dir = folder.isEmpty() ? m_portableDataDir + QStringLiteral("/thumbnails/") : folder;
+        QMutexLocker lock(&m_thumbnailMutex);
+        if(m_thumbnailFoldersCreated && dir == m_thumbnailCacheBaseDir)
+            return;
+        if(dir != m_thumbnailCacheBaseDir)
+            qWarning() << "Setting thumbnail cache base dir to:" << dir;
+        m_thumbnailCacheBaseDir = dir;
+        QDir d;
+        d.mkpath(dir);
+        for(const char *size : {"/normal/", "/large/", "/x-large/", "/xx-large/"})
+            d.mkpath(dir + QLatin1String(size));
+        m_thumbnailFoldersCreated = true;
+    }
+
+private:
+    LMCConfigFiles() {
+        m_portableDataDir = portableDataFolder();
+        const QString &p = m_portableDataDir;
+
+        m_configDir = p + QStringLiteral("/config/");
+        m_dataDir = p + QStringLiteral("/data/");
+        m_cacheDir = p + QStringLiteral("/cache/");
+        m_extensionsConfigDir = m_configDir + QStringLiteral("/extensions/");
+        m_extensionsDataDir = m_dataDir + QStringLiteral("/extensions/");
+        m_extensionsCacheDir = m_cacheDir + QStringLiteral("/extensions/");
+
+        // failures show up when the files are opened
+        QDir d;
+        d.mkpath(m_configDir);
+        d.mkpath(m_dataDir);
+        d.mkpath(m_cacheDir);
+
+        m_userPlacesXbelFile = m_cacheDir + QStringLiteral("/user-places-") + QSysInfo::machineHostName() + QStringLiteral(".xbel");
+        m_thumbnailCacheBaseDir = p + QStringLiteral("/thumbnails");
+        m_contextMenuDbFile = m_configDir + QStringLiteral("/contextmenu.db");
+        m_defaultSettingsDbFile = m_cacheDir + QStringLiteral("/defaultsettings.db");
+        m_userSettingsDbFile = m_configDir + QStringLiteral("/usersettings.db");
+        m_legacySettingsDbFile = m_configDir + QStringLiteral("/settings.db");
+        m_shortcutsDbFile = m_configDir + QStringLiteral("/shortcuts.db");
+        m_locationDbFile = m_configDir + QStringLiteral("/location.db");
+        m_windowGeometryFile = m_configDir + QStringLiteral("/geometry");
+        m_fileDialogLastLocationFile = m_cacheDir + QStringLiteral("/filedialoglastlocation");
+        m_lastImageLoadedFile = m_configDir + QStringLiteral("/lastimageloaded");
+        m_iccProfilesDir = m_cacheDir + QStringLiteral("/icc");
+        m_imagePluginsDir = m_configDir + QStringLiteral("/imageplugins");
+    }
+
+    QString m_portableDataDir;
+    QString m_configDir;
+    QString m_extensionsConfigDir;
+    QString m_extensionsDataDir;
+    QString m_extensionsCacheDir;
+    QString m_dataDir;
+    QString m_cacheDir;
+    QString m_userPlacesXbelFile;
+    QString m_thumbnailCacheBaseDir;
+    QString m_contextMenuDbFile;
+    QString m_defaultSettingsDbFile;
+    QString m_userSettingsDbFile;
+    QString m_legacySettingsDbFile;
+    QString m_shortcutsDbFile;
+    QString m_locationDbFile;
+    QString m_windowGeometryFile;
+    QString m_fileDialogLastLocationFile;
+    QString m_lastImageLoadedFile;
+    QString m_iccProfilesDir;
+    QString m_imagePluginsDir;
+
+    mutable QMutex m_thumbnailMutex;
+    bool m_thumbnailFoldersCreated = false;
+};

@@ -1,0 +1,118 @@
+#include "lmc_configfiles.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestConfigFiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_p;
+
+    static int s_warnings;
+    static void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        if(type == QtWarningMsg && msg.startsWith(QLatin1String("Setting thumbnail cache base dir to:")))
+            ++s_warnings;
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        m_p = m_tmp.path() + "/LumentoData";
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_p.toUtf8());
+    }
+
+    void portableDataFolder_data() {
+        QTest::addColumn<QByteArray>("portable");
+        QTest::addColumn<QByteArray>("xdgDataHome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("variable set") << QByteArray("/srv/ä data") << QByteArray("/x") << QString::fromUtf8("/srv/ä data");
+        QTest::newRow("xdg data home") << QByteArray() << QByteArray("/home/u/data") << QString("/home/u/data/LumentoData");
+        QTest::newRow("home default") << QByteArray() << QByteArray() << QDir::homePath() + "/.local/share/LumentoData";
+    }
+    void portableDataFolder() {
+        QFETCH(QByteArray, portable);
+        QFETCH(QByteArray, xdgDataHome);
+        QFETCH(QString, expected);
+        const QByteArray savedP = qgetenv("LUMENTO_PORTABLE_DATA_LOCATION");
+        const QByteArray savedX = qgetenv("XDG_DATA_HOME");
+        portable.isEmpty() ? qunsetenv("LUMENTO_PORTABLE_DATA_LOCATION") : qputenv("LUMENTO_PORTABLE_DATA_LOCATION", portable);
+        xdgDataHome.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", xdgDataHome);
+        const QString got = LMCConfigFiles::portableDataFolder();
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", savedP);
+        savedX.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", savedX);
+        QCOMPARE(got, expected);
+    }
+
+    void paths_data() {
+        QTest::addColumn<QString>("got");
+        QTest::addColumn<QString>("relative");
+        const LMCConfigFiles &c = LMCConfigFiles::get();
+        const QString host = QSysInfo::machineHostName();
+        QTest::newRow("configDir") << c.configDir() << "/config/";
+        QTest::newRow("extensionsConfigDir") << c.extensionsConfigDir() << "/config//extensions/";
+        QTest::newRow("extensionsDataDir") << c.extensionsDataDir() << "/data//extensions/";
+        QTest::newRow("extensionsCacheDir") << c.extensionsCacheDir() << "/cache//extensions/";
+        QTest::newRow("dataDir") << c.dataDir() << "/data/";
+        QTest::newRow("cacheDir") << c.cacheDir() << "/cache/";
+        QTest::newRow("userPlacesXbelFile") << c.userPlacesXbelFile() << "/cache//user-places-" + host + ".xbel";
+        QTest::newRow("contextMenuDbFile") << c.contextMenuDbFile() << "/config//contextmenu.db";
+        QTest::newRow("defaultSettingsDbFile") << c.defaultSettingsDbFile() << "/cache//defaultsettings.db";
+        QTest::newRow("userSettingsDbFile") << c.userSettingsDbFile() << "/config//usersettings.db";
+        QTest::newRow("legacySettingsDbFile") << c.legacySettingsDbFile() << "/config//settings.db";
+        QTest::newRow("shortcutsDbFile") << c.shortcutsDbFile() << "/config//shortcuts.db";
+        QTest::newRow("locationDbFile") << c.locationDbFile() << "/config//location.db";
+        QTest::newRow("windowGeometryFile") << c.windowGeometryFile() << "/config//geometry";
+        QTest::newRow("fileDialogLastLocationFile") << c.fileDialogLastLocationFile() << "/cache//filedialoglastlocation";
+        QTest::newRow("lastImageLoadedFile") << c.lastImageLoadedFile() << "/config//lastimageloaded";
+        QTest::newRow("iccProfilesDir") << c.iccProfilesDir() << "/cache//icc";
+        QTest::newRow("imagePluginsDir") << c.imagePluginsDir() << "/config//imageplugins";
+    }
+    void paths() {
+        QFETCH(QString, got);
+        QFETCH(QString, relative);
+        QCOMPARE(got, m_p + relative);
+    }
+
+    void constructionCreatesOnlyTheBaseFolders() {
+        LMCConfigFiles::get();
+        for(const char *d : {"/config", "/data", "/cache"})
+            QVERIFY2(QFileInfo(m_p + d).isDir(), d);
+        for(const char *d : {"/config/extensions", "/data/extensions", "/cache/icc", "/config/imageplugins", "/thumbnails"})
+            QVERIFY2(!QFileInfo::exists(m_p + d), d);
+    }
+
+    void thumbnailFolder() {
+        LMCConfigFiles &c = LMCConfigFiles::get();
+        QCOMPARE(c.thumbnailCacheBaseDir(), m_p + "/thumbnails");
+
+        s_warnings = 0;
+        QtMessageHandler old = qInstallMessageHandler(countWarnings);
+
+        c.setThumbnailCacheBaseDir(QString());
+        QCOMPARE(c.thumbnailCacheBaseDir(), m_p + "/thumbnails/");
+        for(const char *d : {"normal", "large", "x-large", "xx-large"})
+            QVERIFY2(QFileInfo(m_p + "/thumbnails/" + d).isDir(), d);
+        c.setThumbnailCacheBaseDir(QString());
+        QCOMPARE(s_warnings, 1);
+
+        // the folder the user chose is used, not the default
+        const QString custom = m_tmp.path() + "/elsewhere/";
+        c.setThumbnailCacheBaseDir(custom);
+        QCOMPARE(c.thumbnailCacheBaseDir(), custom);
+        QVERIFY(QFileInfo(custom + "/xx-large/").isDir());
+        c.setThumbnailCacheBaseDir(custom);
+        QCOMPARE(s_warnings, 2);
+
+        c.setThumbnailCacheBaseDir(QString());
+        QCOMPARE(c.thumbnailCacheBaseDir(), m_p + "/thumbnails/");
+
+        qInstallMessageHandler(old);
+    }
+};
+
+int TestConfigFiles::s_warnings = 0;
+
+QTEST_GUILESS_MAIN(TestConfigFiles)
+#include "tst_configfiles.moc"
