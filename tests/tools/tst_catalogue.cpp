@@ -52,7 +52,7 @@ private Q_SLOTS:
         QTest::newRow("default off range") << "a\tX\tint\t30\t1\t20" << "outside its range";
         QTest::newRow("small row name") << "a\tx\tint\t1\t\t" << "capital letter";
         QTest::newRow("duplicate") << "a\tX\tint\t1\t\t\na\tX\tint\t2\t\t" << "duplicate setting aX";
-        QTest::newRow("extra column") << "a\tX\tint\t1\t\t\t\t" << "expected 6 columns";
+        QTest::newRow("extra column") << "a\tX\tint\t1\t\t\t\t\t" << "expected 7 columns";
     }
     void faults() {
         QFETCH(QString, line);

@@ -66,7 +66,7 @@ bool lmcReadTable(const QString &path, int columns, QList<QStringList> &rows, QS
 
 bool lmcReadCatalogue(const QString &path, LMCCatalogue &out, QString &error) {
     QList<QStringList> rows;
-    if(!lmcReadTable(path, 6, rows, error))
+    if(!lmcReadTable(path, 7, rows, error))
         return false;
 
     static const QSet<QString> types{"bool", "int", "string", "list", "point", "size"};
@@ -79,9 +79,14 @@ bool lmcReadCatalogue(const QString &path, LMCCatalogue &out, QString &error) {
         e.type = r[2];
         e.minValue = r[4];
         e.maxValue = r[5];
-        e.line = r[6].toInt();
+        e.line = r[7].toInt();
         const QString where = QStringLiteral("%1:%2: ").arg(path).arg(e.line);
         const QString def = r[3];
+        if(r[6] != "yes" && !r[6].isEmpty()) {
+            error = where + QStringLiteral("mirror must be yes or empty: '%1'").arg(r[6]);
+            return false;
+        }
+        e.mirrored = (r[6] == "yes");
 
         if(e.table.isEmpty() || !e.table[0].isLower()) {
             error = where + QStringLiteral("table must begin with a small letter: '%1'").arg(e.table);

@@ -12,6 +12,7 @@ struct LMCCatalogueEntry {
     QString storedValue; // the default in the form the databases store it
     QString minValue;    // range of an int setting, empty when unbounded
     QString maxValue;
+    bool mirrored = false; // the back end keeps its own copy
     int line = 0;        // line in the catalogue file, for messages
 
     // category + row name, e.g. imageviewZoomMax

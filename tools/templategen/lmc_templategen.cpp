@@ -4,8 +4,10 @@
 //   lmc_templategen sql <schema.sql> <out.db>
 //   lmc_templategen settings <catalogue.tsv> <usersettings.sql> <defaultsettings.sql> <checksettings.sql> <outdir>
 //   lmc_templategen shortcuts <schema.sql> <shortcuts.tsv> <out.db>
+//   lmc_templategen settings-code <catalogue.tsv> <settings.h.in> <settings.h> <table.cpp> <settingscpp.h.in> <settingscpp.h>
 
 #include "lmc_catalogue.h"
+#include "lmc_codegen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -209,8 +211,17 @@ int main(int argc, char **argv) {
         return runSql(a[0], a[1]);
     if(mode == "settings" && a.length() == 5)
         return runSettings(a);
+    if(mode == "settings-code" && a.length() == 6) {
+        LMCCatalogue cat;
+        QString error;
+        if(!lmcReadCatalogue(a[0], cat, error) || !lmcGenerateSettingsCode(cat, a[1], a[2], a[3], a[4], a[5], error)) {
+            fail(error);
+            return 1;
+        }
+        return 0;
+    }
     if(mode == "shortcuts" && a.length() == 3)
         return runShortcuts(a[0], a[1], a[2]);
-    fail(QStringLiteral("usage: lmc_templategen sql|settings|shortcuts ..."));
+    fail(QStringLiteral("usage: lmc_templategen sql|settings|shortcuts|settings-code ..."));
     return 2;
 }
