@@ -26,7 +26,7 @@ private Q_SLOTS:
         QVERIFY2(lmcReadCatalogue(write("b\tZed\tbool\ttrue\t\t\n"
                                         "a\tSize\tsize\t450.0,900\t\t\n"
                                         "b\tAll\tlist\tx:://::\t\t\n"
-                                        "a\tMax\tint\t5\t1\t9\n"
+                                        "a\tMax\tint\t5\t1\t9\tyes\n"
                                         "a\tFlag\tbool\tfalse\n"),
                                   cat, error),
                  qPrintable(error));
@@ -39,6 +39,8 @@ private Q_SLOTS:
         QCOMPARE(order, (QStringList{"aFlag", "aMax", "aSize", "bAll", "bZed"}));
         QCOMPARE(stored, (QStringList{"0", "5", "450,900", "x:://::", "1"}));
         QCOMPARE(cat.entries[1].minValue, QString("1"));
+        QVERIFY(cat.entries[1].mirrored);
+        QVERIFY(!cat.entries[0].mirrored);
     }
 
     void faults_data() {
@@ -52,6 +54,7 @@ private Q_SLOTS:
         QTest::newRow("default off range") << "a\tX\tint\t30\t1\t20" << "outside its range";
         QTest::newRow("small row name") << "a\tx\tint\t1\t\t" << "capital letter";
         QTest::newRow("duplicate") << "a\tX\tint\t1\t\t\na\tX\tint\t2\t\t" << "duplicate setting aX";
+        QTest::newRow("mirror flag") << "a\tX\tint\t1\t\t\tno" << "mirror must be yes or empty";
         QTest::newRow("extra column") << "a\tX\tint\t1\t\t\t\t\t" << "expected 7 columns";
     }
     void faults() {

@@ -165,6 +165,9 @@ void LMCSettings::setupFresh() {
 
 void LMCSettings::resetToDefault() {
     for(const Setting &s : settings()) {
+        // An empty version would make the next start migrate current values as if they were old.
+        if(qstrcmp(s.property, "generalVersion") == 0)
+            continue;
         const QString text = QLatin1String(s.storedDefault);
         const bool changed = std::visit(
             [this, &text](auto member) {
@@ -187,7 +190,6 @@ void LMCSettings::resetToDefault() {
         if(changed)
             Q_EMIT(this->*s.changed)();
     }
-    // An empty version would make the next start migrate current values as if they were old.
     setGeneralVersion(QStringLiteral(LUMENTO_VERSION));
 }
 

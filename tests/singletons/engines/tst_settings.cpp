@@ -1,0 +1,419 @@
+#include "singletons/engines/lmc_settings.h"
+
+#include "lmc_configfiles.h"
+#include "lmc_notifycpp.h"
+#include "lmc_settingscpp.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The settings store against a real user database in a temporary data folder, read
+// back through a second connection as another process would see it.
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+    static QString userDb() { return LMCConfigFiles::get().userSettingsDbFile(); }
+
+    // what start-up does before the settings object exists
+    static void registerConnection() {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "settings");
+        db.setDatabaseName(userDb());
+    }
+
+    static void freshDatabase(bool withTemplate = true) {
+        QSqlDatabase::removeDatabase("settings");
+        QFile::setPermissions(userDb(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(userDb());
+        if(withTemplate) {
+            QFile::copy(":/usersettings.db", userDb());
+            QFile::setPermissions(userDb(), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        registerConnection();
+    }
+
+    // rows as committed, seen from a connection of our own
+    static QMap<QString, QString> committed(const QString &table) {
+        QMap<QString, QString> out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
+            db.setDatabaseName(userDb());
+            db.open();
+            QSqlQuery q(db);
+            q.exec(QString("SELECT name, value, datatype FROM '%1'").arg(table));
+            while(q.next())
+                out.insert(q.value(0).toString(), q.value(1).toString() + "|" + q.value(2).toString());
+        }
+        QSqlDatabase::removeDatabase("reader");
+        return out;
+    }
+
+    static void writeRows(const QList<QStringList> &rows) {
+        QSqlDatabase db = QSqlDatabase::database("settings");
+        for(const QStringList &r : rows) {
+            QSqlQuery q(db);
+            q.prepare(QString("INSERT INTO '%1' (name, value, datatype) VALUES (:n, :v, :t)").arg(r[0]));
+            q.bindValue(":n", r[1]);
+            q.bindValue(":v", r[2]);
+            q.bindValue(":t", r.value(3, "string"));
+            QVERIFY2(q.exec(), qPrintable(r.join(",")));
+        }
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", (m_tmp.path() + "/LumentoData").toUtf8());
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        LMCConfigFiles::get();
+    }
+
+    void init() { freshDatabase(); }
+
+    void firstStartWritesOnlyTheVersion() {
+        freshDatabase(false);
+        {
+            LMCSettings s;
+            QCOMPARE(s.generalVersion(), QString("5.4.1"));
+            QCOMPARE(s.imageviewZoomMax(), 500);
+            QVERIFY(s.filedialogDevices());
+            QCOMPARE(s.thumbnailsExcludeFolders(), QStringList());
+            QTRY_COMPARE(committed("general").value("Version"), QString("5.4.1|string"));
+        }
+        for(const char *t : {"interface", "imageview", "thumbnails", "mainmenu", "metadata", "filetypes", "filedialog", "slideshow", "mapview"})
+            QVERIFY2(committed(t).isEmpty(), t);
+        QCOMPARE(committed("general").size(), 1);
+        // the working copy of the defaults is renewed at every start
+        QVERIFY(QFileInfo::exists(LMCConfigFiles::get().defaultSettingsDbFile()));
+    }
+
+    void changesAreCommittedTogetherAfterTheLastOne() {
+        LMCSettings s;
+        s.commitDatabase();
+        QSignalSpy mirror(&LMCSettingsCPP::get(), &LMCSettingsCPP::imageviewCacheChanged);
+
+        QElapsedTimer t;
+        t.start();
+        s.setImageviewCache(1024);
+        QTest::qWait(300);
+        s.setImageviewZoomSpeed(35);
+        QTest::qWait(250);
+        // 550 ms after the first change: the second one restarted the 400 ms
+        if(t.elapsed() < 690)
+            QVERIFY(!committed("imageview").contains("Cache"));
+        QCOMPARE(mirror.count(), 0);
+
+        QTRY_COMPARE(committed("imageview").value("Cache"), QString("1024|int"));
+        QCOMPARE(committed("imageview").value("ZoomSpeed"), QString("35|int"));
+        QTRY_COMPARE(mirror.count(), 1);
+        QCOMPARE(LMCSettingsCPP::get().getImageviewCache(), 1024);
+    }
+
+    void valueTexts_data() {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("bool false") << "interfaceWindowMode" << QVariant(false) << "interface" << "WindowMode" << "0|bool";
+        QTest::newRow("bool true") << "interfaceKeepWindowOnTop" << QVariant(true) << "interface" << "KeepWindowOnTop" << "1|bool";
+        QTest::newRow("int") << "imageviewZoomMin" << QVariant(-3) << "imageview" << "ZoomMin" << "-3|int";
+        QTest::newRow("string") << "interfaceAccentColor" << QVariant("#AbCdEf") << "interface" << "AccentColor" << "#AbCdEf|string";
+        QTest::newRow("list") << "interfaceStatusInfoList" << QVariant(QStringList{"a", ""}) << "interface" << "StatusInfoList" << "a:://::|list";
+        QTest::newRow("list of one empty item") << "thumbnailsExcludeFolders" << QVariant(QStringList{""}) << "thumbnails" << "ExcludeFolders" << "|list";
+        QTest::newRow("point") << "metadataElementPosition" << QVariant(QPointF(100.5, 20)) << "metadata" << "ElementPosition" << "100.5,20|point";
+        QTest::newRow("size, six digits") << "mapviewCurrentSize" << QVariant(QSizeF(1234567, 0.25)) << "mapview" << "CurrentSize" << "1.23457e+06,0.25|size";
+        QTest::newRow("small m") << "imageviewSiblingFilemaxLevelDown" << QVariant(7) << "imageview" << "SiblingFilemaxLevelDown" << "7|int";
+    }
+    void valueTexts() {
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(QString, table);
+        QFETCH(QString, row);
+        QFETCH(QString, stored);
+        {
+            LMCSettings s;
+            QVERIFY(s.setProperty(qPrintable(property), value));
+        }
+        // destroyed within 400 ms: the destructor commits
+        QCOMPARE(committed(table).value(row), stored);
+    }
+
+    void malformedRowsReadBack() {
+        writeRows({{"interface", "WindowMode", "true", "bool"},
+                   {"interface", "KeepWindowOnTop", "2", "bool"},
+                   {"imageview", "ZoomMax", "abc", "int"},
+                   {"imageview", "ZoomMin", "7", "string"}, // the type text is not consulted
+                   {"metadata", "ElementPosition", "100", "point"},
+                   {"mainmenu", "ElementPosition", "100.5,20", "point"},
+                   {"mapview", "CurrentSize", "1,2,3", "size"},
+                   {"interface", "StatusInfoList", "", "list"},
+                   {"interface", "QuickActionsItems", "x", "list"},
+                   {"interface", "WindowButtonsItems", "a:://::", "list"},
+                   {"interface", "NoSuchSetting", "1", "bool"},
+                   {"imageview", "zoomspeed", "99", "int"}});
+        LMCSettings s;
+        QCOMPARE(s.interfaceWindowMode(), false);
+        QCOMPARE(s.interfaceKeepWindowOnTop(), true);
+        QCOMPARE(s.imageviewZoomMax(), 0);
+        QCOMPARE(s.imageviewZoomMin(), 7);
+        QCOMPARE(s.metadataElementPosition(), QPointF(0, 0));
+        QCOMPARE(s.mainmenuElementPosition(), QPointF(100.5, 20));
+        QCOMPARE(s.mapviewCurrentSize(), QSizeF(0, 0));
+        QCOMPARE(s.interfaceStatusInfoList(), QStringList());
+        QCOMPARE(s.interfaceQuickActionsItems(), QStringList{"x"});
+        QCOMPARE(s.interfaceWindowButtonsItems(), (QStringList{"a", ""}));
+        QCOMPARE(s.imageviewZoomSpeed(), 20);
+    }
+
+    void missingTableDoesNotStopTheOthers() {
+        writeRows({{"imageview", "Cache", "64", "int"}});
+        QSqlQuery(QSqlDatabase::database("settings")).exec("DROP TABLE interface");
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Query error \\(interface\\):"));
+        LMCSettings s;
+        QCOMPARE(s.imageviewCache(), 64);
+        QCOMPARE(s.interfaceAccentColor(), QString("#222222"));
+    }
+
+    void integratedVariantMovesThumbnailEdges_data() {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QStringList>("expectedLeftTopBottom");
+        QTest::newRow("moved to the top") << "integrated" << "" << QStringList{"", "thumbnails", "thumbnails"};
+        QTest::newRow("top taken") << "integrated" << "mainmenu" << QStringList{"", "mainmenu", "thumbnails"};
+        QTest::newRow("modern untouched") << "modern" << "" << QStringList{"thumbnails", "", "thumbnails"};
+    }
+    void integratedVariantMovesThumbnailEdges() {
+        QFETCH(QString, variant);
+        QFETCH(QString, top);
+        QFETCH(QStringList, expectedLeftTopBottom);
+        writeRows({{"general", "InterfaceVariant", variant}, {"interface", "EdgeLeftAction", "thumbnails"},
+                   {"interface", "EdgeBottomAction", "thumbnails"}, {"interface", "EdgeTopAction", top}});
+        LMCSettings s;
+        QCOMPARE((QStringList{s.interfaceEdgeLeftAction(), s.interfaceEdgeTopAction(), s.interfaceEdgeBottomAction()}), expectedLeftTopBottom);
+    }
+
+    void setterEquality() {
+        LMCSettings s;
+        QSignalSpy pos(&s, &LMCSettings::mainmenuElementPositionChanged);
+        QSignalSpy lst(&s, &LMCSettings::interfaceStatusInfoListChanged);
+        QSignalSpy str(&s, &LMCSettings::interfaceAccentColorChanged);
+        s.setMainmenuElementPosition(QPointF(100.00000000001, 100));
+        QCOMPARE(pos.count(), 0);
+        s.setMainmenuElementPosition(QPointF(100.000000001, 100));
+        QCOMPARE(pos.count(), 1);
+        s.setMainmenuElementPosition(QPointF(0, 0));
+        s.setMainmenuElementPosition(QPointF(1e-13, 0));
+        QCOMPARE(pos.count(), 2);
+        s.setMainmenuElementPosition(QPointF(1e-11, 0));
+        QCOMPARE(pos.count(), 3);
+        s.setInterfaceStatusInfoList({"counter", "filename", "zoom", "rotation"});
+        QCOMPARE(lst.count(), 0);
+        s.setInterfaceStatusInfoList({"filename", "counter", "zoom", "rotation"});
+        QCOMPARE(lst.count(), 1);
+        s.setInterfaceAccentColor("#222222");
+        s.setInterfaceAccentColor("#22222A");
+        s.setInterfaceAccentColor("#22222a");
+        QCOMPARE(str.count(), 2);
+    }
+
+    void windowDecorationOnGnome_data() {
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<bool>("decoration");
+        QTest::newRow("after another name") << QByteArray("ubuntu:GNOME") << false;
+        QTest::newRow("small letters") << QByteArray("gnome") << true;
+        QTest::newRow("other desktop") << QByteArray("KDE") << true;
+        QTest::newRow("unset") << QByteArray() << true;
+    }
+    void windowDecorationOnGnome() {
+        QFETCH(QByteArray, desktop);
+        QFETCH(bool, decoration);
+        desktop.isEmpty() ? qunsetenv("XDG_CURRENT_DESKTOP") : qputenv("XDG_CURRENT_DESKTOP", desktop);
+        LMCSettings s;
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        QCOMPARE(s.interfaceWindowDecoration(), decoration);
+        QCOMPARE(s.getDefaultForInterfaceWindowDecoration(), true);
+    }
+
+    void defaults() {
+        LMCSettings s;
+        QCOMPARE(s.getDefaultForFiledialogDevices(), false);
+        QVERIFY(s.filedialogDevices());
+        QCOMPARE(s.getDefaultForGeneralVersion(), QString());
+        QCOMPARE(s.getDefaultForGeneralExtensionsEnabled().value(4), QString("Sendora"));
+        QCOMPARE(s.getDefaultForGeneralExtensionsEnabled().length(), 10);
+        QCOMPARE(s.getDefaultForThumbnailsExcludeFolders(), QStringList{QString()});
+        QCOMPARE(s.getDefaultForMainmenuElementSize(), QSizeF(450, 900));
+
+        QSignalSpy speed(&s, &LMCSettings::imageviewZoomSpeedChanged);
+        s.setImageviewZoomSpeed(35);
+        s.setDefaultForImageviewZoomSpeed();
+        s.setDefaultForImageviewZoomSpeed();
+        QCOMPARE(s.imageviewZoomSpeed(), 20);
+        QCOMPARE(speed.count(), 2);
+
+        QSignalSpy size(&s, &LMCSettings::mainmenuElementSizeChanged);
+        s.setMainmenuElementSize(QSizeF(450, 900.0000000001));
+        s.setDefaultForMainmenuElementSize();
+        QCOMPARE(size.count(), 0);
+    }
+
+    void resetToDefault() {
+        LMCSettings s;
+        s.commitDatabase();
+        s.setImageviewZoomSpeed(35);
+
+        QList<QByteArray> changed;
+        for(int i = s.metaObject()->propertyOffset(); i < s.metaObject()->propertyCount(); ++i) {
+            const QMetaProperty p = s.metaObject()->property(i);
+            auto *spy = new QSignalSpy(&s, p.notifySignal());
+            spy->setObjectName(p.name());
+            spy->setParent(this);
+        }
+        s.resetToDefault();
+        for(QSignalSpy *spy : findChildren<QSignalSpy *>())
+            if(spy->count() > 0)
+                changed << spy->objectName().toLatin1();
+        qDeleteAll(findChildren<QSignalSpy *>());
+        std::sort(changed.begin(), changed.end());
+        QCOMPARE(changed, (QList<QByteArray>{"filedialogDevices", "generalExtensionsAllowUntrusted", "generalExtensionsFloatingSetup",
+                                            "imageviewZoomSpeed", "slideshowMusicFiles", "thumbnailsExcludeFolders"}));
+
+        // every property now holds what its default getter says, the version excepted
+        for(int i = s.metaObject()->propertyOffset(); i < s.metaObject()->propertyCount(); ++i) {
+            const QMetaProperty p = s.metaObject()->property(i);
+            const QByteArray name = p.name();
+            if(name == "generalVersion")
+                continue;
+            QVariant def;
+            const QByteArray getter = "getDefaultFor" + name.left(1).toUpper() + name.mid(1);
+            const QMetaMethod m = s.metaObject()->method(s.metaObject()->indexOfMethod((getter + "()").constData()));
+            QVERIFY2(m.isValid(), getter.constData());
+            def = QVariant(p.metaType());
+            QVERIFY(m.invoke(&s, Qt::DirectConnection, QGenericReturnArgument(p.metaType().name(), def.data())));
+            QVERIFY2(p.read(&s) == def, name.constData());
+        }
+        // the version keeps naming the running program
+        QCOMPARE(s.generalVersion(), QString("5.4.1"));
+
+        s.commitDatabase();
+        QCOMPARE(committed("filedialog").value("Devices"), QString("0|bool"));
+        QCOMPARE(committed("thumbnails").value("ExcludeFolders"), QString("|list"));
+        QCOMPARE(committed("general").value("Version"), QString("5.4.1|string"));
+        QVERIFY(!committed("imageview").contains("ZoomMax"));
+    }
+
+    void readOnlyDatabaseKeepsChangesInMemory() {
+        writeRows({{"imageview", "ZoomMax", "300", "int"}});
+        QFile::setPermissions(userDb(), QFile::ReadOwner | QFile::ReadGroup);
+        {
+            LMCSettings s;
+            QSignalSpy spy(&s, &LMCSettings::imageviewZoomMaxChanged);
+            QCOMPARE(s.imageviewZoomMax(), 300);
+            s.setImageviewZoomMax(900);
+            QCOMPARE(s.imageviewZoomMax(), 900);
+            QCOMPARE(spy.count(), 1);
+            s.setDefaultForImageviewZoomMax();
+            QCOMPARE(s.imageviewZoomMax(), 500);
+        }
+        QFile::setPermissions(userDb(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(committed("imageview").value("ZoomMax"), QString("300|int"));
+    }
+
+    void existingRowKeepsItsTypeText() {
+        writeRows({{"imageview", "ZoomMax", "300", "string"}});
+        {
+            LMCSettings s;
+            s.setImageviewZoomMax(301);
+        }
+        QCOMPARE(committed("imageview").value("ZoomMax"), QString("301|string"));
+    }
+
+    void colourSpaceSwitchOff() {
+        LMCSettings s;
+        QSignalSpy spy(&s, &LMCSettings::imageviewColorSpaceEnableChanged);
+        Q_EMIT LMCNotifyCPP::get().disableColorSpaceSupport();
+        Q_EMIT LMCNotifyCPP::get().disableColorSpaceSupport();
+        QCOMPARE(s.imageviewColorSpaceEnable(), false);
+        QCOMPARE(spy.count(), 1);
+        s.commitDatabase();
+        QCOMPARE(committed("imageview").value("ColorSpaceEnable"), QString("0|bool"));
+
+        // from an image-loading thread it arrives queued on this thread
+        s.setImageviewColorSpaceEnable(true);
+        QThread *t = QThread::create([]() { Q_EMIT LMCNotifyCPP::get().disableColorSpaceSupport(); });
+        t->start();
+        t->wait();
+        delete t;
+        QTRY_COMPARE(s.imageviewColorSpaceEnable(), false);
+    }
+
+    void closeAndChangeAgain() {
+        LMCSettings s;
+        s.closeDatabase();
+        QVERIFY(!QSqlDatabase::database("settings", false).isOpen());
+        s.setImageviewMargin(9);
+        QTRY_COMPARE(committed("imageview").value("Margin"), QString("9|int"));
+    }
+
+    void updateFromCommandLine_data() {
+        QTest::addColumn<QStringList>("update");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<bool>("emitted");
+        QTest::addColumn<QStringList>("result");
+        QTest::newRow("language") << QStringList{"interfaceLanguage", "de"} << "interfaceLanguage" << QVariant("de") << true
+                                  << QStringList{"interfaceLanguage"};
+        QTest::newRow("int") << QStringList{"imageviewCache", "1024"} << "imageviewCache" << QVariant(1024) << true << QStringList();
+        QTest::newRow("same value still emits") << QStringList{"imageviewCache", "512"} << "imageviewCache" << QVariant(512) << true << QStringList();
+        QTest::newRow("bool 1") << QStringList{"interfaceWindowDecoration", "1"} << "interfaceWindowDecoration" << QVariant(true) << true << QStringList();
+        QTest::newRow("bool 2") << QStringList{"interfaceWindowDecoration", "2"} << "interfaceWindowDecoration" << QVariant(false) << true << QStringList();
+        QTest::newRow("bool word") << QStringList{"interfaceWindowDecoration", "true"} << "interfaceWindowDecoration" << QVariant(false) << true << QStringList();
+        QTest::newRow("wrong case") << QStringList{"ImageviewCache", "1"} << "imageviewCache" << QVariant(512) << false << QStringList();
+        QTest::newRow("no table") << QStringList{"Cache", "1"} << "imageviewCache" << QVariant(512) << false << QStringList();
+        QTest::newRow("point") << QStringList{"metadataElementPosition", "100,200"} << "metadataElementPosition" << QVariant(QPointF(100, 200)) << true << QStringList();
+        QTest::newRow("point fraction") << QStringList{"metadataElementPosition", "10.5,20"} << "metadataElementPosition" << QVariant(QPointF(0, 20)) << true << QStringList();
+        QTest::newRow("point one part") << QStringList{"metadataElementPosition", "100"} << "metadataElementPosition" << QVariant(QPointF(100, 100)) << false << QStringList();
+        QTest::newRow("size") << QStringList{"mainmenuElementSize", "400,700"} << "mainmenuElementSize" << QVariant(QSizeF(400, 700)) << true << QStringList();
+        QTest::newRow("list empty") << QStringList{"thumbnailsExcludeFolders", ""} << "thumbnailsExcludeFolders" << QVariant(QStringList{""}) << true << QStringList();
+        QTest::newRow("three entries") << QStringList{"imageviewCache", "1", "x"} << "imageviewCache" << QVariant(512) << false << QStringList();
+        QTest::newRow("empty") << QStringList() << "imageviewCache" << QVariant(512) << false << QStringList();
+    }
+    void updateFromCommandLine() {
+        QFETCH(QStringList, update);
+        QFETCH(QString, property);
+        QFETCH(QVariant, expected);
+        QFETCH(bool, emitted);
+        QFETCH(QStringList, result);
+        LMCSettings s;
+        const QMetaProperty p = s.metaObject()->property(s.metaObject()->indexOfProperty(qPrintable(property)));
+        QSignalSpy spy(&s, p.notifySignal());
+        LMCNotifyCPP::get().setSettingUpdate(update);
+        QCOMPARE(s.updateFromCommandLine(), result);
+        QCOMPARE(p.read(&s), expected);
+        QCOMPARE(spy.count(), emitted ? 1 : 0);
+        LMCNotifyCPP::get().setSettingUpdate({});
+    }
+
+    void catalogueShape() {
+        const QMetaObject &mo = LMCSettings::staticMetaObject;
+        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 297);
+        QCOMPARE(int(LMCSettings::settings().size()), 297);
+        // byte-wise order: capital letters first
+        QByteArray last;
+        for(int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
+            QVERIFY2(last < QByteArray(mo.property(i).name()), mo.property(i).name());
+            last = mo.property(i).name();
+        }
+        QVERIFY(mo.indexOfProperty("metadataFLength") < mo.indexOfProperty("metadataFaceTagsBorder"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
