@@ -10,7 +10,7 @@
 
 // The user's shortcut bindings: combination string -> ordered commands and mode.
 // Kept in memory so that a key press never touches shortcuts.db; every save
-// rewrites the whole table and re-reads it.
+// rewrites the whole table.
 class LMCShortcuts : public QObject {
 
     Q_OBJECT
