@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+// Names what the user pressed (keys, buttons, wheel turns, gesture strokes) so
+// callers can build combination strings, shows those strings as text, starts
+// external commands and carries the command signals of every shortcut.
+class LMCScriptsShortcuts : public QObject {
+
+    Q_OBJECT
+
+public:
+    static LMCScriptsShortcuts &get() {
+        static LMCScriptsShortcuts instance;
+        return instance;
+    }
+
+    LMCScriptsShortcuts(const LMCScriptsShortcuts &) = delete;
+    LMCScriptsShortcuts &operator=(const LMCScriptsShortcuts &) = delete;
+
+    Q_INVOKABLE QStringList analyzeModifier(Qt::KeyboardModifiers mods);
+    Q_INVOKABLE QString analyzeKeyPress(Qt::Key key);
+    Q_INVOKABLE QString analyzeMouseButton(Qt::MouseButton button);
+    Q_INVOKABLE QString analyzeMouseWheel(QPoint angleDelta);
+    Q_INVOKABLE QString analyzeMouseDirection(QPoint first, QPoint second);
+
+    Q_INVOKABLE QString translateShortcut(QString combo);
+    Q_INVOKABLE QString translateMouseDirection(QStringList combo);
+
+    Q_INVOKABLE void executeExternal(QString exe, QString args, QString currentfile);
+
+    Q_INVOKABLE void setCurrentTimestamp();
+    Q_INVOKABLE int getCurrentTimestampDiffLessThan(int threshold);
+
+Q_SIGNALS:
+    void sendShortcutShowGlobalContextMenuAt(QPoint pos);
+    void sendShortcutDismissGlobalContextMenu();
+    void executeInternalCommand(QString cmd);
+    void executeInternalCommandWithMousePos(QString cmd, QPoint pos);
+    void sendShortcutShowNextImage();
+    void sendShortcutShowPrevImage();
+    void sendShortcutShowNextArcDocImage();
+    void sendShortcutShowPrevArcDocImage();
+    void sendShortcutShowFirstImage();
+    void sendShortcutShowLastImage();
+    void sendShortcutShowRandomImage();
+    void sendShortcutShowFile(QString path);
+    void sendShortcutZoomIn(QPoint mousePos, QPoint wheelDelta);
+    void sendShortcutZoomOut(QPoint mousePos, QPoint wheelDelta);
+    void sendShortcutZoomReset();
+    void sendShortcutZoomActual();
+    void sendShortcutZoomKenBurns();
+    void sendShortcutRotateClock();
+    void sendShortcutRotateAntiClock();
+    void sendShortcutRotateReset();
+    void sendShortcutMirrorHorizontal();
+    void sendShortcutMirrorVertical();
+    void sendShortcutMirrorReset();
+
+private:
+    LMCScriptsShortcuts();
+
+    QHash<QString, QString> m_keyStrings;
+    QHash<QString, QString> m_mouseStrings;
+
+    qint64 m_lastInternalShortcutExecuted = 0;
+};
