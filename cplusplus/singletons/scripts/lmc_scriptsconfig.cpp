@@ -1,0 +1,232 @@
+#include "lmc_scriptsconfig.h"
+
+#include "lmc_configfiles.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QVersionNumber>
+
+#include <IL/il.h>
+#include <Magick++.h>
+#include <ZXing/ZXVersion.h>
+#include <archive.h>
+#include <exiv2/exiv2.hpp>
+#include <lcms2.h>
+#include <libraw/libraw.h>
+
+namespace {
+
+// "libarchive 3.6.2" -> "3.6.2"
+QString libArchiveVersion() {
+    const QString txt = QString::fromLatin1(archive_version_string());
+    const QString prefix = QStringLiteral("libarchive ");
+    return txt.startsWith(prefix) ? txt.mid(prefix.size()) : txt;
+}
+
+// "ImageMagick 6.9.11-60 Q16 x86_64 ..." -> "6.9.11-60"
+QString imageMagickVersion() {
+    size_t number = 0;
+    const QString txt = QString::fromLatin1(MagickCore::GetMagickVersion(&number));
+    const QString prefix = QStringLiteral("ImageMagick ");
+    return txt.startsWith(prefix) ? txt.mid(prefix.size()).section(QLatin1Char(' '), 0, 0) : txt;
+}
+
+// A modal box needs a widget application; console modes and tests have none.
+bool haveWidgetApplication() {
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+QString LMCScriptsConfig::getConfigInfo(bool formatHTML) {
+
+    qDebug() << "args: formatHTML =" << formatHTML;
+
+    const QString b = formatHTML ? QStringLiteral("<b>") : QString();
+    const QString bb = formatHTML ? QStringLiteral("</b>") : QString();
+    const QString nl = formatHTML ? QStringLiteral("<br>") : QStringLiteral("\n");
+    const QString indent = formatHTML ? QStringLiteral("&nbsp;&nbsp;&nbsp;") : QStringLiteral("    ");
+
+    // Versions as linked and running, so a report tells what really was in use.
+    QString txt;
+    txt += QStringLiteral(" - Compiled with ") + b + QStringLiteral("Qt ") + QStringLiteral(QT_VERSION_STR) + bb +
+           QStringLiteral(", running with ") + b + QStringLiteral("Qt ") + QString::fromLatin1(qVersion()) + bb + nl;
+    txt += QStringLiteral(" - Portable version") + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("Exiv2") + bb + QStringLiteral(": ") + QString::fromStdString(Exiv2::versionString()) + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("LibRaw") + bb + QStringLiteral(": ") + QString::fromLatin1(libraw_version()) + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("QtPDF") + bb + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("LibArchive") + bb + QStringLiteral(": ") + libArchiveVersion() + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("ImageMagick") + bb + QStringLiteral(": ") + imageMagickVersion() + nl;
+    // IL_VERSION_NUM is a constant of the library; it needs no ilInit()
+    txt += QStringLiteral(" - ") + b + QStringLiteral("DevIL") + bb + QStringLiteral(": ") + QString::number(ilGetInteger(IL_VERSION_NUM)) + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("LibSai") + bb + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("Location") + bb + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("Motion Photo") + bb + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("Video") + bb + QStringLiteral(" through Qt") + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("LittleCMS") + bb + QStringLiteral(": ") + QString::number(cmsGetEncodedCMMversion()) + nl;
+    // zxing-cpp has no run-time version call; its headers name the version built against
+    txt += QStringLiteral(" - ") + b + QStringLiteral("ZXing") + bb + QStringLiteral(": ") +
+           QStringLiteral("%1.%2.%3").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH) + nl;
+    txt += QStringLiteral(" - ") + b + QStringLiteral("Qt") + bb + QStringLiteral(" image formats available:") + nl;
+
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for(qsizetype i = 0; i < formats.size(); ++i) {
+        if(i % 10 == 0) {
+            if(i > 0)
+                txt += nl;
+            txt += indent;
+        }
+        txt += QStringLiteral("%1, ").arg(QString::fromLatin1(formats[i]), 5);
+    }
+    txt += nl;
+
+    return txt;
+}
+
+bool LMCScriptsConfig::amIOnWindows() {
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
+// The QML side asks to know which Qt Quick API it may use, so the running Qt counts.
+bool LMCScriptsConfig::isQtAtLeast6_5() {
+    return QVersionNumber::fromString(QString::fromLatin1(qVersion())) >= QVersionNumber(6, 5);
+}
+
+QString LMCScriptsConfig::getVersion() {
+    return QStringLiteral(LUMENTO_VERSION);
+}
+
+bool LMCScriptsConfig::isBetaVersion() {
+    return getVersion().contains(QStringLiteral("-beta"));
+}
+
+bool LMCScriptsConfig::isDebugBuild() {
+#ifdef QT_DEBUG
+    return true;
+#else
+    return false;
+#endif
+}
+
+void LMCScriptsConfig::callStartupSetupFresh() {
+    // TODO(integration): LMCStartupHandler(false, false).setupFresh(); once the
+    // start-up handler is part of the back end. Until then nothing is reset.
+    qWarning() << "Unable to reset configuration: start-up handler not available yet";
+}
+
+bool LMCScriptsConfig::isThisAWaylandSession() {
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+bool LMCScriptsConfig::isChromecastEnabled() { return false; }
+bool LMCScriptsConfig::isLocationSupportEnabled() { return true; }
+bool LMCScriptsConfig::isGraphicsMagickSupportEnabled() { return false; }
+bool LMCScriptsConfig::isImageMagickSupportEnabled() { return true; }
+bool LMCScriptsConfig::isPugixmlSupportEnabled() { return false; }
+bool LMCScriptsConfig::isLibRawSupportEnabled() { return true; }
+bool LMCScriptsConfig::isDevILSupportEnabled() { return true; }
+bool LMCScriptsConfig::isPDFSupportEnabled() { return true; }
+bool LMCScriptsConfig::isLibVipsSupportEnabled() { return false; }
+bool LMCScriptsConfig::isLibArchiveSupportEnabled() { return true; }
+bool LMCScriptsConfig::isMPVSupportEnabled() { return false; }
+bool LMCScriptsConfig::isVideoQtSupportEnabled() { return true; }
+bool LMCScriptsConfig::isMotionPhotoSupportEnabled() { return true; }
+bool LMCScriptsConfig::isPhotoSphereSupportEnabled() { return true; }
+bool LMCScriptsConfig::isZXingSupportEnabled() { return true; }
+bool LMCScriptsConfig::isLCMS2SupportEnabled() { return true; }
+bool LMCScriptsConfig::isICUSupportEnabled() { return true; }
+bool LMCScriptsConfig::isJasperWorkaroundsEnabled() { return false; }
+bool LMCScriptsConfig::isExternalExtensionLibraryVerificationEnabled() { return false; }
+
+QString LMCScriptsConfig::getLastLoadedImage() {
+    qDebug() << "";
+    QFile file(LMCConfigFiles::get().lastImageLoadedFile());
+    if(!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+void LMCScriptsConfig::setLastLoadedImage(QString path) {
+    qDebug() << "args: path =" << path;
+    QFile file(LMCConfigFiles::get().lastImageLoadedFile());
+    if(!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(path.toUtf8());
+    file.flush();
+    file.close();
+}
+
+void LMCScriptsConfig::deleteLastLoadedImage() {
+    qDebug() << "";
+    const QString path = LMCConfigFiles::get().lastImageLoadedFile();
+    if(QFile::exists(path))
+        QFile::remove(path);
+}
+
+void LMCScriptsConfig::inform(QString title, QString text) {
+    if(!haveWidgetApplication()) {
+        qWarning() << "Unable to show message box without a widget application:" << title << text;
+        return;
+    }
+    QMessageBox box;
+    box.setIcon(QMessageBox::Information);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+bool LMCScriptsConfig::askForConfirmation(QString title, QString text, QString informativeText) {
+    if(!haveWidgetApplication()) {
+        qWarning() << "Unable to ask for confirmation without a widget application, assuming no:" << title << text;
+        return false;
+    }
+    QMessageBox box;
+    box.setIcon(QMessageBox::Question);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    // closing the window counts as Cancel
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString LMCScriptsConfig::nextStartupVariantFile() {
+    return LMCConfigFiles::get().cacheDir() + QStringLiteral("/nextstartupvariant");
+}
+
+bool LMCScriptsConfig::setInterfaceForNextStartup(QString variant) {
+    QFile file(nextStartupVariantFile());
+    const QByteArray data = variant.toUtf8();
+    // a short write would leave a broken word for the next start
+    if(!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size() || !file.flush()) {
+        qWarning() << "Unable to toggle interface variant";
+        return false;
+    }
+    return true;
+}
+
+QString LMCScriptsConfig::getInterfaceForNextStartup() {
+    QFile file(nextStartupVariantFile());
+    if(!file.exists())
+        return QString();
+    if(!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Unable to read toggled interface variant";
+        return QString();
+    }
+    const QString variant = QString::fromUtf8(file.readAll()).trimmed();
+    if(variant == QLatin1String("modern") || variant == QLatin1String("integrated"))
+        return variant;
+    return QString();
+}

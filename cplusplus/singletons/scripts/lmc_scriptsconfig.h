@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Configuration tasks of the interface and the console modes: the overview of the
+// build, the configuration archive, the build's feature switches, the last loaded
+// image, the interface variant of the next start, the reset to the defaults and
+// two modal message boxes. Stateless: every answer comes from files or the build.
+// GUI thread only.
+class LMCScriptsConfig : public QObject {
+
+    Q_OBJECT
+
+public:
+    static LMCScriptsConfig &get() {
+        static LMCScriptsConfig instance;
+        return instance;
+    }
+
+    LMCScriptsConfig(const LMCScriptsConfig &) = delete;
+    LMCScriptsConfig &operator=(const LMCScriptsConfig &) = delete;
+
+    // The versions of Qt and of the libraries linked, and the image formats Qt reads.
+    QString getConfigInfo(bool formatHTML = false);
+
+    // The configuration archive ("lmt"). An empty path asks with a file dialog.
+    bool exportConfigTo(QString path);
+    bool importConfigFrom(QString path);
+
+    bool amIOnWindows();
+    bool isQtAtLeast6_5();
+    QString getVersion();
+    bool isBetaVersion();
+    bool isDebugBuild();
+
+    // Every database back to its template. The caller closes the databases before
+    // and asks for a restart afterwards.
+    void callStartupSetupFresh();
+
+    bool isThisAWaylandSession();
+
+    bool isChromecastEnabled();
+    bool isLocationSupportEnabled();
+    bool isGraphicsMagickSupportEnabled();
+    bool isImageMagickSupportEnabled();
+    bool isPugixmlSupportEnabled();
+    bool isLibRawSupportEnabled();
+    bool isDevILSupportEnabled();
+    bool isPDFSupportEnabled();
+    bool isLibVipsSupportEnabled();
+    bool isLibArchiveSupportEnabled();
+    bool isMPVSupportEnabled();
+    bool isVideoQtSupportEnabled();
+    bool isMotionPhotoSupportEnabled();
+    bool isPhotoSphereSupportEnabled();
+    bool isZXingSupportEnabled();
+    bool isLCMS2SupportEnabled();
+    bool isICUSupportEnabled();
+    bool isJasperWorkaroundsEnabled();
+    bool isExternalExtensionLibraryVerificationEnabled();
+
+    QString getLastLoadedImage();
+    void setLastLoadedImage(QString path);
+    void deleteLastLoadedImage();
+
+    // Modal boxes; without a widget application (console modes, tests) they only log,
+    // and the question takes the safe answer, false.
+    void inform(QString title, QString text);
+    bool askForConfirmation(QString title, QString text, QString informativeText);
+
+    // The variant is written as given; only "modern" and "integrated" are read back.
+    bool setInterfaceForNextStartup(QString variant);
+    QString getInterfaceForNextStartup();
+
+private:
+    LMCScriptsConfig() = default;
+
+    static QString nextStartupVariantFile();
+};

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="en">
+<context>
+    <name>LMCStartup</name>
+    <message>
+        <source>SQLite error</source>
+        <translation>Помилка SQLite</translation>
+    </message>
+</context>
+</TS>

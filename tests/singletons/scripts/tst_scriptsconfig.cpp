@@ -1,0 +1,222 @@
+#include "lmc_configfiles.h"
+#include "singletons/scripts/lmc_scriptsconfig.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <IL/il.h>
+#include <ZXing/ZXVersion.h>
+#include <archive.h>
+#include <exiv2/exiv2.hpp>
+#include <lcms2.h>
+#include <libraw/libraw.h>
+#include <Magick++.h>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+// Runs without a widget application, as the console modes do: the message boxes
+// must then refuse instead of opening.
+class TestScriptsConfig : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QQmlEngine m_engine;
+    QObject *m_facade = nullptr;
+
+    static QString variantFile() { return LMCConfigFiles::get().cacheDir() + "/nextstartupvariant"; }
+    static QString lastImageFile() { return LMCConfigFiles::get().lastImageLoadedFile(); }
+
+    static void writeFile(const QString &path, const QByteArray &data) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    }
+    static QByteArray readFile(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
+        LMCConfigFiles::get();
+
+        // the switches are asked through the QML singleton, as the interface asks them
+        QQmlComponent c(&m_engine);
+        c.setData("import QtQml; import Lumento; QtObject { property var cfg: LMCScriptsConfig }", QUrl());
+        QObject *holder = c.create();
+        QVERIFY2(holder, qPrintable(c.errorString()));
+        holder->setParent(this);
+        m_facade = holder->property("cfg").value<QObject *>();
+        QVERIFY(m_facade);
+    }
+
+    void init() {
+        QFile::remove(variantFile());
+        QDir(variantFile()).removeRecursively();
+        QFile::remove(lastImageFile());
+    }
+
+    void switches_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("amIOnWindows") << "amIOnWindows" << false;
+        QTest::newRow("isQtAtLeast6_5") << "isQtAtLeast6_5" << (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0));
+#ifdef QT_DEBUG
+        QTest::newRow("isDebugBuild") << "isDebugBuild" << true;
+#else
+        QTest::newRow("isDebugBuild") << "isDebugBuild" << false;
+#endif
+        QTest::newRow("isBetaVersion") << "isBetaVersion" << false;
+        QTest::newRow("isThisAWaylandSession") << "isThisAWaylandSession" << false;
+        const QList<QPair<const char *, bool>> table = {
+            {"isChromecastEnabled", false}, {"isLocationSupportEnabled", true},
+            {"isGraphicsMagickSupportEnabled", false}, {"isImageMagickSupportEnabled", true},
+            {"isPugixmlSupportEnabled", false}, {"isLibRawSupportEnabled", true},
+            {"isDevILSupportEnabled", true}, {"isPDFSupportEnabled", true},
+            {"isLibVipsSupportEnabled", false}, {"isLibArchiveSupportEnabled", true},
+            {"isMPVSupportEnabled", false}, {"isVideoQtSupportEnabled", true},
+            {"isMotionPhotoSupportEnabled", true}, {"isPhotoSphereSupportEnabled", true},
+            {"isZXingSupportEnabled", true}, {"isLCMS2SupportEnabled", true},
+            {"isICUSupportEnabled", true}, {"isJasperWorkaroundsEnabled", false},
+            {"isExternalExtensionLibraryVerificationEnabled", false}};
+        for(const auto &[name, value] : table)
+            QTest::newRow(name) << QString(name) << value;
+    }
+    void switches() {
+        QFETCH(QString, method);
+        QFETCH(bool, expected);
+        bool got = !expected;
+        QVERIFY2(QMetaObject::invokeMethod(m_facade, method.toLatin1().constData(), Q_RETURN_ARG(bool, got)), qPrintable(method));
+        QCOMPARE(got, expected);
+    }
+
+    void version() {
+        QString got;
+        QVERIFY(QMetaObject::invokeMethod(m_facade, "getVersion", Q_RETURN_ARG(QString, got)));
+        QCOMPARE(got, QString("5.4.1"));
+    }
+
+    void configInfoNamesTheLinkedLibraries() {
+        const QString txt = LMCScriptsConfig::get().getConfigInfo(false);
+        const QStringList expected = {
+            QString(" - Compiled with Qt %1, running with Qt %2\n").arg(QT_VERSION_STR, qVersion()),
+            " - Portable version\n",
+            " - Exiv2: " + QString::fromStdString(Exiv2::versionString()) + "\n",
+            " - LibRaw: " + QString(libraw_version()) + "\n",
+            " - LibArchive: " ARCHIVE_VERSION_ONLY_STRING "\n",
+            " - ImageMagick: " MagickLibVersionText,
+            " - DevIL: " + QString::number(IL_VERSION) + "\n",
+            " - LittleCMS: " + QString::number(LCMS_VERSION) + "\n",
+            QString(" - ZXing: %1.%2.%3\n").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH),
+            " - Qt image formats available:\n",
+        };
+        for(const QString &line : expected)
+            QVERIFY2(txt.contains(line), qPrintable(line + "\nnot in:\n" + txt));
+        // none of the numbers of some other build
+        for(const char *stale : {"6.11.2", "3.8.7", "7.1.2", ": 180\n", "2190"})
+            QVERIFY2(!txt.contains(stale), stale);
+    }
+
+    void configInfoFormatRows() {
+        const QString txt = LMCScriptsConfig::get().getConfigInfo(false);
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        QVERIFY(formats.size() > 10);
+        const QString list = txt.section("image formats available:\n", 1);
+        QVERIFY(list.endsWith(", \n"));
+        const QStringList rows = list.chopped(1).split('\n');
+        QCOMPARE(rows.size(), (formats.size() + 9) / 10);
+        for(int r = 0; r < rows.size(); ++r) {
+            QVERIFY2(rows[r].startsWith("    "), qPrintable(rows[r]));
+            QCOMPARE(rows[r].count(", "), qMin<qsizetype>(10, formats.size() - 10 * r));
+        }
+        QVERIFY(formats.contains("bmp"));
+        QVERIFY(txt.contains("  bmp, "));
+        // a name longer than the field is not cut
+        if(formats.contains("svgz"))
+            QVERIFY(txt.contains(" svgz, "));
+
+        const QString html = LMCScriptsConfig::get().getConfigInfo(true);
+        QVERIFY(!html.contains('\n'));
+        QVERIFY(html.contains("<b>Exiv2</b>: "));
+        QVERIFY(html.contains("&nbsp;&nbsp;&nbsp;"));
+        QCOMPARE(html.count("<br>"), txt.count('\n'));
+    }
+
+    void lastLoadedImage() {
+        LMCScriptsConfig &cfg = LMCScriptsConfig::get();
+        QCOMPARE(cfg.getLastLoadedImage(), QString());
+
+        const QString path = QString::fromUtf8("/home/ü/Bilder/a b.jpg");
+        cfg.setLastLoadedImage(path);
+        QCOMPARE(readFile(lastImageFile()), path.toUtf8());
+        QCOMPARE(cfg.getLastLoadedImage(), path);
+
+        // a shorter path replaces the longer one completely
+        cfg.setLastLoadedImage("/x.png");
+        QCOMPARE(cfg.getLastLoadedImage(), QString("/x.png"));
+
+        writeFile(lastImageFile(), "/tmp/written by hand.png\n");
+        QCOMPARE(cfg.getLastLoadedImage(), QString("/tmp/written by hand.png"));
+
+        cfg.deleteLastLoadedImage();
+        QVERIFY(!QFile::exists(lastImageFile()));
+        QCOMPARE(cfg.getLastLoadedImage(), QString());
+        cfg.deleteLastLoadedImage();
+    }
+
+    void nextStartupVariant_data() {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("modern") << "modern" << "modern";
+        QTest::newRow("integrated") << "integrated" << "integrated";
+        // written as given: the start-up handler stores it unchanged
+        QTest::newRow("unknown word") << "classic" << "";
+        QTest::newRow("other case") << "Modern" << "";
+    }
+    void nextStartupVariant() {
+        QFETCH(QString, variant);
+        QFETCH(QString, readBack);
+        LMCScriptsConfig &cfg = LMCScriptsConfig::get();
+        QVERIFY(cfg.setInterfaceForNextStartup(variant));
+        QCOMPARE(readFile(variantFile()), variant.toUtf8());
+        QCOMPARE(cfg.getInterfaceForNextStartup(), readBack);
+    }
+
+    void nextStartupVariantFileProblems() {
+        LMCScriptsConfig &cfg = LMCScriptsConfig::get();
+        QCOMPARE(cfg.getInterfaceForNextStartup(), QString());
+
+        writeFile(variantFile(), " integrated\n");
+        QCOMPARE(cfg.getInterfaceForNextStartup(), QString("integrated"));
+        QFile::remove(variantFile());
+
+        // a folder in its place can be neither read nor written
+        QVERIFY(QDir().mkpath(variantFile()));
+        QTest::ignoreMessage(QtWarningMsg, "Unable to read toggled interface variant");
+        QCOMPARE(cfg.getInterfaceForNextStartup(), QString());
+        QTest::ignoreMessage(QtWarningMsg, "Unable to toggle interface variant");
+        QVERIFY(!cfg.setInterfaceForNextStartup("modern"));
+    }
+
+    void messageBoxesRefuseWithoutWidgets() {
+        QVERIFY(!qobject_cast<QApplication *>(QCoreApplication::instance()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unable to show message box"));
+        QMetaObject::invokeMethod(m_facade, "inform", Q_ARG(QString, "Title"), Q_ARG(QString, "Text"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unable to ask for confirmation"));
+        bool answer = true;
+        QVERIFY(QMetaObject::invokeMethod(m_facade, "askForConfirmation", Q_RETURN_ARG(bool, answer),
+                                          Q_ARG(QString, "Title"), Q_ARG(QString, "Delete?"), Q_ARG(QString, "")));
+        QVERIFY(!answer);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScriptsConfig)
+#include "tst_scriptsconfig.moc"
