@@ -1,16 +1,61 @@
 #include "lmc_configfiles.h"
 #include "lmc_messagehandler.h"
+#include "lmc_notifycpp.h"
+#include "lmc_settingscpp.h"
+#include "other/lmc_singleinstance.h"
+#include "other/lmc_startuphandler.h"
+#include "singletons/scripts/lmc_scriptslocalization.h"
 
-#include <QApplication>
+#include <IL/il.h>
+#include <Magick++.h>
+
 #include <QDir>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <clocale>
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+namespace {
+
+// One grab per screen for the window background; false as soon as one is missing.
+bool grabScreens() {
+    const QString folder = LMCConfigFiles::get().cacheDir() + QStringLiteral("/screenshots/");
+    QDir().mkdir(folder);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for(int i = 0; i < screens.length(); ++i) {
+        const QString file = QDir(folder).absolutePath() + QStringLiteral("/%1.jpg").arg(i);
+        const QPixmap grab = screens[i]->grabWindow(0);
+        if(grab.isNull() || !grab.save(file)) {
+            qWarning() << "Failed to store screenshot of screen" << i << "to" << file;
+            return false;
+        }
+    }
+    return true;
+}
+
+void storeForcedVariant(const QString &variant) {
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("settings"));
+    {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO `general` (`name`,`value`,`datatype`) VALUES ('InterfaceVariant', :val, 'string')"));
+        query.bindValue(QStringLiteral(":val"), variant);
+        if(!query.exec())
+            qWarning() << "Unable to update value generalInterfaceVariant:" << query.lastError().text();
+    }
+    db.close();
+    LMCSettingsCPP::get().setGeneralInterfaceVariant(variant);
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
 
@@ -25,6 +70,11 @@ int main(int argc, char **argv) {
     qputenv("LUMENTO_PORTABLE_DATA_LOCATION", dataFolder.toUtf8());
     qputenv("QT_QUICK_CONTROLS_IGNORE_CUSTOMIZATION_WARNINGS", "1");
 
+    // Console modes, help and version must work over ssh and in scripts.
+    if(qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication::setApplicationName(QStringLiteral("Lumento"));
     QApplication::setOrganizationName(QString());
     QApplication::setOrganizationDomain(QStringLiteral("lumento.org"));
@@ -34,16 +84,60 @@ int main(int argc, char **argv) {
 
     qInstallMessageHandler(messageHandler);
 
-    QApplication app(argc, argv);
+    LMCSingleInstance app(argc, argv);
+
+    LMCStartupHandler startup(app.showWizard(), app.skipWizard());
 
     // Large panoramas must open, but a broken header must not make us allocate
     // whatever it claims: 2 GiB holds half a gigapixel at 32 bits.
     QImageReader::setAllocationLimit(2048);
 
+    if(!app.exportPath().isEmpty()) {
+        startup.exportConfigConsole(app.exportPath());
+        return 0;
+    }
+    if(!app.importPath().isEmpty()) {
+        startup.importConfigConsole(app.importPath());
+        return 0;
+    }
+    if(app.checkConfig()) {
+        LMCStartupHandler::setupDatabaseConnections();
+        std::puts("\n> Checking the configuration is not available in this build yet.\n");
+        return 1;
+    }
+    if(app.resetConfig()) {
+        startup.resetConfigConsole();
+        return 0;
+    }
+    if(app.showInfo()) {
+        startup.showInfoConsole();
+        return 0;
+    }
+
+    // (an extension package named on the command line is installed here once extensions exist)
+
+    const int checks = startup.performChecksAndUpdates();
+
+    if(app.forceModern() || app.forceIntegrated())
+        storeForcedVariant(app.forceIntegrated() ? QStringLiteral("integrated") : QStringLiteral("modern"));
+
+    LMCSettingsCPP::get().readDB();
+
+    if(LMCSettingsCPP::get().getInterfaceBackgroundImageScreenshot() && QGuiApplication::platformName() != QLatin1String("wayland"))
+        LMCNotifyCPP::get().setHaveScreenshots(grabScreens());
+
+    Magick::InitializeMagick(argv[0]);
+    ilInit();
+
+    // after a fresh install the wizard has already chosen the language
+    if(checks != 1)
+        LMCScriptsLocalization::get().updateTranslation(LMCSettingsCPP::get().getInterfaceLanguage());
+
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
+    LMCScriptsLocalization::get().setEngine(&engine);
 
     return app.exec();
 }

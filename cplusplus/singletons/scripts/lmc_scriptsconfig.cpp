@@ -1,5 +1,6 @@
 #include "lmc_scriptsconfig.h"
 
+#include "other/lmc_startuphandler.h"
 #include "lmc_configfiles.h"
 
 #include <QApplication>
@@ -117,9 +118,8 @@ bool LMCScriptsConfig::isDebugBuild() {
 }
 
 void LMCScriptsConfig::callStartupSetupFresh() {
-    // TODO(integration): LMCStartupHandler(false, false).setupFresh(); once the
-    // start-up handler is part of the back end. Until then nothing is reset.
-    qWarning() << "Unable to reset configuration: start-up handler not available yet";
+    qDebug() << "";
+    LMCStartupHandler::setupFresh();
 }
 
 bool LMCScriptsConfig::isThisAWaylandSession() {

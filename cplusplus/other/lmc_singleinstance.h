@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QApplication>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The application object. Its constructor parses the command line and then either
+// records a console request for main, hands the requests to a running instance and
+// ends the process, or becomes the running instance and serves later ones.
+class LMCSingleInstance : public QApplication {
+
+    Q_OBJECT
+
+public:
+    enum Actions {
+        File = 257,
+        Open = 258,
+        Show = 259,
+        Hide = 260,
+        Quit = 261,
+        Toggle = 262,
+        StartInTray = 263,
+        EnableTray = 264,
+        DisableTray = 265,
+        Shortcut = 266,
+        Debug = 267,
+        NoDebug = 268,
+        Setting = 269,
+    };
+
+    LMCSingleInstance(int &argc, char *argv[]);
+    ~LMCSingleInstance() override;
+
+    QString exportPath() const { return m_exportPath; }
+    QString importPath() const { return m_importPath; }
+    QString extensionPackage() const { return m_extensionPackage; }
+    bool checkConfig() const { return m_checkConfig; }
+    bool resetConfig() const { return m_resetConfig; }
+    bool showInfo() const { return m_showInfo; }
+    bool forceModern() const { return m_forceModern; }
+    bool forceIntegrated() const { return m_forceIntegrated; }
+    bool showWizard() const { return m_showWizard; }
+    bool skipWizard() const { return m_skipWizard; }
+
+    void handleMessage(const QList<Actions> &msg, bool includeFileProcessing);
+
+    // Applies a configuration archive staged for this start; true when one was applied.
+    static bool importConfig();
+
+    // Where the running instance listens: private to the user.
+    static QString socketName();
+
+    // The message a second instance sends; also parsed back by the running one.
+    static QByteArray buildMessage(const QList<Actions> &requests, const QStringList &files, const QString &shortcut,
+                                   const QString &settingName, const QString &settingValue);
+    void processMessage(const QByteArray &message);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private Q_SLOTS:
+    void newConnection();
+
+private:
+    bool multipleInstancesAllowed();
+
+    QString m_exportPath;
+    QString m_importPath;
+    bool m_checkConfig = false;
+    bool m_resetConfig = false;
+    bool m_showInfo = false;
+    QString m_extensionPackage;
+    bool m_forceModern = false;
+    bool m_forceIntegrated = false;
+    QLocalSocket *m_socket = nullptr;
+    QLocalServer *m_server = nullptr;
+    QStringList m_receivedFiles;
+    QString m_receivedShortcut;
+    QStringList m_receivedSetting;
+    QList<Actions> m_startupMessage;
+    bool m_showWizard = false;
+    bool m_skipWizard = false;
+    QHash<QLocalSocket *, QByteArray> m_pending;
+};

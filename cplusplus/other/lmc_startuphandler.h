@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+// Prepares the configuration before the interface starts: the named database
+// connections, the fresh set-up of a first start, the version checks, the interface
+// variant chosen for this start, and the console modes.
+class LMCStartupHandler : public QObject {
+
+    Q_OBJECT
+
+public:
+    LMCStartupHandler(bool showWizard, bool skipWizard, QObject *parent = nullptr);
+
+    // 0: same version (or unknown), 1: fresh install, 2: updated
+    int performChecksAndUpdates();
+
+    static void setupFresh();
+    static void setupDatabaseConnections();
+
+    void showStartupWizard(bool freshInstall);
+
+    void exportConfigConsole(QString path);
+    void importConfigConsole(const QString &path);
+    void resetConfigConsole();
+    void showInfoConsole();
+
+    // The SQLite driver to use, empty when there is none.
+    static QString sqliteDriver();
+
+    QStringList knownVersions() const { return m_knownVersions; }
+
+private:
+    void checkShortcutsDatabase();
+    void applyNextStartupVariant();
+
+    QStringList m_knownVersions;
+    bool m_showWizard;
+    bool m_skipWizard;
+};

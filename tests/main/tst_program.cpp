@@ -1,0 +1,134 @@
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The built program as a user runs it from a shell: no display, a fresh data folder.
+class TestProgram : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_data;
+
+    QProcessEnvironment env() const {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.remove("DISPLAY");
+        e.remove("WAYLAND_DISPLAY");
+        e.remove("QT_QPA_PLATFORM");
+        e.insert("LUMENTO_PORTABLE_DATA_LOCATION", m_data);
+        e.insert("XDG_RUNTIME_DIR", m_tmp.path() + "/runtime");
+        return e;
+    }
+
+    struct Run {
+        int code;
+        QString out;
+        QString err;
+    };
+    Run run(const QStringList &args, const QByteArray &input = QByteArray()) {
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.start(LUMENTO_BINARY, args);
+        if(!p.waitForStarted())
+            return {-100, {}, p.errorString()};
+        p.write(input);
+        p.closeWriteChannel();
+        if(!p.waitForFinished(60000))
+            p.kill();
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        m_data = m_tmp.path() + "/LumentoData";
+        QDir().mkpath(m_tmp.path() + "/runtime");
+        QFile::setPermissions(m_tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void versionAndHelp() {
+        const Run v = run({"--version"});
+        QCOMPARE(v.code, 0);
+        QCOMPARE(v.out, QString("Lumento 5.4.1\n"));
+
+        const Run h = run({"--help"});
+        QCOMPARE(h.code, 0);
+        for(const char *text : {"Image Viewer", "--send-shortcut <shortcut>", "Simulate a shortcut sequence",
+                                "--setting <settingname:value>", "--install-extension <extension.lme>",
+                                "Show configuration overview.", "Image file to open."})
+            QVERIFY2(h.out.contains(text), text);
+    }
+
+    void unknownOption() {
+        const Run r = run({"--bogus"});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("Unknown option 'bogus'."), qPrintable(r.err));
+    }
+
+    void resetConfig() {
+        const Run no = run({"--reset-config"}, "n\n");
+        QCOMPARE(no.code, 0);
+        QVERIFY2(no.out.contains("\nLumento v5.4.1\n\n> This will reset Lumento to its default state.\n"), qPrintable(no.out));
+        QVERIFY(no.out.contains("Continue? [yN] \n> Cancelling request... Goodbye.\n"));
+        QVERIFY(!QFileInfo::exists(m_data + "/config/usersettings.db"));
+
+        const Run yes = run({"--reset-config"}, "YES\n");
+        QCOMPARE(yes.code, 0);
+        QVERIFY2(yes.out.contains(" > Resetting to default configuration... done! Goodbye.\n"), qPrintable(yes.out));
+        for(const char *db : {"usersettings.db", "location.db", "shortcuts.db", "contextmenu.db"}) {
+            const QFileInfo f(m_data + "/config/" + db);
+            QVERIFY2(f.exists() && f.permission(QFile::WriteOwner), db);
+        }
+    }
+
+    void showInfo() {
+        const Run r = run({"--show-info"});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.startsWith("\n ** Lumento configuration:\n\n"), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QString::fromLatin1(qVersion())), qPrintable(r.out));
+    }
+
+    // a running instance on a fresh data folder, then a second one handing it requests
+    void secondInstanceHandsOver() {
+        QDir(m_data).removeRecursively();
+        const QString photo = m_tmp.path() + "/my photo 100%.jpg";
+        QImage(4, 4, QImage::Format_RGB32).save(photo);
+
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start(LUMENTO_BINARY, {"--debug"});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_tmp.path() + "/runtime/org.lumento.Lumento.socket"), 20000);
+
+        // the first start made the databases from the templates, writable by their owner
+        for(const char *db : {"usersettings.db", "location.db", "shortcuts.db", "contextmenu.db"}) {
+            const QFileInfo f(m_data + "/config/" + db);
+            QVERIFY2(f.exists() && f.permission(QFile::WriteOwner), db);
+        }
+        QCOMPARE(QFileInfo(m_tmp.path() + "/runtime/org.lumento.Lumento.socket").permissions() & (QFile::ReadOther | QFile::WriteOther),
+                 QFileDevice::Permissions());
+
+        const Run second = run({photo, "--send-shortcut", "Ctrl+N", "--setting", "imageviewCache:1024"});
+        QCOMPARE(second.code, 0);
+        QVERIFY(second.out.contains("Running instance of Lumento detected, connecting to existing instance."));
+
+        QString log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("request action: settings update:"), 10000);
+        QVERIFY2(log.contains("received file: \"" + photo + "\""), qPrintable(log));
+        QVERIFY(log.contains("request action: shortcut: \"Ctrl+N\""));
+        QVERIFY(log.contains("QList(\"imageviewCache\", \"1024\")"));
+
+        const Run quit = run({"--quit"});
+        QCOMPARE(quit.code, 0);
+        first.waitForFinished(3000);
+        if(first.state() != QProcess::NotRunning) {
+            first.kill();
+            first.waitForFinished();
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
