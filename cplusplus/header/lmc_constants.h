@@ -22,7 +22,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// The plain properties of the shared UI state, in the groups of the spec:
+// The plain properties of the shared UI state, grouped by what they describe:
 // X(type, name, Name, initial value). Each one becomes a Q_PROPERTY with a getter
 // name(), a setter setName() that stores and emits nameChanged() only when the value
 // differs (a NaN double always differs), and the change signal. The one read-only
@@ -162,12 +162,12 @@
     X(double, slideshowVolume, SlideshowVolume, 1.0)
 
 // The blackboard of the interface: state that QML components of many subsystems write
-// and read (spec Part 1.107). Besides holding values it mirrors the start-up state of
+// and read. Besides holding values it mirrors the start-up state of
 // the back-end hub, forwards 16 changes to it, computes isModalOpen, tracks open
 // context menus, collects the log text, recomputes the device pixel ratio and hands
 // the shown image's resolution to the resolution cache.
 //
-// The log text is bounded (spec mended): it keeps the newest lines, at most
+// The log text is bounded, so that debug mode stays cheap for hours: it keeps the newest lines, at most
 // logMaxLength characters; once it grows past that, the oldest whole lines are dropped
 // down to logTrimLength, so trimming costs amortised constant time per character. Its
 // change signal is coalesced: the first line after a quiet spell starts a single-shot
@@ -270,13 +270,13 @@ public:
 
         // A close that only hides the window to the tray sets lumentoShuttingDown back
         // to false; the back end's flag, set when the interface announced the end, has
-        // to follow, or SAI documents could never be decoded again (spec mended).
+        // to follow, or SAI documents could never be decoded again.
         connect(this, &LMCConstants::lumentoShuttingDownChanged, this, [this]() {
             if(!m_lumentoShuttingDown)
                 LMCNotifyCPP::get().clearShuttingDown();
         });
 
-        // the sixteen forwards, in the order of the spec's table
+        // the sixteen forwards to the back-end hub
         connect(this, &LMCConstants::currentVisibleAreaXChanged, this, &LMCConstants::forwardVisibleArea);
         connect(this, &LMCConstants::currentVisibleAreaYChanged, this, &LMCConstants::forwardVisibleArea);
         connect(this, &LMCConstants::currentVisibleAreaWidthRatioChanged, this, &LMCConstants::forwardVisibleArea);

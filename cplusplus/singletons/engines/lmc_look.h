@@ -5,14 +5,14 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// The look of the interface (spec Part 1.111): the application palette made from the
+// The look of the interface: the application palette made from the
 // accent colour, the icon shade that contrasts with it, a few colour texts for borders,
 // the ten preset accents with a live preview, and the font sizes and weights.
 // It follows the mirrored settings interfaceAccentColor, interfaceFontBoldWeight and
 // interfaceFontNormalWeight, and reads generalInterfaceVariant once.
 //
 // Qt 6.4 stand-in: there is no QStyleHints::colorScheme() before Qt 6.5, so the
-// integrated variant always takes the Part's rule for an unknown scheme (light icons
+// integrated variant always takes the rule for an unknown scheme (light icons
 // when the palette's WindowText is lighter than its Window).
 class LMCLook : public QObject {
 

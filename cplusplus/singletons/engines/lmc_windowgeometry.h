@@ -9,7 +9,7 @@
 class QSettings;
 class QTimer;
 
-// The 21 windows of the geometry store, in the order of the spec's table (Part 1.113):
+// The 21 windows of the geometry store:
 // X(Property prefix, key prefix, Capitalised prefix, default width, default height,
 //   pop-out threshold width, pop-out threshold height).
 // The property prefix names the four Q_PROPERTYs; the key prefix names their change

@@ -6,9 +6,9 @@
 // The back end's mirror of the main view's folder model (subsystem 4): what native
 // code needs to know of the main view without reaching into QML.
 //
-// This file holds only what is used so far (spec Part 0.4): get() and the current
+// This file holds only what is used so far: get() and the current
 // file, read by the shared UI state when the shown image reports its resolution.
-// The file model completes it with its own Part (current index, count, entries, their
+// The file model completes it (current index, count, entries, their
 // signals); it is then also read from pool threads and needs a lock around the file.
 class LMCFileFolderModelCPP : public QObject {
 

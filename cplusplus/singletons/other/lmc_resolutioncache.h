@@ -9,8 +9,8 @@
 // The resolution cache of Image loading (subsystem 3): the pixel size of image files
 // that were already shown or measured, in memory only, keyed by file size and path.
 //
-// This file holds only what is used so far (spec Part 0.3): get() and saveResolution,
-// called by the shared UI state. Image loading completes it with its own Part.
+// This file holds only what is used so far: get() and saveResolution,
+// called by the shared UI state. Image loading completes it.
 // The mutex is there because the advanced sort of the file model will save and read
 // from its worker thread; the key is computed before the lock is taken.
 class LMCResolutionCache : public QObject {

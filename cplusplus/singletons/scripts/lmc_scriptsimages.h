@@ -6,8 +6,8 @@
 // The image services of Image loading (subsystem 3) for the back end and, through its
 // facade, for QML.
 //
-// This file holds only what is used so far (spec Part 0.3): get() and getPixelDensity,
-// asked by the shared UI state. Image loading completes it with its own Part.
+// This file holds only what is used so far: get() and getPixelDensity,
+// asked by the shared UI state. Image loading completes it.
 class LMCScriptsImages : public QObject {
 
     Q_OBJECT

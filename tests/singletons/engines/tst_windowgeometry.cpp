@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(g.settingsmanagerPopoutThreshold(), QSize(1100, 800));
         QCOMPARE(g.findPopoutThreshold(), QSize(0, 0));
 
-        // the spec's examples, literally
+        // the documented examples, literally
         if(s == QSize(1920, 1080)) {
             QCOMPARE(g.mainWindowGeometry(), QRectF(560, 240, 800, 600));
         } else if(s == QSize(1366, 768)) {
