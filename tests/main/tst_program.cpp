@@ -102,11 +102,10 @@ private Q_SLOTS:
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_tmp.path() + "/runtime/org.lumento.Lumento.socket"), 20000);
 
-        // the first start made the databases from the templates, writable by their owner
-        for(const char *db : {"usersettings.db", "location.db", "shortcuts.db", "contextmenu.db"}) {
-            const QFileInfo f(m_data + "/config/" + db);
-            QVERIFY2(f.exists() && f.permission(QFile::WriteOwner), db);
-        }
+        // the first start makes the databases from the templates, writable by their owner;
+        // it listens before it checks the configuration, so give it a moment
+        for(const char *db : {"usersettings.db", "location.db", "shortcuts.db", "contextmenu.db"})
+            QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(m_data + "/config/" + db).permission(QFile::WriteOwner), db, 20000);
         QCOMPARE(QFileInfo(m_tmp.path() + "/runtime/org.lumento.Lumento.socket").permissions() & (QFile::ReadOther | QFile::WriteOther),
                  QFileDevice::Permissions());
 
