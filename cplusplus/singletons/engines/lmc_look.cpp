@@ -1,5 +1,6 @@
 #include "singletons/engines/lmc_look.h"
 
+#include "other/lmc_utilities.h"
 #include "lmc_settingscpp.h"
 
 #include <QApplication>
@@ -18,13 +19,6 @@ void installPalette(const QPalette &pal) {
         QApplication::setPalette(pal);
     else if(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
         QGuiApplication::setPalette(pal);
-}
-
-template <typename T> bool assignIfDifferent(T &member, const T &val) {
-    if(member == val)
-        return false;
-    member = val;
-    return true;
 }
 
 } // namespace
@@ -140,19 +134,19 @@ void LMCLook::calculateColors(const QString &name) {
 }
 
 void LMCLook::setBaseBorder(const QString &val) {
-    if(assignIfDifferent(m_baseBorder, val))
+    if(lmcAssignIfDifferent(m_baseBorder, val))
         Q_EMIT baseBorderChanged();
 }
 void LMCLook::setHighlightedText(const QString &val) {
-    if(assignIfDifferent(m_highlightedText, val))
+    if(lmcAssignIfDifferent(m_highlightedText, val))
         Q_EMIT highlightedTextChanged();
 }
 void LMCLook::setHighlight(const QString &val) {
-    if(assignIfDifferent(m_highlight, val))
+    if(lmcAssignIfDifferent(m_highlight, val))
         Q_EMIT highlightChanged();
 }
 void LMCLook::setBrightText(const QString &val) {
-    if(assignIfDifferent(m_brightText, val))
+    if(lmcAssignIfDifferent(m_brightText, val))
         Q_EMIT brightTextChanged();
 }
 
@@ -171,26 +165,26 @@ void LMCLook::setFontSize(int val) {
     Q_EMIT fontSizeXXLChanged();
 }
 void LMCLook::setFontSizeS(int val) {
-    if(assignIfDifferent(m_fontSizeS, val))
+    if(lmcAssignIfDifferent(m_fontSizeS, val))
         Q_EMIT fontSizeSChanged();
 }
 void LMCLook::setFontSizeL(int val) {
-    if(assignIfDifferent(m_fontSizeL, val))
+    if(lmcAssignIfDifferent(m_fontSizeL, val))
         Q_EMIT fontSizeLChanged();
 }
 void LMCLook::setFontSizeXL(int val) {
-    if(assignIfDifferent(m_fontSizeXL, val))
+    if(lmcAssignIfDifferent(m_fontSizeXL, val))
         Q_EMIT fontSizeXLChanged();
 }
 void LMCLook::setFontSizeXXL(int val) {
-    if(assignIfDifferent(m_fontSizeXXL, val))
+    if(lmcAssignIfDifferent(m_fontSizeXXL, val))
         Q_EMIT fontSizeXXLChanged();
 }
 void LMCLook::setFontWeightBold(int val) {
-    if(assignIfDifferent(m_fontWeightBold, val))
+    if(lmcAssignIfDifferent(m_fontWeightBold, val))
         Q_EMIT fontWeightBoldChanged();
 }
 void LMCLook::setFontWeightNormal(int val) {
-    if(assignIfDifferent(m_fontWeightNormal, val))
+    if(lmcAssignIfDifferent(m_fontWeightNormal, val))
         Q_EMIT fontWeightNormalChanged();
 }

@@ -1,5 +1,6 @@
 #include "singletons/engines/lmc_settings.h"
 
+#include "other/lmc_utilities.h"
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
@@ -38,13 +39,6 @@ QPair<QString, QString> storedForm(const QVariant &v) {
     case QMetaType::QSizeF: return {pairText(v.toSizeF().width(), v.toSizeF().height()), QStringLiteral("size")};
     default: return {v.toString(), QStringLiteral("string")};
     }
-}
-
-template <typename T> bool assignIfDifferent(T &member, const T &val) {
-    if(member == val)
-        return false;
-    member = val;
-    return true;
 }
 
 } // namespace
@@ -174,16 +168,16 @@ void LMCSettings::resetToDefault() {
                 using T = std::remove_reference_t<decltype(this->*member)>;
                 // the catalogue default, as the default getters give it
                 if constexpr(std::is_same_v<T, bool>)
-                    return assignIfDifferent(this->*member, text == QLatin1String("1"));
+                    return lmcAssignIfDifferent(this->*member, text == QLatin1String("1"));
                 else if constexpr(std::is_same_v<T, int>)
-                    return assignIfDifferent(this->*member, text.toInt());
+                    return lmcAssignIfDifferent(this->*member, text.toInt());
                 else if constexpr(std::is_same_v<T, QString>)
-                    return assignIfDifferent(this->*member, text);
+                    return lmcAssignIfDifferent(this->*member, text);
                 else if constexpr(std::is_same_v<T, QStringList>)
-                    return assignIfDifferent(this->*member, text.split(listSeparator));
+                    return lmcAssignIfDifferent(this->*member, text.split(listSeparator));
                 else {
                     const QStringList p = text.split(QLatin1Char(','));
-                    return assignIfDifferent(this->*member, T(p[0].toDouble(), p[1].toDouble()));
+                    return lmcAssignIfDifferent(this->*member, T(p[0].toDouble(), p[1].toDouble()));
                 }
             },
             s.member);
