@@ -132,8 +132,9 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
             qWarning() << "Error: invalid svg file";
             return QImage();
         }
+        // an SVG without width, height and view box reports 0 x 0: no size to go by
         fullSize = svg.defaultSize();
-        if(!fullSize.isValid())
+        if(fullSize.isEmpty())
             fullSize = QSize(512, 512);
         QImage img;
         if(!requestedSize.isEmpty())

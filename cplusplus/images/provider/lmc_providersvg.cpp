@@ -13,7 +13,8 @@ QImage LMCProviderSVG::requestImage(const QString &id, QSize *size, const QSize 
     }
 
     QSize natural = svg.defaultSize();
-    if(!natural.isValid())
+    // an SVG without width, height and view box reports 0 x 0: no size to go by
+    if(natural.isEmpty())
         natural = QSize(512, 512);
     if(size != nullptr)
         *size = natural;
