@@ -17,7 +17,7 @@ QImage LMCProviderFull::requestImage(const QString &id, QSize *size, const QSize
 
     const QString container = LMCHelper::getContainerFileFromPath(path);
     if(!QFileInfo::exists(container)) {
-        qWarning() << "ERROR:" << QCoreApplication::translate("imageprovider", "File failed to load, it does not exist!");
+        qWarning().noquote() << "ERROR:" << QCoreApplication::translate("imageprovider", "File failed to load, it does not exist!");
         qWarning() << "Filename:" << container;
         return QImage();
     }
