@@ -5,6 +5,7 @@
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -84,6 +85,15 @@ private Q_SLOTS:
         QCOMPARE(img.size(), QSize(100, 75));
         QCOMPARE(fullSize, QSize(400, 300));
         QVERIFY(!LMCImageCache::get().getCachedImage(fitted, srgb(), cached));
+    }
+
+    // The bounded limit that the program sets stays in force after a decode.
+    void allocationLimitIsLeftAlone() {
+        QImageReader::setAllocationLimit(2048);
+        QSize fullSize;
+        QString err;
+        QVERIFY(!m_plugin->loadImage(fixture("limit.png", {64, 64}), QSize(), fullSize, err).isNull());
+        QCOMPARE(QImageReader::allocationLimit(), 2048);
     }
 
     void fittingEnlargesToo() {
