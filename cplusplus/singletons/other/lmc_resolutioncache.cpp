@@ -1,20 +1,12 @@
-#include "lmc_resolutioncache.h"
+#include "singletons/other/lmc_resolutioncache.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QHash>
 
-LMCResolutionCache &LMCResolutionCache::get() {
-    static LMCResolutionCache instance;
-    return instance;
-}
-
-LMCResolutionCache::LMCResolutionCache() : QObject(nullptr) {}
-
-quint64 LMCResolutionCache::resolutionKey(const QString &filename) {
-    const QFileInfo info(filename);
-    const quint64 s = info.exists() ? quint64(info.size()) : 0;
-    const quint64 h = quint64(qHash(filename, size_t(0)));
-    return s ^ (h + (s << 6) + (s >> 2) + quint64(0x9E3779B9));
+quint64 LMCResolutionCache::resolutionKey(const QString &path) {
+    const quint64 s = quint64(QFileInfo(path).size());
+    return s ^ (quint64(qHash(path, 0)) + 0x9e3779b9ULL + (s << 6) + (s >> 2));
 }
 
 void LMCResolutionCache::saveResolution(QString filename, QSize res) {
@@ -23,4 +15,10 @@ void LMCResolutionCache::saveResolution(QString filename, QSize res) {
     const quint64 key = resolutionKey(filename);
     QMutexLocker lock(&m_mutex);
     m_resolutions.insert(key, res);
+}
+
+QSize LMCResolutionCache::getResolution(QString filename) {
+    const quint64 key = resolutionKey(filename);
+    QMutexLocker lock(&m_mutex);
+    return m_resolutions.value(key, QSize(-1, -1));
 }

@@ -1,0 +1,208 @@
+#include "images/plugins/lmc_imageplugin.h"
+
+#include "lmc_configfiles.h"
+#include "other/lmc_helper.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QTimer>
+
+LMCImagePlugin::LMCImagePlugin(QObject *parent) : QObject(parent) {
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setInterval(500);
+    m_saveTimer->setSingleShot(true);
+    connect(m_saveTimer, &QTimer::timeout, this, [this]() {
+        saveToFile();
+        Q_EMIT formatsUpdated();
+    });
+    // A switch made just before quitting must not wait for a timer that never fires.
+    if(QCoreApplication::instance() != nullptr)
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &LMCImagePlugin::flushPendingSave);
+}
+
+LMCImagePlugin::~LMCImagePlugin() {
+    flushPendingSave();
+}
+
+QString LMCImagePlugin::settingsFile() const {
+    return LMCConfigFiles::get().imagePluginsDir() + QLatin1Char('/') + m_pluginId;
+}
+
+QSet<int> LMCImagePlugin::enabledFormats() const {
+    QReadLocker lock(&m_lock);
+    return m_enabledFormats;
+}
+
+QSet<int> LMCImagePlugin::disabledFormats() const {
+    QReadLocker lock(&m_lock);
+    return m_disabledFormats;
+}
+
+QSet<QString> LMCImagePlugin::enabledSuffixes() const {
+    QReadLocker lock(&m_lock);
+    return m_enabledSuffixes;
+}
+
+QSet<QString> LMCImagePlugin::disabledSuffixes() const {
+    QReadLocker lock(&m_lock);
+    return m_disabledSuffixes;
+}
+
+QSet<QString> LMCImagePlugin::enabledMimetypes() const {
+    QReadLocker lock(&m_lock);
+    return m_enabledMimetypes;
+}
+
+QSet<QString> LMCImagePlugin::disabledMimetypes() const {
+    QReadLocker lock(&m_lock);
+    return m_disabledMimetypes;
+}
+
+bool LMCImagePlugin::isFormatEnabled(int format) const {
+    QReadLocker lock(&m_lock);
+    return m_enabledFormats.contains(format);
+}
+
+bool LMCImagePlugin::hasEnabledSuffix(const QString &suffix, const QString &complete) const {
+    QReadLocker lock(&m_lock);
+    return m_enabledSuffixes.contains(suffix) || m_enabledSuffixes.contains(complete);
+}
+
+bool LMCImagePlugin::hasEnabledMimetype(const QString &mimetype) const {
+    QReadLocker lock(&m_lock);
+    return m_enabledMimetypes.contains(mimetype);
+}
+
+QString LMCImagePlugin::formatDescription(int format) const {
+    const auto it = m_formats.constFind(format);
+    if(it == m_formats.constEnd() || it->isEmpty() || it->at(0).isEmpty())
+        return QString();
+    return it->at(0).at(0);
+}
+
+void LMCImagePlugin::setupFormats(const FormatTable &formats, const QString &pluginId, const QSet<int> &defaultDisabled) {
+    {
+        QWriteLocker lock(&m_lock);
+        m_pluginId = pluginId;
+        m_formats = formats;
+        m_defaultDisabledFormats = defaultDisabled;
+        for(auto it = m_formats.constBegin(); it != m_formats.constEnd(); ++it) {
+            const int f = it.key();
+            const QList<QStringList> &row = it.value();
+            if(!row.isEmpty() && !row.at(0).isEmpty())
+                m_nameToFormat.insert(row.at(0).at(0), f);
+            m_enabledFormats.insert(f);
+            if(row.size() > 1) {
+                for(const QString &s : row.at(1)) {
+                    m_suffixToFormat.insert(s, f);
+                    m_enabledSuffixes.insert(s);
+                }
+            }
+            if(row.size() > 2) {
+                for(const QString &m : row.at(2)) {
+                    m_mimetypeToFormat.insert(m, f);
+                    m_enabledMimetypes.insert(m);
+                }
+            }
+        }
+    }
+    loadSetttingsFromFiles();
+}
+
+void LMCImagePlugin::setWritableFormats(const QSet<int> &writable) {
+    m_writableFormats = writable;
+    for(const int f : writable) {
+        const auto it = m_formats.constFind(f);
+        if(it != m_formats.constEnd() && it->size() > 1)
+            for(const QString &s : it->at(1))
+                m_writableSuffixes.insert(s);
+    }
+}
+
+void LMCImagePlugin::moveFormat(int format, bool enabled) {
+    QSet<int> &toF = enabled ? m_enabledFormats : m_disabledFormats;
+    QSet<int> &fromF = enabled ? m_disabledFormats : m_enabledFormats;
+    QSet<QString> &toS = enabled ? m_enabledSuffixes : m_disabledSuffixes;
+    QSet<QString> &fromS = enabled ? m_disabledSuffixes : m_enabledSuffixes;
+    QSet<QString> &toM = enabled ? m_enabledMimetypes : m_disabledMimetypes;
+    QSet<QString> &fromM = enabled ? m_disabledMimetypes : m_enabledMimetypes;
+
+    toF.insert(format);
+    fromF.remove(format);
+    const auto it = m_formats.constFind(format);
+    if(it == m_formats.constEnd())
+        return;
+    if(it->size() > 1) {
+        for(const QString &s : it->at(1)) {
+            toS.insert(s);
+            fromS.remove(s);
+        }
+    }
+    if(it->size() > 2) {
+        for(const QString &m : it->at(2)) {
+            toM.insert(m);
+            fromM.remove(m);
+        }
+    }
+}
+
+void LMCImagePlugin::loadSetttingsFromFiles() {
+    const QString path = settingsFile();
+    QFile file(path);
+    if(file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        file.close();
+        QWriteLocker lock(&m_lock);
+        for(const QString &line : lines) {
+            const QString t = line.trimmed();
+            if(t.isEmpty())
+                continue;
+            moveFormat(t.toInt(nullptr, 10), false);
+        }
+    } else {
+        qDebug() << "Failed to open settings file at:" << path;
+        QWriteLocker lock(&m_lock);
+        m_disabledFormats = m_defaultDisabledFormats;
+        for(const int f : std::as_const(m_defaultDisabledFormats))
+            moveFormat(f, false);
+    }
+    Q_EMIT formatsUpdated();
+}
+
+void LMCImagePlugin::setFormatEnabled(int format, bool enabled) {
+    if(!m_formats.contains(format))
+        return;
+    m_saveTimer->stop();
+    {
+        QWriteLocker lock(&m_lock);
+        moveFormat(format, enabled);
+        m_savePending = true;
+    }
+    m_saveTimer->start();
+}
+
+void LMCImagePlugin::flushPendingSave() {
+    if(!m_savePending)
+        return;
+    m_saveTimer->stop();
+    saveToFile();
+}
+
+void LMCImagePlugin::saveToFile() {
+    QString content;
+    {
+        QWriteLocker lock(&m_lock);
+        m_savePending = false;
+        content = LMCHelper::joinIntSet(m_disabledFormats, QStringLiteral("\n"));
+    }
+    const QString path = settingsFile();
+    QFile file(path);
+    if(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(content.toUtf8());
+        file.close();
+    } else {
+        qDebug() << "Failed to open settings file at:" << path;
+        qDebug() << file.errorString();
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QSet>
+#include <QSize>
+#include <QStringList>
+
+class QTimer;
+
+// The common part of every loading plug-in: its table of formats, which of them the
+// user has enabled, which it can write, and the small file in "imageplugins" that
+// remembers the disabled ones. The image handler reads the sets from worker threads
+// while the settings page switches formats on the GUI thread, so every set is read
+// and changed under one lock and handed out as a copy.
+class LMCImagePlugin : public QObject {
+
+    Q_OBJECT
+
+public:
+    explicit LMCImagePlugin(QObject *parent = nullptr);
+    ~LMCImagePlugin() override;
+
+    // format id -> [[description], [suffixes], [MIME types]]
+    using FormatTable = QHash<int, QList<QStringList>>;
+
+    // The tables never change after construction and need no lock.
+    const FormatTable &formats() const { return m_formats; }
+    const QHash<QString, int> &suffixToFormat() const { return m_suffixToFormat; }
+    const QHash<QString, int> &mimetypeToFormat() const { return m_mimetypeToFormat; }
+    const QHash<QString, int> &nameToFormat() const { return m_nameToFormat; }
+    const QSet<int> &defaultDisabledFormats() const { return m_defaultDisabledFormats; }
+    const QSet<int> &writableFormats() const { return m_writableFormats; }
+    const QSet<QString> &writableSuffixes() const { return m_writableSuffixes; }
+    const QString &pluginId() const { return m_pluginId; }
+
+    QSet<int> enabledFormats() const;
+    QSet<int> disabledFormats() const;
+    QSet<QString> enabledSuffixes() const;
+    QSet<QString> disabledSuffixes() const;
+    QSet<QString> enabledMimetypes() const;
+    QSet<QString> disabledMimetypes() const;
+
+    // Tests without copying the set, for the per-file paths of the handler.
+    bool isFormatEnabled(int format) const;
+    bool hasEnabledSuffix(const QString &suffix, const QString &complete) const;
+    bool hasEnabledMimetype(const QString &mimetype) const;
+
+    QString formatDescription(int format) const;
+
+    void setFormatEnabled(int format, bool enabled);
+
+    // Writes a switch that is still waiting for its timer.
+    void flushPendingSave();
+
+    QString settingsFile() const;
+
+public Q_SLOTS:
+    virtual QString getPluginName() = 0;
+    virtual QString getCategory() = 0;
+    virtual bool isAvailable() = 0;
+    virtual QSize loadSize(QString path) = 0;
+    virtual QImage loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) = 0;
+    virtual bool writeImage(QImage image, QString path) = 0;
+
+Q_SIGNALS:
+    void formatsUpdated();
+
+protected:
+    void setupFormats(const FormatTable &formats, const QString &pluginId, const QSet<int> &defaultDisabled);
+    void setWritableFormats(const QSet<int> &writable);
+    void loadSetttingsFromFiles();
+
+private:
+    // callers hold m_lock for writing
+    void moveFormat(int format, bool enabled);
+    void saveToFile();
+
+    FormatTable m_formats;
+    QHash<QString, int> m_suffixToFormat;
+    QHash<QString, int> m_mimetypeToFormat;
+    QHash<QString, int> m_nameToFormat;
+    QSet<int> m_defaultDisabledFormats;
+    QSet<int> m_enabledFormats;
+    QSet<int> m_disabledFormats;
+    QSet<QString> m_enabledSuffixes;
+    QSet<QString> m_disabledSuffixes;
+    QSet<QString> m_enabledMimetypes;
+    QSet<QString> m_disabledMimetypes;
+    QSet<int> m_writableFormats;
+    QSet<QString> m_writableSuffixes;
+    QString m_pluginId;
+    QTimer *m_saveTimer;
+
+    mutable QReadWriteLock m_lock;
+    bool m_savePending = false;
+};

@@ -1,0 +1,243 @@
+#include "images/plugins/lmc_imageplugin_qt.h"
+
+#include "images/lmc_imagecache.h"
+#include "lmc_settingscpp.h"
+#include "singletons/scripts/lmc_scriptscolorprofiles.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+bool rotatesBy90(QImageIOHandler::Transformations t) {
+    return t == QImageIOHandler::TransformationRotate90 || t == QImageIOHandler::TransformationMirrorAndRotate90 ||
+           t == QImageIOHandler::TransformationFlipAndRotate90 || t == QImageIOHandler::TransformationRotate270;
+}
+
+LMCImagePlugin::FormatTable qtFormats() {
+    LMCImagePlugin::FormatTable f;
+    auto add = [&f](int id, const char *desc, QStringList suffixes, QStringList mimetypes) {
+        f.insert(id, {QStringList{QString::fromUtf8(desc)}, suffixes, mimetypes});
+    };
+    add(53218, "Animated Windows cursors", {"ani"}, {"application/x-navi-animation"});
+    add(66696, "AVIF: AV1 Image File Format", {"avif", "avifs"}, {"image/avif", "image/avif-sequence"});
+    add(45621, "BMP: Microsoft Windows bitmap", {"bmp", "dib"}, {"image/bmp", "image/x-ms-bmp"});
+    add(54432, "Cine File Format", {"cine"}, {});
+    add(58156, "CUR: Microsoft Windows cursor format", {"cur"}, {"image/x-win-bitmap"});
+    add(74447, "DirectDraw Surface", {"dds"}, {});
+    add(74586, "OpenEXR", {"exr"}, {"image/x-exr"});
+    add(52412, "GIF: Graphics Interchange Format", {"gif"}, {"image/gif"});
+    add(22226, "HEIF: High Efficiency Image Format", {"heif", "heic"}, {"image/heif", "image/heic"});
+    add(66646, "Microsoft Windows icon format", {"ico"}, {"image/vnd.microsoft.icon", "image/x-icon"});
+    add(12454, "JPEG File Interchange Format", {"jfif"}, {});
+    add(11485, "JPEG: Joint Photographic Experts Group JFIF format", {"jpeg", "jpg", "jpe", "jif"}, {"image/jpeg"});
+    add(13245, "JPEG-2000", {"jpeg2000", "j2k", "jp2", "jpc", "jpx", "jpf", "j2c"}, {"image/jp2", "image/jpx", "image/jpm"});
+    add(34567, "JPEG XL", {"jxl"}, {"image/jxl"});
+    add(44445, "JPEG-XR", {"jxr", "hdp", "wdp"}, {});
+    add(97621, "Krita Document", {"kra"}, {"application/x-krita"});
+    add(13695, "MNG: Multiple-image Network Graphics", {"mng"}, {"video/x-mng"});
+    add(77332, "OBM file", {"obm"}, {});
+    add(84523, "OpenRaster", {"ora"}, {"image/openraster"});
+    add(16685, "PBM: Portable bitmap format (black and white)", {"pbm"}, {"image/x-portable-anymap"});
+    add(25566, "PCX: ZSoft PiCture eXchange", {"pcx"}, {"image/vnd.zbrush.pcx", "image/x-pcx"});
+    add(33344, "Adobe PhotoDeluxe", {"pdd"}, {});
+    add(44444, "Portable Float Map", {"pfm"}, {});
+    add(85444, "PGM: Portable graymap format (gray scale)", {"pgm"}, {"image/x-portable-greymap", "image/x-portable-anymap"});
+    add(98765, "Portable float map format 16-bit half", {"phm"}, {});
+    add(55585, "Softimage PIC", {"pic"}, {});
+    add(46215, "PNG: Portable Network Graphics", {"png"}, {"image/png"});
+    add(77521, "PPM: Portable pixmap format (color)", {"ppm", "pnm"}, {"image/x-portable-pixmap", "image/x-portable-anymap"});
+    add(26486, "Adobe PhotoShop", {"psd", "psb", "psdt"}, {"image/vnd.adobe.photoshop"});
+    add(11278, "PIXAR format", {"pxr"}, {});
+    add(31111, "Quite OK image format", {"qoi"}, {});
+    add(99344, "Apple QuickTake Picture", {"qtk"}, {});
+    add(22255, "RED R3D file format", {"r3d"}, {});
+    add(33352, "SGI images", {"rgba", "rgb", "sgi", "bw"}, {"image/sgi"});
+    add(11113, "HDR: Radiance RGBE image format", {"rgbe", "hdr", "rad"}, {});
+    add(56223, "Scitex Continuous Tone Picture", {"sct", "ch", "ct"}, {});
+    add(91919, "SUN Rasterfile", {"sun", "ras", "sr", "im1", "im24", "im32", "im8", "rast", "rs", "scr"}, {});
+    add(26112, "SVG: Scalable Vector Graphics", {"svg", "svgz"}, {"image/svg+xml"});
+    add(85621, "TGA: Truevision Targa image", {"tga", "icb", "vda", "vst"}, {"image/x-targa", "image/x-tga"});
+    add(44462, "TIFF: Tagged Image File Format", {"tiff", "tif"}, {"image/tiff", "image/tiff-fx"});
+    add(12788, "Wireless Bitmap", {"wbmp"}, {"image/vnd.wap.wbmp"});
+    add(28282, "WEBP: Google web image format", {"webp"}, {"image/webp"});
+    add(87775, "X BitMap", {"xbm", "bm"}, {"image/x-xbitmap", "image/x-xbm"});
+    add(16443, "Gimp XCF", {"xcf"}, {"image/x-xcf"});
+    add(44474, "X PixMap", {"xpm", "pm"}, {"image/x-xpixmap", "image/x-xpmi"});
+    return f;
+}
+
+} // namespace
+
+LMCImagePluginQt::LMCImagePluginQt(QObject *parent) : LMCImagePlugin(parent) {
+
+    setupFormats(qtFormats(), QStringLiteral("qt"), {13245});
+
+    // Ask Qt which writers exist instead of probing with files: a probe in the
+    // shared temporary folder would create or truncate files that are not ours.
+    QSet<QByteArray> writers;
+    for(const QByteArray &f : QImageWriter::supportedImageFormats())
+        writers.insert(f.toLower());
+
+    QSet<int> writable;
+    const QSet<int> enabled = enabledFormats();
+    for(const int id : enabled) {
+        const QList<QStringList> &row = formats().value(id);
+        if(row.size() > 1 && !row.at(1).isEmpty() && writers.contains(row.at(1).first().toLatin1()))
+            writable.insert(id);
+    }
+    setWritableFormats(writable);
+}
+
+QSize LMCImagePluginQt::loadSize(QString path) {
+
+    const QString suffix = QFileInfo(path).suffix().toLower();
+
+    if(suffix == QLatin1String("svg")) {
+        QSvgRenderer svg(path);
+        if(svg.isValid())
+            return svg.defaultSize();
+        qWarning() << "Error: invalid svg file";
+        return QSize(-1, -1);
+    }
+
+    const bool autoRotate = LMCSettingsCPP::get().getMetadataAutoRotation();
+    QImageReader reader(path);
+    reader.setAutoTransform(autoRotate);
+    QSize s = reader.size();
+    if(s.width() == -1 || s.height() == -1) {
+        const QImage img = reader.read();
+        return img.isNull() ? QSize(-1, -1) : img.size();
+    }
+    if(autoRotate && rotatesBy90(reader.transformation()))
+        s.transpose();
+    return s;
+}
+
+QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) {
+
+    qDebug() << "args: path =" << path;
+    qDebug() << "args: requestedSize =" << requestedSize;
+
+    const QString suffix = QFileInfo(path).suffix().toLower();
+
+    if(suffix == QLatin1String("svg") || suffix == QLatin1String("svgz")) {
+        QSvgRenderer svg(path);
+        if(!svg.isValid()) {
+            errorText += QStringLiteral("Error: invalid svg file\n");
+            qWarning() << "Error: invalid svg file";
+            return QImage();
+        }
+        // an SVG without width, height and view box reports 0 x 0: no size to go by
+        fullSize = svg.defaultSize();
+        if(fullSize.isEmpty())
+            fullSize = QSize(512, 512);
+        QImage img;
+        if(!requestedSize.isEmpty())
+            img = QImage(fullSize.scaled(requestedSize, Qt::KeepAspectRatio), QImage::Format_ARGB32);
+        else
+            img = QImage(fullSize, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter painter(&img);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        svg.render(&painter);
+        painter.end();
+        return img;
+    }
+
+    bool read = false;
+    bool profileApplied = false;
+    bool scaled = false;
+    QImage img;
+
+    const bool autoRotate = LMCSettingsCPP::get().getMetadataAutoRotation();
+    // The process-wide allocation limit that main sets stays in force: a forged
+    // header must not make a decoder allocate whatever it claims.
+    QImageReader reader(path);
+    reader.setAutoTransform(autoRotate);
+    fullSize = reader.size();
+    // The reader measures the stored orientation; what we hand out is upright.
+    const bool transposed = autoRotate && fullSize.isValid() && rotatesBy90(reader.transformation());
+    if(transposed)
+        fullSize.transpose();
+
+    auto applyAndCache = [&]() {
+        profileApplied = true;
+        const QString profile = LMCScriptsColorProfiles::get().applyColorProfile(path, img);
+        LMCImageCache::get().saveImageToCache(path, profile, img);
+    };
+
+    if(!fullSize.isValid()) {
+        img = reader.read();
+        read = true;
+        fullSize = img.size();
+        if(!img.isNull())
+            applyAndCache();
+    }
+
+    // After a successful read above the reader is at its end; decoding the same file
+    // a second time through QImage would only repeat the work.
+    if(!reader.canRead() && !(read && !img.isNull())) {
+        qDebug() << "unable to read image with reader, trying direct QImage";
+        img.load(path);
+        read = true;
+        fullSize = img.size();
+        if(img.isNull()) {
+            errorText += QStringLiteral("image reader and QImage unable to read image\n");
+            qWarning() << "image reader and QImage unable to read image";
+            return QImage();
+        }
+        errorText = QString();
+        applyAndCache();
+    }
+
+    bool done = false;
+    if(!requestedSize.isEmpty() && !fullSize.isEmpty()) {
+        scaled = true;
+        if(read) {
+            img = img.scaled(requestedSize, Qt::KeepAspectRatio,
+                             LMCSettingsCPP::get().getImageviewRescalingSmooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+            done = true;
+        } else {
+            QSize target = fullSize.scaled(requestedSize, Qt::KeepAspectRatio);
+            // the scaled size is set in the stored orientation, before the rotation
+            if(transposed)
+                target.transpose();
+            reader.setScaledSize(target);
+        }
+    } else if(read) {
+        done = true;
+    }
+
+    if(!done && reader.canRead() && suffix != QLatin1String("jxl")) {
+        img = reader.read();
+        if(!img.isNull() && !scaled)
+            applyAndCache();
+    }
+
+    if(img.isNull()) {
+        const QString err = reader.errorString();
+        errorText += err + QLatin1Char('\n');
+        qWarning() << err;
+        return QImage();
+    }
+
+    if(!profileApplied)
+        LMCScriptsColorProfiles::get().applyColorProfile(path, img);
+
+    return img;
+}
+
+bool LMCImagePluginQt::writeImage(QImage image, QString path) {
+    QImageWriter writer(path, QByteArray());
+    if(!writer.canWrite()) {
+        qDebug() << "Qt plugin cannot write this format:" << path;
+        return false;
+    }
+    qDebug() << "Attempting to write image with Qt plugin";
+    return writer.write(image);
+}

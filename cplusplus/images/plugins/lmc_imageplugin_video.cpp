@@ -1,0 +1,101 @@
+#include "images/plugins/lmc_imageplugin_video.h"
+
+#include "lmc_settingscpp.h"
+
+#include <QDebug>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+LMCImagePlugin::FormatTable videoFormats() {
+    LMCImagePlugin::FormatTable f;
+    auto add = [&f](int id, const char *desc, QStringList suffixes, QStringList mimetypes) {
+        f.insert(id, {QStringList{QString::fromUtf8(desc)}, suffixes, mimetypes});
+    };
+    add(45123, "3GP: 3rd Generation Partnership Project", {"3gp", "3g2"}, {"video/3gpp", "video/3gpp2"});
+    add(99887, "AMV video format", {"amv"}, {});
+    add(11556, "Advanced Systems Format", {"asf"}, {"video/x-ms-asf", "application/vnd.ms-asf"});
+    add(33221, "Audio Video Interleave", {"avi"}, {"video/vnd.avi", "video/avi", "video/msvideo", "video/x-msvideo"});
+    add(55665, "Flash Video", {"flv", "f4v"}, {"video/x-flv"});
+    add(56478, "MP4: MPEG-4 Part 14", {"mp4", "m4v"}, {"video/mp4"});
+    add(23588, "MPEG Transport Stream", {"mts", "m2ts", "ts"}, {"video/mp2t"});
+    add(15485, "MPEG: Moving Picture Experts Group", {"mpg", "mp2", "mpeg", "mpe", "mpv", "m2v"}, {"video/mpeg"});
+    add(47564, "MXF: Material Exchange Format", {"mxf"}, {"application/mxf"});
+    add(44664, "Matroska Video", {"mkv"}, {"video/x-matroska"});
+    add(82282, "QuickTime File Format", {"mov", "qt"}, {"video/quicktime"});
+    add(46512, "RealMedia", {"rm"}, {"application/vnd.rn-realmedia"});
+    add(93393, "Theora", {"ogg", "ogv"}, {});
+    add(88818, "Video Object", {"vob"}, {});
+    add(99929, "WebM", {"webm"}, {"video/webm"});
+    add(16452, "Windows Media Video", {"wmv"}, {"video/x-ms-wmv"});
+    add(33332, "JPEG-2000 MJ2 video", {"mj2"}, {"video/mj2"});
+    return f;
+}
+
+const QString ffmpegThumbnailer = QStringLiteral("ffmpegthumbnailer");
+
+} // namespace
+
+LMCImagePluginVideo::LMCImagePluginVideo(QObject *parent) : LMCImagePlugin(parent) {
+    setupFormats(videoFormats(), QStringLiteral("video"), {});
+}
+
+QSize LMCImagePluginVideo::loadSize(QString) {
+    qWarning() << "Unknown video thumbnailer used:" << LMCSettingsCPP::get().getFiletypesVideoThumbnailer();
+    return QSize(-1, -1);
+}
+
+QImage LMCImagePluginVideo::loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) {
+
+    qDebug() << "args: path =" << path;
+    qDebug() << "args: requestedSize =" << requestedSize;
+
+    const QString thumbnailer = LMCSettingsCPP::get().getFiletypesVideoThumbnailer();
+
+    auto fail = [&errorText](const QString &msg) {
+        qWarning() << msg;
+        errorText += msg + QLatin1Char('\n');
+        return QImage();
+    };
+
+    if(thumbnailer.isEmpty())
+        return fail(QStringLiteral("No video thumbnailer selected"));
+    if(thumbnailer != ffmpegThumbnailer)
+        return fail(QStringLiteral("Unknown video thumbnailer used: ") + thumbnailer);
+
+    const QString program = QStandardPaths::findExecutable(ffmpegThumbnailer);
+    if(program.isEmpty())
+        return fail(QStringLiteral("Video thumbnailer not found: ") + thumbnailer);
+
+    QTemporaryDir tmp;
+    if(!tmp.isValid())
+        return fail(QStringLiteral("Unable to create temporary folder for video thumbnail"));
+    const QString out = tmp.filePath(QStringLiteral("frame.png"));
+
+    // The path goes to the program as one argument; no shell ever sees it.
+    const int edge = requestedSize.isEmpty() ? 0 : qMax(requestedSize.width(), requestedSize.height());
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.start(program, {QStringLiteral("-i"), path, QStringLiteral("-o"), out, QStringLiteral("-s"), QString::number(edge),
+                         QStringLiteral("-c"), QStringLiteral("png")});
+    if(!proc.waitForStarted())
+        return fail(QStringLiteral("Unable to start video thumbnailer: ") + proc.errorString());
+    if(!proc.waitForFinished(thumbnailerTimeoutMs)) {
+        proc.kill();
+        proc.waitForFinished();
+        return fail(QStringLiteral("Video thumbnailer did not finish in time"));
+    }
+    if(proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
+        return fail(QStringLiteral("Video thumbnailer failed: ") + QString::fromLocal8Bit(proc.readAll()).trimmed());
+
+    QImage img(out);
+    if(img.isNull())
+        return fail(QStringLiteral("Video thumbnailer produced no image"));
+
+    fullSize = img.size();
+    if(!requestedSize.isEmpty() && (img.width() > requestedSize.width() || img.height() > requestedSize.height()))
+        img = img.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return img;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// Stateless helpers that several parts of the program share: the container of a
+// document page or archive member path, joins of sets, and packing a folder into a
+// gzip-compressed tar archive and back. All are safe on any thread.
+class LMCHelper {
+
+public:
+    // A document page path is "page::PDF::document", an archive member path
+    // "member::ARC::archive"; both functions give the path unchanged otherwise.
+    static QString getArchiveFileFromPath(QString path);
+    static QString getPDFFileFromPath(QString path);
+    // "::PDF::" is looked for first, whatever the positions of the two markers.
+    static QString getContainerFileFromPath(QString path);
+
+    static QString joinIntSet(QSet<int> set, QString separator);
+    static QString joinStringSet(QSet<QString> set, QString separator);
+
+    // False only when the archive cannot be opened; failures of single entries are
+    // logged and skipped.
+    static bool zipDirectory(QString folder, QString archiveFile);
+    static bool unzipDirectory(QString archiveFile, QString targetFolder);
+};

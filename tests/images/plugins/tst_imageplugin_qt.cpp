@@ -1,0 +1,211 @@
+#include "images/lmc_imagecache.h"
+#include "images/plugins/lmc_imageplugin_qt.h"
+#include "lmc_configfiles.h"
+
+#include <QColorSpace>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestImagePluginQt : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QTemporaryDir m_sharedTemp;
+    std::unique_ptr<LMCImagePluginQt> m_plugin;
+
+    QString fixture(const QString &name, QSize size, const char *format = nullptr) {
+        QImage img(size, QImage::Format_RGB32);
+        QPainter p(&img);
+        p.fillRect(img.rect(), QColor(30, 120, 200));
+        p.fillRect(QRect(0, 0, size.width() / 2, size.height() / 2), QColor(220, 60, 40));
+        p.end();
+        const QString path = m_tmp.filePath(name);
+        img.save(path, format);
+        return path;
+    }
+    QString textFile(const QString &name, const QByteArray &content) {
+        const QString path = m_tmp.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return path;
+    }
+    static QString srgb() { return QColorSpace(QColorSpace::SRgb).description(); }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
+        // the write probe must leave the shared temporary folder alone
+        qputenv("TMPDIR", m_sharedTemp.path().toUtf8());
+        QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+        m_plugin = std::make_unique<LMCImagePluginQt>();
+    }
+
+    void formatTable() {
+        QCOMPARE(m_plugin->formats().size(), 45);
+        QCOMPARE(m_plugin->defaultDisabledFormats(), QSet<int>({13245}));
+        QCOMPARE(m_plugin->disabledFormats(), QSet<int>({13245}));
+        QCOMPARE(m_plugin->pluginId(), QString("qt"));
+        QCOMPARE(m_plugin->mimetypeToFormat().value("image/svg+xml"), 26112);
+        QCOMPARE(m_plugin->suffixToFormat().value("jpg"), 11485);
+        QVERIFY(!m_plugin->hasEnabledSuffix("jp2", "jp2"));
+    }
+
+    void writableFormatsWithoutProbeFiles() {
+        const QSet<int> w = m_plugin->writableFormats();
+        QVERIFY(w.contains(46215)); // png
+        QVERIFY(w.contains(11485)); // jpeg
+        QVERIFY(w.contains(45621)); // bmp
+        QVERIFY(!w.contains(26112)); // svg is read only
+        QVERIFY(!w.contains(13245)); // disabled at start
+        QVERIFY(m_plugin->writableSuffixes().contains("jpg"));
+        QVERIFY2(QDir(m_sharedTemp.path()).isEmpty(), "the probe created files in the temporary folder");
+    }
+
+    void fullLoadIsCachedFittedLoadIsNot() {
+        const QString full = fixture("full.png", {400, 300});
+        QSize fullSize;
+        QString err;
+        QImage img = m_plugin->loadImage(full, QSize(), fullSize, err);
+        QCOMPARE(img.size(), QSize(400, 300));
+        QCOMPARE(fullSize, QSize(400, 300));
+        QVERIFY(err.isEmpty());
+        QImage cached;
+        QVERIFY(LMCImageCache::get().getCachedImage(full, srgb(), cached));
+        QCOMPARE(cached.size(), QSize(400, 300));
+
+        const QString fitted = fixture("fitted.jpg", {400, 300});
+        img = m_plugin->loadImage(fitted, QSize(100, 100), fullSize, err);
+        QCOMPARE(img.size(), QSize(100, 75));
+        QCOMPARE(fullSize, QSize(400, 300));
+        QVERIFY(!LMCImageCache::get().getCachedImage(fitted, srgb(), cached));
+    }
+
+    // The bounded limit that the program sets stays in force after a decode.
+    void allocationLimitIsLeftAlone() {
+        QImageReader::setAllocationLimit(2048);
+        QSize fullSize;
+        QString err;
+        QVERIFY(!m_plugin->loadImage(fixture("limit.png", {64, 64}), QSize(), fullSize, err).isNull());
+        QCOMPARE(QImageReader::allocationLimit(), 2048);
+    }
+
+    void fittingEnlargesToo() {
+        const QString small = fixture("small.png", {200, 100});
+        QSize fullSize;
+        QString err;
+        const QImage img = m_plugin->loadImage(small, QSize(512, 512), fullSize, err);
+        QCOMPARE(img.size(), QSize(512, 256));
+        QCOMPARE(fullSize, QSize(200, 100));
+    }
+
+    void svgRendering_data() {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("expectedFull");
+        QTest::addColumn<QSize>("expectedImage");
+        QTest::addColumn<int>("format");
+        const QByteArray nosize = "<svg xmlns='http://www.w3.org/2000/svg'></svg>";
+        const QByteArray sized = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='32'><rect width='64' height='32' fill='red'/></svg>";
+        QTest::newRow("no size, natural") << nosize << QSize() << QSize(512, 512) << QSize(512, 512) << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("no size, fitted") << nosize << QSize(100, 50) << QSize(512, 512) << QSize(50, 50) << int(QImage::Format_ARGB32);
+        QTest::newRow("sized, enlarged") << sized << QSize(128, 128) << QSize(64, 32) << QSize(128, 64) << int(QImage::Format_ARGB32);
+    }
+    void svgRendering() {
+        QFETCH(QByteArray, svg);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, expectedFull);
+        QFETCH(QSize, expectedImage);
+        QFETCH(int, format);
+        const QString path = textFile(QString("img%1.svg").arg(QTest::currentDataTag()).replace(' ', '_').replace(',', '_'), svg);
+        QSize fullSize;
+        QString err;
+        const QImage img = m_plugin->loadImage(path, requested, fullSize, err);
+        QCOMPARE(fullSize, expectedFull);
+        QCOMPARE(img.size(), expectedImage);
+        QCOMPARE(int(img.format()), format);
+        QImage cached;
+        QVERIFY(!LMCImageCache::get().getCachedImage(path, srgb(), cached));
+    }
+
+    void failures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("invalid svg") << "bad.svg" << QByteArray("<svg") << "Error: invalid svg file\n";
+        QTest::newRow("text as png") << "text.png" << QByteArray("not an image at all") << "image reader and QImage unable to read image\n";
+    }
+    void failures() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        QSize fullSize;
+        QString err = "earlier\n";
+        const QImage img = m_plugin->loadImage(textFile(name, content), QSize(), fullSize, err);
+        QVERIFY(img.isNull());
+        QCOMPARE(err, "earlier\n" + error);
+    }
+
+    // No JPEG XL reader exists here: a readable file named .jxl is measured but,
+    // as for a real one, not decoded by the reader.
+    void jxlIsNotReadByTheReader() {
+        const QString png = fixture("disguised.png", {40, 30});
+        const QString jxl = m_tmp.filePath("disguised.jxl");
+        QVERIFY(QFile::copy(png, jxl));
+        QSize fullSize;
+        QString err;
+        QVERIFY(m_plugin->loadImage(jxl, QSize(), fullSize, err).isNull());
+        QCOMPARE(fullSize, QSize(40, 30));
+        QVERIFY(err.endsWith('\n'));
+    }
+
+    void loadSizeReadsTheHeaderOnly() {
+        // a JPEG cut off after its header: the size is known, the pixels are not
+        const QString whole = fixture("cut.jpg", {640, 480});
+        QFile f(whole);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.resize(700);
+        f.close();
+        QCOMPARE(m_plugin->loadSize(whole), QSize(640, 480));
+
+        QCOMPARE(m_plugin->loadSize(textFile("noise.png", "nothing")), QSize(-1, -1));
+        QCOMPARE(m_plugin->loadSize(textFile("s.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'/>")), QSize(20, 10));
+    }
+
+    void exifRotationSwapsTheSize() {
+        QImage img(300, 100, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        const QString path = m_tmp.filePath("rotated.jpg");
+        QImageWriter w(path);
+        if(!w.supportsOption(QImageIOHandler::ImageTransformation))
+            QSKIP("this JPEG writer stores no orientation");
+        w.setTransformation(QImageIOHandler::TransformationRotate90);
+        QVERIFY(w.write(img));
+
+        QCOMPARE(m_plugin->loadSize(path), QSize(100, 300));
+        QSize fullSize;
+        QString err;
+        const QImage fitted = m_plugin->loadImage(path, QSize(50, 50), fullSize, err);
+        QCOMPARE(fullSize, QSize(100, 300));
+        QVERIFY(fitted.width() <= 50 && fitted.height() <= 50);
+        QCOMPARE(fitted.height(), 50);
+    }
+
+    void writeImage() {
+        QImage img(8, 8, QImage::Format_ARGB32);
+        img.fill(Qt::red);
+        QVERIFY(m_plugin->writeImage(img, m_tmp.filePath("out.png")));
+        QCOMPARE(QImage(m_tmp.filePath("out.png")).size(), QSize(8, 8));
+        QVERIFY(!m_plugin->writeImage(img, m_tmp.filePath("out.svg")));
+        QVERIFY(!QFile::exists(m_tmp.filePath("out.svg")));
+    }
+};
+
+QTEST_MAIN(TestImagePluginQt)
+#include "tst_imageplugin_qt.moc"

@@ -1,0 +1,260 @@
+#include "images/lmc_imagecache.h"
+#include "images/lmc_imagehandler.h"
+#include "images/plugins/lmc_imageplugin.h"
+#include "lmc_configfiles.h"
+#include "singletons/scripts/lmc_scriptscolorprofiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+class TestImageHandler : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QByteArray m_path;
+
+    QString fixture(const QString &name, QSize size, const char *format = nullptr) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(QColor(10, 200, 90));
+        const QString path = m_tmp.filePath(name);
+        if(!img.save(path, format))
+            qWarning() << "could not write fixture" << path;
+        return path;
+    }
+    QString textFile(const QString &name, const QByteArray &content) {
+        const QString path = m_tmp.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return path;
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
+        QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+        // no video thumbnail generator can be found
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_tmp.filePath("nobin")));
+        LMCImageHandler::get();
+    }
+    void cleanupTestCase() { qputenv("PATH", m_path); }
+
+    void blankPathTouchesNothing() {
+        const quint64 misses = LMCImageCache::get().misses();
+        QSize fullSize(5, 5);
+        QString err;
+        QVERIFY(LMCImageHandler::get().loadImage("   ", QSize(), fullSize, err).isNull());
+        QCOMPARE(LMCImageCache::get().misses(), misses);
+        QCOMPARE(fullSize, QSize(5, 5));
+        QVERIFY(err.isEmpty());
+    }
+
+    void secondLoadIsACacheHit() {
+        LMCImageHandler &h = LMCImageHandler::get();
+        LMCImageCache &c = LMCImageCache::get();
+        const QString path = fixture("hit.png", {400, 300});
+        QSize fullSize;
+        QString err;
+
+        const quint64 hits = c.hits();
+        QCOMPARE(h.loadImage(path, QSize(), fullSize, err).size(), QSize(400, 300));
+        QCOMPARE(c.hits(), hits);
+
+        // the second request, also a fitted one, is answered from the cache
+        QCOMPARE(h.loadImage(path, QSize(), fullSize, err).size(), QSize(400, 300));
+        QCOMPARE(c.hits(), hits + 1);
+        fullSize = QSize();
+        QCOMPARE(h.loadImage(path, QSize(200, 200), fullSize, err).size(), QSize(200, 150));
+        QCOMPARE(fullSize, QSize(400, 300));
+        QCOMPARE(c.hits(), hits + 2);
+    }
+
+    void cachedImageScaling_data() {
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("smaller both ways") << QSize(80, 60) << QSize(80, 60);
+        QTest::newRow("not strictly taller") << QSize(80, 300) << QSize(400, 300);
+        QTest::newRow("tiny request") << QSize(2, 2) << QSize(400, 300);
+        QTest::newRow("no request") << QSize() << QSize(400, 300);
+    }
+    void cachedImageScaling() {
+        QFETCH(QSize, requested);
+        QFETCH(QSize, expected);
+        // a file whose content no plug-in could decode: only the cache can answer
+        const QString path = textFile("cached.png", "not an image");
+        const QString profile = LMCScriptsColorProfiles::get().getColorProfileFor(path);
+        LMCImageCache::get().saveImageToCache(path, profile, QImage(400, 300, QImage::Format_RGB32));
+        QSize fullSize;
+        QString err;
+        QCOMPARE(LMCImageHandler::get().loadImage(path, requested, fullSize, err).size(), expected);
+        QCOMPARE(fullSize, QSize(400, 300));
+    }
+
+    void pluginChoice() {
+        LMCImageHandler &h = LMCImageHandler::get();
+        QSize fullSize;
+        QString err;
+
+        // no enabled suffix, but the content is a PNG
+        QCOMPARE(h.loadImage(fixture("picture.dat", {30, 20}, "PNG"), QSize(), fullSize, err).size(), QSize(30, 20));
+
+        // a video: the video plug-in is asked by suffix and again by MIME type, and
+        // says each time why it has no frame
+        err.clear();
+        QVERIFY(h.loadImage(textFile("clip.mp4", "garbage"), QSize(), fullSize, err).isNull());
+        QCOMPARE(err, QString("Video thumbnailer not found: ffmpegthumbnailer\n").repeated(2));
+
+        // a broken PNG: the Qt plug-in fails, and so does the MIME round
+        err.clear();
+        QVERIFY(h.loadImage(textFile("broken.png", "nothing"), QSize(), fullSize, err).isNull());
+        QVERIFY(err.startsWith("image reader and QImage unable to read image\n"));
+    }
+
+    void followsSymbolicLinks() {
+        const QString target = fixture("target.png", {12, 34});
+        const QString link = m_tmp.filePath("link.png");
+        QVERIFY(QFile::link(target, link));
+        QSize fullSize;
+        QString err;
+        QCOMPARE(LMCImageHandler::get().loadImage(link, QSize(), fullSize, err).size(), QSize(12, 34));
+    }
+
+    void getSizeWithoutDecoding() {
+        LMCImageHandler &h = LMCImageHandler::get();
+        // pixel data cut off after the header: only a size query can succeed
+        const QString cut = fixture("cut.jpg", {1600, 1200});
+        QFile f(cut);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.resize(700);
+        f.close();
+        QCOMPARE(h.getSize(cut), QSize(1600, 1200));
+        QCOMPARE(h.getSize(textFile("clip.webm", "garbage")), QSize(-1, -1));
+        QCOMPARE(h.getSize(textFile("nothing.xyz", "garbage")), QSize(-1, -1));
+    }
+
+    void formatQueries() {
+        LMCImageHandler &h = LMCImageHandler::get();
+        LMCImagePlugin *qt = h.plugin("qt");
+        LMCImagePlugin *video = h.plugin("video");
+        QVERIFY(qt && video);
+
+        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "Qt Video"}));
+        QCOMPARE(h.getEnabledFormats().size(), 44 + 17);
+        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245}));
+        QCOMPARE(h.getNumFormatsEnabled(), int((qt->enabledSuffixes() + video->enabledSuffixes()).size()));
+        QCOMPARE(h.getEnabledSuffixes(QStringList{"qt", "video", "all", "poppler"}), qt->enabledSuffixes() + video->enabledSuffixes());
+        QVERIFY(h.getEnabledSuffixes("poppler").isEmpty());
+        QVERIFY(h.getEnabledMimetypes("libmpv").isEmpty());
+        QVERIFY(h.getEnabledMimetypes("video").contains("video/webm"));
+
+        QVERIFY(!h.isEnabled("Qt", 13245));
+        QVERIFY(h.isEnabled("Qt", 11485));
+        QVERIFY(h.isEnabled("qt", 11485));
+        QVERIFY(!h.isEnabled("Qt", 56478)); // not in its table
+        QVERIFY(h.isEnabled("Qt Video", 56478));
+
+        QCOMPARE(h.getFormatIdFromName("no such format"), -1);
+        QCOMPARE(h.getFormatName(-1), QString());
+        QCOMPARE(h.getFormatName(QString("/a/B.JPG")), QString("JPEG: Joint Photographic Experts Group JFIF format"));
+        QCOMPARE(h.getFormatName(QString("a.unknown")), QString());
+        QCOMPARE(h.getFormatIdFromName("WebM"), 99929);
+        QCOMPARE(h.getFormatOfFile("movie.WEBM"), 99929);
+        QCOMPARE(h.getCategoryForFormat(56478), QString("video"));
+        QCOMPARE(h.getCategoryForFormat(11485), QString("image"));
+        QCOMPARE(h.getCategoryForFormat(1), QString());
+        QCOMPARE(h.getPluginsForFormat(11485), QStringList({"Qt"}));
+        QCOMPARE(h.getAllSuffixesForFormat(11485), QStringList({"jpeg", "jpg", "jpe", "jif"}));
+        QCOMPARE(h.getMimetypesForFormat(33221).size(), 4);
+
+        QVERIFY(h.canWrite("out.PNG"));
+        QVERIFY(!h.canWrite("out.svg"));
+        QVERIFY(!h.canWrite("out.mp4"));
+    }
+
+    void getImageWithPlugin() {
+        LMCImageHandler &h = LMCImageHandler::get();
+        const QString path = fixture("direct.png", {10, 10});
+        QSize fullSize;
+        QString err;
+        QCOMPARE(h.getImageWithPlugin("qt", path, QSize(), fullSize, err).size(), QSize(10, 10));
+        QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"Qt\" not found.");
+        QVERIFY(h.getImageWithPlugin("Qt", path, QSize(), fullSize, err).isNull());
+        QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"pdf\" not found.");
+        QVERIFY(h.getImageWithPlugin("pdf", path, QSize(), fullSize, err).isNull());
+    }
+
+    // Per-plug-in answers follow a switch at once; the "all" answers only at the next start.
+    void switches() {
+        LMCImageHandler &h = LMCImageHandler::get();
+        QSignalSpy updated(&h, &LMCImageHandler::formatsUpdated);
+
+        h.setEnabled("qt", 46215, false); // the key is no display name
+        QVERIFY(h.isEnabled("Qt", 46215));
+
+        h.setEnabled("Qt", 46215, false);
+        QVERIFY(!h.isEnabled("qt", 46215));
+        QVERIFY(!h.getEnabledSuffixes("qt").contains("png"));
+        QVERIFY(h.getEnabledSuffixes("all").contains("png"));
+        QVERIFY(updated.wait(2000));
+
+        QFile file(LMCConfigFiles::get().imagePluginsDir() + "/qt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().split('\n').contains("46215"));
+        file.close();
+
+        h.setAllEnabled(46215, true);
+        QVERIFY(h.isEnabled("Qt", 46215));
+        QVERIFY(updated.wait(2000));
+
+        h.resetAllToDefaultEnabled();
+        QVERIFY(QDir(LMCConfigFiles::get().imagePluginsDir()).exists());
+        QVERIFY(QDir(LMCConfigFiles::get().imagePluginsDir()).isEmpty());
+    }
+
+    void writeImage() {
+        QImage img(6, 4, QImage::Format_RGB32);
+        img.fill(Qt::yellow);
+        const QString out = m_tmp.filePath("written.bmp");
+        QVERIFY(LMCImageHandler::get().writeImage(img, out));
+        QCOMPARE(QImage(out).size(), QSize(6, 4));
+        QVERIFY(!LMCImageHandler::get().writeImage(img, m_tmp.filePath("written.mp4")));
+    }
+
+    void qmlFacade() {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Lumento\nQtObject {\n"
+                          " property var names: LMCImageHandler.getPluginNames()\n"
+                          " property var byList: LMCImageHandler.getEnabledSuffixes(['video'])\n"
+                          " property var byKey: LMCImageHandler.getEnabledSuffixes('video')\n"
+                          " property int all: LMCImageHandler.getEnabledFormats().length\n"
+                          " property string name: LMCImageHandler.getFormatName(99929)\n"
+                          " property string nameOfFile: LMCImageHandler.getFormatName('a.webm')\n"
+                          " property var profiles: LMCScriptsColorProfiles.getColorProfiles()\n"
+                          "}",
+                          QUrl());
+        std::unique_ptr<QObject> obj(component.create());
+        QVERIFY2(obj, qPrintable(component.errorString()));
+        QCOMPARE(obj->property("names").toStringList(), QStringList({"Qt", "Qt Video"}));
+        QCOMPARE(obj->property("byList").toStringList().size(), LMCImageHandler::get().getEnabledSuffixes("video").size());
+        QCOMPARE(obj->property("byKey").toStringList(), obj->property("byList").toStringList());
+        QCOMPARE(obj->property("all").toInt(), 61);
+        QCOMPARE(obj->property("name").toString(), QString("WebM"));
+        QCOMPARE(obj->property("nameOfFile").toString(), QString("WebM"));
+        QVERIFY(obj->property("profiles").toStringList().contains("::0"));
+    }
+};
+
+QTEST_MAIN(TestImageHandler)
+#include "tst_imagehandler.moc"

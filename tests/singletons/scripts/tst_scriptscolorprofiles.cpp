@@ -1,0 +1,247 @@
+#include "../../lmc_testsettings.h"
+#include "lmc_configfiles.h"
+#include "lmc_notifycpp.h"
+#include "singletons/scripts/lmc_scriptscolorprofiles.h"
+
+#include <QColorSpace>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <lcms2.h>
+
+namespace {
+
+// An RGB profile with wide primaries and its own description, made with LittleCMS.
+cmsHPROFILE makeWideProfile() {
+    cmsCIExyY white;
+    cmsWhitePointFromTemp(&white, 6504);
+    const cmsCIExyYTRIPLE primaries = {{0.7347, 0.2653, 1.0}, {0.1596, 0.8404, 1.0}, {0.0366, 0.0001, 1.0}};
+    cmsToneCurve *curve = cmsBuildGamma(nullptr, 1.8);
+    cmsToneCurve *curves[3] = {curve, curve, curve};
+    cmsHPROFILE p = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    cmsSetProfileVersion(p, 2.1);
+    cmsMLU *mlu = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(mlu, "en", "US", "Lumento test wide RGB");
+    cmsWriteTag(p, cmsSigProfileDescriptionTag, mlu);
+    cmsMLUfree(mlu);
+    return p;
+}
+
+QByteArray profileBytes(cmsHPROFILE p) {
+    cmsUInt32Number len = 0;
+    cmsSaveProfileToMem(p, nullptr, &len);
+    QByteArray data(int(len), '\0');
+    cmsSaveProfileToMem(p, data.data(), &len);
+    return data;
+}
+
+bool saveProfile(cmsHPROFILE p, const QString &path) {
+    const QByteArray data = profileBytes(p);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+} // namespace
+
+class TestScriptsColorProfiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QByteArray m_wideIcc;
+    QByteArray m_srgbIcc;
+    QString m_grayFile;
+    QString m_wideFile;
+
+    static QString srgb() { return QColorSpace(QColorSpace::SRgb).description(); }
+
+    QImage withProfile(QImage img, const QByteArray &icc) {
+        img.setColorSpace(QColorSpace::fromIccProfile(icc));
+        return img;
+    }
+    static QImage halfTransparent() {
+        QImage img(5, 3, QImage::Format_ARGB32);
+        for(int y = 0; y < img.height(); ++y)
+            for(int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgba(40 * x, 200 - 50 * y, 90, 20 + 40 * x + 10 * y));
+        return img;
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
+        QVERIFY(lmcOpenTestSettings(m_tmp.path()));
+
+        cmsHPROFILE wide = makeWideProfile();
+        m_wideIcc = profileBytes(wide);
+        const QString icc = LMCConfigFiles::get().iccProfilesDir();
+        QVERIFY(QDir().mkpath(icc));
+        m_wideFile = icc + "/a-wide.icc";
+        QVERIFY(saveProfile(wide, m_wideFile));
+        cmsCloseProfile(wide);
+
+        cmsHPROFILE srgbProfile = cmsCreate_sRGBProfile();
+        cmsSetProfileVersion(srgbProfile, 2.1);
+        m_srgbIcc = profileBytes(srgbProfile);
+        cmsCloseProfile(srgbProfile);
+
+        // a grey profile cannot transform RGB pixels: every use of it fails
+        cmsCIExyY white;
+        cmsWhitePointFromTemp(&white, 6504);
+        cmsToneCurve *curve = cmsBuildGamma(nullptr, 2.2);
+        cmsHPROFILE gray = cmsCreateGrayProfile(&white, curve);
+        cmsFreeToneCurve(curve);
+        m_grayFile = icc + "/b-gray.ICM";
+        QVERIFY(saveProfile(gray, m_grayFile));
+        cmsCloseProfile(gray);
+
+        QVERIFY(QColorSpace::fromIccProfile(m_wideIcc).isValid());
+        QVERIFY(QColorSpace::fromIccProfile(m_srgbIcc).isValid());
+    }
+
+    void profileList() {
+        LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
+        QStringList imported = c.getImportedColorProfiles();
+        imported.sort();
+        QCOMPARE(imported.size(), 2);
+        QCOMPARE(c.getColorProfiles().size(), 7);
+        QCOMPARE(c.getColorProfiles().mid(2), QStringList({"::0", "::1", "::2", "::3", "::4"}));
+        QCOMPARE(c.getColorProfileID(0), c.getImportedColorProfiles().first());
+        QCOMPARE(c.getColorProfileID(7), QString());
+        QVERIFY(c.getColorProfileDescriptions().contains("Lumento test wide RGB <i>(imported)</i>"));
+        QCOMPARE(c.getColorProfileDescriptions().at(2), srgb());
+        QCOMPARE(c.detectVideoColorProfile("/x.mp4"), QString());
+    }
+
+    void handlingSwitchedOff() {
+        QVERIFY(lmcSetTestSetting("imageview", "ColorSpaceEnable", "0", "bool"));
+        QImage img = withProfile(halfTransparent(), m_wideIcc);
+        const QImage before = img;
+        QCOMPARE(LMCScriptsColorProfiles::get().applyColorProfile("/off.png", img), srgb());
+        QCOMPARE(img, before);
+        QCOMPARE(LMCScriptsColorProfiles::get().getColorProfileFor("/off.png"), srgb());
+        QVERIFY(lmcSetTestSetting("imageview", "ColorSpaceEnable", "1", "bool"));
+    }
+
+    void chosenBuiltInProfile() {
+        LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
+        const int index = int(c.getColorProfiles().indexOf("::2"));
+        c.setColorProfileById("/chosen.png", index);
+        QCOMPARE(c.getColorProfileFor("/chosen.png"), QString("::2"));
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(QColor(200, 30, 30));
+        const QString adobe = QColorSpace(QColorSpace::AdobeRgb).description();
+        QCOMPARE(c.applyColorProfile("/chosen.png", img), adobe);
+        QCOMPARE(img.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+        // after the decode the map holds what was applied
+        QCOMPARE(c.getColorProfileFor("/chosen.png"), adobe);
+        c.setColorProfileById("/chosen.png", -1);
+        QCOMPARE(c.getColorProfileFor("/chosen.png"), QString());
+    }
+
+    void embeddedProfileKeepsAlpha_data() {
+        QTest::addColumn<int>("format");
+        QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+        QTest::newRow("premultiplied, no LittleCMS type") << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("RGBA8888") << int(QImage::Format_RGBA8888);
+    }
+    void embeddedProfileKeepsAlpha() {
+        QFETCH(int, format);
+        const QImage source = halfTransparent().convertToFormat(QImage::Format(format));
+        QImage img = withProfile(source, m_wideIcc);
+        QCOMPARE(LMCScriptsColorProfiles::get().applyColorProfile("/alpha.png", img), QString("Lumento test wide RGB"));
+        QVERIFY(img.hasAlphaChannel());
+        const QImage expectedAlpha = source.convertToFormat(QImage::Format_ARGB32);
+        bool colourChanged = false;
+        for(int y = 0; y < img.height(); ++y)
+            for(int x = 0; x < img.width(); ++x) {
+                const QRgb got = img.pixel(x, y);
+                QVERIFY2(qAbs(qAlpha(got) - qAlpha(expectedAlpha.pixel(x, y))) <= 1, qPrintable(QString("alpha at %1,%2").arg(x).arg(y)));
+                colourChanged |= qRed(got) != qRed(expectedAlpha.pixel(x, y));
+            }
+        QVERIFY(colourChanged);
+    }
+
+    void blackImageIsNoFailure() {
+        LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
+        QSignalSpy notes(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        img = withProfile(img, m_wideIcc);
+        QCOMPARE(c.applyColorProfile("/black.png", img), QString("Lumento test wide RGB"));
+        QCOMPARE(notes.count(), 0);
+        QCOMPARE(c.getFailureCount(), 0);
+    }
+
+    // Rows of three RGB888 pixels are padded to 12 bytes; the transform must honour that.
+    void paddedRowsAreTransformedInPlace() {
+        QImage src(3, 4, QImage::Format_RGB888);
+        for(int y = 0; y < 4; ++y)
+            for(int x = 0; x < 3; ++x)
+                src.setPixel(x, y, qRgb(60 * x + 20, 50 * y + 10, 200 - 40 * x));
+        QImage img = withProfile(src, m_srgbIcc);
+        QVERIFY(!LMCScriptsColorProfiles::get().applyColorProfile("/rgb888.png", img).isEmpty());
+        QCOMPARE(img.format(), QImage::Format_RGB888);
+        for(int y = 0; y < 4; ++y)
+            for(int x = 0; x < 3; ++x) {
+                const QRgb a = src.pixel(x, y), b = img.pixel(x, y);
+                QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2 && qAbs(qBlue(a) - qBlue(b)) <= 2,
+                         qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
+    void repeatedFailuresSwitchHandlingOff() {
+        LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
+        QVERIFY(lmcSetTestSetting("imageview", "ColorSpaceDefault", m_grayFile, "string"));
+        QSignalSpy notes(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
+        QSignalSpy disable(&LMCNotifyCPP::get(), &LMCNotifyCPP::disableColorSpaceSupport);
+
+        // each file counts once: after its first decode the map holds what was applied
+        int n = 0;
+        auto failOnce = [&c, &n]() {
+            QImage img(4, 4, QImage::Format_RGB32);
+            img.fill(Qt::gray);
+            return c.applyColorProfile(QString("/some/folder/failing%1.png").arg(++n), img);
+        };
+
+        for(int i = 0; i < 5; ++i)
+            QCOMPARE(failOnce(), srgb());
+        QCOMPARE(notes.count(), 5);
+        QCOMPARE(disable.count(), 0);
+        QCOMPARE(notes.first().at(0).toString(), QString("Application of color profile failed."));
+        QCOMPARE(notes.first().at(1).toString(), QString("failing1.png"));
+
+        failOnce();
+        QCOMPARE(disable.count(), 1);
+        QCOMPARE(notes.count(), 7);
+        QVERIFY(notes.last().at(0).toString().startsWith("Application of color profiles failed repeatedly."));
+
+        // a success starts the count afresh
+        QImage good = withProfile(halfTransparent(), m_wideIcc);
+        QCOMPARE(c.applyColorProfile("/good.png", good), QString("Lumento test wide RGB"));
+        QCOMPARE(c.getFailureCount(), 0);
+        failOnce();
+        QCOMPARE(disable.count(), 1);
+        QCOMPARE(notes.count(), 8);
+
+        QVERIFY(lmcSetTestSetting("imageview", "ColorSpaceDefault", "", "string"));
+    }
+
+    void removeImported() {
+        LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
+        QVERIFY(!c.removeImportedColorProfile(-1));
+        QVERIFY(!c.removeImportedColorProfile(2));
+        const QString first = c.getImportedColorProfiles().first();
+        QVERIFY(c.removeImportedColorProfile(0));
+        QVERIFY(!QFile::exists(first));
+        QCOMPARE(c.getImportedColorProfiles().size(), 1);
+        QCOMPARE(c.getColorProfiles().size(), 6);
+    }
+};
+
+QTEST_MAIN(TestScriptsColorProfiles)
+#include "tst_scriptscolorprofiles.moc"
