@@ -2,6 +2,11 @@
 #include "lmc_messagehandler.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
+#include "images/provider/lmc_providerfull.h"
+#include "images/provider/lmc_providericon.h"
+#include "images/provider/lmc_providersvg.h"
+#include "images/provider/lmc_providersvgcolor.h"
+#include "images/provider/lmc_providertheme.h"
 #include "other/lmc_singleinstance.h"
 #include "other/lmc_startuphandler.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
@@ -136,6 +141,13 @@ int main(int argc, char **argv) {
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+
+    // the engine owns the providers; the thumbnail providers join them with the thumbnail cache
+    engine.addImageProvider(QStringLiteral("icon"), new LMCProviderIcon);
+    engine.addImageProvider(QStringLiteral("theme"), new LMCProviderTheme);
+    engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
+    engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+    engine.addImageProvider(QStringLiteral("svgcolor"), new LMCProviderSVGColor);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     LMCScriptsLocalization::get().setEngine(&engine);
 
