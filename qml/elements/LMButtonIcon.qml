@@ -1,0 +1,183 @@
+import QtQuick
+import QtQuick.Controls
+import Lumento
+
+Loader {
+    id: ldr
+
+    property string tooltip: ""
+    property string iconSource: ""
+    property real iconScale: isModern ? 0.75 : 1
+    property int tooltipWidth: 0
+    property int tooltipDelay: 0
+    property int cursorShape: Qt.ArrowCursor
+    property bool down: false
+    property bool hovered: false
+    property bool enableContextMenu: true
+    property Item dragTarget: null
+    property bool checkable: false
+    property bool checked: false
+    property bool isModern: LMCSettings.generalInterfaceVariant === "modern"
+
+    signal clicked()
+    signal rightClicked()
+
+    sourceComponent: isModern ? modern_button : integrated_button
+
+    function _rightClick(menu) {
+        if (enableContextMenu)
+            menu.popup()
+        else
+            rightClicked()
+    }
+
+    function _activate() {
+        clicked()
+        if (checkable)
+            checked = !checked
+    }
+
+    component ButtonMenu: LMMenu {
+        id: menu
+        property bool showEmptyTitle
+        signal activate()
+        LMMenuItem {
+            text: menu.title
+            enabled: false
+            visible: menu.showEmptyTitle || menu.title !== ""
+        }
+        LMMenuItem {
+            text: qsTranslate("buttongeneric", "Activate button")
+            onTriggered: menu.activate()
+        }
+    }
+
+    Component {
+        id: modern_button
+
+        Rectangle {
+            id: control
+
+            implicitWidth: 40
+            implicitHeight: 40
+            opacity: enabled ? 1 : 0.5
+            radius: 5
+            border.width: 0
+            color: (ldr.down || ldr.checked) && enabled ? palette.highlight
+                                                        : (ldr.hovered && enabled ? palette.alternateBase : palette.button)
+            Behavior on color {
+                enabled: !LMCSettings.generalDisableAllAnimations
+                ColorAnimation { duration: 150 }
+            }
+
+            Image {
+                id: icon
+                anchors.centerIn: parent
+                width: control.height * ldr.iconScale
+                height: width
+                smooth: false
+                sourceSize: Qt.size(width, height)
+                source: ldr.iconSource
+            }
+
+            LMMouseArea {
+                id: mousearea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                drag.target: ldr.dragTarget
+                tooltip: ldr.tooltip
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onEntered: ldr.hovered = true
+                onExited: ldr.hovered = false
+                onPressed: (mouse) => {
+                    if (mouse.button === Qt.RightButton)
+                        return
+                    if (ldr.checkable)
+                        ldr.checked = !ldr.checked
+                    else
+                        ldr.down = true
+                }
+                onReleased: {
+                    if (!ldr.checkable)
+                        ldr.down = false
+                }
+                onClicked: (mouse) => {
+                    if (mouse.button === Qt.RightButton)
+                        ldr._rightClick(menu)
+                    else
+                        ldr.clicked()
+                }
+            }
+
+            ButtonMenu {
+                id: menu
+                title: ldr.tooltip
+                showEmptyTitle: false
+                onActivate: ldr._activate()
+            }
+        }
+    }
+
+    Component {
+        id: integrated_button
+
+        Button {
+            id: control
+
+            implicitWidth: 40
+            implicitHeight: 40
+            flat: true
+            opacity: enabled ? 1 : 0.5
+            checkable: ldr.checkable
+            checked: ldr.checked
+
+            Image {
+                anchors.fill: parent
+                anchors.margins: 5
+                smooth: true
+                mipmap: true
+                sourceSize: Qt.size(width, height)
+                scale: ldr.iconScale
+                source: ldr.iconSource
+            }
+
+            MouseArea {
+                id: mousearea
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                drag.target: ldr.dragTarget
+                cursorShape: ldr.cursorShape
+                onClicked: ldr._rightClick(menu)
+            }
+
+            LMToolTip {
+                id: ttip
+                text: ldr.tooltip
+                x: parent ? (parent.width - width) / 2 : 0
+                y: -height - 5
+                visible: control.hovered && text !== ""
+                Component.onCompleted: {
+                    ldr.tooltipDelay = delay
+                    ldr.tooltipWidth = width
+                }
+            }
+
+            onDownChanged: ldr.down = down
+            onHoveredChanged: ldr.hovered = hovered
+            onClicked: ldr.clicked()
+            onCheckedChanged: {
+                if (checked !== ldr.checked)
+                    ldr.checked = checked
+                checked = Qt.binding(() => ldr.checked)
+            }
+
+            ButtonMenu {
+                id: menu
+                title: ldr.tooltip
+                showEmptyTitle: true
+                onActivate: ldr._activate()
+            }
+        }
+    }
+}

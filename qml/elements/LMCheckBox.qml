@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import Lumento
+
+CheckBox {
+    id: control
+
+    property int enforceMaxWidth: 0
+    property int elide: enforceMaxWidth === 0 ? Text.ElideNone : Text.ElideRight
+    property string tooltip: text
+    property bool extraHovered: false
+    property bool _defaultChecked
+
+    font.pointSize: LMCLook.fontSize
+    font.weight: LMCLook.fontWeightNormal
+    width: enforceMaxWidth === 0 ? implicitWidth : Math.min(enforceMaxWidth, implicitWidth)
+
+    Component.onCompleted: _defaultChecked = checked
+
+    indicator: Rectangle {
+        x: control.leftPadding
+        y: (control.height - height) / 2
+        implicitWidth: 16
+        implicitHeight: 16
+        radius: 4
+        color: control.palette.base
+        border.width: 1
+        border.color: control.checked ? control.palette.highlight : control.palette.disabled.text
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            visible: control.checked
+            color: control.palette.highlight
+            opacity: 0.3
+        }
+
+        Canvas {
+            anchors.fill: parent
+            visible: control.checked
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                ctx.strokeStyle = control.palette.text
+                ctx.lineWidth = 2
+                ctx.beginPath()
+                ctx.moveTo(0.2 * width, 0.55 * height)
+                ctx.lineTo(0.45 * width, 0.75 * height)
+                ctx.lineTo(0.8 * width, 0.25 * height)
+                ctx.stroke()
+            }
+        }
+
+        Canvas {
+            anchors.fill: parent
+            visible: control.tristate && control.checkState === Qt.PartiallyChecked
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                ctx.strokeStyle = control.palette.text
+                ctx.lineWidth = 2
+                ctx.lineCap = "round"
+                ctx.beginPath()
+                ctx.moveTo(0.25 * width, 0.5 * height)
+                ctx.lineTo(0.75 * width, 0.5 * height)
+                ctx.stroke()
+            }
+        }
+    }
+
+    contentItem: Text {
+        text: control.text
+        // labels also name extensions and files
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.palette.text
+        elide: control.elide
+        verticalAlignment: Text.AlignVCenter
+        leftPadding: control.indicator.width + control.spacing
+    }
+
+    LMToolTip {
+        delay: 500
+        timeout: 5000
+        visible: control.hovered && control.tooltip !== ""
+        text: control.tooltip
+    }
+
+    function saveDefault() {
+        _defaultChecked = checked
+    }
+
+    function setDefault(chk) {
+        _defaultChecked = chk
+    }
+
+    function loadAndSetDefault(chk) {
+        checked = chk
+        _defaultChecked = chk
+    }
+
+    function hasChanged() {
+        return _defaultChecked !== checked
+    }
+}

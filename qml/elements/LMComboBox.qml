@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import Lumento
+
+ComboBox {
+    id: control
+
+    property string selectedPrefix: ""
+    property string prefix: ""
+    property int elide: Text.ElideRight
+    property bool transparentBackground: false
+    property bool extrawide: false
+    property bool extrasmall: false
+    property int _defaultValue
+
+    font.pointSize: LMCLook.fontSize
+    font.weight: LMCLook.fontWeightNormal
+    implicitWidth: extrawide ? 300 : (extrasmall ? 100 : 200)
+
+    // the closed box composes its own text; displayText stays empty
+    onDisplayTextChanged: {
+        if (displayText !== "")
+            displayText = ""
+    }
+
+    Component.onCompleted: {
+        _defaultValue = currentIndex
+        displayText = ""
+    }
+
+    background: Rectangle {
+        implicitWidth: 120
+        implicitHeight: 40
+        radius: 5
+        color: control.transparentBackground ? "transparent"
+                                             : ((control.pressed || control.popup.visible) ? LMCLook.baseBorder : control.palette.alternateBase)
+        border.color: LMCLook.baseBorder
+        border.width: control.transparentBackground ? 0 : (control.visualFocus ? 2 : 1)
+    }
+
+    indicator: Canvas {
+        id: arrow
+        x: control.width - width - control.rightPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        width: 12
+        height: 8
+        contextType: "2d"
+
+        Connections {
+            target: control
+            function onPressedChanged() { arrow.requestPaint() }
+        }
+
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.moveTo(0, 0)
+            ctx.lineTo(width, 0)
+            ctx.lineTo(width / 2, height)
+            ctx.closePath()
+            ctx.fillStyle = control.palette.text
+            ctx.fill()
+        }
+    }
+
+    contentItem: Text {
+        leftPadding: 5
+        rightPadding: control.indicator.width + control.spacing
+        text: {
+            // count and currentText change with the entries: the text follows a model
+            // that is filled or changed after currentIndex was set
+            void control.count
+            void control.currentText
+            return control.selectedPrefix + control.textAt(control.currentIndex)
+        }
+        font: control.font
+        color: control.palette.text
+        verticalAlignment: Text.AlignVCenter
+        elide: control.elide
+
+        // some platform styles ask the content item for a text position
+        function positionToRectangle(position) {
+            return Qt.rect(0, 0, 0, 0)
+        }
+    }
+
+    delegate: ItemDelegate {
+        id: entry
+
+        required property var model
+        required property int index
+
+        readonly property string entryText: control.textRole ? (Array.isArray(control.model) ? model.modelData[control.textRole] : model[control.textRole])
+                                                            : model.modelData
+        width: control.width
+        height: 40
+        highlighted: control.highlightedIndex === index
+
+        contentItem: Text {
+            text: control.prefix + entry.entryText
+            font: control.font
+            elide: control.elide
+            verticalAlignment: Text.AlignVCenter
+            color: entry.highlighted ? control.palette.highlightedText : control.palette.text
+            style: entry.highlighted ? Text.Sunken : Text.Normal
+            styleColor: control.palette.disabled.text
+
+            LMToolTip {
+                visible: entry.highlighted
+                text: parent.text
+                timeout: 3000
+            }
+        }
+
+        background: Rectangle {
+            implicitWidth: 200
+            implicitHeight: 40
+            color: control.palette.alternateBase
+            opacity: enabled ? 1 : 0.3
+            LMHighlightMarker {
+                visible: entry.highlighted
+            }
+        }
+    }
+
+    popup: Popup {
+        y: control.height - 1
+        width: control.width
+        padding: 0
+        implicitHeight: Math.min(contentItem.implicitHeight + 2, LMCConstants.availableHeight - topMargin - bottomMargin)
+
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            // no entry exists while the list is closed, however long the model
+            model: control.popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+
+        background: Rectangle {
+            color: LMCScriptsConfig.amIOnWindows() ? control.palette.base : control.palette.alternateBase
+            border.width: 1
+            border.color: LMCLook.baseBorder
+            radius: 2
+        }
+    }
+
+    function saveDefault() {
+        _defaultValue = currentIndex
+    }
+
+    function setDefault(val) {
+        _defaultValue = val
+    }
+
+    function loadAndSetDefault(val) {
+        currentIndex = val
+        _defaultValue = val
+    }
+
+    function hasChanged() {
+        return _defaultValue !== currentIndex
+    }
+}

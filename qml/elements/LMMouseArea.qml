@@ -1,0 +1,86 @@
+import QtQuick
+import Lumento
+
+MouseArea {
+    id: tooltip_top
+
+    hoverEnabled: true
+
+    property alias text: ttip.text
+    property alias tooltip: ttip.text
+    property alias delay: ttip.delay
+    property Item tooltipReference: null
+    property bool hovered: false
+    property int doubleClickThreshold: 0
+
+    signal mouseDoubleClicked(var mouse)
+
+    function closeTooltip() {
+        ttip.visible = false
+    }
+
+    onEntered: {
+        hovered = true
+        showToolTip.restart()
+    }
+
+    onExited: {
+        hovered = false
+        showToolTip.stop()
+        ttip.visible = false
+    }
+
+    // With a threshold the area decides about clicks itself: a first left press is
+    // not taken, so the base area adds no click of its own at the release, and the
+    // timer gives the one click when no second press follows in time.
+    onPressed: (mouse) => {
+        if (doubleClickThreshold <= 0 || mouse.button !== Qt.LeftButton)
+            return
+        mouse.accepted = false
+        if (doubleClickTimer.running) {
+            doubleClickTimer.stop()
+            if (Math.abs(mouse.x - doubleClickTimer.firstClick.x) < 50 && Math.abs(mouse.y - doubleClickTimer.firstClick.y) < 50) {
+                tooltip_top.mouseDoubleClicked(mouse)
+                return
+            }
+            // too far off for a double click: the first press was a click of its own
+            tooltip_top.clicked(doubleClickTimer.mouse)
+        }
+        doubleClickTimer.firstClick = Qt.point(mouse.x, mouse.y)
+        doubleClickTimer.mouse = mouse
+        doubleClickTimer.restart()
+    }
+
+    Timer {
+        id: doubleClickTimer
+        interval: tooltip_top.doubleClickThreshold
+        repeat: false
+        running: false
+        property var mouse: undefined
+        property point firstClick: Qt.point(-1, -1)
+        onTriggered: tooltip_top.clicked(mouse)
+    }
+
+    Timer {
+        id: showToolTip
+        interval: 250
+        repeat: false
+        onTriggered: {
+            if (tooltip_top.containsMouse && ttip.text !== "")
+                ttip.visible = true
+        }
+    }
+
+    LMToolTip {
+        id: ttip
+        x: tooltip_top.tooltipReference ? tooltip_top._referencedX() : (parent ? (parent.width - width) / 2 : 0)
+        y: -height - 5
+    }
+
+    // Near the pointer, but kept inside the reference item.
+    function _referencedX() {
+        const ref = tooltipReference
+        const left = ref.mapToItem(tooltip_top, 0, 0).x
+        return Math.max(left, Math.min(mouseX, left + ref.width - ttip.width - 5))
+    }
+}

@@ -1,0 +1,114 @@
+import QtQuick
+import QtTest
+import Lumento
+
+Item {
+    id: root
+    width: 400
+    height: 300
+
+    Component {
+        id: areaComp
+        LMMouseArea {
+            x: 100
+            y: 100
+            width: 200
+            height: 150
+        }
+    }
+
+    SignalSpy { id: clickSpy; signalName: "clicked" }
+    SignalSpy { id: doubleSpy; signalName: "mouseDoubleClicked" }
+
+    TestCase {
+        name: "MouseArea"
+        when: windowShown
+
+        function ttipOf(area) {
+            for (let i = 0; i < area.data.length; ++i)
+                if (area.data[i].delay !== undefined && area.data[i].text !== undefined && area.data[i].timeout !== undefined)
+                    return area.data[i]
+            return null
+        }
+
+        function makeArea(props) {
+            const area = createTemporaryObject(areaComp, root, props)
+            clickSpy.target = area
+            clickSpy.clear()
+            doubleSpy.target = area
+            doubleSpy.clear()
+            return area
+        }
+
+        function test_tooltipTiming() {
+            const area = makeArea({ text: "hello" })
+            const tip = ttipOf(area)
+            verify(tip !== null)
+            mouseMove(area, 10, 10)
+            verify(area.hovered)
+            wait(150)
+            mouseMove(root, 5, 5)
+            verify(!area.hovered)
+            wait(900)
+            verify(!tip.visible, "entering and leaving within 250 ms shows no tip")
+
+            mouseMove(area, 10, 10)
+            wait(400)
+            verify(!tip.opened, "the tip's own delay still runs")
+            tryVerify(() => tip.opened, 1000)
+            mouseMove(root, 5, 5)
+            tryVerify(() => !tip.visible, 500)
+        }
+
+        function test_tooltipEmptyText() {
+            const area = makeArea({ text: "" })
+            const tip = ttipOf(area)
+            mouseMove(area, 10, 10)
+            wait(1000)
+            verify(!tip.visible)
+            mouseMove(root, 5, 5)
+        }
+
+        function test_singleClickWithThreshold() {
+            const area = makeArea({ doubleClickThreshold: 300 })
+            mouseClick(area, 20, 20)
+            compare(clickSpy.count, 0, "no click at the release")
+            wait(450)
+            compare(clickSpy.count, 1, "exactly one click once the threshold ran out")
+            compare(doubleSpy.count, 0)
+        }
+
+        function test_doubleClick_data() {
+            return [
+                { tag: "near", dx: 10, dy: 10, doubles: 1, clicks: 0 },
+                { tag: "far x", dx: 50, dy: 0, doubles: 0, clicks: 2 },
+                { tag: "far y", dx: 0, dy: 60, doubles: 0, clicks: 2 },
+            ]
+        }
+
+        function test_doubleClick(data) {
+            const area = makeArea({ doubleClickThreshold: 300 })
+            mouseClick(area, 20, 20)
+            wait(100)
+            mouseClick(area, 20 + data.dx, 20 + data.dy)
+            wait(450)
+            compare(doubleSpy.count, data.doubles)
+            // a far second press is a click of its own, and the first one is not lost
+            compare(clickSpy.count, data.clicks)
+        }
+
+        function test_rightButtonAndNoThreshold() {
+            let area = makeArea({ doubleClickThreshold: 300, acceptedButtons: Qt.LeftButton | Qt.RightButton })
+            mouseClick(area, 20, 20, Qt.RightButton)
+            compare(clickSpy.count, 1, "a right click stays the plain area's")
+            wait(400)
+            compare(clickSpy.count, 1)
+
+            area = makeArea({})
+            mouseClick(area, 20, 20)
+            mouseClick(area, 22, 22)
+            compare(clickSpy.count, 2)
+            compare(doubleSpy.count, 0)
+        }
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import QtTest
+import Lumento
+
+Item {
+    id: root
+    width: 800
+    height: 400
+
+    Component { id: spinComp; LMSpinBox { from: 0; to: 100 } }
+    Component { id: sliderComp; LMSlider { from: 0; to: 100 } }
+    Component { id: advComp; LMAdvancedSlider {} }
+    Component { id: advSpinComp; LMAdvancedSpinBox {} }
+
+    TestCase {
+        name: "Numbers"
+        when: windowShown
+
+        function test_spinBoxDefaults() {
+            const box = createTemporaryObject(spinComp, root)
+            box.loadAndSetDefault(40)
+            verify(!box.hasChanged())
+            box.setValue(60)
+            verify(box.hasChanged())
+            compare(box.tooltip, "60")
+            box.saveDefault()
+            verify(!box.hasChanged())
+            box.setDefault(10)
+            compare(box.value, 60)
+            verify(box.hasChanged())
+            box.tooltipSuffix = " %"
+            compare(box.tooltip, "60 %")
+            box.increase()
+            compare(box.liveValue, 61, "a change by the indicators reaches the number shown")
+        }
+
+        // a value clamped by the range must not leave the box changed for ever
+        function test_spinBoxClamped() {
+            const box = createTemporaryObject(spinComp, root)
+            box.setValue(150)
+            compare(box.value, 100)
+            compare(box.liveValue, 100)
+            box.saveDefault()
+            verify(!box.hasChanged())
+            box.loadAndSetDefault(-5)
+            compare(box.value, 0)
+            verify(!box.hasChanged())
+        }
+
+        function test_sliderFraction() {
+            const slider = createTemporaryObject(sliderComp, root)
+            slider.value = 42.5
+            slider.saveDefault()
+            verify(!slider.hasChanged(), "a fractional value is saved as it is")
+            slider.value = 43
+            verify(slider.hasChanged())
+            slider.loadAndSetDefault(250)
+            compare(slider.value, 100)
+            verify(!slider.hasChanged())
+        }
+
+        function test_sliderSizes_data() {
+            return [
+                { tag: "default", small: false, wide: false, len: 200 },
+                { tag: "small", small: true, wide: false, len: 150 },
+                { tag: "both", small: true, wide: true, len: 300 },
+            ]
+        }
+
+        function test_sliderSizes(data) {
+            const h = createTemporaryObject(sliderComp, root, { extraSmall: data.small, extraWide: data.wide })
+            compare(h.implicitWidth, data.len)
+            compare(h.implicitHeight, 20)
+            const v = createTemporaryObject(sliderComp, root, { extraSmall: data.small, extraWide: data.wide, orientation: Qt.Vertical })
+            compare(v.implicitWidth, 20)
+            compare(v.implicitHeight, data.len)
+        }
+
+        function findSlider(item) {
+            if (item.wheelStepSize !== undefined)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findSlider(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_advancedLinear() {
+            const adv = createTemporaryObject(advComp, root)
+            const slider = findSlider(adv)
+            slider.value = 7
+            compare(adv.value, 7)
+        }
+
+        function test_advancedLogScale() {
+            const adv = createTemporaryObject(advComp, root, { minval: 50, maxval: 800, logarithmicScale: true })
+            const slider = findSlider(adv)
+            compare(slider.to, 1000)
+            slider.value = 500
+            compare(adv.value, 183)
+
+            // whatever the mapping makes of a number on the way, it arrives exactly
+            for (const v of [51, 185, 204, 640, 799]) {
+                adv.loadAndSetDefault(v)
+                compare(adv.value, v)
+                verify(!adv.hasChanged())
+
+                adv.loadAndSetDefault(60)
+                adv.spinboxItem.setValue(v)
+                adv.saveDefault()
+                compare(adv.value, v, "saving does not take the number through the slider and back")
+                verify(!adv.hasChanged())
+
+                adv.loadAndSetDefault(60)
+                adv.setDefault(v)
+                compare(adv.value, v)
+                verify(!adv.hasChanged())
+            }
+        }
+
+        function test_advancedEditMode() {
+            const adv = createTemporaryObject(advComp, root, { minval: 1, maxval: 10, overrideMinValText: "off" })
+            adv.loadAndSetDefault(1)
+            const slider = findSlider(adv)
+            adv.editMode = true
+            adv.spinboxItem.setValue(8)
+            adv.spinboxItem.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            verify(!adv.editMode)
+            compare(slider.value, 8)
+            compare(adv.value, 8)
+            adv.editMode = true
+            adv.visible = false
+            verify(!adv.editMode, "hiding ends the edit mode")
+        }
+
+        function test_advancedSpinBox() {
+            const adv = createTemporaryObject(advSpinComp, root, { minval: 0, maxval: 5 })
+            adv.loadAndSetDefault(0)
+            compare(adv.value, 0)
+            verify(!adv.hasChanged())
+            adv.setValue(5)
+            adv.increase()
+            compare(adv.value, 5)
+            verify(adv.hasChanged())
+        }
+    }
+}
