@@ -2,6 +2,7 @@
 #include "lmc_messagehandler.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
+#include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providericon.h"
 #include "images/provider/lmc_providersvg.h"
@@ -133,6 +134,9 @@ int main(int argc, char **argv) {
 
     Magick::InitializeMagick(argv[0]);
     ilInit();
+
+    // the plug-ins' save timers live on the GUI thread
+    LMCImageHandler::get();
 
     // after a fresh install the wizard has already chosen the language
     if(checks != 1)
