@@ -1,4 +1,4 @@
-#include "../lmc_testsettings.h"
+#include "../helpers/lmc_testmirror.h"
 #include "images/lmc_imagecache.h"
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
@@ -33,9 +33,9 @@ private Q_SLOTS:
 
     void initTestCase() {
         qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
-        QVERIFY(lmcOpenTestSettings(m_tmp.path()));
+        QVERIFY(LMCTestMirror::open(m_tmp.filePath("usersettings.db")));
         // the budget is read once, when the cache is created
-        QVERIFY(lmcSetTestSetting("imageview", "Cache", "15", "int"));
+        QVERIFY(LMCTestMirror::set("imageview", "Cache", "15"));
         QCOMPARE(LMCImageCache::get().maxCost(), 15);
     }
 

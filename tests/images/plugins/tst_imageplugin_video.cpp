@@ -1,4 +1,4 @@
-#include "../../lmc_testsettings.h"
+#include "../../helpers/lmc_testmirror.h"
 #include "images/plugins/lmc_imageplugin_video.h"
 #include "lmc_configfiles.h"
 
@@ -15,7 +15,7 @@ class TestImagePluginVideo : public QObject {
     QByteArray m_path;
     std::unique_ptr<LMCImagePluginVideo> m_plugin;
 
-    void setThumbnailer(const QString &name) { QVERIFY(lmcSetTestSetting("filetypes", "VideoThumbnailer", name, "string")); }
+    void setThumbnailer(const QString &name) { QVERIFY(LMCTestMirror::set("filetypes", "VideoThumbnailer", name)); }
 
     // A stand-in for the generator: records its arguments one per line and writes
     // the prepared frame to the file named after -o.
@@ -46,7 +46,7 @@ private Q_SLOTS:
     void initTestCase() {
         qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
         QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
-        QVERIFY(lmcOpenTestSettings(m_tmp.path()));
+        QVERIFY(LMCTestMirror::open(m_tmp.filePath("usersettings.db")));
         m_bin = m_tmp.filePath("bin");
         QDir().mkpath(m_bin);
         m_path = qgetenv("PATH");

@@ -1,4 +1,4 @@
-#include "../../lmc_testsettings.h"
+#include "../../helpers/lmc_testmirror.h"
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -74,7 +74,7 @@ private Q_SLOTS:
 
     void initTestCase() {
         qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
-        QVERIFY(lmcOpenTestSettings(m_tmp.path()));
+        QVERIFY(LMCTestMirror::open(m_tmp.filePath("usersettings.db")));
 
         cmsHPROFILE wide = makeWideProfile();
         m_wideIcc = profileBytes(wide);
@@ -118,13 +118,13 @@ private Q_SLOTS:
     }
 
     void handlingSwitchedOff() {
-        QVERIFY(lmcSetTestSetting("imageview", "ColorSpaceEnable", "0", "bool"));
+        QVERIFY(LMCTestMirror::set("imageview", "ColorSpaceEnable", "0"));
         QImage img = withProfile(halfTransparent(), m_wideIcc);
         const QImage before = img;
         QCOMPARE(LMCScriptsColorProfiles::get().applyColorProfile("/off.png", img), srgb());
         QCOMPARE(img, before);
         QCOMPARE(LMCScriptsColorProfiles::get().getColorProfileFor("/off.png"), srgb());
-        QVERIFY(lmcSetTestSetting("imageview", "ColorSpaceEnable", "1", "bool"));
+        QVERIFY(LMCTestMirror::set("imageview", "ColorSpaceEnable", "1"));
     }
 
     void chosenBuiltInProfile() {
@@ -196,7 +196,7 @@ private Q_SLOTS:
 
     void repeatedFailuresSwitchHandlingOff() {
         LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
-        QVERIFY(lmcSetTestSetting("imageview", "ColorSpaceDefault", m_grayFile, "string"));
+        QVERIFY(LMCTestMirror::set("imageview", "ColorSpaceDefault", m_grayFile));
         QSignalSpy notes(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
         QSignalSpy disable(&LMCNotifyCPP::get(), &LMCNotifyCPP::disableColorSpaceSupport);
 
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(disable.count(), 1);
         QCOMPARE(notes.count(), 8);
 
-        QVERIFY(lmcSetTestSetting("imageview", "ColorSpaceDefault", "", "string"));
+        QVERIFY(LMCTestMirror::set("imageview", "ColorSpaceDefault", ""));
     }
 
     void removeImported() {
