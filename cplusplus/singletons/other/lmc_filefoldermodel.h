@@ -1,0 +1,210 @@
+#pragma once
+
+#include "other/lmc_filefoldermodelcache.h"
+
+#include <QFileSystemWatcher>
+#include <QMimeDatabase>
+#include <QObject>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+// The lists of the main view and the file dialog: listing, filters, sort, the current
+// index and file, and the reloads after changes. Lists are made on the GUI thread
+// (a 10,000-file folder lists in a few tens of milliseconds, and the change signals
+// must come in a fixed order right after the load).
+class LMCFileFolderModel : public QObject {
+
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LMCFileFolderModel)
+    QML_SINGLETON
+
+    Q_PROPERTY(QString fileInFolderMainView READ getFileInFolderMainView WRITE setFileInFolderMainView NOTIFY fileInFolderMainViewChanged)
+    Q_PROPERTY(QString folderFileDialog READ getFolderFileDialog WRITE setFolderFileDialog NOTIFY folderFileDialogChanged)
+    Q_PROPERTY(bool firstFolderMainViewLoaded READ getFirstFolderMainViewLoaded WRITE setFirstFolderMainViewLoaded NOTIFY firstFolderMainViewLoadedChanged)
+    Q_PROPERTY(bool folderFileDialogExists READ getFolderFileDialogExists WRITE setFolderFileDialogExists NOTIFY folderFileDialogExistsChanged)
+    Q_PROPERTY(int countMainView READ getCountMainView WRITE setCountMainView NOTIFY countMainViewChanged)
+    Q_PROPERTY(int countFoldersFileDialog READ getCountFoldersFileDialog WRITE setCountFoldersFileDialog NOTIFY countFoldersFileDialogChanged)
+    Q_PROPERTY(int countFilesFileDialog READ getCountFilesFileDialog WRITE setCountFilesFileDialog NOTIFY countFilesFileDialogChanged)
+    Q_PROPERTY(int countAllFileDialog READ getCountAllFileDialog NOTIFY countAllFileDialogChanged)
+    Q_PROPERTY(QStringList entriesFileDialog READ getEntriesFileDialog NOTIFY entriesFileDialogChanged)
+    Q_PROPERTY(QStringList entriesMainView READ getEntriesMainView NOTIFY entriesMainViewChanged)
+    Q_PROPERTY(bool includeFilesInSubFolders READ getIncludeFilesInSubFolders WRITE setIncludeFilesInSubFolders NOTIFY includeFilesInSubFoldersChanged)
+    Q_PROPERTY(QStringList virtualFolders READ getVirtualFolders WRITE setVirtualFolders NOTIFY virtualFoldersChanged)
+    Q_PROPERTY(QStringList virtualFiles READ getVirtualFiles WRITE setVirtualFiles NOTIFY virtualFilesChanged)
+    Q_PROPERTY(bool loadVirtualFolderFileDialog READ getLoadVirtualFolderFileDialog WRITE setLoadVirtualFolderFileDialog NOTIFY loadVirtualFolderFileDialogChanged)
+    Q_PROPERTY(bool loadVirtualFolderMainView READ getLoadVirtualFolderMainView WRITE setLoadVirtualFolderMainView NOTIFY loadVirtualFolderMainViewChanged)
+    Q_PROPERTY(QSet<QString> restrictToSuffixes READ getRestrictToSuffixes WRITE setRestrictToSuffixes NOTIFY restrictToSuffixesChanged)
+    Q_PROPERTY(QStringList nameFilters READ getNameFilters WRITE setNameFilters NOTIFY nameFiltersChanged)
+    Q_PROPERTY(QStringList filenameFilters READ getFilenameFilters WRITE setFilenameFilters NOTIFY filenameFiltersChanged)
+    Q_PROPERTY(int ratingsFilter READ getRatingsFilter WRITE setRatingsFilter NOTIFY ratingsFilterChanged)
+    Q_PROPERTY(QSet<QString> restrictToMimeTypes READ getRestrictToMimeTypes WRITE setRestrictToMimeTypes NOTIFY restrictToMimeTypesChanged)
+    Q_PROPERTY(QSize imageResolutionFilter READ getImageResolutionFilter WRITE setImageResolutionFilter NOTIFY imageResolutionFilterChanged)
+    Q_PROPERTY(qint64 fileSizeFilter READ getFileSizeFilter WRITE setFileSizeFilter NOTIFY fileSizeFilterChanged)
+    Q_PROPERTY(bool filterCurrentlyActive READ getFilterCurrentlyActive NOTIFY filterCurrentlyActiveChanged)
+    Q_PROPERTY(int currentIndex READ getCurrentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(int currentIndexNoDelay READ getCurrentIndexNoDelay NOTIFY currentIndexNoDelayChanged)
+    Q_PROPERTY(QString currentFile READ getCurrentFile NOTIFY currentFileChanged)
+    Q_PROPERTY(QString currentFileNoDelay READ getCurrentFileNoDelay NOTIFY currentFileNoDelayChanged)
+
+public:
+    explicit LMCFileFolderModel(QObject *parent = nullptr);
+    ~LMCFileFolderModel() override;
+
+    // listing (also used by the tests and the benchmark)
+    QStringList getAllFiles(const QString folder, const bool ignoreFiltersExceptDefault, const bool noSubFolders);
+    QStringList getAllFolders(const QString folder, const bool forceShowHidden);
+    LMCFileFolderModelCache &cache() { return m_cache; }
+
+    Q_INVOKABLE void forceReloadMainView();
+    Q_INVOKABLE void forceReloadFileDialog();
+    Q_INVOKABLE bool isUserFilterSet() const;
+    Q_INVOKABLE void removeAllUserFilter();
+    Q_INVOKABLE void resetModel();
+
+    Q_INVOKABLE int getIndexOf(QString file) const;
+    Q_INVOKABLE int getIndexOfMainView(QString filepath) const;
+    Q_INVOKABLE QString getFirstMatchFileDialog(QString partial);
+    Q_INVOKABLE QString getFilenameOfMostRecentFile(QString folder) const;
+    Q_INVOKABLE void loadNextMatchOfSearch(QString search);
+    Q_INVOKABLE void removeEntryMainView(int index);
+
+    QString getFileInFolderMainView() const { return m_fileInFolderMainView; }
+    void setFileInFolderMainView(QString val);
+    QString getFolderFileDialog() const { return m_folderFileDialog; }
+    void setFolderFileDialog(QString val);
+    bool getFirstFolderMainViewLoaded() const { return m_firstFolderMainViewLoaded; }
+    void setFirstFolderMainViewLoaded(bool val);
+    bool getFolderFileDialogExists() const { return m_folderFileDialogExists; }
+    void setFolderFileDialogExists(bool val);
+    int getCountMainView() const { return m_countMainView; }
+    void setCountMainView(int val);
+    int getCountFoldersFileDialog() const { return m_countFoldersFileDialog; }
+    void setCountFoldersFileDialog(int val);
+    int getCountFilesFileDialog() const { return m_countFilesFileDialog; }
+    void setCountFilesFileDialog(int val);
+    int getCountAllFileDialog() const { return m_countAllFileDialog; }
+    QStringList getEntriesFileDialog() const { return m_entriesFileDialog; }
+    QStringList getEntriesMainView() const { return m_entriesMainView; }
+    bool getIncludeFilesInSubFolders() const { return m_includeFilesInSubFolders; }
+    void setIncludeFilesInSubFolders(bool val);
+    QStringList getVirtualFolders() const { return m_virtualFolders; }
+    void setVirtualFolders(QStringList val);
+    QStringList getVirtualFiles() const { return m_virtualFiles; }
+    void setVirtualFiles(QStringList val);
+    bool getLoadVirtualFolderFileDialog() const { return m_loadVirtualFolderFileDialog; }
+    void setLoadVirtualFolderFileDialog(bool val);
+    bool getLoadVirtualFolderMainView() const { return m_loadVirtualFolderMainView; }
+    void setLoadVirtualFolderMainView(bool val);
+    QSet<QString> getRestrictToSuffixes() const { return m_restrictToSuffixes; }
+    void setRestrictToSuffixes(QSet<QString> val);
+    QStringList getNameFilters() const { return m_nameFilters; }
+    void setNameFilters(QStringList val);
+    QStringList getFilenameFilters() const { return m_filenameFilters; }
+    void setFilenameFilters(QStringList val);
+    int getRatingsFilter() const { return m_ratingsFilter; }
+    void setRatingsFilter(int val);
+    QSet<QString> getRestrictToMimeTypes() const { return m_restrictToMimeTypes; }
+    void setRestrictToMimeTypes(QSet<QString> val);
+    QSize getImageResolutionFilter() const { return m_imageResolutionFilter; }
+    void setImageResolutionFilter(QSize val);
+    qint64 getFileSizeFilter() const { return m_fileSizeFilter; }
+    void setFileSizeFilter(qint64 val);
+    bool getFilterCurrentlyActive() const { return m_filterCurrentlyActive; }
+    int getCurrentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(int val);
+    int getCurrentIndexNoDelay() const { return m_currentIndexNoDelay; }
+    QString getCurrentFile() const { return m_currentFile; }
+    QString getCurrentFileNoDelay() const { return m_currentFileNoDelay; }
+
+    // natural order of two names: numeric, ignoring case and punctuation
+    static bool naturalLess(const QString &a, const QString &b);
+
+public Q_SLOTS:
+    void loadDataMainView();
+    void loadDataFileDialog();
+    void handleNewDataLoadedMainView();
+
+Q_SIGNALS:
+    void fileInFolderMainViewChanged();
+    void folderFileDialogChanged();
+    void firstFolderMainViewLoadedChanged();
+    void folderFileDialogExistsChanged();
+    void countMainViewChanged();
+    void countFoldersFileDialogChanged();
+    void countFilesFileDialogChanged();
+    void countAllFileDialogChanged();
+    void entriesFileDialogChanged();
+    void entriesMainViewChanged();
+    void includeFilesInSubFoldersChanged();
+    void virtualFoldersChanged();
+    void virtualFilesChanged();
+    void loadVirtualFolderFileDialogChanged();
+    void loadVirtualFolderMainViewChanged();
+    void restrictToSuffixesChanged();
+    void nameFiltersChanged();
+    void filenameFiltersChanged();
+    void ratingsFilterChanged();
+    void restrictToMimeTypesChanged();
+    void imageResolutionFilterChanged();
+    void fileSizeFilterChanged();
+    void filterCurrentlyActiveChanged();
+    void currentIndexChanged();
+    void currentIndexNoDelayChanged();
+    void currentFileChanged();
+    void currentFileNoDelayChanged();
+    void newDataLoadedMainView();
+    void newDataLoadedFileDialog();
+
+private:
+    QFileSystemWatcher *makeWatcher(bool mainView);
+    void startReloadTimers();
+    void updateFilterCurrentlyActive();
+    LMCFolderListingInputs listingInputs(const QString &folder, bool ignoreFiltersExceptDefault) const;
+    QStringList listOneFolder(const QString &folder, bool ignoreFiltersExceptDefault);
+    bool keepFiltered(const QFileInfo &info, bool ignoreFiltersExceptDefault);
+    bool keepPlain(const QFileInfo &info) const;
+    bool isLivePhotoVideo(const QFileInfo &info, const QString &suffix) const;
+    bool isArchiveOverLimit(const QFileInfo &info) const;
+    void setEntriesMainViewInternal(const QStringList &list);
+
+    LMCFileFolderModelCache m_cache;
+    QMimeDatabase m_mimeDb;
+
+    QFileSystemWatcher *m_mainViewWatcher = nullptr;
+    QFileSystemWatcher *m_fileDialogWatcher = nullptr;
+    QTimer *m_mainViewReloadTimer = nullptr;
+    QTimer *m_fileDialogReloadTimer = nullptr;
+    QTimer *m_currentIndexTimer = nullptr;
+
+    QString m_fileInFolderMainView;
+    QString m_folderFileDialog;
+    bool m_firstFolderMainViewLoaded = false;
+    bool m_folderFileDialogExists = false;
+    int m_countMainView = 0;
+    int m_countFoldersFileDialog = 0;
+    int m_countFilesFileDialog = 0;
+    int m_countAllFileDialog = 0;
+    QStringList m_entriesFileDialog;
+    QStringList m_entriesMainView;
+    bool m_includeFilesInSubFolders = false;
+    QStringList m_virtualFolders;
+    QStringList m_virtualFiles;
+    bool m_loadVirtualFolderFileDialog = false;
+    bool m_loadVirtualFolderMainView = false;
+    QSet<QString> m_restrictToSuffixes;
+    QStringList m_nameFilters;
+    QStringList m_filenameFilters;
+    int m_ratingsFilter = 0;
+    QSet<QString> m_restrictToMimeTypes;
+    QSize m_imageResolutionFilter = QSize(0, 0);
+    qint64 m_fileSizeFilter = 0;
+    bool m_filterCurrentlyActive = false;
+    int m_currentIndex = -1;
+    int m_currentIndexNoDelay = -1;
+    QString m_currentFile;
+    QString m_currentFileNoDelay;
+};

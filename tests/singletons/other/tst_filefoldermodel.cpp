@@ -1,0 +1,447 @@
+#include "lmc_notifycpp.h"
+#include "../../helpers/lmc_testmirror.h"
+#include "other/lmc_filefoldermodelcache.h"
+#include "singletons/other/lmc_filefoldermodel.h"
+#include "singletons/other/lmc_filefoldermodelcpp.h"
+
+#include "lmc_configfiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+class TestFileFolderModel : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+    QString make(const QString &rel, int bytes = 1) {
+        const QString path = m_tmp.filePath(rel);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(bytes, 'x'));
+        return path;
+    }
+
+    // a real PNG of the given size, padded to a byte count (readers ignore the tail)
+    QString makePng(const QString &rel, QSize size, int bytes) {
+        const QString path = m_tmp.filePath(rel);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        img.save(path, "PNG");
+        QFile f(path);
+        f.open(QIODevice::Append);
+        f.write(QByteArray(qMax(0, bytes - int(f.size())), '\0'));
+        return path;
+    }
+
+    static void setTime(const QString &path, const QDateTime &t) {
+        QFile f(path);
+        f.open(QIODevice::ReadWrite);
+        f.setFileTime(t, QFileDevice::FileModificationTime);
+    }
+
+    static QStringList names(const QStringList &paths) {
+        QStringList r;
+        for(const QString &p : paths)
+            r << QFileInfo(p).fileName();
+        return r;
+    }
+
+    static void load(LMCFileFolderModel &m, const QString &file) {
+        m.setFileInFolderMainView(file);
+        m.forceReloadMainView();
+    }
+
+    static void sortBy(const char *by, bool asc) {
+        LMCTestMirror::set("imageview", "SortImagesBy", QString::fromLatin1(by));
+        LMCTestMirror::set("imageview", "SortImagesAscending", asc ? "1" : "0");
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.filePath("data").toUtf8());
+        QVERIFY(LMCTestMirror::open(m_tmp.filePath("usersettings.db")));
+        LMCSettingsCPP::get();
+
+        // the sort fixture: sizes, times and resolutions all differ
+        const QDateTime base = QDateTime::currentDateTime().addDays(-1);
+        setTime(make("sort/img2.jpg", 3000), base.addSecs(20));
+        setTime(make("sort/img10.jpg", 1000), base.addSecs(40));
+        setTime(makePng("sort/Img1.png", QSize(40, 30), 2000), base.addSecs(10));
+        setTime(makePng("sort/a-1.png", QSize(10, 10), 500), base.addSecs(30));
+        make("sort/c.txt", 10);
+    }
+
+    void init() {
+        sortBy("naturalname", true);
+        LMCTestMirror::set("filetypes", "LoadAppleLivePhotos", "1");
+        LMCTestMirror::set("filetypes", "ArchiveIgnoreLargerThan", "0");
+    }
+
+    void sortAndFilter_data() {
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<bool>("asc");
+        QTest::addColumn<QStringList>("nameFilters");
+        QTest::addColumn<QStringList>("fragments");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QSize>("res");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList none;
+        const QSize nores(0, 0);
+        QTest::newRow("natural") << "naturalname" << true << none << none << qint64(0) << nores
+                                 << QStringList{"a-1.png", "Img1.png", "img2.jpg", "img10.jpg"};
+        QTest::newRow("natural desc") << "naturalname" << false << none << none << qint64(0) << nores
+                                      << QStringList{"img10.jpg", "img2.jpg", "Img1.png", "a-1.png"};
+        QTest::newRow("name") << "name" << true << none << none << qint64(0) << nores
+                              << QStringList{"a-1.png", "Img1.png", "img10.jpg", "img2.jpg"};
+        QTest::newRow("name desc") << "name" << false << none << none << qint64(0) << nores
+                                   << QStringList{"img2.jpg", "img10.jpg", "Img1.png", "a-1.png"};
+        QTest::newRow("size") << "size" << true << none << none << qint64(0) << nores
+                              << QStringList{"img2.jpg", "Img1.png", "img10.jpg", "a-1.png"};
+        QTest::newRow("time") << "time" << true << none << none << qint64(0) << nores
+                              << QStringList{"img10.jpg", "a-1.png", "img2.jpg", "Img1.png"};
+        QTest::newRow("type") << "type" << true << none << none << qint64(0) << nores
+                              << QStringList{"img10.jpg", "img2.jpg", "a-1.png", "Img1.png"};
+        QTest::newRow("ending png") << "naturalname" << true << QStringList{"png"} << none << qint64(0) << nores
+                                    << QStringList{"a-1.png", "Img1.png"};
+        QTest::newRow("ending PNG keeps nothing") << "naturalname" << true << QStringList{"PNG"} << none << qint64(0) << nores
+                                                  << QStringList{};
+        QTest::newRow("fragment, case-sensitive") << "naturalname" << true << none << QStringList{"img"} << qint64(0) << nores
+                                                  << QStringList{"img2.jpg", "img10.jpg"};
+        QTest::newRow("size at least") << "naturalname" << true << none << none << qint64(1500) << nores
+                                       << QStringList{"Img1.png", "img2.jpg"};
+        QTest::newRow("size at most") << "naturalname" << true << none << none << qint64(-1000) << nores
+                                      << QStringList{"a-1.png", "img10.jpg"};
+        // the jpg files hold no image: their size is unknown (-1) and fails a minimum
+        QTest::newRow("height at least") << "naturalname" << true << none << none << qint64(0) << QSize(0, 20)
+                                         << QStringList{"Img1.png"};
+        QTest::newRow("at most 20x20") << "naturalname" << true << none << none << qint64(0) << QSize(-20, -20)
+                                       << QStringList{"a-1.png", "img2.jpg", "img10.jpg"};
+    }
+
+    void sortAndFilter() {
+        QFETCH(QString, by);
+        QFETCH(bool, asc);
+        QFETCH(QStringList, nameFilters);
+        QFETCH(QStringList, fragments);
+        QFETCH(qint64, size);
+        QFETCH(QSize, res);
+        QFETCH(QStringList, expected);
+
+        sortBy(by.toLatin1().constData(), asc);
+        LMCFileFolderModel m;
+        QVERIFY(m.getRestrictToSuffixes().contains("jpg"));
+        m.setNameFilters(nameFilters);
+        m.setFilenameFilters(fragments);
+        m.setFileSizeFilter(size);
+        m.setImageResolutionFilter(res);
+        QCOMPARE(names(m.getAllFiles(m_tmp.filePath("sort"), false, false)), expected);
+        // the file dialog ignores the user filters
+        QCOMPARE(m.getAllFiles(m_tmp.filePath("sort"), true, true).size(), 4);
+    }
+
+    void naturalOrder() {
+        QVERIFY(LMCFileFolderModel::naturalLess("img2.jpg", "img10.jpg"));
+        QVERIFY(LMCFileFolderModel::naturalLess("IMG2.jpg", "img10.jpg"));
+        QVERIFY(LMCFileFolderModel::naturalLess("img_2.jpg", "img10.jpg"));
+        QVERIFY(!LMCFileFolderModel::naturalLess("img10.jpg", "img2.jpg"));
+    }
+
+    // the live-photo switch changes the listing: a cached list must not survive it
+    void livePhotos() {
+        for(const char *n : {"live/IMG_1.heic", "live/IMG_1.mov", "live/IMG_3.heic", "live/IMG_3.MOV", "live/IMG_2.mov", "live/b.JPG"})
+            make(n);
+        LMCFileFolderModel m;
+        m.setRestrictToSuffixes({"heic", "mov", "jpg"});
+        const QString dir = m_tmp.filePath("live");
+        QCOMPARE(names(m.getAllFiles(dir, false, false)), (QStringList{"b.JPG", "IMG_1.heic", "IMG_2.mov", "IMG_3.heic"}));
+        LMCTestMirror::set("filetypes", "LoadAppleLivePhotos", "0");
+        QCOMPARE(m.getAllFiles(dir, false, false).size(), 6);
+    }
+
+    void cacheKey() {
+        LMCFolderListingInputs in;
+        in.folder = "/a";
+        const quint64 k = LMCFileFolderModelCache::getKey(5, in);
+        QCOMPARE(LMCFileFolderModelCache::getKey(5, in), k);
+        QVERIFY(LMCFileFolderModelCache::getKey(6, in) != k);
+        const QList<std::function<void(LMCFolderListingInputs &)>> changes = {
+            [](auto &i) { i.folder = "/b"; },
+            [](auto &i) { i.showHidden = true; },
+            [](auto &i) { i.descending = true; },
+            [](auto &i) { i.sortBy = "size"; },
+            [](auto &i) { i.nameFilters = {"png"}; },
+            [](auto &i) { i.restrictToSuffixes = {"png"}; },
+            [](auto &i) { i.filenameFilters = {"x"}; },
+            [](auto &i) { i.restrictToMimeTypes = {"image/png"}; },
+            [](auto &i) { i.resolutionFilter = QSize(0, 1); },
+            [](auto &i) { i.fileSizeFilter = qint64(1) << 40; },
+            [](auto &i) { i.ignoreFiltersExceptDefault = true; },
+            [](auto &i) { i.loadLivePhotos = false; },
+            [](auto &i) { i.archiveIgnoreLarger = true; },
+            [](auto &i) { i.archiveIgnoreLargerSize = 4096; },
+        };
+        for(int c = 0; c < changes.size(); ++c) {
+            LMCFolderListingInputs other = in;
+            changes[c](other);
+            QVERIFY2(LMCFileFolderModelCache::getKey(5, other) != k, qPrintable(QString::number(c)));
+        }
+    }
+
+    void cacheStampAndDrop() {
+        QCOMPARE(LMCFileFolderModelCache::getLastModified(m_tmp.filePath("nowhere"), true, false), qint64(0));
+
+        // the stamp follows the files beside the folder to the millisecond
+        QDir().mkpath(m_tmp.filePath("stamp/inner"));
+        const QString beside = make("stamp/beside.txt");
+        const QDateTime t = QDateTime::currentDateTime().addSecs(3600);
+        setTime(beside, t);
+        const qint64 s1 = LMCFileFolderModelCache::getLastModified(m_tmp.filePath("stamp/inner"), true, false);
+        setTime(beside, t.addMSecs(3));
+        const qint64 s2 = LMCFileFolderModelCache::getLastModified(m_tmp.filePath("stamp/inner"), true, false);
+        QCOMPARE(s2 - s1, qint64(3));
+
+        LMCFileFolderModelCache c;
+        c.saveFiles("/x/y/", 1, {"a"});
+        c.saveFolders("/x/y", 2, {"b"});
+        c.saveFiles("/x/z", 3, {"c"});
+        c.dropFolder("/x/y");
+        QStringList l;
+        QVERIFY(!c.getCachedFiles(1, l));
+        QVERIFY(!c.getCachedFolders(2, l));
+        QVERIFY(c.getCachedFiles(3, l));
+        c.resetData();
+        QVERIFY(!c.getCachedFiles(3, l));
+    }
+
+    void subFolders() {
+        make("sub/a.jpg");
+        make("sub/.hidden/h.jpg");
+        for(int i = 0; i < 150; ++i)
+            make(QStringLiteral("sub/s%1/x%1.jpg").arg(i));
+        LMCFileFolderModel m;
+        const QString dir = m_tmp.filePath("sub");
+        QCOMPARE(m.getAllFiles(dir, false, false).size(), 1);
+        m.setIncludeFilesInSubFolders(true);
+        const QStringList all = m.getAllFiles(dir, false, false);
+        QCOMPARE(all.size(), 102);
+        QCOMPARE(names(all).first(), "a.jpg");
+        QVERIFY(!names(all).contains("h.jpg"));
+        // the file dialog never walks
+        QCOMPARE(m.getAllFiles(dir, true, true).size(), 1);
+        // a second walk comes from the cache, one entry per folder
+        const int cached = m.cache().countFiles();
+        QCOMPARE(m.getAllFiles(dir, false, false), all);
+        QCOMPARE(m.cache().countFiles(), cached);
+    }
+
+    void cacheHitAndReload() {
+        make("reload/a.jpg");
+        make("reload/b.jpg");
+        const QString c = make("reload/c.jpg");
+        LMCFileFolderModel m;
+        QSignalSpy loaded(&m, &LMCFileFolderModel::newDataLoadedMainView);
+        m.setFileInFolderMainView(m_tmp.filePath("reload/b.jpg"));
+        QVERIFY(loaded.wait(1000));
+        QCOMPARE(m.getCountMainView(), 3);
+        QCOMPARE(m.getCurrentIndex(), 1);
+        QCOMPARE(LMCFileFolderModelCPP::get().getCountMainView(), 3);
+        QCOMPARE(LMCFileFolderModelCPP::get().getEntriesMainView(), m.getEntriesMainView());
+
+        // unchanged folder: answered from the cache
+        const int cached = m.cache().countFiles();
+        QCOMPARE(m.getAllFiles(m_tmp.filePath("reload"), false, false), m.getEntriesMainView());
+        QCOMPARE(m.cache().countFiles(), cached);
+
+        // deleted and added files reach the list after the watcher, in the same second
+        QElapsedTimer timer;
+        timer.start();
+        QFile::remove(c);
+        QVERIFY(loaded.wait(2000));
+        QVERIFY(timer.elapsed() >= 400);
+        QCOMPARE(names(m.getEntriesMainView()), (QStringList{"a.jpg", "b.jpg"}));
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("reload/b.jpg"));
+        make("reload/d.jpg");
+        QVERIFY(loaded.wait(2000));
+        QCOMPARE(names(m.getEntriesMainView()), (QStringList{"a.jpg", "b.jpg", "d.jpg"}));
+
+        // from now on a delayed reload waits 500 ms
+        timer.restart();
+        m.setFileSizeFilter(-100);
+        QVERIFY(loaded.wait(2000));
+        QVERIFY(timer.elapsed() >= 400);
+
+        m.resetModel();
+        QTRY_COMPARE(m.getCountMainView(), 0);
+        QCOMPARE(m.getCurrentIndex(), -1);
+        QCOMPARE(m.getCurrentFile(), QString());
+    }
+
+    void currentIndexSignals() {
+        for(int i = 0; i < 6; ++i)
+            make(QStringLiteral("index/f%1.jpg").arg(i));
+        LMCFileFolderModel m;
+        load(m, m_tmp.filePath("index/"));
+        QCOMPARE(m.getCountMainView(), 6);
+        QCOMPARE(m.getCurrentIndex(), 0);
+        QCOMPARE(m.getFileInFolderMainView(), m_tmp.filePath("index/f0.jpg"));
+
+        m.setCurrentIndex(3);
+        QTest::qWait(150);
+        QSignalSpy now(&m, &LMCFileFolderModel::currentIndexNoDelayChanged);
+        QSignalSpy later(&m, &LMCFileFolderModel::currentIndexChanged);
+        m.setCurrentIndex(4);
+        m.setCurrentIndex(5);
+        QCOMPARE(now.count(), 2);
+        QCOMPARE(later.count(), 0);
+        QCOMPARE(LMCFileFolderModelCPP::get().getCurrentIndex(), 5);
+        QTRY_COMPARE(later.count(), 1);
+        QTest::qWait(150);
+        QCOMPARE(later.count(), 1);
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("index/f5.jpg"));
+
+        // another file of the same folder: at once, no listing
+        QSignalSpy loaded(&m, &LMCFileFolderModel::newDataLoadedMainView);
+        m.setFileInFolderMainView(m_tmp.filePath("index/f2.jpg"));
+        QCOMPARE(m.getCurrentIndex(), 2);
+        QTest::qWait(150);
+        QCOMPARE(loaded.count(), 0);
+
+        // a shrunken list pulls the index to its end
+        m.setCurrentIndex(5);
+        m.setFileSizeFilter(5);
+        m.forceReloadMainView();
+        QCOMPARE(m.getCountMainView(), 0);
+        QCOMPARE(m.getCurrentIndex(), -1);
+        QVERIFY(m.getFilterCurrentlyActive());
+        QVERIFY(m.isUserFilterSet());
+        QSignalSpy ratings(&m, &LMCFileFolderModel::ratingsFilterChanged);
+        m.removeAllUserFilter();
+        QCOMPARE(ratings.count(), 1);
+        QVERIFY(!m.getFilterCurrentlyActive());
+    }
+
+    void sortChangeAndMirrorRequest() {
+        make("resort/a1.jpg", 1);
+        make("resort/a2.jpg", 5);
+        LMCFileFolderModel m;
+        load(m, m_tmp.filePath("resort/a1.jpg"));
+        QCOMPARE(names(m.getEntriesMainView()), (QStringList{"a1.jpg", "a2.jpg"}));
+        // a sort change lists again at once, without the timer
+        sortBy("size", true);
+        QCOMPARE(names(m.getEntriesMainView()), (QStringList{"a2.jpg", "a1.jpg"}));
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("resort/a1.jpg"));
+        QCOMPARE(m.getCurrentIndex(), 1);
+
+        // a back-end service asks for another file
+        Q_EMIT LMCFileFolderModelCPP::get().setFileInFolderMainView(m_tmp.filePath("resort/a2.jpg"));
+        QCOMPARE(m.getCurrentIndex(), 0);
+        QCOMPARE(LMCFileFolderModelCPP::get().getCurrentFile(), m_tmp.filePath("resort/a2.jpg"));
+    }
+
+    void search_data() {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("forward") << 5 << "DOG" << 7 << "";
+        QTest::newRow("wraps") << 8 << "cat" << 2 << "Wrapped around";
+        QTest::newRow("only the current one") << 7 << "dog" << 7 << "Wrapped around";
+        QTest::newRow("nothing") << 5 << "zzz" << 5 << "Nothing found";
+        QTest::newRow("empty") << 5 << "" << 5 << "Nothing to search";
+    }
+
+    void search() {
+        QFETCH(int, current);
+        QFETCH(QString, text);
+        QFETCH(int, found);
+        QFETCH(QString, title);
+        for(int i = 0; i < 10; ++i)
+            make(QStringLiteral("search/p%1%2.jpg").arg(i).arg(i == 7 ? "Dog" : i == 2 ? "cat" : ""));
+        LMCFileFolderModel m;
+        load(m, m_tmp.filePath("search/"));
+        QCOMPARE(m.getCountMainView(), 10);
+        m.setCurrentIndex(current);
+        QSignalSpy note(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
+        m.loadNextMatchOfSearch(text);
+        QCOMPARE(m.getCurrentIndex(), found);
+        QCOMPARE(note.count(), title.isEmpty() ? 0 : 1);
+        if(!title.isEmpty())
+            QCOMPARE(note.first().first().toString(), title);
+    }
+
+    void removeEntry_data() {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("next");
+        QTest::newRow("middle") << 5 << 1 << 2;
+        QTest::newRow("last") << 5 << 4 << 3;
+        QTest::newRow("only one") << 1 << 0 << -1;
+    }
+
+    void removeEntry() {
+        QFETCH(int, files);
+        QFETCH(int, current);
+        QFETCH(int, next);
+        const QString dir = QStringLiteral("remove%1/").arg(files);
+        for(int i = 0; i < files; ++i)
+            make(dir + QStringLiteral("r%1.jpg").arg(i));
+        LMCFileFolderModel m;
+        load(m, m_tmp.filePath(dir));
+        m.setCurrentIndex(current);
+        m.removeEntryMainView(current);
+        if(next >= 0) {
+            QCOMPARE(m.getCurrentIndex(), next);
+        } else {
+            QCOMPARE(m.getFileInFolderMainView(), QString());
+            m.forceReloadMainView();
+            QCOMPARE(m.getCountMainView(), 0);
+        }
+        // outside the list: nothing moves
+        const int before = m.getCurrentIndex();
+        m.removeEntryMainView(files);
+        QCOMPARE(m.getCurrentIndex(), before);
+    }
+
+    void completionAndFileDialog() {
+        make("complete/ab.jpg");
+        make("complete/zz.jpg");
+        QDir().mkpath(m_tmp.filePath("complete/abc"));
+        QDir().mkpath(m_tmp.filePath("complete/.hid"));
+        const QString base = m_tmp.filePath("complete/");
+        LMCFileFolderModel m;
+        QCOMPARE(m.getFirstMatchFileDialog(base + "ab"), base + "abc/");
+        QCOMPARE(m.getFirstMatchFileDialog(base + "z"), base + "zz.jpg");
+        QCOMPARE(m.getFirstMatchFileDialog(base + "Ab"), QString());
+        QCOMPARE(m.getFirstMatchFileDialog(base + ".h"), base + ".hid/");
+
+        // the completion's hidden folders must not leak into the dialog's listing
+        m.setFolderFileDialog(m_tmp.filePath("complete"));
+        QVERIFY(m.getFolderFileDialogExists());
+        m.forceReloadFileDialog();
+        QCOMPARE(m.getCountFoldersFileDialog(), 1);
+        QCOMPARE(m.getCountFilesFileDialog(), 2);
+        QCOMPARE(m.getCountAllFileDialog(), 3);
+        QFile last(LMCConfigFiles::get().fileDialogLastLocationFile());
+        QVERIFY(last.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(last.readAll()), m_tmp.filePath("complete"));
+
+        QVERIFY(!m.getFilenameOfMostRecentFile(m_tmp.filePath("complete")).isEmpty());
+        QCOMPARE(m.getFilenameOfMostRecentFile(m_tmp.filePath("nowhere")), QString());
+    }
+};
+
+QTEST_MAIN(TestFileFolderModel)
+#include "tst_filefoldermodel.moc"
