@@ -223,7 +223,11 @@ QString LMCScriptsFilesPaths::getFileType(QString path) {
 QString LMCScriptsFilesPaths::getFileSizeHumanReadable(QString path) {
     if(path.isEmpty())
         return QString();
-    double x = static_cast<double>(QFileInfo(path).size());
+    return humanReadableSize(QFileInfo(path).size());
+}
+
+QString LMCScriptsFilesPaths::humanReadableSize(qint64 bytes) {
+    double x = static_cast<double>(bytes);
     if(x < 1024)
         return QStringLiteral("%1 B").arg(x);
 

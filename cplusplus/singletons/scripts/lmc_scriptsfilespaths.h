@@ -87,6 +87,7 @@ public:
 
     // The pieces of the above that decide something without a dialog or a mount,
     // kept apart so that they can be checked on their own.
+    static QString humanReadableSize(qint64 bytes);
     static bool isNetworkFileSystemType(const QByteArray &type);
     static bool isPathInFolder(const QString &path, const QString &folder);
     static QString dropboxFolderFromInfo(const QByteArray &json);

@@ -47,7 +47,8 @@ TestCase {
     }
 
     function test_shortcuts() {
-        compare(LMCScriptsShortcuts.analyzeMouseWheel(Qt.point(0, 120)).length > 0, true)
+        compare(LMCScriptsShortcuts.analyzeMouseWheel(Qt.point(-120, 0)), "Wheel Left")
+        compare(LMCScriptsShortcuts.analyzeMouseWheel(Qt.point(120, 0)), "Wheel Right")
         compare(LMCScriptsShortcuts.translateShortcut(""), "")
     }
 

@@ -153,19 +153,22 @@ private Q_SLOTS:
         QTest::newRow("2048") << qint64(2048) << "2 KB";
         QTest::newRow("1 MiB + 1%") << qint64(1048576 + 10486) << "1.01 MB";
         QTest::newRow("1 MiB") << qint64(1048576) << "1 MB";
+        QTest::newRow("1 GiB") << (qint64(1) << 30) << "1 GB";
         QTest::newRow("2^50") << (qint64(1) << 50) << "1024 TB";
+        QTest::newRow("2^52 stays in TB") << (qint64(1) << 52) << "4096 TB";
     }
     void humanReadableSize() {
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
-        // sparse files: no data is written
+        QCOMPARE(LMCScriptsFilesPaths::humanReadableSize(bytes), text);
+    }
+    // the same through a real (sparse) file
+    void humanReadableSizeOfFile() {
         QFile f(m_tmp.filePath("size.bin"));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        if(!f.resize(bytes))
-            QSKIP("the file system cannot hold a file of this size");
+        QVERIFY(f.resize(1536));
         f.close();
-        QCOMPARE(s().getFileSizeHumanReadable(f.fileName()), text);
-        f.remove();
+        QCOMPARE(s().getFileSizeHumanReadable(f.fileName()), QString("1.5 KB"));
     }
     void humanReadableSizeOfEmptyPath() { QCOMPARE(s().getFileSizeHumanReadable(QString()), QString()); }
 
