@@ -4,7 +4,7 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS
     Core Gui Widgets Network Sql Svg Xml PrintSupport Concurrent Pdf
     Qml Quick QuickControls2 QuickTest Multimedia Quick3D Positioning
-    Core5Compat ShaderTools LinguistTools Test)
+    Core5Compat ShaderTools LinguistTools Test DBus)
 
 find_package(PkgConfig REQUIRED)
 

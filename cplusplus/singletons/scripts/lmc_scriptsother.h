@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Small services the QML interface cannot do itself: colour texts and component
+// lists, a colour picker, time stamps, the screen under a point, removal of old
+// screen grabs, the hand cursor over links and the conversion of script arrays.
+class LMCScriptsOther : public QObject {
+
+    Q_OBJECT
+
+public:
+    static LMCScriptsOther &get() {
+        static LMCScriptsOther instance;
+        return instance;
+    }
+
+    LMCScriptsOther(const LMCScriptsOther &) = delete;
+    LMCScriptsOther &operator=(const LMCScriptsOther &) = delete;
+
+    void deleteScreenshots();
+    qint64 getTimestamp();
+    QString getUniqueId();
+    int getCurrentScreen(QPoint pos);
+
+    QString addAlphaToColor(QString rgb, int alpha);
+    QVariantList convertHexToRgba(QString hex);
+    QString convertRgbaToHex(QVariantList rgba);
+    QString convertRgbToHex(QVariantList rgb);
+    QVariantList selectColor(QVariantList rgba);
+
+    void setPointingHandCursor();
+    void restoreOverrideCursor();
+
+    bool showDesktopNotification(QString summary, QString txt);
+    QStringList convertJSArrayToStringList(QVariant val);
+
+    // index of the first geometry holding the point, 0 when none does
+    static int screenIndexAt(const QList<QRect> &screens, QPoint pos);
+
+private:
+    LMCScriptsOther() = default;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "lmc_scriptsother.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// What QML sees of the miscellaneous services; every call goes straight through.
+class LMCScriptsOtherQML : public QObject {
+
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LMCScriptsOther)
+    QML_SINGLETON
+
+    static LMCScriptsOther &s() { return LMCScriptsOther::get(); }
+
+public:
+    explicit LMCScriptsOtherQML(QObject *parent = nullptr) : QObject(parent) {}
+
+    Q_INVOKABLE void deleteScreenshots() { s().deleteScreenshots(); }
+    Q_INVOKABLE qint64 getTimestamp() { return s().getTimestamp(); }
+    Q_INVOKABLE QString getUniqueId() { return s().getUniqueId(); }
+    Q_INVOKABLE int getCurrentScreen(QPoint pos) { return s().getCurrentScreen(pos); }
+    Q_INVOKABLE QString addAlphaToColor(QString rgb, int alpha) { return s().addAlphaToColor(rgb, alpha); }
+    Q_INVOKABLE QVariantList convertHexToRgba(QString hex) { return s().convertHexToRgba(hex); }
+    Q_INVOKABLE QString convertRgbaToHex(QVariantList rgba) { return s().convertRgbaToHex(rgba); }
+    Q_INVOKABLE QString convertRgbToHex(QVariantList rgb) { return s().convertRgbToHex(rgb); }
+    Q_INVOKABLE QVariantList selectColor(QVariantList def) { return s().selectColor(def); }
+    Q_INVOKABLE void setPointingHandCursor() { s().setPointingHandCursor(); }
+    Q_INVOKABLE void restoreOverrideCursor() { s().restoreOverrideCursor(); }
+    Q_INVOKABLE bool showDesktopNotification(QString summary, QString txt) { return s().showDesktopNotification(summary, txt); }
+    Q_INVOKABLE QStringList convertJSArrayToStringList(QVariant val) { return s().convertJSArrayToStringList(val); }
+};
