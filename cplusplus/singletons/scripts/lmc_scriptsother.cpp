@@ -1,5 +1,7 @@
 #include "singletons/scripts/lmc_scriptsother.h"
 
+#include "lmc_configfiles.h"
+
 #include <QColor>
 #include <QColorDialog>
 #include <QDateTime>
@@ -28,12 +30,8 @@ QVariantList componentsOf(const QColor &c) {
 
 void LMCScriptsOther::deleteScreenshots() {
     qDebug() << "Deleting screenshots";
-    for(int n = 0;; ++n) {
-        QFile file(QDir::tempPath() + QStringLiteral("/lumento_screenshot_") + QString::number(n) + QStringLiteral(".jpg"));
-        if(!file.exists())
-            break;
-        file.remove();
-    }
+    // the grabs of the window background, where start-up stores them
+    QDir(LMCConfigFiles::get().cacheDir() + QStringLiteral("/screenshots")).removeRecursively();
 }
 
 qint64 LMCScriptsOther::getTimestamp() {

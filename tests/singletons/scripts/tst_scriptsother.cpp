@@ -1,5 +1,7 @@
 #include "singletons/scripts/lmc_scriptsother.h"
 
+#include "lmc_configfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -53,21 +55,16 @@ private Q_SLOTS:
     void currentScreen() { QCOMPARE(s().getCurrentScreen(QPoint(10, 10)), 0); }
 
     void deleteScreenshots() {
-        const QByteArray tmpdir = qgetenv("TMPDIR");
         QTemporaryDir tmp;
-        qputenv("TMPDIR", tmp.path().toUtf8());
-        auto shot = [&tmp](int n) { return tmp.filePath(QStringLiteral("lumento_screenshot_%1.jpg").arg(n)); };
-        for(int n : {0, 1, 3})
-            QFile(shot(n)).open(QIODevice::WriteOnly);
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", tmp.path().toUtf8());
+        const QString folder = LMCConfigFiles::get().cacheDir() + "/screenshots/";
+        QDir().mkpath(folder);
+        for(const char *n : {"0.jpg", "1.jpg"})
+            QVERIFY(QFile(folder + n).open(QIODevice::WriteOnly));
         s().deleteScreenshots();
-        QVERIFY(!QFile::exists(shot(0)));
-        QVERIFY(!QFile::exists(shot(1)));
-        QVERIFY(QFile::exists(shot(3)));
-        // without the first one nothing goes
-        QFile(shot(1)).open(QIODevice::WriteOnly);
-        s().deleteScreenshots();
-        QVERIFY(QFile::exists(shot(1)));
-        qputenv("TMPDIR", tmpdir);
+        QVERIFY(!QFileInfo::exists(folder + "0.jpg"));
+        QVERIFY(!QFileInfo::exists(folder + "1.jpg"));
+        QVERIFY(QFileInfo(LMCConfigFiles::get().cacheDir()).isDir());
     }
 
     void cursor() {
