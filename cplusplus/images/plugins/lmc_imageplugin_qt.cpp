@@ -1,5 +1,7 @@
 #include "images/plugins/lmc_imageplugin_qt.h"
 
+#include "images/lmc_rendersvg.h"
+
 #include "images/lmc_imagecache.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -132,21 +134,7 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
             qWarning() << "Error: invalid svg file";
             return QImage();
         }
-        // an SVG without width, height and view box reports 0 x 0: no size to go by
-        fullSize = svg.defaultSize();
-        if(fullSize.isEmpty())
-            fullSize = QSize(512, 512);
-        QImage img;
-        if(!requestedSize.isEmpty())
-            img = QImage(fullSize.scaled(requestedSize, Qt::KeepAspectRatio), QImage::Format_ARGB32);
-        else
-            img = QImage(fullSize, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter painter(&img);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        svg.render(&painter);
-        painter.end();
-        return img;
+        return lmcRenderSvg(svg, requestedSize, fullSize);
     }
 
     bool read = false;
