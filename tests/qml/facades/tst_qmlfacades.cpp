@@ -1,3 +1,4 @@
+#include "../../helpers/lmc_quicktestsetup.h"
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptsshortcuts.h"
 
@@ -35,14 +36,7 @@ class Setup : public QObject {
 
 public Q_SLOTS:
     void applicationAvailable() {
-        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
-        const QString file = m_tmp.path() + "/config/usersettings.db";
-        QDir().mkpath(m_tmp.path() + "/config");
-        QFile::copy(":/usersettings.db", file);
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "settings");
-        db.setDatabaseName(file);
-        db.open();
+        lmcPrepareQuickTestData(m_tmp.path());
         QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->rootContext()->setContextProperty("tester", &m_tester); }

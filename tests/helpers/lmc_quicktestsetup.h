@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QString>
+
+// What start-up gives the QML singletons before the engine exists: a data folder and
+// the connection "settings" on a user database made from the template.
+inline void lmcPrepareQuickTestData(const QString &folder) {
+    qputenv("LUMENTO_PORTABLE_DATA_LOCATION", folder.toUtf8());
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    const QString file = folder + QStringLiteral("/config/usersettings.db");
+    QDir().mkpath(folder + QStringLiteral("/config"));
+    QFile::copy(QStringLiteral(":/usersettings.db"), file);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"));
+    db.setDatabaseName(file);
+    db.open();
+}
