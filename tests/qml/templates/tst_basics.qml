@@ -54,6 +54,8 @@ Item {
         }
     }
 
+    Component { id: areaComp; LMTextArea { width: 200; height: 100 } }
+
     TestCase {
         name: "Basics"
         when: windowShown
@@ -106,6 +108,16 @@ Item {
             } else {
                 compare(view.contentY, 0)
             }
+        }
+
+        function test_textAreaHandle() {
+            const a = createTemporaryObject(areaComp, root, { text: "one line" })
+            const handle = a.ScrollBar.vertical.contentItem
+            tryVerify(() => !handle.visible)
+            a.text = "line\n".repeat(50)
+            tryVerify(() => handle.visible)
+            a.text = "short"
+            tryVerify(() => !handle.visible)
         }
 
         function test_scrollBar() {

@@ -421,6 +421,31 @@ Item {
             verify(f.setupHasBeenCompleted)
         }
 
+        function test_windowMaximized() {
+            const f = make(popoutComp, { defaultPopoutGeometry: Qt.rect(10, 10, 500, 450) })
+            rectSpy.target = f
+            maxSpy.target = f
+            LMCNotify.loaderPassOn("show", ["About"])
+            tryVerify(() => f.setupHasBeenCompleted, 1000)
+            wait(250)
+            rectSpy.clear()
+            f.showMaximized()
+            tryCompare(maxSpy, "count", 1, 1000)
+            compare(maxSpy.signalArguments[0][0], true)
+            wait(250)
+            compare(rectSpy.count, 0)
+            f.showNormal()
+            tryCompare(maxSpy, "count", 2, 1000)
+            compare(maxSpy.signalArguments[1][0], false)
+            compare(rectSpy.count, 1)
+            compare(rectSpy.signalArguments[0][0], Qt.rect(10, 10, 500, 450))
+            // the next show opens maximized exactly when the store says so
+            f.defaultPopoutMaximized = true
+            LMCNotify.loaderPassOn("show", ["About"])
+            LMCNotify.loaderPassOn("show", ["About"])
+            tryCompare(f, "visibility", Window.Maximized)
+        }
+
         function test_windowClosedBySystem() {
             const f = make(popoutComp)
             LMCNotify.loaderPassOn("show", ["About"])
