@@ -1,0 +1,170 @@
+import QtQuick
+import Lumento
+
+// One clickable row of the main menu: it shows an extension, tells its
+// container, runs an internal command or starts an external one.
+Item {
+    id: entry_top
+
+    property string txt: ""
+    property string img: ""
+    property string img_end: ""
+    property string cmd: ""
+    property string extensionId: ""
+    property bool customEntry: false
+    property string custom_args: ""
+    property string custom_close: ""
+    property bool closeMenu: false
+    property bool active: true
+    property string tooltip: txt
+    property int smallestWidth: 0
+    property int menuColWidth: 0
+    property bool alignCenter: false
+    property alias font: label.font
+    property bool hovered: false
+    property Item mainmenuTop: null
+    property var mainmenuMenuItem: null
+
+    // Services without a QML facade yet are looked up once; until they exist
+    // a command or an external program is not run and a warning says so.
+    property var _shortcuts: typeof LMCScriptsShortcuts !== "undefined" ? LMCScriptsShortcuts : null
+    property var _folderModel: typeof LMCFileFolderModel !== "undefined" ? LMCFileFolderModel : null
+
+    signal clicked()
+    signal hideMainMenu()
+
+    width: Math.max(smallestWidth === 0 ? menuColWidth : smallestWidth, row.width + 10)
+    height: row.height + 10
+
+    readonly property real _contentOpacity: !active ? 0.4 : (hovered ? 1 : 0.8)
+
+    Rectangle {
+        anchors.fill: parent
+        color: LMCLook.baseBorder
+        radius: 5
+        opacity: entry_top.hovered ? 0.4 : 0
+        Behavior on opacity {
+            enabled: !LMCSettings.generalDisableAllAnimations
+            NumberAnimation { duration: 200 }
+        }
+    }
+
+    Row {
+        id: row
+        x: entry_top.alignCenter ? (entry_top.width - width) / 2 : 5
+        y: 5
+        spacing: 10
+
+        Image {
+            id: icon
+            visible: entry_top.img !== ""
+            width: label.height
+            height: label.height
+            sourceSize: Qt.size(label.height, label.height)
+            source: entry_top.extensionId !== "" || entry_top.img.startsWith("data:image/png;base64")
+                    ? entry_top.img
+                    : (entry_top.img !== "" ? "image://svg/:/" + LMCLook.iconShade + "/" + entry_top.img : "")
+            opacity: entry_top._contentOpacity
+            Behavior on opacity {
+                enabled: !LMCSettings.generalDisableAllAnimations
+                NumberAnimation { duration: 200 }
+            }
+        }
+
+        LMText {
+            id: label
+            text: entry_top.txt
+            opacity: entry_top._contentOpacity
+            Behavior on opacity {
+                enabled: !LMCSettings.generalDisableAllAnimations
+                NumberAnimation { duration: 200 }
+            }
+        }
+
+        Image {
+            id: iconEnd
+            visible: entry_top.img_end !== ""
+            width: label.height
+            height: label.height
+            sourceSize: Qt.size(label.height, label.height)
+            source: entry_top.img_end !== "" ? "image://svg/:/" + LMCLook.iconShade + "/" + entry_top.img_end : ""
+            opacity: entry_top._contentOpacity
+            Behavior on opacity {
+                enabled: !LMCSettings.generalDisableAllAnimations
+                NumberAnimation { duration: 200 }
+            }
+        }
+    }
+
+    LMMouseArea {
+        id: mouse
+        anchors.fill: parent
+        enabled: entry_top.active
+        hoverEnabled: true
+        cursorShape: entry_top.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+        text: entry_top.tooltip
+        onEntered: entry_top.hovered = true
+        onExited: entry_top.hovered = false
+        onClicked: executeClick()
+
+        function executeClick() {
+            if (entry_top.extensionId !== "") {
+                LMCNotify.loaderShowExtension(entry_top.extensionId)
+            } else if (entry_top.cmd === "") {
+                entry_top.clicked()
+            } else if (!entry_top.customEntry || entry_top.cmd.startsWith("__")) {
+                if (entry_top._shortcuts)
+                    entry_top._shortcuts.executeInternalCommand(entry_top.cmd)
+                else
+                    console.warn("No shortcut service, internal command not run:", entry_top.cmd)
+            } else {
+                const file = entry_top._folderModel ? entry_top._folderModel.currentFile : ""
+                if (entry_top._shortcuts)
+                    entry_top._shortcuts.executeExternal(entry_top.cmd, entry_top.custom_args, file)
+                else
+                    console.warn("No shortcut service, external command not run:", entry_top.cmd)
+                if (entry_top.custom_close === "1")
+                    LMCNotify.windowClose()
+            }
+            if (entry_top.closeMenu && !LMCSettings.interfacePopoutMainMenu)
+                entry_top.hideMainMenu()
+        }
+    }
+
+    // taps work on an inactive entry too; a resting finger opens the context menu
+    MultiPointTouchArea {
+        anchors.fill: parent
+        maximumTouchPoints: 1
+        mouseEnabled: false
+
+        property point pressPos: Qt.point(-1, -1)
+
+        onPressed: (touchPoints) => {
+            pressPos = Qt.point(touchPoints[0].x, touchPoints[0].y)
+            longPress.restart()
+        }
+        onUpdated: (touchPoints) => {
+            const dx = touchPoints[0].x - pressPos.x
+            const dy = touchPoints[0].y - pressPos.y
+            if (Math.sqrt(dx * dx + dy * dy) > 50)
+                longPress.stop()
+        }
+        onReleased: {
+            longPress.stop()
+            if (!entry_top.mainmenuMenuItem || !entry_top.mainmenuMenuItem.opened)
+                mouse.executeClick()
+        }
+
+        Timer {
+            id: longPress
+            interval: 1000
+            repeat: false
+            onTriggered: {
+                if (!entry_top.mainmenuMenuItem)
+                    return
+                const pos = entry_top.mapToItem(entry_top.mainmenuTop, parent.pressPos.x, parent.pressPos.y)
+                entry_top.mainmenuMenuItem.popup(pos)
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Lumento
+
+// One key/value row of the metadata views; a click on the value copies it.
+Row {
+    id: meta_top
+
+    spacing: 10
+    clip: true
+
+    property string whichtxt: ""
+    property string valtxt: ""
+    property bool fadeout: valtxt === ""
+    property bool signalClicks: false
+    property string tooltip: qsTranslate("metadata", "Copy value to clipboard")
+    property bool prop: true
+    property bool isModern: LMCSettings.generalInterfaceVariant === "modern"
+    property int useWidth: isModern ? LMCSettings.metadataElementSize.width : LMCSettings.metadataSideBarWidth
+
+    // Services without a QML facade yet: no image is listed then, and a copy
+    // is not made (a warning says so).
+    property var _clipboard: typeof LMCScriptsClipboard !== "undefined" ? LMCScriptsClipboard : null
+    property var _folderModel: typeof LMCFileFolderModel !== "undefined" ? LMCFileFolderModel : null
+
+    signal clicked(var mouse)
+
+    height: prop ? implicitHeight : 0
+    opacity: prop ? 1 : 0
+
+    readonly property bool _haveImages: _folderModel !== null && _folderModel.countMainView > 0
+
+    LMText {
+        id: key
+        width: Math.max(100, Math.min(300, meta_top.useWidth * 0.3))
+        text: meta_top.whichtxt + ":"
+        font.weight: LMCLook.fontWeightBold
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        enabled: !meta_top.fadeout
+        visible: meta_top._haveImages
+    }
+
+    LMText {
+        id: value
+        width: meta_top.useWidth - key.width - 5 - 20
+        // values come from the files: never read as markup
+        text: meta_top.valtxt === "" ? "--" : meta_top.valtxt
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        enabled: !meta_top.fadeout
+        visible: meta_top._haveImages
+
+        LMMouseArea {
+            id: valueMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: !meta_top.fadeout
+            text: enabled ? meta_top.tooltip : ""
+            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: (mouse) => {
+                if (meta_top.signalClicks)
+                    meta_top.clicked(mouse)
+                else if (meta_top._clipboard)
+                    meta_top._clipboard.copyTextToClipboard(meta_top.valtxt)
+                else
+                    console.warn("No clipboard service, value not copied")
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Lumento
+
+LMText {
+    font.pointSize: LMCLook.fontSizeXL
+}
