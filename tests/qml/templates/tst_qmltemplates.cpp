@@ -1,3 +1,5 @@
+#include "../../helpers/lmc_quicktestsetup.h"
+
 #include <QQmlEngine>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -15,14 +17,7 @@ class Setup : public QObject {
 
 public Q_SLOTS:
     void applicationAvailable() {
-        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
-        qunsetenv("XDG_CURRENT_DESKTOP");
-        const QString file = m_tmp.path() + "/config/usersettings.db";
-        QDir().mkpath(m_tmp.path() + "/config");
-        QFile::copy(":/usersettings.db", file);
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "settings");
-        db.setDatabaseName(file);
+        lmcPrepareQuickTestData(m_tmp.path());
     }
 };
 
