@@ -247,34 +247,28 @@ QStringList LMCImageHandler::getPluginsForFormat(int format) {
     return ret;
 }
 
-QStringList LMCImageHandler::getAllSuffixesForFormat(int format) {
+// column 1 of a format row holds its suffixes, column 2 its MIME types
+QStringList LMCImageHandler::collectFormatColumn(int format, int column) const {
     QStringList ret;
     for(const QString &key : m_loadOrder) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p == nullptr)
             continue;
         const QList<QStringList> row = p->formats().value(format);
-        if(row.size() > 1)
-            for(const QString &s : row.at(1))
+        if(row.size() > column)
+            for(const QString &s : row.at(column))
                 if(!ret.contains(s))
                     ret << s;
     }
     return ret;
 }
 
+QStringList LMCImageHandler::getAllSuffixesForFormat(int format) {
+    return collectFormatColumn(format, 1);
+}
+
 QStringList LMCImageHandler::getMimetypesForFormat(int format) {
-    QStringList ret;
-    for(const QString &key : m_loadOrder) {
-        LMCImagePlugin *p = m_plugins.value(key, nullptr);
-        if(p == nullptr)
-            continue;
-        const QList<QStringList> row = p->formats().value(format);
-        if(row.size() > 2)
-            for(const QString &m : row.at(2))
-                if(!ret.contains(m))
-                    ret << m;
-    }
-    return ret;
+    return collectFormatColumn(format, 2);
 }
 
 QString LMCImageHandler::getCategoryForFormat(int format) {

@@ -68,6 +68,7 @@ Q_SIGNALS:
     void formatsUpdated();
 
 private:
+    QStringList collectFormatColumn(int format, int column) const;
     LMCImageHandler();
 
     const QStringList m_loadOrder;
