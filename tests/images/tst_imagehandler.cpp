@@ -1,3 +1,4 @@
+#include "../helpers/lmc_testfiles.h"
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
 #include "images/plugins/lmc_imageplugin.h"
@@ -30,13 +31,7 @@ class TestImageHandler : public QObject {
             qWarning() << "could not write fixture" << path;
         return path;
     }
-    QString textFile(const QString &name, const QByteArray &content) {
-        const QString path = m_tmp.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(content);
-        return path;
-    }
+    QString textFile(const QString &name, const QByteArray &content) { return lmcWriteTestFile(m_tmp, name, content); }
 
 private Q_SLOTS:
 

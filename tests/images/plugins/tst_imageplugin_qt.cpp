@@ -1,3 +1,4 @@
+#include "../../helpers/lmc_testfiles.h"
 #include "images/lmc_imagecache.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
 #include "lmc_configfiles.h"
@@ -28,13 +29,7 @@ class TestImagePluginQt : public QObject {
         img.save(path, format);
         return path;
     }
-    QString textFile(const QString &name, const QByteArray &content) {
-        const QString path = m_tmp.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(content);
-        return path;
-    }
+    QString textFile(const QString &name, const QByteArray &content) { return lmcWriteTestFile(m_tmp, name, content); }
     static QString srgb() { return QColorSpace(QColorSpace::SRgb).description(); }
 
 private Q_SLOTS:

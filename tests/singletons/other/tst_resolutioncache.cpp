@@ -1,3 +1,4 @@
+#include "../../helpers/lmc_testfiles.h"
 #include "singletons/other/lmc_resolutioncache.h"
 
 #include <QFile>
@@ -9,13 +10,7 @@ class TestResolutionCache : public QObject {
 
     QTemporaryDir m_tmp;
 
-    QString file(const QString &name, const QByteArray &content) {
-        const QString path = m_tmp.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(content);
-        return path;
-    }
+    QString file(const QString &name, const QByteArray &content) { return lmcWriteTestFile(m_tmp, name, content); }
 
 private Q_SLOTS:
 
