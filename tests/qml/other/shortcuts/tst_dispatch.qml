@@ -203,6 +203,37 @@ Item {
             compare(nexts.count, 1, "with arrow keys off the sphere does not claim them")
         }
 
+        // the suffix of a video counts whatever its case
+        function test_videoTakesArrowsAndSpace() {
+            LMCFileFolderModel.fileInFolderMainView = fixture.video
+            tryCompare(LMCFileFolderModel, "currentFile", fixture.video)
+            const jumps = aim(LMCNotify, "currentVideoJump")
+            LMCConstants.currentlyShowingVideo = true
+            LMCSettings.filetypesVideoLeftRightJumpVideo = true
+            LMCNotify.keyPress(Qt.Key_Left, 0)
+            LMCNotify.keyPress(Qt.Key_Right, 0)
+            LMCSettings.filetypesVideoLeftRightJumpVideo = false
+            LMCNotify.keyPress(Qt.Key_Right, 0)
+            LMCConstants.currentlyShowingVideo = false
+            compare(jumps.count, 2)
+            compare(jumps.signalArguments[0][0], -5)
+            compare(jumps.signalArguments[1][0], 5)
+            compare(nexts.count, 1, "with the setting off Right goes to the next file")
+        }
+
+        // inside a window whose focus item holds the keyboard, keys are dispatched
+        function test_ownWindowHoldsKeys() {
+            const own = createTemporaryObject(windowedComp, root)
+            compare(own.keyWindow, root.Window.window)
+            verify(own.keyWindow.activeFocusItem !== null)
+            // the other dispatcher stands for one whose window lost the keyboard
+            dispatcher.keyWindow = { "activeFocusItem": null }
+            LMCNotify.keyPress(Qt.Key_Right, 0)
+            dispatcher.keyWindow = null
+            compare(nexts.count, 1, "dispatched by the one in the focused window")
+            compare(passOn.count, 1, "passed on by the other")
+        }
+
         function test_globalContextMenuOnlyCloses() {
             LMCConstants.addToWhichContextMenusOpen("globalcontextmenu")
             LMCNotify.keyPress(Qt.Key_Right, 0)
@@ -293,6 +324,11 @@ Item {
             compare(nexts.count, 1)
             compare(LMCConstants.lastExecutedShortcutCommand, "__next")
         }
+    }
+
+    Component {
+        id: windowedComp
+        LMShortcuts {}
     }
 
     // re-aimed per case: a spy created and destroyed per case stays connected to the singletons

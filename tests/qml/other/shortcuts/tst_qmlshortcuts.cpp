@@ -14,14 +14,16 @@
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
 // What the tests reach outside QML: a folder "pics" with two images beside a folder
-// "pics2" with one, and the back-end hub, through which another instance's
+// "pics2" with one, a video (by its name only) in a folder of its own, and the back-end hub, through which another instance's
 // "send-shortcut" request arrives.
 class Fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString folder MEMBER m_folder CONSTANT)
+    Q_PROPERTY(QString video MEMBER m_video CONSTANT)
 
 public:
-    Fixture(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder) {}
+    Fixture(const QString &root, QObject *parent)
+        : QObject(parent), m_folder(root + QStringLiteral("/pics")), m_video(root + QStringLiteral("/video/Clip.MP4")) {}
 
     Q_INVOKABLE void sendShortcutFromOtherInstance(const QString &seq) {
         Q_EMIT LMCNotifyCPP::get().cmdShortcutSequence(seq);
@@ -31,6 +33,7 @@ public:
 
 private:
     QString m_folder;
+    QString m_video;
 };
 
 // Start-up's part: the data folder, the settings and shortcuts connections on
@@ -64,7 +67,9 @@ public Q_SLOTS:
             img.save(&buf, "PNG");
             lmcWriteTestFile(m_images, QString::fromLatin1(name), png);
         }
-        m_fixture = new Fixture(m_images.path() + QStringLiteral("/pics"), this);
+        QDir(m_images.path()).mkpath(QStringLiteral("video"));
+        lmcWriteTestFile(m_images, QStringLiteral("video/Clip.MP4"), QByteArray(64, '\0'));
+        m_fixture = new Fixture(m_images.path(), this);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine) {
