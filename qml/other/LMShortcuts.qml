@@ -1,0 +1,417 @@
+import QtQuick
+import Lumento
+
+import "LMShortcutsCombos.js" as Combos
+
+// The one place where input becomes commands. It receives no input events itself:
+// the application's event hook hands over every key of every window of the program,
+// and the mouse areas hand over buttons, moves, wheels and double clicks, so pop-out
+// windows feed the same stream as the main window.
+Item {
+
+    id: shortcuts_top
+
+    anchors.fill: parent
+    focus: true
+
+    // The window whose focus tells whether the keyboard is ours: while no item of it
+    // has the focus, another window of the program holds the keys and gets them as
+    // "keyEvent". Outside any window (a bare item) the keyboard counts as ours.
+    property var keyWindow: Window.window
+
+    // The modal boxes of the reset combination; they block in a nested event loop.
+    property var dialogs: LMCScriptsConfig
+
+    property string mouseButton: ""
+    property var mousePath: []
+    property bool mouseGesture: false
+    property point mousePreviousPos: Qt.point(-1, -1)
+    property bool wheelRepeatDelayWait: false
+
+    readonly property point noPos: Qt.point(-1, -1)
+    readonly property point noWheel: Qt.point(0, 0)
+
+    LMShortcutsCommands {
+        id: commands
+    }
+
+    // after an accepted wheel event, the wheel is ignored for this many milliseconds
+    Timer {
+        id: resetRepeatDelay
+        interval: LMCSettings.imageviewMouseWheelRepeatDelay
+        onTriggered: shortcuts_top.wheelRepeatDelayWait = false
+    }
+
+    Connections {
+
+        target: LMCScriptsShortcuts
+
+        function onExecuteInternalCommand(cmd) {
+            shortcuts_top.executeInternalFunction(cmd, shortcuts_top.noPos, shortcuts_top.noWheel)
+        }
+
+        function onExecuteInternalCommandWithMousePos(cmd, pos) {
+            shortcuts_top.executeInternalFunction(cmd, pos, shortcuts_top.noWheel)
+        }
+
+    }
+
+    Connections {
+
+        target: LMCNotify
+
+        // a combination handed over by another instance goes through even while a pop-up is open
+        function onCmdShortcutSequence(seq) {
+            shortcuts_top.checkComboForShortcut(seq, shortcuts_top.noPos, shortcuts_top.noWheel)
+        }
+
+        function onKeyPress(key, modifiers) {
+            shortcuts_top.keyPressed(key, modifiers)
+        }
+
+        function onKeyRelease(key, modifiers) {
+            LMCConstants.shiftKeyPressed = false
+            LMCConstants.altKeyPressed = false
+        }
+
+        function onMouseWheel(pos, angleDelta, modifiers) {
+            shortcuts_top.wheelTurned(pos, angleDelta, modifiers)
+        }
+
+        function onMousePressed(modifiers, button, pos) {
+            if(LMCConstants.modalWindowOpen) {
+                LMCNotify.loaderPassOn("mousePressed", [modifiers, button, pos])
+                return
+            }
+            shortcuts_top.mouseButton = Combos.buttonCombo(shortcuts_top.modifierNames(modifiers),
+                                                           LMCScriptsShortcuts.analyzeMouseButton(button))
+            shortcuts_top.mousePath = []
+            shortcuts_top.mouseGesture = false
+            shortcuts_top.mousePreviousPos = pos
+        }
+
+        // moves are recorded with or without a button down; the next press starts afresh
+        function onMouseMove(x, y) {
+            if(LMCConstants.modalWindowOpen) {
+                LMCNotify.loaderPassOn("mouseMove", [x, y])
+                return
+            }
+            const dir = LMCScriptsShortcuts.analyzeMouseDirection(Qt.point(x, y), shortcuts_top.mousePreviousPos)
+            if(dir === "")
+                return
+            shortcuts_top.mouseGesture = true
+            shortcuts_top.mousePreviousPos = Qt.point(x, y)
+            shortcuts_top.mousePath = Combos.appendStroke(shortcuts_top.mousePath, dir)
+        }
+
+        // the modifiers and button of the release itself are not used
+        function onMouseReleased(modifiers, button, pos) {
+            if(LMCConstants.modalWindowOpen) {
+                LMCNotify.loaderPassOn("mouseReleased", [modifiers, button, pos])
+                return
+            }
+            const combo = shortcuts_top.mouseGesture ? Combos.gestureCombo(shortcuts_top.mouseButton, shortcuts_top.mousePath)
+                                                     : shortcuts_top.mouseButton
+            shortcuts_top.mousePath = []
+            shortcuts_top.mouseButton = ""
+            shortcuts_top.mouseGesture = false
+            shortcuts_top.checkComboForShortcut(combo, pos, shortcuts_top.noWheel)
+        }
+
+        function onMouseDoubleClicked(modifiers, button, pos) {
+            if(LMCConstants.modalWindowOpen)
+                return
+            shortcuts_top.checkComboForShortcut(Combos.doubleClickCombo(shortcuts_top.modifierNames(modifiers)),
+                                                pos, shortcuts_top.noWheel)
+        }
+
+    }
+
+    function modifierNames(modifiers) {
+        return LMCScriptsShortcuts.analyzeModifier(modifiers)
+    }
+
+    function keyboardIsOurs() {
+        return keyWindow === null || keyWindow === undefined || keyWindow.activeFocusItem !== null
+    }
+
+    function keyPressed(key, modifiers) {
+
+        if(key === Qt.Key_Shift && modifiers === Qt.ShiftModifier)
+            LMCConstants.shiftKeyPressed = true
+        else if(key === Qt.Key_Alt && modifiers === Qt.AltModifier)
+            LMCConstants.altKeyPressed = true
+
+        // an open pop-up, message box, modal extension or slideshow handles the key itself
+        if(LMCConstants.modalWindowOpen || LMCConstants.isModalOpen || LMCConstants.slideshowRunning ||
+                LMCConstants.modalElementOpen || !keyboardIsOurs()) {
+            LMCScriptsShortcuts.sendShortcutDismissGlobalContextMenu()
+            LMCNotify.loaderPassOn("keyEvent", [key, modifiers])
+            return
+        }
+
+        if(LMCConstants.currentArchiveComboOpen) {
+            LMCNotify.currentArchiveCloseCombo()
+            return
+        }
+
+        checkComboForShortcut(Combos.keyCombo(modifierNames(modifiers), key, LMCScriptsShortcuts.analyzeKeyPress(key)),
+                              noPos, noWheel)
+    }
+
+    function wheelTurned(pos, angleDelta, modifiers) {
+
+        if(LMCConstants.modalWindowOpen) {
+            LMCNotify.loaderPassOn("mouseWheel", [pos, angleDelta, modifiers])
+            return
+        }
+
+        // wheels that report one movement several times; starting a running timer
+        // would not extend the window anyway
+        if(LMCSettings.imageviewMouseWheelRepeatDelay > 0) {
+            if(wheelRepeatDelayWait)
+                return
+            wheelRepeatDelayWait = true
+            resetRepeatDelay.start()
+        }
+
+        const mods = modifierNames(modifiers)
+        // a plain wheel may move the image instead, which the image view does itself
+        if(mods.length === 0 && LMCSettings.imageviewUseMouseWheelForImageMove)
+            return
+
+        checkComboForShortcut(Combos.wheelCombo(mods, LMCScriptsShortcuts.analyzeMouseWheel(angleDelta)), pos, angleDelta)
+    }
+
+    // Decides what one combination does and does it.
+    function checkComboForShortcut(combo, mousePos, wheelDelta) {
+
+        console.debug("args: combo =", combo)
+        console.debug("args: mousePos =", mousePos)
+        console.debug("args: wheelDelta =", wheelDelta)
+
+        if(combo === "Ctrl+Alt+Shift+R") {
+            resetToDefaults()
+            return
+        }
+
+        // while the global context menu is open, any combination only closes it
+        if(LMCConstants.isContextmenuOpen("globalcontextmenu")) {
+            LMCScriptsShortcuts.sendShortcutDismissGlobalContextMenu()
+            return
+        }
+
+        if(combo === "Esc" && leaveSpecialMode())
+            return
+
+        if(claimedByShownFile(combo))
+            return
+
+        const data = LMCShortcuts.getCommandsForShortcut(combo)
+        if(data.length !== 4) {
+            showExtensionFor(combo)
+            return
+        }
+
+        const cmds = data[0]
+        if(cmds.length === 0)
+            return
+
+        // one rate check for the whole dispatch, so every command of a binding runs
+        const throttled = LMCScriptsShortcuts.getCurrentTimestampDiffLessThan(100) === 1
+
+        if(parseInt(data[1]) === 0) {
+            for(let i = 0; i < cmds.length; ++i) {
+                if(!runCommand(cmds[i], mousePos, wheelDelta, throttled))
+                    return
+            }
+        } else {
+            const index = LMCShortcuts.getNextCommandInCycle(combo, parseInt(data[2]), cmds.length)
+            runCommand(cmds[index], mousePos, wheelDelta, throttled)
+        }
+    }
+
+    // false: the rest of the binding is skipped
+    function runCommand(cmd, mousePos, wheelDelta, throttled) {
+        if(Combos.isInternal(cmd)) {
+            runInternal(cmd, mousePos, wheelDelta, throttled)
+            return true
+        }
+        return runExternal(cmd)
+    }
+
+    function runExternal(cmd) {
+        if(LMCFileFolderModel.countMainView === 0)
+            return false
+        const ext = Combos.splitExternal(cmd)
+        if(ext === null)
+            return false
+        // split first, then substitute, and no shell: a file name stays one argument
+        LMCScriptsShortcuts.executeExternal(ext.program, ext.arguments, LMCFileFolderModel.currentFile)
+        if(ext.closeWindow)
+            LMCNotify.windowClose()
+        return true
+    }
+
+    // Runs one internal command by name, at most once per 100 ms.
+    function executeInternalFunction(cmd, mousePos, wheelDelta) {
+        runInternal(cmd, mousePos, wheelDelta, LMCScriptsShortcuts.getCurrentTimestampDiffLessThan(100) === 1)
+    }
+
+    function runInternal(cmd, mousePos, wheelDelta, throttled) {
+
+        if(throttled && !Combos.isRateExempt(cmd))
+            return
+
+        LMCScriptsShortcuts.setCurrentTimestamp()
+
+        console.debug("args: cmd =", cmd)
+        console.debug("args: mousePos =", mousePos)
+        console.debug("args: wheelDelta =", wheelDelta)
+
+        LMCConstants.lastExecutedShortcutCommand = cmd
+        commands.run(cmd, mousePos, wheelDelta)
+    }
+
+    // Escape first leaves what the user entered; the first match wins.
+    function leaveSpecialMode() {
+
+        if(LMCConstants.whichContextMenusOpen.length > 0) {
+            LMCNotify.closeAllContextMenus()
+            return true
+        }
+
+        // the viewer modes come with the document and archive listing of the folder model
+        if(LMCFileFolderModel.isPDF === true && LMCSettings.imageviewEscapeExitDocument) {
+            LMCFileFolderModel.disableViewerMode()
+            return true
+        }
+        if(LMCFileFolderModel.isARC === true && LMCSettings.imageviewEscapeExitArchive) {
+            LMCFileFolderModel.disableViewerMode()
+            return true
+        }
+
+        if(LMCConstants.barcodeDisplayed && LMCSettings.imageviewEscapeExitBarcodes) {
+            LMCNotify.currentImageDetectBarCodes()
+            return true
+        }
+
+        if(LMCSettings.imageviewEscapeExitFilter && LMCFileFolderModel.isUserFilterSet()) {
+            LMCFileFolderModel.removeAllUserFilter()
+            return true
+        }
+
+        if(LMCConstants.faceTaggingMode) {
+            LMCNotify.stopFaceTagging()
+            return true
+        }
+
+        return false
+    }
+
+    // Arrow keys, Space and Escape may act on what is shown instead of running shortcuts.
+    function claimedByShownFile(combo) {
+
+        const leftRight = combo === "Left" || combo === "Right"
+        const step = combo === "Left" ? -1 : 1
+        const space = combo === "Space"
+        const file = LMCFileFolderModel.currentFile
+
+        if(LMCConstants.currentlyShowingVideo &&
+                ((leftRight && LMCSettings.filetypesVideoLeftRightJumpVideo) || (space && LMCSettings.filetypesVideoSpacePause)) &&
+                isVideo(file)) {
+            if(leftRight)
+                LMCNotify.currentVideoJump(5*step)
+            else
+                LMCNotify.playPauseAnimationVideo()
+            return true
+        }
+
+        if(LMCConstants.currentImageIsAnimated &&
+                ((leftRight && LMCSettings.filetypesAnimatedLeftRight) || (space && LMCSettings.filetypesAnimatedSpacePause)) &&
+                commands.imageIs("isItAnimated", file)) {
+            if(leftRight)
+                LMCNotify.currentAnimatedJump(step)
+            else
+                LMCNotify.playPauseAnimationVideo()
+            return true
+        }
+
+        if(LMCConstants.currentImageIsMotionPhoto && space && LMCSettings.filetypesMotionSpacePause) {
+            LMCNotify.playPauseAnimationVideo()
+            return true
+        }
+
+        if(LMCConstants.currentImageIsDocument && leftRight && LMCSettings.filetypesDocumentLeftRight &&
+                LMCFileFolderModel.isPDF !== true && commands.imageIs("isPDFDocument", file)) {
+            LMCNotify.currentDocumentJump(step)
+            return true
+        }
+
+        if(LMCConstants.currentImageIsArchive && leftRight && LMCSettings.filetypesArchiveLeftRight &&
+                LMCFileFolderModel.isARC !== true && commands.imageIs("isArchive", file)) {
+            LMCNotify.currentArchiveJump(step)
+            return true
+        }
+
+        if(LMCConstants.showingPhotoSphere) {
+            if(LMCSettings.filetypesPhotoSphereArrowKeys && (leftRight || combo === "Up" || combo === "Down")) {
+                LMCNotify.currentViewMove(combo.toLowerCase())
+                return true
+            }
+            // a sphere that opened by itself is left by moving on, not by Escape
+            if(combo === "Esc" && LMCSettings.imageviewEscapeExitSphere &&
+                    (!commands.imageIs("isPhotoSphere", file) || !LMCSettings.filetypesPhotoSphereAutoLoad)) {
+                LMCNotify.exitPhotoSphere()
+                return true
+            }
+        }
+
+        return false
+    }
+
+    // Suffixes compare in lower case: the enabled formats are listed that way.
+    function isVideo(file) {
+        const suffix = LMCScriptsFilesPaths.getSuffixLowerCase(file)
+        const complete = LMCScriptsFilesPaths.getCompleteSuffixLowerCase(file)
+        const inList = function(key) {
+            const list = LMCImageHandler.getEnabledSuffixes(key)
+            return list.indexOf(suffix) !== -1 || list.indexOf(complete) !== -1
+        }
+        return (LMCScriptsConfig.isVideoQtSupportEnabled() && inList("video")) ||
+               (LMCScriptsConfig.isMPVSupportEnabled() && inList("libmpv"))
+    }
+
+    function showExtensionFor(combo) {
+        // extensions are loaded by their own handler, which is not part of the program yet
+        if(typeof LMCExtensionsHandler === "undefined")
+            return
+        const ext = LMCExtensionsHandler.getExtensionForShortcut(combo)
+        if(ext !== "")
+            LMCNotify.loaderShowExtension(ext)
+    }
+
+    function resetToDefaults() {
+
+        console.log("Detected shortcut for resetting Lumento")
+
+        const yes = dialogs.askForConfirmation(qsTranslate("configuration", "Reset Lumento to its default state."),
+                                               qsTranslate("configuration", "Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way."),
+                                               "<b>" + qsTranslate("configuration", "Warning: This step cannot be undone!") + "</b>")
+        if(!yes)
+            return
+
+        LMCSettings.closeDatabase()
+        LMCShortcuts.closeDatabase()
+        // the location cache and the context-menu entries have their own services, not part of the program yet
+        if(typeof LMCLocation !== "undefined")
+            LMCLocation.closeDatabase()
+        if(typeof LMCScriptsContextMenu !== "undefined")
+            LMCScriptsContextMenu.closeDatabase()
+        LMCScriptsConfig.callStartupSetupFresh()
+        dialogs.inform(qsTranslate("configuration", "Restart Lumento"),
+                       qsTranslate("configuration", "Lumento has been reset to its defaults and will need to be restarted."))
+        Qt.quit()
+    }
+
+}

@@ -1,0 +1,81 @@
+#include "../../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_testfiles.h"
+#include "lmc_notifycpp.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+// What the tests reach outside QML: a folder "pics" with two images beside a folder
+// "pics2" with one, a video (by its name only) in a folder of its own, and the back-end hub, through which another instance's
+// "send-shortcut" request arrives.
+class Fixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString folder MEMBER m_folder CONSTANT)
+    Q_PROPERTY(QString video MEMBER m_video CONSTANT)
+
+public:
+    Fixture(const QString &root, QObject *parent)
+        : QObject(parent), m_folder(root + QStringLiteral("/pics")), m_video(root + QStringLiteral("/video/Clip.MP4")) {}
+
+    Q_INVOKABLE void sendShortcutFromOtherInstance(const QString &seq) {
+        Q_EMIT LMCNotifyCPP::get().cmdShortcutSequence(seq);
+    }
+
+    Q_INVOKABLE bool exists(const QString &path) const { return QFile::exists(path); }
+
+private:
+    QString m_folder;
+    QString m_video;
+};
+
+// Start-up's part: the data folder, the settings and shortcuts connections on
+// fresh copies of their templates, and the fixture images.
+class Setup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QTemporaryDir m_images;
+    Fixture *m_fixture = nullptr;
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        lmcPrepareQuickTestData(m_tmp.path());
+
+        const QString file = m_tmp.path() + QStringLiteral("/config/shortcuts.db");
+        QFile::copy(QStringLiteral(":/shortcuts.db"), file);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shortcuts"));
+        db.setDatabaseName(file);
+        db.open();
+
+        QDir(m_images.path()).mkpath(QStringLiteral("pics"));
+        QDir(m_images.path()).mkpath(QStringLiteral("pics2"));
+        for(const char *name : {"pics/a.png", "pics/b.png", "pics2/c.png"}) {
+            QImage img(8, 8, QImage::Format_RGB32);
+            img.fill(Qt::darkGreen);
+            QByteArray png;
+            QBuffer buf(&png);
+            buf.open(QIODevice::WriteOnly);
+            img.save(&buf, "PNG");
+            lmcWriteTestFile(m_images, QString::fromLatin1(name), png);
+        }
+        QDir(m_images.path()).mkpath(QStringLiteral("video"));
+        lmcWriteTestFile(m_images, QStringLiteral("video/Clip.MP4"), QByteArray(64, '\0'));
+        m_fixture = new Fixture(m_images.path(), this);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qmlshortcuts, Setup)
+#include "tst_qmlshortcuts.moc"
