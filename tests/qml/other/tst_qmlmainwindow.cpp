@@ -1,0 +1,25 @@
+#include "../../helpers/lmc_quicktestsetup.h"
+
+#include <QQmlEngine>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+// Gives the settings singleton what start-up gives it: a data folder and the
+// connection "settings" on a user database made from the template.
+class Setup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        lmcPrepareQuickTestData(m_tmp.path());
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qmlmainwindow, Setup)
+#include "tst_qmlmainwindow.moc"
