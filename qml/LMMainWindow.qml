@@ -132,11 +132,16 @@ ApplicationWindow {
         quitLumento()
     }
 
+    // Hidden to the tray only where it can be brought back from.
+    function closeHidesToTray() {
+        return LMCSettings.interfaceTrayIcon === 1 && (trayAvailable || _hideRequested)
+    }
+
     onClosing: (close) => {
         LMCConstants.lumentoShuttingDown = true
         if (LMCConstants.slideshowRunning)
             LMCNotify.slideshowHideHandler()
-        const toTray = LMCSettings.interfaceTrayIcon === 1 && (trayAvailable || _hideRequested)
+        const toTray = closeHidesToTray()
         _hideRequested = false
         if (toTray) {
             close.accepted = false
