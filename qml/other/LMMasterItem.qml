@@ -96,7 +96,8 @@ Loader {
                     if (numRun > 9) {
                         masteritem.finishSetup()
                     } else if (!LMCConstants.imageInitiallyLoaded) {
-                        masteritem.finishSetup_part1()
+                        if (masteritem.finishSetupCalled === 0)
+                            masteritem.finishSetup_part1()
                         numRun += 1
                         restart()
                     } else {
