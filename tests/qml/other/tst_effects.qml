@@ -7,6 +7,8 @@ Item {
     width: 400
     height: 300
 
+    Rectangle { anchors.fill: parent; color: "white" }
+
     Item { id: otherParent; x: 200; width: 200; height: 300 }
 
     Rectangle {
@@ -19,6 +21,16 @@ Item {
     Rectangle { id: src1; x: 5; y: 5; width: 30; height: 30 }
     Rectangle { id: src2; x: 60; y: 70; width: 80; height: 40 }
     LMMultiEffect { id: multi; source: src1; blurEnabled: true; blur: 1.0; saturation: -1 }
+
+    // drawn only where effects render: under a real display, not offscreen
+    Rectangle {
+        id: lit
+        x: 20; y: 200; width: 60; height: 40
+        color: "red"
+        LMShadowEffect { masterItem: lit }
+    }
+    Rectangle { id: colourful; x: 300; y: 200; width: 40; height: 40; color: "red" }
+    LMMultiEffect { source: colourful; saturation: -1 }
 
     TestCase {
         name: "Effects"
@@ -45,6 +57,21 @@ Item {
             panel.parent = otherParent
             panel.width = 60
             coverCheck(shadow, panel)
+        }
+
+        function test_drawn() {
+            if (Qt.platform.pluginName === "offscreen")
+                skip("effects draw nothing on the offscreen platform")
+            waitForRendering(root)
+            const img = grabImage(root)
+            // below the item: the shadow darkens the white background
+            const below = img.pixel(50, 243)
+            verify(below.r < 0.9 && below.g < 0.9, "below the item: " + below)
+            // far from it: untouched
+            compare(img.pixel(150, 280), Qt.rgba(1, 1, 1, 1))
+            // no colour left in the desaturated source
+            const grey = img.pixel(320, 220)
+            verify(Math.abs(grey.r - grey.g) < 0.05 && Math.abs(grey.g - grey.b) < 0.05, "desaturated: " + grey)
         }
 
         function test_multiEffectCoversANewSource() {

@@ -10,6 +10,20 @@ Item {
 
     Component { id: windowComp; LMMainWindow {} }
 
+    // records the quit instead of ending the test run
+    property var events: []
+    Component {
+        id: quittingComp
+        LMMainWindow {
+            function quitLumento() { root.events.push("quit") }
+        }
+    }
+    Connections {
+        target: LMCNotify
+        function onSlideshowHideHandler() { root.events.push("slideshow stopped") }
+        function onLumentoShuttingDown() { root.events.push("shutting down") }
+    }
+
     SignalSpy { id: resetSpy; target: LMCNotify; signalName: "resetSessionData" }
     SignalSpy { id: passOnSpy; target: LMCNotify; signalName: "loaderPassOn" }
 
@@ -144,6 +158,29 @@ Item {
             compare(resetSpy.count, data.reset ? 1 : 0)
             LMCNotify.cmdShow()
             verify(w.visible)
+        }
+
+        function test_quit_data() {
+            return [
+                { tag: "cmdQuit", slideshow: false, send: () => LMCNotify.cmdQuit(), events: ["quit"] },
+                { tag: "cmdQuit in a slideshow", slideshow: true, send: () => LMCNotify.cmdQuit(),
+                  events: ["slideshow stopped", "quit"] },
+                { tag: "lumentoQuit in a slideshow", slideshow: true, send: () => LMCNotify.lumentoQuit(),
+                  events: ["slideshow stopped", "quit"] },
+                { tag: "close, no tray icon", slideshow: false, send: () => LMCNotify.windowClose(),
+                  events: ["shutting down", "quit"] },
+                { tag: "close in a slideshow", slideshow: true, send: () => LMCNotify.windowClose(),
+                  events: ["slideshow stopped", "shutting down", "quit"] },
+            ]
+        }
+
+        function test_quit(data) {
+            const w = createTemporaryObject(quittingComp, root)
+            root.events = []
+            LMCConstants.slideshowRunning = data.slideshow
+            data.send()
+            LMCConstants.slideshowRunning = false
+            compare(JSON.stringify(root.events), JSON.stringify(data.events))
         }
 
         function test_hideCommandWithoutTray() {
