@@ -30,7 +30,8 @@ Loader {
     property bool dontAnimateFirstShow: false
     property bool popInOutVisible: true
 
-    // the frame whose element is being created
+    // The frame whose element is being created. The element completes before its
+    // frame does, so each frame announces itself from a property initializer.
     property var frame: null
     function _setFrame(fr) {
         frame = fr
