@@ -1,18 +1,438 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Lumento
 
-// The main window is still a plain window: it gets its flags, start-up sequence,
-// geometry store and close rule with the main-window work.
-Window {
-
+// The one application window: shows the start-up image as early as possible, builds
+// the rest of the interface behind it and answers the window commands of the
+// program's other instances.
+ApplicationWindow {
     id: toplevel
 
-    width: 800
-    height: 600
+    readonly property bool isModern: LMCSettings.generalInterfaceVariant === "modern"
+    readonly property bool isIntegrated: !isModern
+    readonly property bool isFullscreen: visibility === Window.FullScreen
+    property string titleOverride: ""
+
+    // Without a tray a window hidden there could not be brought back by the user.
+    property bool trayAvailable: LMCScriptsOther.isSystemTrayAvailable()
+    // A hide asked for by a command can be undone by another command (--show).
+    property bool _hideRequested: false
+    property bool _startingUp: true
+
     minimumWidth: 300
     minimumHeight: 200
+    width: 800
+    height: 600
 
-    visible: true
-    color: "#222222"
-    title: qsTranslate("other", "Lumento")
+    color: isModern ? "transparent" : palette.base
 
+    flags: {
+        if (isIntegrated)
+            return Qt.Window
+        const onTop = LMCSettings.interfaceKeepWindowOnTop
+        if (LMCSettings.interfaceWindowDecoration)
+            return onTop ? (Qt.Window | Qt.WindowStaysOnTopHint | Qt.WindowTitleHint | Qt.WindowMinMaxButtonsHint | Qt.WindowCloseButtonHint)
+                         : Qt.Window
+        return onTop ? (Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Window | Qt.WindowMinMaxButtonsHint | Qt.WindowCloseButtonHint)
+                     : (Qt.FramelessWindowHint | Qt.Window | Qt.WindowMinMaxButtonsHint)
+    }
+
+    title: titleOverride !== ""
+           ? titleOverride + " | Lumento"
+           : (LMCFileFolderModel.currentFile !== ""
+              ? LMCScriptsFilesPaths.getFilename(LMCFileFolderModel.currentFile) + " | Lumento"
+              : "Lumento")
+
+    function computeAvailableWidth() {
+        LMCConstants.availableWidth = width - ((isIntegrated && LMCSettings.metadataSideBar) ? LMCSettings.metadataSideBarWidth : 0)
+    }
+
+    // The integrated menu bar and footer take their heights off here once they exist.
+    function computeAvailableHeight() {
+        LMCConstants.availableHeight = height
+    }
+
+    onWidthChanged: {
+        computeAvailableWidth()
+        LMCConstants.mainWindowBeingResized = true
+        resetResizing.restart()
+        storeWindowGeometry.restart()
+    }
+    onHeightChanged: {
+        computeAvailableHeight()
+        LMCConstants.mainWindowBeingResized = true
+        resetResizing.restart()
+        storeWindowGeometry.restart()
+    }
+    onXChanged: storeWindowGeometry.restart()
+    onYChanged: storeWindowGeometry.restart()
+
+    onVisibilityChanged: (visibility) => {
+        storeWindowGeometry.restart()
+        if (visibility === Window.Maximized)
+            LMCConstants.windowMaxAndNotWindowed = true
+        else if (visibility === Window.Windowed)
+            LMCConstants.windowMaxAndNotWindowed = false
+        LMCConstants.windowFullScreen = visibility === Window.FullScreen
+        LMCConstants.windowState = visibility
+    }
+
+    onScreenChanged: {
+        if (screen)
+            LMCConstants.currentScreenModelName = screen.name
+    }
+
+    function setXYWidthHeight(geo) {
+        x = geo.x
+        y = geo.y
+        width = geo.width
+        height = geo.height
+    }
+
+    function restore() {
+        visible = true
+        if (visibility === Window.Minimized)
+            visibility = LMCConstants.windowMaxAndNotWindowed ? Window.Maximized : Window.Windowed
+        raise()
+        requestActivate()
+    }
+
+    function raiseAndFocus() {
+        raise()
+        requestActivate()
+    }
+
+    function hideToTray() {
+        _hideRequested = true
+        LMCSettings.interfaceTrayIcon = 1
+        close()
+    }
+
+    function handleBeforeClosing() {
+        // a running advanced sort is cancelled here once the folder model offers it
+        if (LMCFileFolderModel.currentIndex >= 0 && LMCSettings.interfaceRememberLastImage)
+            LMCScriptsConfig.setLastLoadedImage(LMCFileFolderModel.currentFile)
+        else
+            LMCScriptsConfig.deleteLastLoadedImage()
+        LMCScriptsFilesPaths.cleanupTemporaryFiles()
+        LMCScriptsOther.deleteScreenshots()
+    }
+
+    function quitLumento() {
+        handleBeforeClosing()
+        Qt.quit()
+    }
+
+    // The slideshow changes settings for its run and restores them when it ends;
+    // quitting in the middle would keep its values as the user's.
+    function quitFromCommand() {
+        if (LMCConstants.slideshowRunning)
+            LMCNotify.slideshowHideHandler()
+        quitLumento()
+    }
+
+    // Hidden to the tray only where it can be brought back from.
+    function closeHidesToTray() {
+        return LMCSettings.interfaceTrayIcon === 1 && (trayAvailable || _hideRequested)
+    }
+
+    onClosing: (close) => {
+        LMCConstants.lumentoShuttingDown = true
+        if (LMCConstants.slideshowRunning)
+            LMCNotify.slideshowHideHandler()
+        const toTray = closeHidesToTray()
+        _hideRequested = false
+        if (toTray) {
+            close.accepted = false
+            toplevel.visibility = Window.Hidden
+            if (LMCSettings.interfaceTrayIconHideReset)
+                LMCNotify.resetSessionData()
+            LMCConstants.lumentoShuttingDown = false
+            return
+        }
+        LMCNotify.lumentoShuttingDown()
+        close.accepted = true
+        quitLumento()
+    }
+
+    // A path given at start, passed by another instance or remembered from the last run.
+    function handleStartupPath() {
+        const path = LMCConstants.startupFilePath
+        console.debug("args: path =", path)
+        LMCFileFolderModel.fileInFolderMainView = path
+        LMCNotify.loaderPassOn("forceCloseEverything", [])
+        if (LMCFileFolderModel.folderFileDialog !== "")
+            LMCFileFolderModel.folderFileDialog = LMCConstants.startupFileIsFolder ? path : LMCScriptsFilesPaths.getDir(path)
+        // a start in the tray stays there, even with the last image reopened
+        if (!(_startingUp && LMCConstants.startupStartInTray))
+            restore()
+    }
+
+    function startInTray() {
+        LMCSettings.interfaceTrayIcon = 1
+        visible = false
+    }
+
+    Component.onCompleted: {
+        LMGlobalItems.rootWindow = toplevel
+        LMCScriptsLocalization.updateTranslation(LMCSettings.interfaceLanguage)
+
+        const inTray = LMCConstants.startupStartInTray
+        const fadeIn = LMCScriptsConfig.amIOnWindows() && !inTray && isModern
+        if (fadeIn)
+            opacity = 0
+
+        if (LMCSettings.interfaceWindowMode || isIntegrated) {
+            if (LMCSettings.interfaceSaveWindowGeometry) {
+                setXYWidthHeight(LMCWindowGeometry.mainWindowGeometry)
+                if (inTray)
+                    startInTray()
+                else if (LMCWindowGeometry.mainWindowMaximized)
+                    showMaximized()
+                else
+                    showNormal()
+            } else if (inTray) {
+                startInTray()
+            } else {
+                showMaximized()
+            }
+        } else if (inTray) {
+            startInTray()
+        } else {
+            showFullScreen()
+        }
+
+        if (screen)
+            LMCConstants.currentScreenModelName = screen.name
+        computeAvailableWidth()
+        computeAvailableHeight()
+
+        if (LMCConstants.startupFilePath !== "") {
+            if (LMCConstants.startupFileIsFolder)
+                LMCFileFolderModel.fileInFolderMainView = LMCConstants.startupFilePath
+        } else if (LMCSettings.interfaceRememberLastImage) {
+            const last = LMCScriptsConfig.getLastLoadedImage()
+            // the change runs the start-up path handler at once
+            LMCConstants.startupFileIsFolder = last !== "" && LMCScriptsFilesPaths.isFolder(last)
+            LMCConstants.startupFilePath = last
+        }
+
+        // after the start-up path, so that the image view finds it
+        imageloader.active = true
+
+        LMCNotify.reprocessStartupMessage()
+
+        if (fadeIn)
+            showOpacity.start()
+
+        if (LMCConstants.startupFilePath === "")
+            masteritemattop.active = true
+        else
+            loadAppInBackgroundTimer.start()
+
+        setVersion.start()
+        _startingUp = false
+    }
+
+    NumberAnimation {
+        id: showOpacity
+        target: toplevel
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 100
+    }
+
+    Timer {
+        id: resetResizing
+        interval: 500
+        onTriggered: LMCConstants.mainWindowBeingResized = false
+    }
+
+    Timer {
+        id: storeWindowGeometry
+        interval: 200
+        onTriggered: {
+            if (LMCConstants.lumentoShuttingDown)
+                return
+            if (toplevel.visibility === Window.Windowed) {
+                LMCWindowGeometry.mainWindowGeometry = Qt.rect(toplevel.x, toplevel.y, toplevel.width, toplevel.height)
+                LMCWindowGeometry.mainWindowMaximized = false
+            } else if (toplevel.visibility === Window.Maximized) {
+                // the windowed geometry stays for the way back
+                LMCWindowGeometry.mainWindowMaximized = true
+            }
+        }
+    }
+
+    Timer {
+        id: setVersion
+        interval: 1
+        onTriggered: LMCSettings.generalVersion = LMCScriptsConfig.getVersion()
+    }
+
+    Timer {
+        id: loadAppInBackgroundTimer
+        interval: 100
+        onTriggered: masteritemattop.active = true
+    }
+
+    Timer {
+        id: setStateTimer
+        interval: 100
+        property int newstate: Window.Windowed
+        onTriggered: toplevel.visibility = newstate
+    }
+
+    Connections {
+        target: LMCNotify
+
+        function onCmdOpen() {
+            console.debug("")
+            LMCNotify.loaderShow("FileDialog")
+        }
+        function onCmdShow() {
+            console.debug("")
+            if (toplevel.visible)
+                toplevel.raiseAndFocus()
+            else
+                toplevel.restore()
+        }
+        function onCmdHide() {
+            console.debug("")
+            toplevel.hideToTray()
+        }
+        function onCmdQuit() {
+            console.debug("")
+            toplevel.quitFromCommand()
+        }
+        function onCmdToggle() {
+            console.debug("")
+            if (toplevel.visible)
+                toplevel.hideToTray()
+            else
+                toplevel.restore()
+        }
+        function onCmdTray(enabled) {
+            console.debug("args: enabled =", enabled)
+            if (enabled) {
+                if (LMCSettings.interfaceTrayIcon === 0)
+                    LMCSettings.interfaceTrayIcon = 2
+            } else {
+                LMCSettings.interfaceTrayIcon = 0
+                if (!toplevel.visible)
+                    toplevel.restore()
+            }
+        }
+        function onSetWindowState(state) {
+            setStateTimer.newstate = state
+            setStateTimer.restart()
+        }
+        function onWindowRaiseAndFocus() {
+            toplevel.raiseAndFocus()
+        }
+        function onWindowClose() {
+            toplevel.close()
+        }
+        function onWindowTitleOverride(title) {
+            toplevel.titleOverride = title
+        }
+        function onWindowStartSystemMove() {
+            toplevel.startSystemMove()
+        }
+        function onWindowStartSystemResize(edge) {
+            toplevel.startSystemResize(edge)
+        }
+        function onLumentoQuit() {
+            toplevel.quitFromCommand()
+        }
+        function onResetActiveFocus() {
+            fullscreenitem.forceActiveFocus()
+        }
+    }
+
+    Connections {
+        target: LMCSettings
+        function onInterfaceWindowModeChanged() {
+            if (!LMCSettings.interfaceWindowMode)
+                toplevel.visibility = Window.FullScreen
+            else
+                toplevel.visibility = LMCConstants.windowMaxAndNotWindowed ? Window.Maximized : Window.Windowed
+        }
+    }
+
+    Connections {
+        target: LMCSettings
+        enabled: toplevel.isIntegrated
+        function onMetadataSideBarWidthChanged() {
+            toplevel.computeAvailableWidth()
+        }
+        function onMetadataSideBarChanged() {
+            toplevel.computeAvailableWidth()
+        }
+        function onInterfaceStatusInfoShowChanged() {
+            toplevel.computeAvailableHeight()
+        }
+    }
+
+    Connections {
+        target: LMCConstants
+        function onStartupFilePathChanged() {
+            toplevel.handleStartupPath()
+        }
+    }
+
+    // the divider lines of the integrated content area
+    Rectangle {
+        visible: toplevel.isIntegrated
+        width: parent.width
+        height: 1
+        color: palette.disabled.text
+        opacity: 0.5
+    }
+    Rectangle {
+        visible: toplevel.isIntegrated
+        y: parent.height - 1
+        width: parent.width
+        height: 1
+        color: palette.disabled.text
+        opacity: 0.5
+    }
+
+    // Mouse positions travel through LMCNotify in the frame of this item.
+    Item {
+        id: fullscreenitem
+        anchors.fill: parent
+        Component.onCompleted: LMGlobalItems.toplevelItem = fullscreenitem
+    }
+
+    LMLoaderImage {
+        id: imageloader
+    }
+
+    LMLoaderShortcuts {
+        id: shortcuts
+    }
+
+    LMMasterItem {
+        id: masteritemattop
+        z: 2
+    }
+
+    LMLoaderLoader {
+        id: masterloader
+        onShowExtension: (ele) => masteritemattop.showExtension(ele)
+    }
+
+    LMText {
+        parent: toplevel.contentItem
+        z: 9999
+        visible: toplevel.isModern && LMCScriptsConfig.isBetaVersion()
+        x: fullscreenitem.width - width - 5
+        y: fullscreenitem.height - height - 5
+        opacity: 0.5
+        font.weight: LMCLook.fontWeightBold
+        text: qsTranslate("other", "This is a beta release and is intended for testing only.")
+    }
 }

@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -126,6 +128,36 @@ private Q_SLOTS:
             first.kill();
             first.waitForFinished();
         }
+    }
+
+    // A start with a file builds the interface in its stages; "--quit" from a second
+    // process ends it cleanly and, with the setting on, remembers the image.
+    void startWithFileThenQuit() {
+        QDir(m_data).removeRecursively();
+        const QString photo = m_tmp.path() + "/last.jpg";
+        QImage(4, 4, QImage::Format_RGB32).save(photo);
+
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start(LUMENTO_BINARY, {"--debug", photo, "--setting", "interfaceRememberLastImage:1"});
+        QVERIFY(first.waitForStarted());
+
+        // the image view never reports this image shown: stage 2 comes at the latest check
+        QString log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("stage 2: floating extensions"), 30000);
+        const qsizetype stage1 = log.indexOf("stage 1:");
+        const qsizetype stage2 = log.indexOf("stage 2: extensions");
+        QVERIFY2(stage1 >= 0 && stage1 < stage2 && stage2 < log.indexOf("stage 2: floating extensions"), qPrintable(log));
+
+        const Run quit = run({"--quit"});
+        QCOMPARE(quit.code, 0);
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+
+        QFile last(m_data + "/config/lastimageloaded");
+        QVERIFY(last.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(last.readAll()), photo);
     }
 };
 

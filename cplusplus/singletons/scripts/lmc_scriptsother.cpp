@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QScreen>
+#include <QSystemTrayIcon>
 
 namespace {
 
@@ -27,6 +28,10 @@ QVariantList componentsOf(const QColor &c) {
 }
 
 } // namespace
+
+bool LMCScriptsOther::isSystemTrayAvailable() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void LMCScriptsOther::deleteScreenshots() {
     qDebug() << "Deleting screenshots";

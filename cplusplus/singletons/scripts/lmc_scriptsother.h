@@ -25,6 +25,8 @@ public:
     LMCScriptsOther &operator=(const LMCScriptsOther &) = delete;
 
     void deleteScreenshots();
+    // without a tray, hiding there would leave a window nobody can bring back
+    bool isSystemTrayAvailable();
     qint64 getTimestamp();
     QString getUniqueId();
     int getCurrentScreen(QPoint pos);

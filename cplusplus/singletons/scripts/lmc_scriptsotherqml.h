@@ -18,6 +18,7 @@ public:
     explicit LMCScriptsOtherQML(QObject *parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE void deleteScreenshots() { s().deleteScreenshots(); }
+    Q_INVOKABLE bool isSystemTrayAvailable() { return s().isSystemTrayAvailable(); }
     Q_INVOKABLE qint64 getTimestamp() { return s().getTimestamp(); }
     Q_INVOKABLE QString getUniqueId() { return s().getUniqueId(); }
     Q_INVOKABLE int getCurrentScreen(QPoint pos) { return s().getCurrentScreen(pos); }

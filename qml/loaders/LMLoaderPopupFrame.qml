@@ -1,0 +1,88 @@
+import QtQuick
+import Lumento
+
+// One large pop-up: its element in the in-window frame, or in a window of its own
+// while it is popped out. A change of that answer re-creates frame and element; the
+// new frame shows itself when the element's open flag is still set.
+//
+// A member gives the element, the inputs of the choice and its window's store
+// entries; its element calls adopt(this) when it completes.
+Loader {
+    id: ldr_top
+
+    property Component element: null
+
+    // the element's pop-out setting and the store's forcing flag
+    property bool popoutSetting: false
+    property bool forcePopout: false
+    // the integrated variant puts the element into a window of its own
+    property bool popoutWhenIntegrated: true
+    readonly property bool poppedOut: popoutSetting || forcePopout
+                                      || (popoutWhenIntegrated && LMCSettings.generalInterfaceVariant === "integrated")
+
+    property rect popoutGeometry: Qt.rect(0, 0, 0, 0)
+    property bool popoutMaximized: false
+    signal popoutRectUpdated(var r)
+    signal popoutMaximizedUpdated(var m)
+
+    property bool showTopBottom: true
+    property bool customSizeSet: false
+    property bool dontAnimateFirstShow: false
+    property bool popInOutVisible: true
+
+    // The frame whose element is being created. The element completes before its
+    // frame does, so each frame announces itself from a property initializer.
+    property var frame: null
+    function _setFrame(fr) {
+        frame = fr
+        return true
+    }
+
+    // Frame to element: bindings; element to frame: copies, once.
+    function adopt(el) {
+        const fr = frame
+        el.button1 = Qt.binding(() => fr.button1)
+        el.button2 = Qt.binding(() => fr.button2)
+        el.button3 = Qt.binding(() => fr.button3)
+        el.bottomLeft = Qt.binding(() => fr.bottomLeft)
+        el.popInOutButton = Qt.binding(() => fr.popInOutButton)
+        el.availableHeight = Qt.binding(() => fr.contentHeight)
+        fr.elementId = el.elementId
+        fr.title = el.title
+        fr.letElementHandleClosing = el.letMeHandleClosing
+        fr.bottomLeftContent = el.bottomLeftContent
+    }
+
+    anchors.fill: parent
+    active: false
+    asynchronous: false
+    sourceComponent: poppedOut ? windowFrame : inWindowFrame
+
+    Component {
+        id: inWindowFrame
+        LMTemplateModal {
+            id: fr
+            readonly property bool _known: ldr_top._setFrame(fr)
+            content: ldr_top.element
+            showTopBottom: ldr_top.showTopBottom
+            customSizeSet: ldr_top.customSizeSet
+            dontAnimateFirstShow: ldr_top.dontAnimateFirstShow
+            popInOutButton.visible: ldr_top.popInOutVisible
+        }
+    }
+
+    Component {
+        id: windowFrame
+        LMTemplateModalPopout {
+            id: fr
+            readonly property bool _known: ldr_top._setFrame(fr)
+            content: ldr_top.element
+            showTopBottom: ldr_top.showTopBottom
+            popInOutButton.visible: ldr_top.popInOutVisible
+            defaultPopoutGeometry: ldr_top.popoutGeometry
+            defaultPopoutMaximized: ldr_top.popoutMaximized
+            onRectUpdated: (r) => ldr_top.popoutRectUpdated(r)
+            onMaximizedUpdated: (m) => ldr_top.popoutMaximizedUpdated(m)
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Lumento
+
+Loader {
+    asynchronous: false
+    sourceComponent: Component { LMToolTipDisplay {} }
+}

@@ -1,0 +1,13 @@
+pragma Singleton
+import QtQuick
+
+// References to shared visual objects, created once somewhere in the scene and needed
+// everywhere. It owns none of them and clears nothing once set.
+QtObject {
+    property Window rootWindow: null
+    property Item toplevelItem: null
+    // element id -> its pop-out window; changed in place, so readers are not told
+    property var allPopouts: ({})
+    property Item filedialogPlaces: null
+    property Item filedialogFileview: null
+}

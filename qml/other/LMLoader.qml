@@ -1,0 +1,95 @@
+import QtQuick
+import Lumento
+
+// Opens every pop-up and on-demand element by name: activates its loader on the
+// first request (loaders are never deactivated) and passes "show" on to its frame.
+Item {
+    id: loader_top
+
+    signal showExtension(var ele)
+
+    anchors.fill: parent
+
+    // Element id -> the loader that hosts it. A pop-up joins with one line here and
+    // its loader below; until then a request for it gives a warning.
+    readonly property var elementLoaders: ({})
+
+    // Names whose loader lives elsewhere and listens to loaderShow itself.
+    readonly property var answeredElsewhere: []
+
+    // The ids of the enabled extensions, which the master item shows. Empty until the
+    // extension handler lands; it will be LMCExtensionsHandler.getExtensions().
+    property var extensionIds: []
+
+    // The loader of an element, active from now on; null for an unknown name.
+    function activate(ele) {
+        const ldr = elementLoaders[ele]
+        if (ldr === undefined || ldr === null) {
+            console.warn("Warning: element not found:", ele)
+            return null
+        }
+        if (!ldr.active)
+            ldr.active = true
+        return ldr
+    }
+
+    function show(ele) {
+        console.debug("args: ele =", ele)
+        if (LMCConstants.isModalOpen)
+            return
+        if (extensionIds.indexOf(ele) !== -1) {
+            loader_top.showExtension(ele)
+            return
+        }
+        if (answeredElsewhere.indexOf(ele) !== -1)
+            return
+        if (activate(ele) !== null)
+            LMCNotify.loaderPassOn("show", [ele])
+    }
+
+    function showSettingsManagerAt(categoryIndex, subcategory) {
+        console.debug("args: categoryIndex =", categoryIndex)
+        console.debug("args: subcategory =", subcategory)
+        if (LMCConstants.isModalOpen)
+            return
+        if (activate("SettingsManager") === null)
+            return
+        LMCNotify.loaderPassOn("show", ["SettingsManager"])
+        LMCNotify.loaderPassOn("showSettings", [categoryIndex, subcategory])
+    }
+
+    function showSettingsManagerForExtension(id) {
+        console.debug("args: id =", id)
+        if (LMCConstants.isModalOpen)
+            return
+        if (activate("SettingsManager") === null)
+            return
+        LMCNotify.loaderPassOn("show", ["SettingsManager"])
+        LMCConstants.settingsManagerStartWithExtensionOpen = id
+        LMCNotify.loaderPassOn("showExtensionSettings", [id])
+    }
+
+    // Notifications pass also while a modal element is open.
+    function showNotification(title, msg) {
+        console.debug("args: title =", title)
+        console.debug("args: msg =", msg)
+        if (activate("Notification") !== null)
+            LMCNotify.loaderPassOn("show", ["Notification", [title, msg]])
+    }
+
+    Connections {
+        target: LMCNotify
+        function onLoaderShow(ele) {
+            loader_top.show(ele)
+        }
+        function onOpenSettingsManagerAt(categoryIndex, subcategory) {
+            loader_top.showSettingsManagerAt(categoryIndex, subcategory)
+        }
+        function onShowSettingsForExtension(id) {
+            loader_top.showSettingsManagerForExtension(id)
+        }
+        function onShowNotificationMessage(title, msg) {
+            loader_top.showNotification(title, msg)
+        }
+    }
+}

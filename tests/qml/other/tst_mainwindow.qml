@@ -1,0 +1,286 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Lumento
+
+Item {
+    id: root
+    width: 200
+    height: 200
+
+    Component { id: windowComp; LMMainWindow {} }
+
+    // records the quit instead of ending the test run
+    property var events: []
+    Component {
+        id: quittingComp
+        LMMainWindow {
+            function quitLumento() { root.events.push("quit") }
+        }
+    }
+    Connections {
+        target: LMCNotify
+        function onSlideshowHideHandler() { root.events.push("slideshow stopped") }
+        function onLumentoShuttingDown() { root.events.push("shutting down") }
+    }
+
+    SignalSpy { id: resetSpy; target: LMCNotify; signalName: "resetSessionData" }
+    SignalSpy { id: passOnSpy; target: LMCNotify; signalName: "loaderPassOn" }
+
+    TestCase {
+        name: "MainWindow"
+        when: windowShown
+
+        function init() {
+            resetSpy.clear()
+            passOnSpy.clear()
+            LMCSettings.interfaceTrayIcon = 0
+            LMCSettings.interfaceRememberLastImage = false
+            LMCSettings.interfaceSaveWindowGeometry = false
+            LMCSettings.interfaceTrayIconHideReset = false
+            LMCSettings.interfaceWindowMode = true
+            LMCSettings.generalInterfaceVariant = "modern"
+            LMCConstants.startupStartInTray = false
+            LMCConstants.lumentoShuttingDown = false
+        }
+
+        function cleanup() {
+            LMCConstants.startupFilePath = ""
+            LMCConstants.startupFileIsFolder = false
+            LMCScriptsConfig.deleteLastLoadedImage()
+            LMCSettings.interfaceWindowDecoration = true
+            LMCSettings.interfaceKeepWindowOnTop = false
+            LMCSettings.generalInterfaceVariant = "modern"
+        }
+
+        function open(props) {
+            const w = createTemporaryObject(windowComp, root, props || {})
+            verify(w !== null)
+            return w
+        }
+
+        function masterItemOf(w) {
+            const kids = w.contentItem.children
+            for (let i = 0; i < kids.length; ++i)
+                if (kids[i].isIntegrated !== undefined && kids[i].active !== undefined)
+                    return kids[i]
+            return null
+        }
+
+        function test_title() {
+            const w = open()
+            compare(w.title, "Lumento")
+            LMCFileFolderModel.fileInFolderMainView = testImage
+            tryCompare(w, "title", "a.jpg | Lumento", 5000)
+            LMCNotify.windowTitleOverride("Paste")
+            compare(w.title, "Paste | Lumento")
+            LMCNotify.windowTitleOverride("")
+            compare(w.title, "a.jpg | Lumento")
+        }
+
+        function test_flags_data() {
+            const frameless = Qt.FramelessWindowHint | Qt.Window | Qt.WindowMinMaxButtonsHint
+            const buttons = Qt.WindowStaysOnTopHint | Qt.WindowMinMaxButtonsHint | Qt.WindowCloseButtonHint
+            return [
+                { tag: "integrated ignores both", variant: "integrated", deco: false, top: true, flags: Qt.Window },
+                { tag: "decorated", variant: "modern", deco: true, top: false, flags: Qt.Window },
+                { tag: "decorated on top", variant: "modern", deco: true, top: true, flags: Qt.Window | Qt.WindowTitleHint | buttons },
+                { tag: "frameless", variant: "modern", deco: false, top: false, flags: frameless },
+                { tag: "frameless on top", variant: "modern", deco: false, top: true, flags: frameless | buttons },
+            ]
+        }
+
+        function test_flags(data) {
+            LMCSettings.generalInterfaceVariant = data.variant
+            LMCSettings.interfaceWindowDecoration = data.deco
+            LMCSettings.interfaceKeepWindowOnTop = data.top
+            const w = open()
+            compare(w.flags, data.flags)
+        }
+
+        function test_defaultStartIsMaximized() {
+            const w = open()
+            verify(w.visible)
+            compare(w.visibility, Window.Maximized)
+            compare(LMCConstants.windowState, Window.Maximized)
+            verify(LMCConstants.windowMaxAndNotWindowed)
+            compare(LMGlobalItems.rootWindow, w)
+            verify(LMGlobalItems.toplevelItem !== null)
+        }
+
+        function test_masterItemStart_data() {
+            return [
+                { tag: "without a path: at once", path: "", atOnce: true },
+                { tag: "with a file: 100 ms later", path: "/nonexistent/x.jpg", atOnce: false },
+            ]
+        }
+
+        function test_masterItemStart(data) {
+            LMCConstants.startupFilePath = data.path
+            const w = open()
+            const m = masterItemOf(w)
+            verify(m !== null)
+            compare(m.active, data.atOnce)
+            tryVerify(() => m.active, 1000)
+        }
+
+        function test_closeHides_data() {
+            return [
+                { tag: "tray 1 with a tray", tray: 1, available: true, requested: false, hides: true },
+                { tag: "tray 1 without a tray", tray: 1, available: false, requested: false, hides: false },
+                { tag: "hide command without a tray", tray: 1, available: false, requested: true, hides: true },
+                { tag: "tray 2", tray: 2, available: true, requested: false, hides: false },
+                { tag: "tray 0", tray: 0, available: true, requested: true, hides: false },
+            ]
+        }
+
+        function test_closeHides(data) {
+            const w = open({ trayAvailable: data.available })
+            LMCSettings.interfaceTrayIcon = data.tray
+            w._hideRequested = data.requested
+            compare(w.closeHidesToTray(), data.hides)
+        }
+
+        function test_closeToTray_data() {
+            return [
+                { tag: "keep session", reset: false },
+                { tag: "reset session", reset: true },
+            ]
+        }
+
+        function test_closeToTray(data) {
+            const w = open({ trayAvailable: true })
+            LMCSettings.interfaceTrayIcon = 1
+            LMCSettings.interfaceTrayIconHideReset = data.reset
+            w.close()
+            verify(!w.visible)
+            verify(!LMCConstants.lumentoShuttingDown)
+            compare(resetSpy.count, data.reset ? 1 : 0)
+            LMCNotify.cmdShow()
+            verify(w.visible)
+        }
+
+        function test_quit_data() {
+            return [
+                { tag: "cmdQuit", slideshow: false, send: () => LMCNotify.cmdQuit(), events: ["quit"] },
+                { tag: "cmdQuit in a slideshow", slideshow: true, send: () => LMCNotify.cmdQuit(),
+                  events: ["slideshow stopped", "quit"] },
+                { tag: "lumentoQuit in a slideshow", slideshow: true, send: () => LMCNotify.lumentoQuit(),
+                  events: ["slideshow stopped", "quit"] },
+                { tag: "close, no tray icon", slideshow: false, send: () => LMCNotify.windowClose(),
+                  events: ["shutting down", "quit"] },
+                { tag: "close in a slideshow", slideshow: true, send: () => LMCNotify.windowClose(),
+                  events: ["slideshow stopped", "shutting down", "quit"] },
+            ]
+        }
+
+        function test_quit(data) {
+            const w = createTemporaryObject(quittingComp, root)
+            root.events = []
+            LMCConstants.slideshowRunning = data.slideshow
+            data.send()
+            LMCConstants.slideshowRunning = false
+            compare(JSON.stringify(root.events), JSON.stringify(data.events))
+        }
+
+        function test_hideCommandWithoutTray() {
+            const w = open({ trayAvailable: false })
+            LMCNotify.cmdHide()
+            compare(LMCSettings.interfaceTrayIcon, 1)
+            verify(!w.visible)
+            LMCNotify.cmdToggle()
+            verify(w.visible)
+        }
+
+        function test_cmdTray_data() {
+            return [
+                { tag: "on from 0", before: 0, enabled: true, after: 2 },
+                { tag: "on keeps 1", before: 1, enabled: true, after: 1 },
+                { tag: "on keeps 2", before: 2, enabled: true, after: 2 },
+                { tag: "off", before: 2, enabled: false, after: 0 },
+            ]
+        }
+
+        function test_cmdTray(data) {
+            const w = open()
+            LMCSettings.interfaceTrayIcon = data.before
+            LMCNotify.cmdTray(data.enabled)
+            compare(LMCSettings.interfaceTrayIcon, data.after)
+        }
+
+        function test_trayOffBringsBackAHiddenWindow() {
+            const w = open()
+            w.visible = false
+            LMCNotify.cmdTray(false)
+            verify(w.visible)
+        }
+
+        function test_geometryStore() {
+            const w = open()
+            w.showNormal()
+            w.setXYWidthHeight(Qt.rect(30, 40, 640, 480))
+            tryCompare(LMCWindowGeometry, "mainWindowGeometry", Qt.rect(30, 40, 640, 480), 1000)
+            verify(!LMCWindowGeometry.mainWindowMaximized)
+
+            w.showMaximized()
+            tryVerify(() => LMCWindowGeometry.mainWindowMaximized, 1000)
+            compare(LMCWindowGeometry.mainWindowGeometry, Qt.rect(30, 40, 640, 480))
+
+            // not while shutting down
+            w.showNormal()
+            LMCConstants.lumentoShuttingDown = true
+            w.setXYWidthHeight(Qt.rect(50, 60, 500, 400))
+            wait(400)
+            compare(LMCWindowGeometry.mainWindowGeometry, Qt.rect(30, 40, 640, 480))
+        }
+
+        function test_setWindowStateWaits() {
+            const w = open()
+            LMCNotify.setWindowState(Window.Windowed)
+            compare(w.visibility, Window.Maximized)
+            tryCompare(w, "visibility", Window.Windowed, 1000)
+        }
+
+        function test_fullScreenAndBackToMaximized() {
+            const w = open()
+            LMCSettings.interfaceWindowMode = false
+            tryCompare(w, "visibility", Window.FullScreen)
+            tryVerify(() => LMCConstants.windowFullScreen)
+            // the state to go back to stays through full screen
+            verify(LMCConstants.windowMaxAndNotWindowed)
+            LMCSettings.interfaceWindowMode = true
+            tryCompare(w, "visibility", Window.Maximized)
+        }
+
+        function test_rememberLastImage_data() {
+            return [
+                { tag: "normal start", tray: false, visible: true },
+                { tag: "start in tray", tray: true, visible: false },
+            ]
+        }
+
+        // the stored image loads at once; a start in the tray stays there
+        function test_rememberLastImage(data) {
+            LMCScriptsConfig.setLastLoadedImage(testImage)
+            LMCSettings.interfaceRememberLastImage = true
+            LMCConstants.startupStartInTray = data.tray
+            const w = open()
+            compare(LMCConstants.startupFilePath, testImage)
+            compare(LMCFileFolderModel.fileInFolderMainView, testImage)
+            compare(passOnSpy.count, 1)
+            compare(passOnSpy.signalArguments[0][0], "forceCloseEverything")
+            compare(w.visible, data.visible)
+            if (data.tray)
+                compare(LMCSettings.interfaceTrayIcon, 1)
+        }
+
+        // a path passed by another instance brings a window in the tray back
+        function test_pathFromAnotherInstance() {
+            LMCConstants.startupStartInTray = true
+            const w = open()
+            verify(!w.visible)
+            LMCConstants.startupFilePath = testImage
+            verify(w.visible)
+        }
+    }
+}

@@ -1,0 +1,149 @@
+import QtQuick
+import QtTest
+import Lumento
+
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    // A member as the about box's loader will be: its setting, forcing flag and store entries.
+    Component {
+        id: memberComp
+        LMLoaderPopupFrame {
+            id: member
+            property int created: 0
+            property var el: null
+            popoutSetting: LMCSettings.interfacePopoutAbout
+            forcePopout: LMCWindowGeometry.aboutForcePopout
+            popoutGeometry: LMCWindowGeometry.aboutGeometry
+            popoutMaximized: LMCWindowGeometry.aboutMaximized
+            onPopoutRectUpdated: (r) => LMCWindowGeometry.aboutGeometry = r
+            onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.aboutMaximized = m
+            element: Component {
+                LMTemplate {
+                    elementId: "About"
+                    title: "About"
+                    property string typed: ""
+                    function showing() { LMCConstants.modalAboutOpen = true; return true }
+                    function hiding() { LMCConstants.modalAboutOpen = false; return true }
+                    Component.onCompleted: {
+                        member.created++
+                        member.el = this
+                        member.adopt(this)
+                    }
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "PopupFrameChoice"
+        when: windowShown
+
+        function init() {
+            LMCSettings.generalDisableAllAnimations = true
+            LMCConstants.availableWidth = 800
+            LMCConstants.availableHeight = 600
+        }
+
+        function cleanup() {
+            LMCConstants.modalAboutOpen = false
+            LMCSettings.interfacePopoutAbout = false
+            LMCWindowGeometry.aboutForcePopout = false
+            LMCSettings.generalInterfaceVariant = "modern"
+        }
+
+        function isWindow(ldr) {
+            return ldr.item.toString().indexOf("LMTemplateModalPopout") === 0
+        }
+
+        function isShown(ldr) {
+            return isWindow(ldr) ? ldr.item.visible : ldr.item.opacity > 0
+        }
+
+        function test_choice_data() {
+            return [
+                { tag: "modern, all off", setting: false, force: false, variant: "modern", window: false },
+                { tag: "pop-out setting", setting: true, force: false, variant: "modern", window: true },
+                { tag: "forcing flag", setting: false, force: true, variant: "modern", window: true },
+                { tag: "integrated", setting: false, force: false, variant: "integrated", window: true },
+            ]
+        }
+
+        function test_choice(data) {
+            LMCSettings.interfacePopoutAbout = data.setting
+            LMCWindowGeometry.aboutForcePopout = data.force
+            LMCSettings.generalInterfaceVariant = data.variant
+            const ldr = createTemporaryObject(memberComp, root)
+            verify(ldr.item === null)
+            ldr.active = true
+            // built at once, closed, with the element's id and title in the frame
+            compare(isWindow(ldr), data.window)
+            compare(ldr.item.elementId, "About")
+            compare(ldr.item.title, "About")
+            verify(!isShown(ldr))
+            LMCNotify.loaderPassOn("show", ["About"])
+            verify(isShown(ldr))
+            verify(LMCConstants.modalAboutOpen)
+        }
+
+        function test_integratedCanBeLeftOut() {
+            LMCSettings.generalInterfaceVariant = "integrated"
+            const ldr = createTemporaryObject(memberComp, root, { popoutWhenIntegrated: false })
+            ldr.active = true
+            verify(!isWindow(ldr))
+        }
+
+        // the frame's buttons and height reach the element
+        function test_wiring() {
+            const ldr = createTemporaryObject(memberComp, root)
+            ldr.active = true
+            const fr = ldr.item
+            compare(ldr.el.button1, fr.button1)
+            compare(ldr.el.button3, fr.button3)
+            compare(ldr.el.popInOutButton, fr.popInOutButton)
+            compare(ldr.el.availableHeight, fr.contentHeight)
+            verify(ldr.el.availableHeight > 0)
+        }
+
+        function test_flipWhileOpenShowsAgain() {
+            const ldr = createTemporaryObject(memberComp, root)
+            ldr.active = true
+            LMCNotify.loaderPassOn("show", ["About"])
+            compare(ldr.created, 1)
+            LMCSettings.interfacePopoutAbout = true
+            // a fresh element in the window frame, open at once
+            compare(ldr.created, 2)
+            verify(isWindow(ldr))
+            verify(isShown(ldr))
+            verify(LMCConstants.modalAboutOpen)
+            LMCSettings.interfacePopoutAbout = false
+            compare(ldr.created, 3)
+            verify(!isWindow(ldr))
+            verify(isShown(ldr))
+        }
+
+        function test_flipWhileClosedShowsNothing() {
+            const ldr = createTemporaryObject(memberComp, root)
+            ldr.active = true
+            LMCWindowGeometry.aboutForcePopout = true
+            verify(isWindow(ldr))
+            verify(!isShown(ldr))
+            verify(!LMCConstants.modalAboutOpen)
+        }
+
+        function test_windowGeometryReachesTheStore() {
+            LMCSettings.interfacePopoutAbout = true
+            LMCWindowGeometry.aboutGeometry = Qt.rect(40, 50, 640, 480)
+            const ldr = createTemporaryObject(memberComp, root)
+            ldr.active = true
+            compare(ldr.item.defaultPopoutGeometry, Qt.rect(40, 50, 640, 480))
+            ldr.item.rectUpdated(Qt.rect(10, 20, 700, 500))
+            compare(LMCWindowGeometry.aboutGeometry, Qt.rect(10, 20, 700, 500))
+            ldr.item.maximizedUpdated(true)
+            verify(LMCWindowGeometry.aboutMaximized)
+            LMCWindowGeometry.aboutMaximized = false
+        }
+    }
+}
