@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../../qml/other/LMCommonFunctions.js" as LMF
+import "../../../../qml/other/LMCommonFunctions.js" as LMF
 
 TestCase {
     name: "CommonFunctions"

@@ -1,4 +1,4 @@
-#include "../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_quicktestsetup.h"
 
 #include <QDir>
 #include <QImage>
