@@ -20,16 +20,20 @@ function supportsTransparency(path) {
     return LMCScriptsImages.supportsTransparency(path)
 }
 
+// The largest texture side that every graphics back end here takes.
+const maxTextureSide = 16384
+
 // The size at which a vector image is drawn again for a zoom: its natural size times
 // the zoom, bounded (aspect ratio kept) by the larger of its natural size and the
-// view area in device pixels, so a deep zoom cannot ask for a giant picture.
+// view area in device pixels, and by the texture limit, so a deep zoom cannot ask
+// for a giant picture.
 function vectorRenderSize(natural, zoom, areaWidth, areaHeight, pixelRatio) {
     const w = natural.width * zoom
     const h = natural.height * zoom
     if (w <= 0 || h <= 0)
         return Qt.size(0, 0)
-    const maxW = Math.max(natural.width, areaWidth * pixelRatio)
-    const maxH = Math.max(natural.height, areaHeight * pixelRatio)
+    const maxW = Math.min(maxTextureSide, Math.max(natural.width, areaWidth * pixelRatio))
+    const maxH = Math.min(maxTextureSide, Math.max(natural.height, areaHeight * pixelRatio))
     const f = Math.min(1, maxW / w, maxH / h)
     return Qt.size(Math.round(w * f), Math.round(h * f))
 }

@@ -17,6 +17,7 @@ TestCase {
     }
 
     function init() {
+        LMCSettings.imageviewRescalingWhichImages = 2
         LMCSettings.generalDisableAllAnimations = false
         LMCSettings.imageviewMirrorAnimate = true
     }
@@ -88,6 +89,5 @@ TestCase {
         LMCScriptsShortcuts.sendShortcutMirrorHorizontal()
         verify(!loader.active)
         tryVerify(() => loader.active)
-        LMCSettings.imageviewRescalingWhichImages = 2
     }
 }

@@ -50,6 +50,7 @@ public Q_SLOTS:
         m_fixtures["stillPercent"] = picture("100% a%20b %41.png", {120, 80}, false);
         m_fixtures["stillHashQuery"] = picture("#1 what?.png", {120, 80}, false);
         m_fixtures["stillNonAscii"] = picture(QString::fromUtf8("Ferien Ä ü 夏.png"), {120, 80}, false);
+        m_fixtures["alpha"] = picture("alpha.png", {120, 80}, true);
         m_fixtures["large"] = picture("large.png", {1000, 500}, false);
         m_fixtures["corrupt"] = lmcWriteTestFile(m_tmp, "corrupt.png", "this is no picture");
         m_fixtures["missing"] = m_tmp.filePath("missing.png");

@@ -157,12 +157,12 @@ TestCase {
     }
 
     function test_checkerboard() {
-        const host = makeHost(fixtures.still)
+        const host = makeHost(fixtures.alpha)
         const item = host.item
         tryCompare(item, "status", Image.Ready)
         const board = findChild(item, "checkerboard")
         LMCSettings.imageviewTransparencyMarker = true
-        // no transparency, no checkerboard
+        // only a transparency answer for this path shows it
         compare(board.source.toString(), "")
         item.hasAlpha = true
         // the picture comes from the resources
