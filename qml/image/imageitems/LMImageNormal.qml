@@ -7,7 +7,8 @@ import "LMImageItemFunctions.js" as ItemFunctions
 Item {
     id: imageItem
 
-    // inputs, bound by the display slot
+    // inputs, bound by the display slot; the sharp copy is sized by the zoom itself,
+    // so the default scale, the slot and the sphere flag are accepted and not read
     property string imageSource: ""
     property real defaultScale: 1
     property real currentScale: 1
