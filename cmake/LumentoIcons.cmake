@@ -1,7 +1,8 @@
-# The program's own icons as resources: hand-drawn ones from resources/icons/other
-# (":/other/..."), and one file-type icon per suffix of resources/icons/filetypes/names.txt
-# (":/filetypes/<suffix>.svg" and ":/filetypes/network_<suffix>.svg"), made from one
-# template at configure time, plus the folder and "unknown" icons.
+# The program's own icons as resources: hand-drawn ones (and the transparency
+# checkerboard) from resources/icons/other (":/other/..."), and one file-type icon per
+# suffix of resources/icons/filetypes/names.txt (":/filetypes/<suffix>.svg" and
+# ":/filetypes/network_<suffix>.svg"), made from one template at configure time, plus
+# the folder and "unknown" icons.
 
 set(LUMENTO_ICONS_SRC ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons)
 set(LUMENTO_ICONS_GEN ${CMAKE_CURRENT_BINARY_DIR}/generated/icons)
@@ -66,7 +67,7 @@ qt_add_resources(lumento_core "lumento_filetypeicons"
     BASE ${LUMENTO_ICONS_GEN}
     FILES ${LUMENTO_FILETYPE_ICONS})
 
-file(GLOB LUMENTO_OTHER_ICONS CONFIGURE_DEPENDS ${LUMENTO_ICONS_SRC}/other/*.svg)
+file(GLOB LUMENTO_OTHER_ICONS CONFIGURE_DEPENDS ${LUMENTO_ICONS_SRC}/other/*.svg ${LUMENTO_ICONS_SRC}/other/*.png)
 qt_add_resources(lumento_core "lumento_othericons"
     PREFIX "/"
     BASE ${LUMENTO_ICONS_SRC}

@@ -9,16 +9,40 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
+
+namespace {
+// written on the engine's loader threads, read on the GUI thread
+QMutex failuresLock;
+QHash<QString, QString> failures;
+} // namespace
+
+QString LMCProviderFull::failureFor(const QString &path) {
+    const QMutexLocker lock(&failuresLock);
+    return failures.value(path);
+}
+
+void LMCProviderFull::recordFailure(const QString &path, const QString &reason) {
+    const QMutexLocker lock(&failuresLock);
+    if(reason.isEmpty())
+        failures.remove(path);
+    else
+        failures.insert(path, reason);
+}
 
 QImage LMCProviderFull::requestImage(const QString &id, QSize *size, const QSize &requestedSize) {
 
+    // the one decoding of what the items encoded once
     const QString path = LMCScriptsFilesPaths::get().cleanPath(QString::fromUtf8(QByteArray::fromPercentEncoding(id.toUtf8(), '%')));
 
     const QString container = LMCHelper::getContainerFileFromPath(path);
     if(!QFileInfo::exists(container)) {
-        qWarning().noquote() << "ERROR:" << QCoreApplication::translate("imageprovider", "File failed to load, it does not exist!");
+        const QString reason = QCoreApplication::translate("imageprovider", "File failed to load, it does not exist!");
+        qWarning().noquote() << "ERROR:" << reason;
         qWarning() << "Filename:" << container;
+        recordFailure(path, reason);
         return QImage();
     }
 
@@ -27,6 +51,7 @@ QImage LMCProviderFull::requestImage(const QString &id, QSize *size, const QSize
     QImage img = LMCImageHandler::get().loadImage(path, requestedSize, full, errorText);
 
     if(!img.isNull()) {
+        recordFailure(path, QString());
         if(size != nullptr)
             *size = full;
         if(requestedSize.width() > 2 && requestedSize.height() > 2 && full.width() > requestedSize.width() &&
@@ -36,6 +61,7 @@ QImage LMCProviderFull::requestImage(const QString &id, QSize *size, const QSize
         return img;
     }
 
+    recordFailure(path, errorText.trimmed().isEmpty() ? QStringLiteral("Unknown error") : errorText.trimmed());
     img = failurePicture(errorText);
     // The natural size of what we hand out is the picture itself; the view sizes
     // the item by it.

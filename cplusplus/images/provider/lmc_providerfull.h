@@ -14,4 +14,11 @@ public:
 
     // The picture shown in place of an image that no plug-in could decode.
     static QImage failurePicture(QString errorText);
+
+    // Why the last request for this (cleaned) path failed, empty when it did not.
+    // A failure picture arrives as a picture; the items tell it from one by this.
+    static QString failureFor(const QString &path);
+
+private:
+    static void recordFailure(const QString &path, const QString &reason);
 };

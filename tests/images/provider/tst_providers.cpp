@@ -4,9 +4,12 @@
 #include "images/provider/lmc_providersvgcolor.h"
 #include "images/provider/lmc_providertheme.h"
 #include "lmc_configfiles.h"
+#include "singletons/scripts/lmc_scriptsfilespaths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -59,6 +62,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "ERROR: File failed to load, it does not exist!");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Filename:"));
         QVERIFY(full.requestImage(encode(m_tmp.filePath("missing.png")), &size, QSize()).isNull());
+        QCOMPARE(LMCProviderFull::failureFor(m_tmp.filePath("missing.png")), "File failed to load, it does not exist!");
         // a page of a missing document is checked by its document
         QTest::ignoreMessage(QtWarningMsg, "ERROR: File failed to load, it does not exist!");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Filename:.*missing.pdf"));
@@ -78,6 +82,8 @@ private Q_SLOTS:
         QVERIFY2(img.width() >= 1125 && img.height() >= 900 && img.width() <= 1500 && img.height() <= 1500,
                  qPrintable(QString("%1 x %2").arg(img.width()).arg(img.height())));
         QCOMPARE(size, img.size());
+        // the items tell this picture from a real one by the recorded reason
+        QVERIFY(!LMCProviderFull::failureFor(path).isEmpty());
         // translucent dark rounded box: a corner is clear, the middle is not
         QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
         QVERIFY(qAlpha(img.pixel(img.width() / 2, img.height() - 20)) > 150);
@@ -92,6 +98,35 @@ private Q_SLOTS:
         for(int y = 50; y < 178 && !white; ++y)
             white = qRed(img.pixel(img.width() / 2 - 40, y)) > 200 || qRed(img.pixel(img.width() / 2, y)) > 200;
         QVERIFY(white);
+    }
+
+    // The items build "image://full/" + the back end's percent-encoding of the path;
+    // the engine hands the provider its id and the provider decodes it once. A name
+    // decoded twice ("%41" -> "A", "%2F" -> "/") would name another, missing file.
+    void imageUrlRoundTrip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("percent") << "100% sure.png";
+        QTest::newRow("encoded-looking") << "a%41 b%2Fc%25.png";
+        QTest::newRow("hash") << "#1 best.png";
+        QTest::newRow("question mark") << "why?.png";
+        QTest::newRow("query and fragment") << "a?b=c#d.png";
+        QTest::newRow("spaces") << "  two  spaces .png";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Größe ü 夏 😀.png");
+    }
+    void imageUrlRoundTrip() {
+        QFETCH(QString, name);
+        const QString path = fixture(name, {30, 20});
+        const QString url = "image://full/" + LMCScriptsFilesPaths::get().toPercentEncoding(path);
+
+        QQmlEngine engine;
+        engine.addImageProvider("full", new LMCProviderFull);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nImage { asynchronous: false }", QUrl());
+        std::unique_ptr<QObject> image(component.createWithInitialProperties({{"source", url}}));
+        QVERIFY2(image, qPrintable(component.errorString()));
+        QCOMPARE(image->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(image->property("sourceSize").toSize(), QSize(30, 20));
+        QVERIFY(LMCProviderFull::failureFor(LMCScriptsFilesPaths::get().cleanPath(path)).isEmpty());
     }
 
     void iconNames_data() {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "images/provider/lmc_providerfull.h"
+#include "singletons/scripts/lmc_scriptsfilespaths.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// What QML sees of the full-image provider: why the last load of a path failed.
+class LMCProviderFullQML : public QObject {
+
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LMCProviderFull)
+    QML_SINGLETON
+
+public:
+    explicit LMCProviderFullQML(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Empty while the last load of the path succeeded or none was made.
+    Q_INVOKABLE QString failureFor(QString path) { return LMCProviderFull::failureFor(LMCScriptsFilesPaths::get().cleanPath(path)); }
+};

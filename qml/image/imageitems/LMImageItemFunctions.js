@@ -1,0 +1,39 @@
+// Shared by the image items; imported into each, so the back-end singletons of the
+// importing document are in reach.
+
+// Every variable part of an image URL is percent-encoded here, once: the provider
+// (or the file URL's parser) decodes it once, so "%", "#", "?" and the like in file
+// names and archive members survive. Document page and archive entry paths are
+// encoded whole, their separators included.
+function fullImageUrl(path) {
+    return path === "" ? "" : "image://full/" + LMCScriptsFilesPaths.toPercentEncoding(path)
+}
+
+function localFileUrl(path) {
+    return path === "" ? "" : "file:" + LMCScriptsFilesPaths.toPercentEncoding(path)
+}
+
+// The transparency answer of the image services; false until they offer it.
+function supportsTransparency(path) {
+    if (typeof LMCScriptsImages.supportsTransparency !== "function")
+        return false
+    return LMCScriptsImages.supportsTransparency(path)
+}
+
+// The largest texture side that every graphics back end here takes.
+const maxTextureSide = 16384
+
+// The size at which a vector image is drawn again for a zoom: its natural size times
+// the zoom, bounded (aspect ratio kept) by the larger of its natural size and the
+// view area in device pixels, and by the texture limit, so a deep zoom cannot ask
+// for a giant picture.
+function vectorRenderSize(natural, zoom, areaWidth, areaHeight, pixelRatio) {
+    const w = natural.width * zoom
+    const h = natural.height * zoom
+    if (w <= 0 || h <= 0)
+        return Qt.size(0, 0)
+    const maxW = Math.min(maxTextureSide, Math.max(natural.width, areaWidth * pixelRatio))
+    const maxH = Math.min(maxTextureSide, Math.max(natural.height, areaHeight * pixelRatio))
+    const f = Math.min(1, maxW / w, maxH / h)
+    return Qt.size(Math.round(w * f), Math.round(h * f))
+}

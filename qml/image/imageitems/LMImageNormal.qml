@@ -1,0 +1,123 @@
+import QtQuick
+import Lumento
+import "LMImageItemFunctions.js" as ItemFunctions
+
+// A still picture through the full-image provider, drawn at its own size for the
+// slot to scale, with a sharper copy once the zoom has settled.
+Item {
+    id: imageItem
+
+    // inputs, bound by the display slot; the sharp copy is sized by the zoom itself,
+    // so the default scale, the slot and the sphere flag are accepted and not read
+    property string imageSource: ""
+    property real defaultScale: 1
+    property real currentScale: 1
+    property bool isMainImage: false
+    property Item loaderTop: null
+    property bool thisIsAPhotoSphere: false
+    // the darkened background copy of a slideshow effect: it reports nothing
+    property bool ignoreSignals: false
+
+    // outputs
+    readonly property bool imageMirrorH: !ignoreSignals && myMirrorH
+    readonly property bool imageMirrorV: !ignoreSignals && myMirrorV
+    readonly property alias source: picture.source
+    readonly property size sourceSize: loadFailed ? Qt.size(0, 0) : picture.sourceSize
+    // a failure picture of the provider is a failure all the same
+    readonly property int status: picture.status === Image.Ready && LMCProviderFull.failureFor(imageSource) !== "" ? Image.Error : picture.status
+    readonly property bool loadFailed: status === Image.Error
+    // for the host's busy indicator; an error is final
+    readonly property bool busy: status === Image.Loading
+    signal ensureSourceSizeSet()
+
+    property alias myMirrorH: mirror.mirrorH
+    property alias myMirrorV: mirror.mirrorV
+    property bool hasAlpha: false
+    property alias delayCurrentScale: scaledloader.delayCurrentScale
+
+    function setMirrorHV(mH, mV) {
+        mirror.setMirrorHV(mH, mV)
+    }
+
+    width: loadFailed ? errorloader.width : picture.width
+    height: loadFailed ? errorloader.height : picture.height
+
+    transform: [mirror.turnH, mirror.turnV]
+
+    LMImageMirror {
+        id: mirror
+        target: imageItem
+    }
+
+    Image {
+        id: picture
+        objectName: "picture"
+
+        property bool initialLoad: true
+        readonly property bool interpThresholdMet: sourceSize.width > LMCConstants.availableWidth || sourceSize.height > LMCConstants.availableHeight
+
+        visible: !imageItem.loadFailed
+        source: ItemFunctions.fullImageUrl(imageItem.imageSource)
+        asynchronous: true
+        cache: true
+        fillMode: Image.Pad
+        // with every picture re-rendered there is nothing to interpolate
+        smooth: LMCSettings.imageviewRescalingWhichImages > 0 && (LMCSettings.imageviewInterpolationFullImage === 1 || LMCSettings.imageviewInterpolationFullImage === 3)
+        mipmap: LMCSettings.imageviewRescalingWhichImages > 0 && (LMCSettings.imageviewInterpolationFullImage === 2 || LMCSettings.imageviewInterpolationFullImage === 3)
+
+        onSourceSizeChanged: initialLoad = false
+
+        // the slots re-read the area against which the picture counts as large
+        Component.onCompleted: {
+            if (!imageItem.ignoreSignals)
+                LMCConstants.availableWidthChanged()
+        }
+
+        LMImageCheckerboard {
+            anchors.fill: parent
+            z: -1
+            show: LMCSettings.imageviewTransparencyMarker && imageItem.hasAlpha
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: imageItem.ignoreSignals
+            asynchronous: true
+            sourceComponent: Rectangle {
+                color: "black"
+                opacity: 0.75
+            }
+        }
+    }
+
+    onStatusChanged: {
+        if (ignoreSignals || status !== Image.Ready)
+            return
+        LMCConstants.availableWidthChanged()
+        ensureSourceSizeSet()
+        hasAlpha = ItemFunctions.supportsTransparency(imageSource)
+    }
+
+    LMImageSharpCopy {
+        id: scaledloader
+        picture: picture
+        currentScale: imageItem.currentScale
+        interpThresholdMet: picture.interpThresholdMet
+        initialLoad: picture.initialLoad
+        mirrorAnimating: mirror.animating
+        allowed: !imageItem.loadFailed
+    }
+
+    Loader {
+        id: errorloader
+        active: imageItem.loadFailed && !imageItem.ignoreSignals
+        asynchronous: true
+        sourceComponent: LMImageLoadError {
+            imageSource: imageItem.imageSource
+            reason: LMCProviderFull.failureFor(imageItem.imageSource)
+        }
+    }
+
+    // The video part of motion and live photos waits for its player and the image
+    // services that find it; until then a still picture is all that is shown.
+}

@@ -1,0 +1,79 @@
+#include "../../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_testfiles.h"
+#include "images/provider/lmc_providerfull.h"
+#include "images/provider/lmc_providersvg.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+// four 16 x 12 frames in red, green, blue and yellow, 50 ms each, looping
+static const char animatedGif[] =
+    "\x47\x49\x46\x38\x39\x61\x10\x00\x0c\x00\xf0\x00\x00\xff\x00\x00\x00\x00\x00\x21\xf9\x04\x00\x05"
+    "\x00\x00\x00\x21\xff\x0b\x4e\x45\x54\x53\x43\x41\x50\x45\x32\x2e\x30\x03\x01\x00\x00\x00\x2c\x00"
+    "\x00\x00\x00\x10\x00\x0c\x00\x00\x02\x0c\x84\x8f\xa9\xcb\xed\x0f\xa3\x9c\xb4\xda\x6b\x0a\x00\x21"
+    "\xf9\x04\x00\x05\x00\x00\x00\x2c\x00\x00\x00\x00\x10\x00\x0c\x00\x80\x00\x80\x00\x00\x00\x00\x02"
+    "\x0c\x84\x8f\xa9\xcb\xed\x0f\xa3\x9c\xb4\xda\x6b\x0a\x00\x21\xf9\x04\x00\x05\x00\x00\x00\x2c\x00"
+    "\x00\x00\x00\x10\x00\x0c\x00\x80\x00\x00\xff\x00\x00\x00\x02\x0c\x84\x8f\xa9\xcb\xed\x0f\xa3\x9c"
+    "\xb4\xda\x6b\x0a\x00\x21\xf9\x04\x00\x05\x00\x00\x00\x2c\x00\x00\x00\x00\x10\x00\x0c\x00\x80\xff"
+    "\xff\x00\x00\x00\x00\x02\x0c\x84\x8f\xa9\xcb\xed\x0f\xa3\x9c\xb4\xda\x6b\x0a\x00\x3b";
+
+// What start-up gives the items: the settings, and the providers they load through.
+// The fixture files are handed to the tests as the context property "fixtures".
+class Setup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QVariantMap m_fixtures;
+
+    QString picture(const QString &name, QSize size, bool alpha) {
+        QImage img(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        img.fill(alpha ? QColor(0, 120, 200, 90) : QColor(0, 120, 200));
+        const QString path = m_tmp.filePath(name);
+        img.save(path, "PNG");
+        return path;
+    }
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        lmcPrepareQuickTestData(m_tmp.path());
+
+        // names that only survive an image URL when every part is encoded once
+        m_fixtures["still"] = picture("still.png", {120, 80}, false);
+        m_fixtures["stillPercent"] = picture("100% a%20b %41.png", {120, 80}, false);
+        m_fixtures["stillHashQuery"] = picture("#1 what?.png", {120, 80}, false);
+        m_fixtures["stillNonAscii"] = picture(QString::fromUtf8("Ferien Ä ü 夏.png"), {120, 80}, false);
+        m_fixtures["alpha"] = picture("alpha.png", {120, 80}, true);
+        m_fixtures["large"] = picture("large.png", {1000, 500}, false);
+        m_fixtures["corrupt"] = lmcWriteTestFile(m_tmp, "corrupt.png", "this is no picture");
+        m_fixtures["missing"] = m_tmp.filePath("missing.png");
+
+        const QByteArray gif(animatedGif, sizeof(animatedGif) - 1);
+        m_fixtures["animated"] = lmcWriteTestFile(m_tmp, "animated.gif", gif);
+        m_fixtures["animatedPercent"] = lmcWriteTestFile(m_tmp, "50% #2 ä.gif", gif);
+        m_fixtures["animatedCorrupt"] = lmcWriteTestFile(m_tmp, "corrupt.gif", "GIF89a but nothing after");
+
+        m_fixtures["vector"] = lmcWriteTestFile(m_tmp, "vector.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 50'>"
+            "<circle cx='25' cy='25' r='20' fill='#c03030'/></svg>");
+        m_fixtures["vectorPercent"] = lmcWriteTestFile(m_tmp, "drawing 100%25.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'><rect width='100' height='50'/></svg>");
+        m_fixtures["vectorBroken"] = lmcWriteTestFile(m_tmp, "broken.svg", "<svg this is not");
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        engine->addImageProvider(QStringLiteral("full"), new LMCProviderFull);
+        engine->addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+        engine->rootContext()->setContextProperty(QStringLiteral("fixtures"), m_fixtures);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qmlimageitems, Setup)
+#include "tst_qmlimageitems.moc"

@@ -1,0 +1,174 @@
+import QtQuick
+import QtTest
+import Lumento
+
+TestCase {
+    id: test
+    name: "StillImage"
+    when: windowShown
+    // the items follow the visibility of their slot
+    visible: true
+    width: 800
+    height: 600
+
+    Component {
+        id: hostComponent
+        ImageSlotHost {
+            itemType: "LMImageNormal"
+        }
+    }
+
+    function makeHost(path, props) {
+        const host = createTemporaryObject(hostComponent, test, Object.assign({ imageSource: path }, props || {}))
+        tryVerify(() => host.item !== null)
+        return host
+    }
+
+    function init() {
+        LMCSettings.imageviewRescalingWhichImages = 2
+        LMCSettings.generalDisableAllAnimations = false
+        LMCSettings.imageviewMirrorAnimate = true
+        LMCConstants.availableWidth = 800
+        LMCConstants.availableHeight = 600
+        LMCConstants.currentImageScale = 1
+    }
+
+    function test_ready_data() {
+        return [
+            { tag: "plain", path: fixtures.still },
+            { tag: "percent signs", path: fixtures.stillPercent },
+            { tag: "hash and question mark", path: fixtures.stillHashQuery },
+            { tag: "non-ASCII", path: fixtures.stillNonAscii },
+        ]
+    }
+    function test_ready(data) {
+        const host = makeHost(data.path)
+        const item = host.item
+        tryCompare(item, "status", Image.Ready)
+        compare(host.wrapperStatus, Image.Ready)
+        compare(item.sourceSize, Qt.size(120, 80))
+        compare(host.imageResolution, Qt.size(120, 80))
+        compare(item.width, 120)
+        compare(item.height, 80)
+        verify(!item.loadFailed)
+        verify(!item.busy)
+        verify(findChild(item, "errorpanel") === null)
+    }
+
+    function test_error_data() {
+        return [
+            { tag: "missing", path: fixtures.missing, reason: "File failed to load, it does not exist!" },
+            { tag: "corrupt", path: fixtures.corrupt, reason: "" },
+        ]
+    }
+    function test_error(data) {
+        if (data.tag === "missing") {
+            ignoreWarning("ERROR: File failed to load, it does not exist!")
+            ignoreWarning(new RegExp("^Filename:"))
+        }
+        const host = makeHost(data.path)
+        const item = host.item
+        tryCompare(item, "status", Image.Error)
+        compare(host.wrapperStatus, Image.Error)
+        verify(item.loadFailed)
+        verify(!item.busy)
+        compare(item.sourceSize, Qt.size(0, 0))
+        tryVerify(() => findChild(item, "errorpanel") !== null)
+        const errorPicture = findChild(item, "errorpicture")
+        tryCompare(errorPicture, "status", Image.Ready)
+        verify(errorPicture.width > 0)
+        // the item takes the size of what it shows, so the slot can fit it
+        tryCompare(item, "width", findChild(item, "errorpanel").width)
+        verify(item.width > 0 && item.height > 0)
+        const reason = findChild(item, "errorreason")
+        if (data.reason !== "")
+            compare(reason.text, data.reason)
+        else
+            verify(reason.text !== "")
+    }
+
+    function test_emptySourceLoadsNothing() {
+        const host = makeHost("")
+        wait(50)
+        compare(host.item.status, Image.Null)
+        compare(host.item.width, 0)
+        verify(!host.item.busy)
+    }
+
+    function test_sharpCopy_data() {
+        return [
+            { tag: "every picture, shown at half size", resc: 0, scale: 0.5, active: true, size: Qt.size(60, 40) },
+            { tag: "every picture, zoomed in", resc: 0, scale: 2, active: true, size: Qt.size(120, 80) },
+            { tag: "none", resc: 4, scale: 0.5, active: false },
+            { tag: "shown below own size", resc: 2, scale: 0.5, active: true, size: Qt.size(60, 40) },
+            { tag: "shown beyond own size", resc: 2, scale: 2, active: false },
+        ]
+    }
+    function test_sharpCopy(data) {
+        LMCSettings.imageviewRescalingWhichImages = data.resc
+        LMCConstants.currentImageScale = data.scale
+        const host = makeHost(fixtures.still, { imageScale: data.scale })
+        const item = host.item
+        tryCompare(item, "status", Image.Ready)
+        const loader = findChild(item, "scaledloader")
+        compare(loader.active, data.active)
+        if (!data.active)
+            return
+        // the size the provider delivered the copy at
+        tryVerify(() => loader.item !== null && loader.item.status === Image.Ready && loader.item.visible
+                  && loader.item.implicitWidth === data.size.width && loader.item.implicitHeight === data.size.height)
+    }
+
+    function test_sharpCopyWaitsForTheZoomToSettle() {
+        LMCSettings.imageviewRescalingWhichImages = 0
+        LMCConstants.currentImageScale = 1
+        const host = makeHost(fixtures.large)
+        const item = host.item
+        tryCompare(item, "status", Image.Ready)
+        const loader = findChild(item, "scaledloader")
+        tryVerify(() => loader.item !== null && loader.item.status === Image.Ready)
+        compare(loader.item.implicitWidth, 1000)
+        host.imageScale = 0.6
+        host.imageScale = 0.4
+        // hidden while the zoom changes, and not yet asked again
+        verify(!loader.item.visible)
+        compare(item.delayCurrentScale, 1)
+        tryCompare(item, "delayCurrentScale", 0.4, 1000)
+        tryVerify(() => loader.item.status === Image.Ready && loader.item.visible && loader.item.implicitWidth === 400)
+        compare(loader.item.implicitHeight, 200)
+    }
+
+    function test_smoothing_data() {
+        return [
+            { tag: "rescale none, smooth", resc: 4, interp: 1, smooth: true, mipmap: false },
+            { tag: "rescale none, both", resc: 4, interp: 3, smooth: true, mipmap: true },
+            { tag: "rescale all: nothing to interpolate", resc: 0, interp: 3, smooth: false, mipmap: false },
+            { tag: "mipmap only", resc: 2, interp: 2, smooth: false, mipmap: true },
+        ]
+    }
+    function test_smoothing(data) {
+        LMCSettings.imageviewRescalingWhichImages = data.resc
+        LMCSettings.imageviewInterpolationFullImage = data.interp
+        const host = makeHost(fixtures.still)
+        const picture = findChild(host.item, "picture")
+        compare(picture.smooth, data.smooth)
+        compare(picture.mipmap, data.mipmap)
+        LMCSettings.imageviewInterpolationFullImage = 1
+    }
+
+    function test_checkerboard() {
+        const host = makeHost(fixtures.alpha)
+        const item = host.item
+        tryCompare(item, "status", Image.Ready)
+        const board = findChild(item, "checkerboard")
+        LMCSettings.imageviewTransparencyMarker = true
+        // only a transparency answer for this path shows it
+        compare(board.source.toString(), "")
+        item.hasAlpha = true
+        // the picture comes from the resources
+        tryCompare(board, "status", Image.Ready)
+        compare(board.width, 120)
+        LMCSettings.imageviewTransparencyMarker = false
+        compare(board.source.toString(), "")
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import QtTest
+import Lumento
+
+TestCase {
+    id: test
+    name: "VectorImage"
+    when: windowShown
+    // the items follow the visibility of their slot
+    visible: true
+    width: 800
+    height: 600
+
+    Component {
+        id: hostComponent
+        ImageSlotHost {
+            itemType: "LMSVG"
+        }
+    }
+
+    function makeHost(path) {
+        const host = createTemporaryObject(hostComponent, test, { imageSource: path })
+        tryVerify(() => host.item !== null)
+        tryCompare(host.item, "status", Image.Ready)
+        return host
+    }
+
+    function init() {
+        LMCConstants.availableWidth = 800
+        LMCConstants.availableHeight = 600
+    }
+
+    function test_ready_data() {
+        return [
+            { tag: "plain", path: fixtures.vector },
+            { tag: "literal %25 in the name", path: fixtures.vectorPercent },
+        ]
+    }
+    function test_ready(data) {
+        const host = makeHost(data.path)
+        compare(host.item.sourceSize, Qt.size(100, 50))
+        compare(host.imageResolution, Qt.size(100, 50))
+        compare(host.item.width, 100)
+        compare(host.item.height, 50)
+        compare(host.wrapperStatus, Image.Ready)
+    }
+
+    function test_rerenderAtZoom_data() {
+        return [
+            { tag: "300 %", zoom: 3, size: Qt.size(300, 150) },
+            { tag: "50 %", zoom: 0.5, size: Qt.size(50, 25) },
+            // bounded by the view area: 800 x 600 device pixels, aspect ratio kept
+            { tag: "capped at 10000 %", zoom: 100, size: Qt.size(800, 400) },
+        ]
+    }
+    function test_rerenderAtZoom(data) {
+        const host = makeHost(fixtures.vector)
+        const item = host.item
+        const base = findChild(item, "baseimage")
+        const copy = findChild(item, "scaledimage")
+        host.imageScale = data.zoom
+        // not before the zoom has settled
+        wait(250)
+        compare(item.currentScale, 1)
+        verify(base.visible)
+        tryCompare(item, "currentScale", data.zoom, 1000)
+        tryVerify(() => copy.visible && copy.implicitWidth === data.size.width && copy.implicitHeight === data.size.height)
+        verify(!base.visible)
+        // the item keeps its natural size; the slot scales it
+        compare(item.width, 100)
+        compare(item.sourceSize, Qt.size(100, 50))
+    }
+
+    function test_zoomNearOneDropsTheCopy() {
+        const host = makeHost(fixtures.vector)
+        const item = host.item
+        const copy = findChild(item, "scaledimage")
+        host.imageScale = 2
+        tryVerify(() => copy.visible, 1500)
+        host.imageScale = 1.005
+        tryCompare(item, "currentScale", 1.005, 1000)
+        compare(copy.source.toString(), "")
+        verify(!copy.visible)
+        verify(findChild(item, "baseimage").visible)
+    }
+
+    function test_zoomStepsGiveOneRender() {
+        const host = makeHost(fixtures.vector)
+        const item = host.item
+        host.imageScale = 1.5
+        wait(200)
+        host.imageScale = 2
+        wait(200)
+        host.imageScale = 2.5
+        wait(300)
+        compare(item.currentScale, 1)
+        tryCompare(item, "currentScale", 2.5, 1000)
+    }
+
+    function test_brokenFileShowsTheErrorPicture() {
+        ignoreWarning("Error: invalid svg file")
+        const host = createTemporaryObject(hostComponent, test, { imageSource: fixtures.vectorBroken })
+        tryVerify(() => host.item !== null)
+        const item = host.item
+        tryCompare(item, "status", Image.Error)
+        compare(host.wrapperStatus, Image.Error)
+        tryVerify(() => findChild(item, "errorpanel") !== null)
+        tryCompare(findChild(item, "errorpicture"), "status", Image.Ready)
+        verify(!findChild(item, "baseimage").visible)
+        // zooming a failed image draws nothing new
+        host.imageScale = 2
+        tryCompare(item, "currentScale", 2, 1000)
+        verify(!findChild(item, "scaledimage").visible)
+    }
+}
