@@ -1,0 +1,319 @@
+import QtQuick
+import QtTest
+import Lumento
+
+// The image view on folders of generated pictures: which slots it fills, what it
+// asks the "full" provider for, how it steps, scales and moves.
+Item {
+    id: root
+    width: 1010
+    height: 810
+
+    TestCase {
+        id: tc
+        name: "ImageView"
+        when: windowShown
+
+        Component {
+            id: frameComponent
+            Item {
+                width: 1010
+                height: 810
+                property alias view: theView
+                LMImage {
+                    id: theView
+                }
+            }
+        }
+
+        property var view: null
+
+        function count(folder) {
+            return { "six": 6, "two": 2, "one": 1, "large": 3 }[folder]
+        }
+
+        // builds the view, then lists the folder with entry i current, as start-up does
+        function openView(folder, i) {
+            if (view !== null) {
+                view.parent.destroy()
+                view = null
+                wait(10)
+            }
+            LMCFileFolderModel.resetModel()
+            tryCompare(LMCFileFolderModel, "countMainView", 0)
+            LMCConstants.currentImageSource = ""
+            fullRequests.reset()
+            view = createTemporaryObject(frameComponent, root).view
+            verify(view !== null)
+            LMCFileFolderModel.fileInFolderMainView = fixtures.file(folder, i)
+            LMCFileFolderModel.forceReloadMainView()
+            tryCompare(LMCFileFolderModel, "countMainView", count(folder))
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file(folder, i))
+        }
+
+        function near(p, q) {
+            return Math.abs(p.x - q.x) <= 1 && Math.abs(p.y - q.y) <= 1
+        }
+
+        function slotHolding(path) {
+            for (let i = 0; i < view.poolSize; ++i)
+                if (view.slotAt(i).imageSource === path)
+                    return i
+            return -1
+        }
+
+        function init() {
+            LMCSettings.imageviewPreloadInBackground = 1
+            LMCSettings.imageviewAnimationDuration = 0
+            LMCSettings.imageviewLoopThroughFolder = true
+            LMCSettings.imageviewMargin = 5
+            LMCSettings.thumbnailsVisibility = 0
+            LMCSettings.imageviewFitInWindow = false
+            LMCConstants.availableWidth = 0
+            LMCConstants.availableHeight = 0
+            LMCConstants.thumbnailsBarHeight = 0
+            LMCConstants.currentImageSource = ""
+            LMCConstants.devicePixelRatio = 1
+            LMCConstants.currentImageScale = 1
+            LMCConstants.currentImageDefaultScale = 1
+            LMCSettings.generalDisableAllAnimations = false
+        }
+
+        function cleanup() {
+            view = null
+        }
+
+        function test_steppingReusesPreloadedNeighbours() {
+            openView("six", 0)
+            const f = i => fixtures.file("six", i)
+            // neighbours in the order c-1, c+1, each decoded once
+            tryVerify(() => fullRequests.countFor(f(5)) === 1 && fullRequests.countFor(f(1)) === 1)
+            compare(view.slotAt(0).imageSource, f(0))
+            compare(view.slotAt(1).imageSource, f(5))
+            compare(view.slotAt(2).imageSource, f(1))
+            compare(fullRequests.count(), 3)
+
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", f(1))
+            verify(view.slotAt(2).item.visible)
+            compare(fullRequests.countFor(f(1)), 1)
+            // the pair of the new image: f0 is still held, f2 takes a slot of neither
+            tryVerify(() => fullRequests.countFor(f(2)) === 1)
+            compare(slotHolding(f(0)), 0)
+
+            LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCConstants, "currentImageSource", f(0))
+            compare(fullRequests.countFor(f(0)), 1)
+            tryVerify(() => !view.slotAt(2).item.visible)
+        }
+
+        function test_noPreloadingWithZero() {
+            LMCSettings.imageviewPreloadInBackground = 0
+            openView("six", 2)
+            compare(view.howManyLoaders, 2)
+            wait(100)
+            compare(fullRequests.count(), 1)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 3))
+            compare(fullRequests.count(), 2)
+        }
+
+        function test_poolCap_data() {
+            return [
+                { tag: "largest offered", preload: 5, expected: 12 },
+                { tag: "beyond the pool", preload: 9, expected: 12 },
+                { tag: "negative", preload: -3, expected: 2 }
+            ]
+        }
+
+        function test_poolCap(data) {
+            LMCSettings.imageviewPreloadInBackground = data.preload
+            openView("six", 0)
+            compare(view.howManyLoaders, data.expected)
+            // pre-loading stays within the used slots
+            wait(200)
+            for (let i = data.expected; i < view.poolSize; ++i)
+                compare(view.slotAt(i).active, false)
+        }
+
+        // Two steps within one transition, with no spare slot: the new file takes the
+        // slot that has been off screen the longest.
+        function test_noFreeSlotTakesOldestHiding() {
+            LMCSettings.imageviewPreloadInBackground = 0
+            LMCSettings.imageviewAnimationDuration = 10
+            openView("six", 0)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            verify(view.slotAt(0).item.visible)
+            verify(view.slotAt(1).item.visible)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 2))
+            compare(view.slotAt(0).imageSource, fixtures.file("six", 2))
+            compare(view.slotAt(1).imageSource, fixtures.file("six", 1))
+            tryVerify(() => !view.slotAt(1).item.visible, 3000)
+        }
+
+        function test_wrapAround_data() {
+            return [
+                { tag: "next from the last, loop", from: 5, next: true, loop: true, expected: 0 },
+                { tag: "next from the last, no loop", from: 5, next: true, loop: false, expected: 5 },
+                { tag: "prev from the first, loop", from: 0, next: false, loop: true, expected: 5 },
+                { tag: "prev from the first, no loop", from: 0, next: false, loop: false, expected: 0 }
+            ]
+        }
+
+        function test_wrapAround(data) {
+            LMCSettings.imageviewLoopThroughFolder = data.loop
+            openView("six", data.from)
+            if (data.next)
+                LMCScriptsShortcuts.sendShortcutShowNextImage()
+            else
+                LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCFileFolderModel, "currentIndex", data.expected)
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", data.expected))
+            // the neighbour across the end was pre-loaded: no new request for it
+            compare(fullRequests.countFor(fixtures.file("six", data.expected)), 1)
+        }
+
+        function test_firstLastRandom() {
+            openView("six", 2)
+            LMCScriptsShortcuts.sendShortcutShowLastImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 5))
+            LMCScriptsShortcuts.sendShortcutShowFirstImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 0))
+            for (let k = 0; k < 8; ++k) {
+                const before = LMCFileFolderModel.currentIndex
+                view.showRandom()
+                verify(LMCFileFolderModel.currentIndex !== before)
+            }
+        }
+
+        function test_randomWithFewFiles() {
+            openView("two", 0)
+            view.showRandom()
+            compare(LMCFileFolderModel.currentIndex, 1)
+            view.showRandom()
+            compare(LMCFileFolderModel.currentIndex, 0)
+            openView("one", 0)
+            view.showRandom()
+            view.showFirst()
+            view.showLast()
+            compare(LMCFileFolderModel.currentIndex, 0)
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("one", 0))
+        }
+
+        function test_defaultScaleWithMarginsAndBar_data() {
+            return [
+                // 1010 x 810 less margins of 5: 1000 x 800
+                { tag: "no bar", visibility: 0, margin: 5, expected: 0.25 },
+                // a bar of 100 held at the bottom leaves 1000 x 700
+                { tag: "bar held", visibility: 1, margin: 5, expected: 700 / 3000 },
+                { tag: "wider margin", visibility: 0, margin: 55, expected: 900 / 4000 }
+            ]
+        }
+
+        function test_defaultScaleWithMarginsAndBar(data) {
+            LMCSettings.thumbnailsVisibility = data.visibility
+            LMCSettings.imageviewMargin = data.margin
+            LMCConstants.thumbnailsBarHeight = 100
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - data.expected) < 1e-9)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - data.expected) < 1e-9)
+        }
+
+        // Between the default scale with the bar and the one without it, giving the
+        // room back must not change the decision: the view keeps one size.
+        function test_thumbnailBarDoesNotOscillate() {
+            LMCSettings.thumbnailsVisibility = 2
+            LMCConstants.thumbnailsBarHeight = 100
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 700 / 3000) < 1e-9)
+            compare(view.height, 710)
+            LMCNotify.applyZoomLevel(0.24)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.24) < 1e-9)
+            heightSpy.target = view
+            heightSpy.clear()
+            wait(400)
+            compare(heightSpy.count, 0)
+            compare(view.height, 710)
+
+            LMCNotify.applyZoomLevel(0.3)
+            tryCompare(view, "height", 810)
+            heightSpy.clear()
+            wait(400)
+            compare(heightSpy.count, 0)
+
+            LMCScriptsShortcuts.sendShortcutZoomReset()
+            tryCompare(view, "height", 710)
+        }
+
+        SignalSpy {
+            id: heightSpy
+            signalName: "heightChanged"
+        }
+
+        function test_zoomCommands() {
+            openView("large", 0)
+            const def = 0.25
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - def) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutZoomIn(Qt.point(-1, -1), Qt.point(0, 0))
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - def * 1.2) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutZoomOut(Qt.point(-1, -1), Qt.point(0, 0))
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - def) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutZoomActual()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutZoomActual()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - def) < 1e-9)
+            // zoomed in, the centre of the view stays the centre of the image; in one
+            // step, since the flickable's own rebound may still move it while animating
+            LMCSettings.generalDisableAllAnimations = true
+            LMCNotify.applyZoomLevel(1)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1) < 1e-9)
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(1500, 1100))
+            LMCScriptsShortcuts.sendShortcutZoomReset()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - def) < 1e-9)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 0))
+        }
+
+        // zooming about a point keeps that point of the image under the pointer
+        function test_zoomKeepsPointUnderPointer() {
+            LMCSettings.generalDisableAllAnimations = true
+            openView("large", 0)
+            LMCNotify.applyZoomLevel(1)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            // the pointer at (205, 105) of the window sits over image pixel (1700, 1200)
+            LMCScriptsShortcuts.sendShortcutZoomIn(Qt.point(205, 105), Qt.point(0, 0))
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1.2) < 1e-9)
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(1700 * 1.2 - 200, 1200 * 1.2 - 100))
+        }
+
+        function test_moves() {
+            openView("large", 0)
+            LMCSettings.generalDisableAllAnimations = true
+            LMCNotify.applyZoomLevel(1)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            LMCNotify.currentViewMove("right")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(1510, 1100))
+            LMCNotify.currentViewMove("up")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(1510, 1090))
+            LMCNotify.currentViewMove("leftedge")
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 1090))
+            LMCNotify.currentViewMove("left")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 1090))
+            LMCNotify.currentViewMove("bottomedge")
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 2200))
+            LMCNotify.currentViewMove("down")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 2200))
+            LMCNotify.currentViewMove("sideways")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 2200))
+        }
+
+        function test_movesIgnoredWhileImageFits() {
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.25) < 1e-9)
+            LMCNotify.currentViewMove("right")
+            LMCNotify.currentViewMove("down")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 0))
+        }
+    }
+}
