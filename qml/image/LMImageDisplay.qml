@@ -178,6 +178,67 @@ Loader {
                 return mousePos
             }
 
+            // a held key turns the image at most once per 250 ms
+            property bool delayImageRotate: false
+            Timer {
+                id: resetDelayImageRotate
+                interval: 250
+                onTriggered: loader_top.delayImageRotate = false
+            }
+
+            function rotateBy(degrees) {
+                if (LMCConstants.faceTaggingMode || LMCConstants.showingPhotoSphere)
+                    return
+                if (delayImageRotate) {
+                    if (!resetDelayImageRotate.running)
+                        resetDelayImageRotate.start()
+                    return
+                }
+                delayImageRotate = true
+                resetDelayImageRotate.restart()
+                if (isMainImage) {
+                    dontAnimateNextZoom = true
+                    imageRotation += degrees
+                }
+            }
+
+            function rotateToUpright() {
+                if (LMCConstants.faceTaggingMode || LMCConstants.showingPhotoSphere || !isMainImage)
+                    return
+                const target = LMMath.uprightRotation(imageRotation)
+                dontAnimateNextZoom = target !== imageRotation
+                imageRotation = target
+            }
+
+            // what the view shows of this file, kept when it is hidden
+            function saveViewState() {
+                if (LMCConstants.slideshowRunning || !isMainImage)
+                    return
+                const remember = LMCSettings.imageviewRememberZoomRotationMirror
+                const preserve = LMCSettings.imageviewPreserveZoom || LMCSettings.imageviewPreserveRotation
+                                 || LMCSettings.imageviewPreserveMirror
+                const perImage = LMCConstants.cacheCurrentViewPosScaleMirrorPerImage
+                if (remember || preserve) {
+                    const vals = [imagePosX, imagePosY, imageScale, imageRotation, imageMirrorH, imageMirrorV]
+                    if (remember) {
+                        perImage[imageloaderitem.imageSource] = vals
+                        LMCConstants.cacheCurrentViewPosScaleMirrorPerImage = perImage
+                    }
+                    if (preserve)
+                        LMCConstants.cacheCurrentViewPosScaleMirrorGlobal = vals
+                } else if (imageloaderitem.imageSource in perImage) {
+                    delete perImage[imageloaderitem.imageSource]
+                    LMCConstants.cacheCurrentViewPosScaleMirrorPerImage = perImage
+                }
+            }
+
+            Connections {
+                target: LMCScriptsShortcuts
+                function onSendShortcutRotateClock() { loader_top.rotateBy(90) }
+                function onSendShortcutRotateAntiClock() { loader_top.rotateBy(-90) }
+                function onSendShortcutRotateReset() { loader_top.rotateToUpright() }
+            }
+
             readonly property bool acceptsZoomCommands: isMainImage && !LMCConstants.faceTaggingMode
                                                         && !LMCConstants.showingPhotoSphere
 
@@ -353,15 +414,65 @@ Loader {
 
                         signal setMirrorHVToImage(bool mirH, bool mirV)
 
+                        readonly property bool resetsApply: loader_top.isMainImage && !LMCConstants.showingPhotoSphere
+
                         function resetZoomAtOnce() {
-                            loader_top.dontAnimateNextZoom = true
+                            scaleAnimation.stop()
+                            image_wrapper.scale = loader_top.defaultScale
                             loader_top.imageScale = Qt.binding(() => loader_top.defaultScale)
                         }
                         function resetRotationAtOnce() {
                             rotationAnimation.stop()
-                            loader_top.imageRotation = 0
-                            rotationAnimation.to = 0
                             image_wrapper.rotation = 0
+                            loader_top.imageRotation = 0
+                        }
+
+                        // the view state kept for this file or carried over from the last image
+                        function applyRememberedState() {
+                            if (!resetsApply)
+                                return
+                            const remember = LMCSettings.imageviewRememberZoomRotationMirror
+                            const perFile = remember
+                                && (imageloaderitem.imageSource in LMCConstants.cacheCurrentViewPosScaleMirrorPerImage)
+                            const global = (LMCSettings.imageviewPreserveZoom || LMCSettings.imageviewPreserveRotation
+                                            || LMCSettings.imageviewPreserveMirror)
+                                && LMCConstants.cacheCurrentViewPosScaleMirrorGlobal.length > 1
+                            if (perFile || global) {
+                                const vals = perFile
+                                    ? LMCConstants.cacheCurrentViewPosScaleMirrorPerImage[imageloaderitem.imageSource]
+                                    : LMCConstants.cacheCurrentViewPosScaleMirrorGlobal
+                                if (remember || LMCSettings.imageviewPreserveZoom) {
+                                    image_wrapper.scale = vals[2]
+                                    loader_top.imageScale = vals[2]
+                                }
+                                const rot = (remember || LMCSettings.imageviewPreserveRotation) ? vals[3] : 0
+                                image_wrapper.rotation = rot
+                                loader_top.imageRotation = rot
+                                if (remember || LMCSettings.imageviewPreserveMirror)
+                                    setMirrorHVToImage(vals[4], vals[5])
+                                else
+                                    setMirrorHVToImage(false, false)
+                                if (!LMCSettings.imageviewAlwaysActualSize || perFile) {
+                                    flickable.contentX = vals[0]
+                                    flickable.contentY = vals[1]
+                                    flickable.returnToBounds()
+                                }
+                            } else if (!LMCSettings.imageviewAlwaysActualSize) {
+                                scaleAnimation.stop()
+                                rotationAnimation.stop()
+                                image_wrapper.rotation = 0
+                                loader_top.imageRotation = 0
+                                setMirrorHVToImage(false, false)
+                                image_wrapper.scale = loader_top.defaultScale
+                                loader_top.imageScale = image_wrapper.scale
+                            }
+                        }
+
+                        onRotationChanged: {
+                            if (LMCSettings.imageviewFitInWindow && Math.abs(scale - loader_top.defaultScale) < 1e-6)
+                                resetDefaults.resetScale()
+                            if (loader_top.isMainImage)
+                                LMCConstants.currentImageRotation = rotation
                         }
 
                         function computeDefaultScale() {
@@ -546,11 +657,36 @@ Loader {
                                 loader_top.imageScale = image_wrapper.scale
                             }
 
-                            function onZoomResetWithoutAnimation() { image_wrapper.resetZoomAtOnce() }
-                            function onRotationResetWithoutAnimation() { image_wrapper.resetRotationAtOnce() }
+                            function onZoomResetWithoutAnimation() {
+                                if (image_wrapper.resetsApply)
+                                    image_wrapper.resetZoomAtOnce()
+                            }
+                            function onRotationResetWithoutAnimation() {
+                                if (image_wrapper.resetsApply)
+                                    image_wrapper.resetRotationAtOnce()
+                            }
                             function onRotationZoomResetWithoutAnimation() {
+                                if (!image_wrapper.resetsApply)
+                                    return
+                                scaleAnimation.stop()
                                 image_wrapper.resetRotationAtOnce()
                                 image_wrapper.resetZoomAtOnce()
+                            }
+                            function onLoadScaleRotation() { image_wrapper.applyRememberedState() }
+
+                            // an image at its default scale takes the default of the new orientation
+                            function onImageRotationChanged() {
+                                if (!loader_top.isMainImage)
+                                    return
+                                rotationAnimation.stop()
+                                rotationAnimation.from = image_wrapper.rotation
+                                rotationAnimation.to = loader_top.imageRotation
+                                rotationAnimation.restart()
+                                const oldDefault = loader_top.defaultScale
+                                resetDefaults.resetScale()
+                                if (Math.abs(loader_top.imageScale - oldDefault) < 1e-6)
+                                    loader_top.imageScale = Qt.binding(() => loader_top.defaultScale)
+                                LMCConstants.currentImageDefaultScale = loader_top.defaultScale
                             }
 
                             function onFinishSetup() {
@@ -721,6 +857,13 @@ Loader {
                 LMCConstants.currentVisibleContentPos = Qt.point(flickable.contentX, flickable.contentY)
                 LMCConstants.currentVisibleContentSize = Qt.size(flickable.contentWidth, flickable.contentHeight)
 
+                if (transitions.kenBurns) {
+                    if (!LMCConstants.showingPhotoSphere && !videoLoaded) {
+                        resetToDefaults()
+                        zoomInForKenBurns()
+                    }
+                    flickable.returnToBounds()
+                }
                 transitions.show(noPreviousImage)
 
                 loader_top.z = LMCConstants.currentZValue
@@ -732,25 +875,30 @@ Loader {
                 LMCConstants.currentImageResolution = Qt.size(Math.round(imageResolution.width),
                                                               Math.round(imageResolution.height))
 
-                loadScaleRotation()
-                resetToDefaults()
-                if (LMCSettings.imageviewFitInWindow && flickable.contentWidth < flickable.width
-                        && flickable.contentHeight < flickable.height) {
-                    resetDefaults.resetScale()
-                } else if (LMCSettings.imageviewAlwaysActualSize) {
-                    zoomActualWithoutAnimation()
-                    const remembered = LMCSettings.imageviewRememberZoomRotationMirror
-                        && (imageloaderitem.imageSource in LMCConstants.cacheCurrentViewPosScaleMirrorPerImage)
-                    if (!remembered) {
-                        if (flickable.contentWidth > flickable.width)
-                            flickable.contentX = Qt.binding(() => (flickable.contentWidth - flickable.width) / 2)
-                        if (flickable.contentHeight > flickable.height)
-                            flickable.contentY = Qt.binding(() => (flickable.contentHeight - flickable.height) / 2)
-                    }
+                transitions.drawNextRandom()
+                if (transitions.kenBurns) {
+                    zoomInForKenBurns()
                 } else {
-                    LMCConstants.imageInitiallyLoaded = true
+                    loadScaleRotation()
                     resetToDefaults()
-                    moveViewToCenter()
+                    if (LMCSettings.imageviewFitInWindow && flickable.contentWidth < flickable.width
+                            && flickable.contentHeight < flickable.height) {
+                        resetDefaults.resetScale()
+                    } else if (LMCSettings.imageviewAlwaysActualSize) {
+                        zoomActualWithoutAnimation()
+                        const remembered = LMCSettings.imageviewRememberZoomRotationMirror
+                            && (imageloaderitem.imageSource in LMCConstants.cacheCurrentViewPosScaleMirrorPerImage)
+                        if (!remembered) {
+                            if (flickable.contentWidth > flickable.width)
+                                flickable.contentX = Qt.binding(() => (flickable.contentWidth - flickable.width) / 2)
+                            if (flickable.contentHeight > flickable.height)
+                                flickable.contentY = Qt.binding(() => (flickable.contentHeight - flickable.height) / 2)
+                        }
+                    } else {
+                        LMCConstants.imageInitiallyLoaded = true
+                        resetToDefaults()
+                        moveViewToCenter()
+                    }
                 }
                 LMCConstants.imageInitiallyLoaded = true
                 LMCNotify.newImageHasBeenDisplayed()
@@ -758,6 +906,7 @@ Loader {
 
             function hideImage() {
                 imageloaderitem.thisIsStartupFile = false
+                saveViewState()
                 transitions.hide()
             }
         }

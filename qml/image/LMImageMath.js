@@ -224,3 +224,22 @@ function kenBurnsScale(frameW, frameH, contentW, contentH, wrapperW, wrapperH, d
     const fac = (opposite && (rel < 0.5 || rel > 1.5)) ? Math.min(facW, facH) : Math.max(facW, facH)
     return def * fac * (def > 0.99 ? 1.05 : 1.2)
 }
+
+// The nearest multiple of 360 to go back to upright; at 180 away from 0.
+function uprightRotation(rotation) {
+    const offset = rotation % 360
+    if (offset === 180 || offset === 270)
+        return rotation + (360 - offset)
+    if (offset === 90)
+        return rotation - 90
+    if (offset === -90)
+        return rotation + 90
+    if (offset === -180 || offset === -270)
+        return rotation - (360 + offset)
+    return rotation
+}
+
+// A step moves forward when there was no image before or it lies earlier in the list.
+function isForward(prevCur, indexOf) {
+    return prevCur[1] === "" || indexOf(prevCur[0]) > indexOf(prevCur[1])
+}

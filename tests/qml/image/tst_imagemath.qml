@@ -157,4 +157,33 @@ TestCase {
         compare(LMMath.findEntry(e, 0, true, false, arc), 2)
         compare(LMMath.findEntry(["a.zip"], 0, true, true, arc), -1)
     }
+
+    function test_uprightRotation_data() {
+        return [
+            { tag: "180", rot: 180, expected: 360 },
+            { tag: "270", rot: 270, expected: 360 },
+            { tag: "630", rot: 630, expected: 720 },
+            { tag: "90", rot: 90, expected: 0 },
+            { tag: "450", rot: 450, expected: 360 },
+            { tag: "-90", rot: -90, expected: 0 },
+            { tag: "-180", rot: -180, expected: -360 },
+            { tag: "-270", rot: -270, expected: -360 },
+            { tag: "0", rot: 0, expected: 0 },
+            { tag: "360", rot: 360, expected: 360 },
+            { tag: "-720", rot: -720, expected: -720 }
+        ]
+    }
+
+    function test_uprightRotation(data) {
+        compare(LMMath.uprightRotation(data.rot), data.expected)
+    }
+
+    function test_forward() {
+        const index = { "a": 0, "b": 1, "gone": -1 }
+        const indexOf = p => index[p]
+        verify(LMMath.isForward(["a", ""], indexOf))
+        verify(LMMath.isForward(["b", "a"], indexOf))
+        verify(!LMMath.isForward(["a", "b"], indexOf))
+        verify(LMMath.isForward(["a", "gone"], indexOf))
+    }
 }

@@ -49,6 +49,8 @@ Item {
             LMCFileFolderModel.forceReloadMainView()
             tryCompare(LMCFileFolderModel, "countMainView", count(folder))
             tryCompare(LMCConstants, "currentImageSource", fixtures.file(folder, i))
+            // the view's first geometry changes recompute the default scale once more
+            wait(100)
         }
 
         function near(p, q) {
@@ -77,6 +79,13 @@ Item {
             LMCConstants.currentImageScale = 1
             LMCConstants.currentImageDefaultScale = 1
             LMCSettings.generalDisableAllAnimations = false
+            LMCSettings.imageviewAnimationType = "opacity"
+            LMCSettings.imageviewRememberZoomRotationMirror = false
+            LMCSettings.imageviewPreserveZoom = false
+            LMCSettings.imageviewPreserveRotation = false
+            LMCSettings.imageviewPreserveMirror = false
+            LMCConstants.cacheCurrentViewPosScaleMirrorPerImage = {}
+            LMCConstants.cacheCurrentViewPosScaleMirrorGlobal = []
         }
 
         function cleanup() {
@@ -314,6 +323,126 @@ Item {
             LMCNotify.currentViewMove("right")
             LMCNotify.currentViewMove("down")
             compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 0))
+        }
+
+        function mainTop() {
+            return view.slotAt(slotHolding(LMCConstants.currentImageSource)).item
+        }
+
+        function test_rotation() {
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 0.25) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutRotateClock()
+            // within 250 ms of an accepted turn a further one is dropped
+            LMCScriptsShortcuts.sendShortcutRotateAntiClock()
+            // turned, the image at its default scale takes the default of the new orientation
+            compare(mainTop().imageRotation, 90)
+            verify(!mainTop().rotatedUpright)
+            fuzzyCompare(LMCConstants.currentImageDefaultScale, 0.2, 1e-9)
+            tryCompare(LMCConstants, "currentImageRotation", 90)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.2) < 1e-9)
+            wait(300)
+            LMCScriptsShortcuts.sendShortcutRotateClock()
+            compare(mainTop().imageRotation, 180)
+            verify(mainTop().rotatedUpright)
+            LMCScriptsShortcuts.sendShortcutRotateReset()
+            compare(mainTop().imageRotation, 360)
+            tryCompare(LMCConstants, "currentImageRotation", 360)
+            // a zoomed image keeps its zoom when it turns
+            LMCNotify.applyZoomLevel(0.5)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.5) < 1e-9)
+            wait(300)
+            LMCScriptsShortcuts.sendShortcutRotateAntiClock()
+            compare(mainTop().imageRotation, 270)
+            wait(300)
+            fuzzyCompare(LMCConstants.currentImageScale, 0.5, 1e-9)
+        }
+
+        function test_rememberedViewState_data() {
+            return [
+                { tag: "remembered per file", remember: true, scale: 2, rotation: 90, mirrorH: true },
+                { tag: "nothing remembered", remember: false, scale: 1, rotation: 0, mirrorH: false }
+            ]
+        }
+
+        function test_rememberedViewState(data) {
+            LMCSettings.imageviewRememberZoomRotationMirror = data.remember
+            openView("six", 0)
+            LMCNotify.applyZoomLevel(2)
+            LMCScriptsShortcuts.sendShortcutRotateClock()
+            LMCScriptsShortcuts.sendShortcutMirrorHorizontal()
+            tryCompare(LMCConstants, "currentImageRotation", 90)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 2) < 1e-9)
+            verify(mainTop().imageMirrorH)
+
+            // the next image comes upright, unmirrored, at its default scale
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            compare(mainTop().imageRotation, 0)
+            compare(mainTop().imageMirrorH, false)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1) < 1e-9)
+
+            LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 0))
+            compare(mainTop().imageRotation, data.rotation)
+            compare(mainTop().imageMirrorH, data.mirrorH)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - data.scale) < 1e-9)
+            compare(fixtures.file("six", 0) in LMCConstants.cacheCurrentViewPosScaleMirrorPerImage, data.remember)
+        }
+
+        function test_preservedRotationCarriesOver() {
+            LMCSettings.imageviewPreserveRotation = true
+            openView("six", 0)
+            LMCScriptsShortcuts.sendShortcutRotateClock()
+            tryCompare(LMCConstants, "currentImageRotation", 90)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            compare(mainTop().imageRotation, 90)
+            compare(LMCConstants.currentImageRotation, 90)
+        }
+
+        function test_transitionsEndFullyShown_data() {
+            return [
+                { tag: "opacity", type: "opacity" },
+                { tag: "x", type: "x" },
+                { tag: "y", type: "y" },
+                { tag: "rotation", type: "rotation" },
+                { tag: "explosion", type: "explosion" },
+                { tag: "implosion", type: "implosion" },
+                { tag: "random", type: "random" },
+                { tag: "unknown", type: "sideways" }
+            ]
+        }
+
+        function verifyFullyShown(path) {
+            const slot = view.slotAt(slotHolding(path))
+            tryVerify(() => slot.imageFullyShown, 3000)
+            const top = slot.item
+            verify(top.visible)
+            compare(top.opacity, 1)
+            compare(top.x, 0)
+            compare(top.y, 0)
+            compare(top.rotation, 0)
+            compare(top.scale, 1)
+        }
+
+        // Each type brings the new image fully in and takes the old one out; after a
+        // change of type the old image comes back whole, whatever its hide left.
+        function test_transitionsEndFullyShown(data) {
+            LMCSettings.imageviewAnimationDuration = 1
+            LMCSettings.imageviewAnimationType = data.type
+            openView("six", 0)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            verifyFullyShown(fixtures.file("six", 1))
+            const old = view.slotAt(slotHolding(fixtures.file("six", 0)))
+            tryVerify(() => !old.item.visible, 3000)
+            compare(old.imageFullyShown, false)
+
+            LMCSettings.imageviewAnimationType = "opacity"
+            LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 0))
+            verifyFullyShown(fixtures.file("six", 0))
         }
     }
 }
