@@ -248,7 +248,9 @@ Item {
         anchors.fill: parent
     }
 
-    // pointer area before the first image: hosting point
+    LMImageStartupArea {
+        toplevelItem: image_top.toplevelItem
+    }
 
     Item {
         x: LMCSettings.imageviewMargin
@@ -283,7 +285,11 @@ Item {
         }
     }
 
-    // file drop area, control bars of the content kinds and the minimap: hosting points
+    LMImageDropArea {
+        id: droparea
+    }
+
+    // control bars of the content kinds and the minimap: hosting points
 
     Timer {
         id: loadFirstImage

@@ -376,6 +376,33 @@ Loader {
                     function onHeightRatioChanged() { LMCConstants.currentVisibleAreaHeightRatio = flickable.visibleArea.heightRatio }
                 }
 
+                // Pointer input relayed by any component: buttons and the wheel that are
+                // not meant to move the image keep the view from dragging meanwhile.
+                Connections {
+                    target: LMCNotify
+                    function onMouseWheel(pos, angleDelta, modifiers) {
+                        if (LMCSettings.imageviewUseMouseWheelForImageMove || LMCConstants.faceTaggingMode
+                                || LMCConstants.showingPhotoSphere)
+                            return
+                        flickable.interactive = false
+                        reEnableInteractive.restart()
+                    }
+                    function onMousePressed(modifiers, button, pos) {
+                        if (!LMCSettings.imageviewUseMouseLeftButtonForImageMove && !LMCConstants.faceTaggingMode
+                                && !LMCConstants.showingPhotoSphere) {
+                            reEnableInteractive.stop()
+                            flickable.interactive = false
+                        }
+                        if (loader_top.isMainImage)
+                            inputArea.backgroundAction(pos)
+                    }
+                    function onMouseReleased(modifiers, button, pos) {
+                        if (!LMCSettings.imageviewUseMouseLeftButtonForImageMove && !LMCConstants.faceTaggingMode
+                                && !LMCConstants.showingPhotoSphere)
+                            reEnableInteractive.restart()
+                    }
+                }
+
                 Timer {
                     id: reEnableInteractive
                     interval: 100
@@ -792,7 +819,13 @@ Loader {
                 }
             }
 
-            // pointer and touch areas hosting point
+            LMImageInputArea {
+                id: inputArea
+                loaderTop: loader_top
+                flickable: flickable
+                content: flickable_content
+                toplevelItem: imageloaderitem.toplevelItem
+            }
 
             LMImageTransitions {
                 id: transitions

@@ -243,3 +243,25 @@ function uprightRotation(rotation) {
 function isForward(prevCur, indexOf) {
     return prevCur[1] === "" || indexOf(prevCur[0]) > indexOf(prevCur[1])
 }
+
+// Where a press at l (container coordinates) lies against the image of size w x h:
+// beside it, and on its left or right half. The edge belongs to the image.
+function backgroundSide(l, w, h) {
+    const outside = l.x < 0 || l.y < 0 || l.x > w || l.y > h
+    const aboveOrBelow = l.y < 0 || l.y > h
+    return {
+        outside: outside,
+        left: l.x < 0 || (l.x < w / 2 && aboveOrBelow),
+        right: l.x > w || (l.x > w / 2 && aboveOrBelow)
+    }
+}
+
+// The two touch points whose distance a pinch follows: the one that stayed near its
+// start is the focus, else the middle of the start points.
+function pinchFocus(p0, p1, start0, start1) {
+    if (Math.abs(p0.x - start0.x) < 5 && Math.abs(p0.y - start0.y) < 5)
+        return p0
+    if (Math.abs(p1.x - start1.x) < 5 && Math.abs(p1.y - start1.y) < 5)
+        return p1
+    return Qt.point((start0.x + start1.x) / 2, (start0.y + start1.y) / 2)
+}

@@ -84,6 +84,8 @@ Item {
             LMCSettings.imageviewPreserveZoom = false
             LMCSettings.imageviewPreserveRotation = false
             LMCSettings.imageviewPreserveMirror = false
+            LMCSettings.interfaceNavigateOnEmptyBackground = false
+            LMCConstants.imageInitiallyLoaded = true
             LMCConstants.cacheCurrentViewPosScaleMirrorPerImage = {}
             LMCConstants.cacheCurrentViewPosScaleMirrorGlobal = []
         }
@@ -443,6 +445,141 @@ Item {
             LMCScriptsShortcuts.sendShortcutShowPrevImage()
             tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 0))
             verifyFullyShown(fixtures.file("six", 0))
+        }
+
+        SignalSpy {
+            id: notifySpy
+            target: LMCNotify
+        }
+
+        SignalSpy {
+            id: commandSpy
+            target: LMCScriptsShortcuts
+            signalName: "executeInternalCommandWithMousePos"
+        }
+
+        function findChild(item, name) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (c.objectName === name)
+                    return c
+                const deeper = findChild(c, name)
+                if (deeper !== null)
+                    return deeper
+            }
+            return null
+        }
+
+        // two fingers moving apart zoom by the ratio of their distances
+        function test_pinchZoom() {
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.25) < 1e-9)
+            const seq = touchEvent(view)
+            seq.press(0, view, 405, 405).press(1, view, 605, 405).commit()
+            seq.move(0, view, 355, 405).move(1, view, 655, 405).commit()
+            seq.move(0, view, 305, 405).move(1, view, 705, 405).commit()
+            seq.release(0, view, 305, 405).release(1, view, 705, 405).commit()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.5) < 1e-9)
+        }
+
+        // one finger moving over a zoomed image flicks the view
+        function test_touchFlick() {
+            openView("large", 0)
+            LMCSettings.generalDisableAllAnimations = true
+            LMCNotify.applyZoomLevel(1)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            const seq = touchEvent(view)
+            seq.press(0, view, 500, 400).commit()
+            for (let k = 1; k <= 6; ++k) {
+                wait(16)
+                seq.move(0, view, 500 - 30 * k, 400).commit()
+            }
+            seq.release(0, view, 320, 400).commit()
+            tryVerify(() => LMCConstants.currentVisibleContentPos.x > 1550)
+        }
+
+        function test_touchPressAndHold() {
+            openView("six", 0)
+            commandSpy.clear()
+            const seq = touchEvent(view)
+            seq.press(0, view, 300, 300).commit()
+            commandSpy.wait(2000)
+            compare(commandSpy.signalArguments[0][0], "__contextMenuTouch")
+            compare(commandSpy.signalArguments[0][1], Qt.point(300, 300))
+            seq.release(0, view, 300, 300).commit()
+            // a finger that moves away first opens nothing
+            commandSpy.clear()
+            seq.press(0, view, 300, 300).commit()
+            seq.move(0, view, 340, 300).commit()
+            wait(1200)
+            seq.release(0, view, 340, 300).commit()
+            compare(commandSpy.count, 0)
+        }
+
+        function test_pressBesideImageNavigates() {
+            LMCSettings.interfaceNavigateOnEmptyBackground = true
+            openView("six", 2)
+            // the 400 x 300 image sits centred: 305..705 x 255..555 in the view
+            mouseClick(view, 100, 400)
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            mouseClick(view, 900, 400)
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 2))
+            // straight above the centre: neither side
+            mouseClick(view, 505, 100)
+            wait(200)
+            compare(LMCConstants.currentImageSource, fixtures.file("six", 2))
+            LMCSettings.interfaceNavigateOnEmptyBackground = false
+        }
+
+        function test_startupArea() {
+            LMCFileFolderModel.resetModel()
+            tryCompare(LMCFileFolderModel, "countMainView", 0)
+            LMCConstants.imageInitiallyLoaded = false
+            view = createTemporaryObject(frameComponent, root).view
+            notifySpy.signalName = "loaderShow"
+            notifySpy.clear()
+            mouseClick(view, 200, 200, Qt.LeftButton)
+            compare(notifySpy.count, 1)
+            compare(notifySpy.signalArguments[0][0], "FileDialog")
+            notifySpy.signalName = "mouseReleased"
+            notifySpy.clear()
+            mouseClick(view, 200, 200, Qt.RightButton)
+            compare(notifySpy.count, 1)
+            compare(notifySpy.signalArguments[0][1], Qt.RightButton)
+            // once an image is shown the slots take the pointer
+            LMCConstants.imageInitiallyLoaded = true
+            notifySpy.signalName = "loaderShow"
+            notifySpy.clear()
+            mouseClick(view, 200, 200, Qt.LeftButton)
+            compare(notifySpy.count, 0)
+        }
+
+        function test_doubleClickRelayed() {
+            openView("six", 0)
+            notifySpy.signalName = "mouseDoubleClicked"
+            notifySpy.clear()
+            mouseDoubleClickSequence(view, 500, 400, Qt.LeftButton)
+            compare(notifySpy.count, 1)
+            LMCSettings.interfaceDoubleClickThreshold = 0
+            mouseDoubleClickSequence(view, 500, 400, Qt.LeftButton)
+            compare(notifySpy.count, 1)
+            LMCSettings.interfaceDoubleClickThreshold = 300
+        }
+
+        function test_dropOpensLocalFile() {
+            openView("six", 0)
+            const drop = findChild(view, "droparea")
+            verify(drop !== null)
+            const other = fixtures.file("two", 1)
+            // a web address and an unsupported file are passed over
+            verify(drop.openDropped(["https://example.org/f1.png", "file:///nonexistent/readme.txt",
+                                     "file://" + other.replace(/ /g, "%20")]))
+            compare(LMCFileFolderModel.fileInFolderMainView, other)
+            compare(LMCFileFolderModel.folderFileDialog, LMCScriptsFilesPaths.getDir(other))
+            tryCompare(LMCConstants, "currentImageSource", other)
+            verify(!drop.openDropped(["https://example.org/f1.png"]))
+            verify(!drop.openDropped(["file:///nonexistent/readme.txt"]))
+            compare(LMCFileFolderModel.fileInFolderMainView, other)
         }
     }
 }
