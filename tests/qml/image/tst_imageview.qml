@@ -581,5 +581,21 @@ Item {
             verify(!drop.openDropped(["file:///nonexistent/readme.txt"]))
             compare(LMCFileFolderModel.fileInFolderMainView, other)
         }
+
+        // a keyboard flick moves the view; at an edge it only bounces back
+        function test_keyboardFlick() {
+            openView("large", 0)
+            LMCSettings.generalDisableAllAnimations = true
+            LMCNotify.applyZoomLevel(1)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            LMCSettings.generalDisableAllAnimations = false
+            LMCNotify.currentViewFlick("right")
+            tryVerify(() => LMCConstants.currentVisibleContentPos.x > 1600)
+            LMCNotify.currentViewMove("leftedge")
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 1100))
+            LMCNotify.currentViewFlick("left")
+            wait(1200)
+            compare(LMCConstants.currentVisibleContentPos.x, 0)
+        }
     }
 }
