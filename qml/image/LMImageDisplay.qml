@@ -178,65 +178,8 @@ Loader {
                 return mousePos
             }
 
-            // a held key turns the image at most once per 250 ms
-            property bool delayImageRotate: false
-            Timer {
-                id: resetDelayImageRotate
-                interval: 250
-                onTriggered: loader_top.delayImageRotate = false
-            }
-
-            function rotateBy(degrees) {
-                if (LMCConstants.faceTaggingMode || LMCConstants.showingPhotoSphere)
-                    return
-                if (delayImageRotate) {
-                    if (!resetDelayImageRotate.running)
-                        resetDelayImageRotate.start()
-                    return
-                }
-                delayImageRotate = true
-                resetDelayImageRotate.restart()
-                if (isMainImage) {
-                    dontAnimateNextZoom = true
-                    imageRotation += degrees
-                }
-            }
-
-            function rotateToUpright() {
-                if (LMCConstants.faceTaggingMode || LMCConstants.showingPhotoSphere || !isMainImage)
-                    return
-                const target = LMMath.uprightRotation(imageRotation)
-                dontAnimateNextZoom = target !== imageRotation
-                imageRotation = target
-            }
-
-            // what the view shows of this file, kept when it is hidden
-            function saveViewState() {
-                if (LMCConstants.slideshowRunning || !isMainImage)
-                    return
-                const remember = LMCSettings.imageviewRememberZoomRotationMirror
-                const preserve = LMCSettings.imageviewPreserveZoom || LMCSettings.imageviewPreserveRotation
-                                 || LMCSettings.imageviewPreserveMirror
-                const perImage = LMCConstants.cacheCurrentViewPosScaleMirrorPerImage
-                if (remember || preserve) {
-                    const vals = [imagePosX, imagePosY, imageScale, imageRotation, imageMirrorH, imageMirrorV]
-                    if (remember) {
-                        perImage[imageloaderitem.imageSource] = vals
-                        LMCConstants.cacheCurrentViewPosScaleMirrorPerImage = perImage
-                    }
-                    if (preserve)
-                        LMCConstants.cacheCurrentViewPosScaleMirrorGlobal = vals
-                } else if (imageloaderitem.imageSource in perImage) {
-                    delete perImage[imageloaderitem.imageSource]
-                    LMCConstants.cacheCurrentViewPosScaleMirrorPerImage = perImage
-                }
-            }
-
-            Connections {
-                target: LMCScriptsShortcuts
-                function onSendShortcutRotateClock() { loader_top.rotateBy(90) }
-                function onSendShortcutRotateAntiClock() { loader_top.rotateBy(-90) }
-                function onSendShortcutRotateReset() { loader_top.rotateToUpright() }
+            LMImageRotationCommands {
+                loaderTop: loader_top
             }
 
             readonly property bool acceptsZoomCommands: isMainImage && !LMCConstants.faceTaggingMode
@@ -454,47 +397,6 @@ Loader {
                             loader_top.imageRotation = 0
                         }
 
-                        // the view state kept for this file or carried over from the last image
-                        function applyRememberedState() {
-                            if (!resetsApply)
-                                return
-                            const remember = LMCSettings.imageviewRememberZoomRotationMirror
-                            const perFile = remember
-                                && (imageloaderitem.imageSource in LMCConstants.cacheCurrentViewPosScaleMirrorPerImage)
-                            const global = (LMCSettings.imageviewPreserveZoom || LMCSettings.imageviewPreserveRotation
-                                            || LMCSettings.imageviewPreserveMirror)
-                                && LMCConstants.cacheCurrentViewPosScaleMirrorGlobal.length > 1
-                            if (perFile || global) {
-                                const vals = perFile
-                                    ? LMCConstants.cacheCurrentViewPosScaleMirrorPerImage[imageloaderitem.imageSource]
-                                    : LMCConstants.cacheCurrentViewPosScaleMirrorGlobal
-                                if (remember || LMCSettings.imageviewPreserveZoom) {
-                                    image_wrapper.scale = vals[2]
-                                    loader_top.imageScale = vals[2]
-                                }
-                                const rot = (remember || LMCSettings.imageviewPreserveRotation) ? vals[3] : 0
-                                image_wrapper.rotation = rot
-                                loader_top.imageRotation = rot
-                                if (remember || LMCSettings.imageviewPreserveMirror)
-                                    setMirrorHVToImage(vals[4], vals[5])
-                                else
-                                    setMirrorHVToImage(false, false)
-                                if (!LMCSettings.imageviewAlwaysActualSize || perFile) {
-                                    flickable.contentX = vals[0]
-                                    flickable.contentY = vals[1]
-                                    flickable.returnToBounds()
-                                }
-                            } else if (!LMCSettings.imageviewAlwaysActualSize) {
-                                scaleAnimation.stop()
-                                rotationAnimation.stop()
-                                image_wrapper.rotation = 0
-                                loader_top.imageRotation = 0
-                                setMirrorHVToImage(false, false)
-                                image_wrapper.scale = loader_top.defaultScale
-                                loader_top.imageScale = image_wrapper.scale
-                            }
-                        }
-
                         onRotationChanged: {
                             if (LMCSettings.imageviewFitInWindow && Math.abs(scale - loader_top.defaultScale) < 1e-6)
                                 resetDefaults.resetScale()
@@ -699,7 +601,7 @@ Loader {
                                 image_wrapper.resetRotationAtOnce()
                                 image_wrapper.resetZoomAtOnce()
                             }
-                            function onLoadScaleRotation() { image_wrapper.applyRememberedState() }
+                            function onLoadScaleRotation() { viewState.apply() }
 
                             // an image at its default scale takes the default of the new orientation
                             function onImageRotationChanged() {
@@ -750,49 +652,23 @@ Loader {
                             onTriggered: image_wrapper.startupScale = false
                         }
 
-                        // Recomputes the default scale 50 ms after the last change of the
-                        // geometry; emitting triggered() runs it at once.
-                        Timer {
+                        LMImageViewState {
+                            id: viewState
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            flickable: flickable
+                            scaleAnimation: scaleAnimation
+                            rotationAnimation: rotationAnimation
+                        }
+
+                        LMImageDefaultScale {
                             id: resetDefaults
-                            interval: 50
-
-                            function resetScale() {
-                                let val = image_wrapper.computeDefaultScale()
-                                if (LMCSettings.imageviewFitInWindow)
-                                    val = LMMath.fitInWindowScale(val, flickable.width, flickable.height,
-                                                                  loader_top.imageResolution.width,
-                                                                  loader_top.imageResolution.height, rotationAnimation.to)
-                                loader_top.defaultScale = val
-                            }
-
-                            function windowResized() {
-                                if (Math.abs(loader_top.imageScale - loader_top.defaultScale) < 1e-12)
-                                    loader_top.dontAnimateNextZoom = true
-                                triggered()
-                                restart()
-                            }
-
-                            onTriggered: {
-                                if (Math.abs(image_wrapper.scale - loader_top.defaultScale) < 1e-6) {
-                                    resetScale()
-                                    const remembered = LMCSettings.imageviewRememberZoomRotationMirror
-                                        && (imageloaderitem.imageSource in LMCConstants.cacheCurrentViewPosScaleMirrorPerImage)
-                                    if (!remembered) {
-                                        if (!LMCSettings.imageviewPreserveZoom && !LMCSettings.imageviewPreserveRotation) {
-                                            loader_top.rotationZoomResetWithoutAnimation()
-                                        } else {
-                                            if (!LMCSettings.imageviewPreserveZoom)
-                                                loader_top.zoomResetWithoutAnimation()
-                                            if (!LMCSettings.imageviewPreserveRotation)
-                                                loader_top.rotationResetWithoutAnimation()
-                                        }
-                                    }
-                                } else {
-                                    loader_top.defaultScale = image_wrapper.computeDefaultScale()
-                                }
-                                if (loader_top.isMainImage)
-                                    LMCConstants.currentImageDefaultScale = loader_top.defaultScale
-                            }
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            flickable: flickable
+                            targetAngle: rotationAnimation.to
                         }
 
                         Connections {
@@ -939,7 +815,7 @@ Loader {
 
             function hideImage() {
                 imageloaderitem.thisIsStartupFile = false
-                saveViewState()
+                viewState.save()
                 transitions.hide()
             }
         }
