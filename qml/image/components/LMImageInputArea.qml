@@ -52,6 +52,7 @@ Item {
     LMMouseArea {
         id: imagemouse
 
+        objectName: "imagemouse"
         anchors.fill: parent
         anchors.margins: -LMCSettings.imageviewMargin
         hoverEnabled: true

@@ -597,5 +597,25 @@ Item {
             wait(1200)
             compare(LMCConstants.currentVisibleContentPos.x, 0)
         }
+
+        function test_cursorHides_data() {
+            return [
+                { tag: "after a second", timeout: 1, hidden: true },
+                { tag: "never with 0", timeout: 0, hidden: false }
+            ]
+        }
+
+        function test_cursorHides(data) {
+            LMCSettings.imageviewHideCursorTimeout = data.timeout
+            openView("six", 0)
+            const area = findChild(view.slotAt(0).item, "imagemouse")
+            mouseMove(view, 500, 400)
+            compare(area.cursorShape, Qt.ArrowCursor)
+            wait(1300)
+            compare(area.cursorShape, data.hidden ? Qt.BlankCursor : Qt.ArrowCursor)
+            mouseMove(view, 520, 400)
+            compare(area.cursorShape, Qt.ArrowCursor)
+            LMCSettings.imageviewHideCursorTimeout = 1
+        }
     }
 }
