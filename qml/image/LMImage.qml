@@ -1,3 +1,379 @@
 import QtQuick
+import Lumento
+import "LMImageMath.js" as LMMath
 
-Item {}
+// The image view: shows the current file of the folder model in a pool of display
+// slots and keeps the neighbouring files decoded in hidden slots, so that stepping
+// to a neighbour shows it at once.
+Item {
+    id: image_top
+
+    // The item that fills the main window (pointer positions are in its coordinates)
+    // and the area the view may take; both fall back to the parent outside the window.
+    property Item toplevelItem: (typeof LMGlobalItems !== "undefined" && LMGlobalItems.toplevelItem)
+                                ? LMGlobalItems.toplevelItem : parent
+    property int availableWidth: LMCConstants.availableWidth > 0 ? LMCConstants.availableWidth
+                                                                 : (parent ? parent.width : 0)
+    property int availableHeight: LMCConstants.availableHeight > 0 ? LMCConstants.availableHeight
+                                                                   : (parent ? parent.height : 0)
+
+    x: extraX + integratedXOffset
+    y: extraY
+    width: availableWidth - lessW
+    height: availableHeight - lessH
+    clip: true
+
+    readonly property bool integratedInterface: LMCSettings.generalInterfaceVariant === "integrated"
+    readonly property int integratedXOffset: integratedInterface && LMCSettings.metadataSideBar
+                                             && LMCSettings.metadataSideBarLocation === "left"
+                                             ? LMCSettings.metadataSideBarWidth : 0
+    readonly property bool imageIsAtDefaultScale:
+        Math.abs(LMCConstants.currentImageScale - LMCConstants.currentImageDefaultScale) < 1e-6
+
+    // the main image's default scale in the view without the bar's reservation
+    property real mainUnreservedDefaultScale: LMCConstants.currentImageDefaultScale
+    readonly property bool thumbnailsHoldVisible: LMMath.holdThumbnails(LMCSettings.thumbnailsVisibility,
+                                                                        LMCConstants.currentImageScale,
+                                                                        mainUnreservedDefaultScale)
+    readonly property int extraX: thumbnailsHoldVisible && LMCSettings.interfaceEdgeLeftAction === "thumbnails"
+                                  ? LMCConstants.thumbnailsBarWidth : 0
+    readonly property int extraY: thumbnailsHoldVisible && LMCSettings.interfaceEdgeTopAction === "thumbnails"
+                                  ? LMCConstants.thumbnailsBarHeight : 0
+    readonly property int lessW: thumbnailsHoldVisible && LMCSettings.interfaceEdgeRightAction === "thumbnails"
+                                 ? LMCConstants.thumbnailsBarWidth : 0
+    readonly property int lessH: thumbnailsHoldVisible && LMCSettings.interfaceEdgeBottomAction === "thumbnails"
+                                 ? LMCConstants.thumbnailsBarHeight : 0
+
+    property var visibleSourcePrevCur: ["", ""]
+    property string randomAnimation: "opacity"
+
+    // The main image, the neighbours each way and one spare, never more than the pool.
+    readonly property int poolSize: 12
+    readonly property int howManyLoaders: Math.min(poolSize, Math.max(2, 2 * LMCSettings.imageviewPreloadInBackground + 2))
+    property int bgOffset: 0
+    property var bgFiles: []
+
+    function slotAt(i) {
+        return repeaterimage.itemAt(i)
+    }
+
+    // Only compared for equality: the same for every path without a time, and it
+    // changes with every change of the time, to the millisecond.
+    function modifiedText(path) {
+        const d = LMCScriptsFilesPaths.getFileModified(path)
+        return (d instanceof Date && !isNaN(d.getTime())) ? String(d.getTime()) : "-"
+    }
+
+    // Image tests that the image service does not offer yet count as false.
+    function imageTest(name, path) {
+        return typeof LMCScriptsImages[name] === "function" && LMCScriptsImages[name](path)
+    }
+
+    function findSlot(path, folder, modified) {
+        for (let i = 0; i < howManyLoaders; ++i) {
+            const s = slotAt(i)
+            if (s !== null && s.imageSource === path && s.containingFolder === folder && s.lastModified === modified)
+                return i
+        }
+        return -1
+    }
+
+    // The folder and time go first: only the change of the path makes the slot load.
+    function assign(i, folder, modified, path) {
+        const s = slotAt(i)
+        s.containingFolder = folder
+        s.lastModified = modified
+        s.imageSource = path
+    }
+
+    // A free or hidden slot, else the slot that has been off screen the longest.
+    function spareSlot() {
+        let oldest = -1
+        for (let i = 0; i < howManyLoaders; ++i) {
+            const s = slotAt(i)
+            if (s === null)
+                continue
+            if (!s.active || !s.item.visible)
+                return i
+            if (s.imageSource !== LMCConstants.currentImageSource
+                    && (oldest < 0 || s.stackingZ < slotAt(oldest).stackingZ))
+                oldest = i
+        }
+        return oldest >= 0 ? oldest : 0
+    }
+
+    function rebuildPreloadList() {
+        bgFiles = LMMath.preloadList(LMCFileFolderModel.entriesMainView, LMCFileFolderModel.currentIndex,
+                                     LMCSettings.imageviewPreloadInBackground,
+                                     path => imageTest("isArchive", path))
+    }
+
+    function chooseSlotForCurrentIndex() {
+        if (LMCConstants.ignoreFileFolderChangesTemporary || LMCConstants.faceTaggingMode) {
+            console.debug("Ignoring new currentIndex:", LMCFileFolderModel.currentIndex)
+            return
+        }
+        LMCConstants.currentStarRating = -1
+        const n = howManyLoaders
+        if (LMCFileFolderModel.countMainView === 0) {
+            for (let i = 0; i < n; ++i) {
+                const s = slotAt(i)
+                if (s !== null && s.item !== null)
+                    s.item.hideImage()
+            }
+            return
+        }
+        timer_loadbg.stop()
+        const newFile = LMCFileFolderModel.entriesMainView[LMCFileFolderModel.currentIndex]
+        const newFolder = LMCScriptsFilesPaths.getDir(newFile)
+        const newModified = modifiedText(newFile)
+        let chosen = findSlot(newFile, newFolder, newModified)
+        rebuildPreloadList()
+        if (chosen < 0) {
+            chosen = spareSlot()
+            assign(chosen, newFolder, newModified, newFile)
+            slotAt(chosen).thisIsStartupFile = false
+        }
+        const slot = slotAt(chosen)
+        slot.item.showImage()
+        slot.thisIsStartupFile = false
+    }
+
+    function newMainImageReady(curIndex) {
+        for (let i = 0; i < howManyLoaders; ++i) {
+            if (i === curIndex || !repeaterimage.allactive[i])
+                continue
+            const s = slotAt(i)
+            s.item.hideImage()
+            s.thisIsStartupFile = false
+        }
+        checkStarRating.restart()
+        bgOffset = 0
+        if (bgFiles.length > 0)
+            timer_loadbg.restart()
+    }
+
+    // One pair of the pre-load list into slots that hold neither the current file
+    // nor the partner of the pair.
+    function preloadNextPair() {
+        if (bgOffset >= bgFiles.length)
+            return
+        const a = bgFiles[bgOffset]
+        const hasB = bgOffset + 1 < bgFiles.length
+        const b = hasB ? bgFiles[bgOffset + 1] : ""
+        bgOffset += 2
+        const current = LMCFileFolderModel.currentFile
+        const curFolder = LMCScriptsFilesPaths.getDir(current)
+        const isVideo = path => imageTest("isMpvVideo", path) || imageTest("isQtVideo", path)
+        const videoA = isVideo(a)
+        const videoB = hasB && isVideo(b)
+        const textA = videoA ? "" : modifiedText(a)
+        const textB = (!hasB || videoB) ? "" : modifiedText(b)
+        let foundA = videoA ? -1 : findSlot(a, curFolder, textA)
+        const foundB = (!hasB || videoB) ? -1 : findSlot(b, curFolder, textB)
+        const n = howManyLoaders
+        if (foundA < 0 && !videoA) {
+            for (let k = 0; k < n; ++k) {
+                const s = slotAt(k)
+                if (s.imageSource !== current && (foundB < 0 || s.imageSource !== slotAt(foundB).imageSource)) {
+                    assign(k, curFolder, textA, a)
+                    foundA = k
+                    break
+                }
+            }
+        }
+        if (hasB && foundB < 0 && !videoB) {
+            for (let l = 0; l < n; ++l) {
+                if (l !== foundA && slotAt(l).imageSource !== current) {
+                    assign(l, curFolder, textB, b)
+                    break
+                }
+            }
+        }
+    }
+
+    function updateUnreservedDefault() {
+        for (let i = 0; i < poolSize; ++i) {
+            const s = slotAt(i)
+            if (s !== null && s.active && s.imageSource === LMCConstants.currentImageSource) {
+                mainUnreservedDefaultScale = s.unreservedDefaultScale
+                return
+            }
+        }
+    }
+
+    // the folder model's entries
+
+    function showNext() {
+        const n = LMCFileFolderModel.countMainView
+        if (n !== 0)
+            LMCFileFolderModel.currentIndex = LMMath.nextIndex(LMCFileFolderModel.currentIndex, n,
+                                                               LMCSettings.imageviewLoopThroughFolder)
+    }
+    function showPrev() {
+        const n = LMCFileFolderModel.countMainView
+        if (n !== 0)
+            LMCFileFolderModel.currentIndex = LMMath.prevIndex(LMCFileFolderModel.currentIndex, n,
+                                                               LMCSettings.imageviewLoopThroughFolder)
+    }
+    function showFirst() {
+        if (LMCFileFolderModel.countMainView !== 0)
+            LMCFileFolderModel.currentIndex = 0
+    }
+    function showLast() {
+        const n = LMCFileFolderModel.countMainView
+        if (n !== 0)
+            LMCFileFolderModel.currentIndex = n - 1
+    }
+    function showRandom() {
+        const n = LMCFileFolderModel.countMainView
+        if (n > 1)
+            LMCFileFolderModel.currentIndex = LMMath.randomIndex(LMCFileFolderModel.currentIndex, n, Math.random())
+    }
+    function showArchiveDocument(forward) {
+        if ((LMCFileFolderModel.isARC || LMCFileFolderModel.isPDF)
+                && typeof LMCFileFolderModel.disableViewerMode === "function")
+            LMCFileFolderModel.disableViewerMode(false)
+        const i = LMMath.findEntry(LMCFileFolderModel.entriesMainView, LMCFileFolderModel.currentIndex,
+                                   LMCSettings.imageviewLoopThroughFolder, forward,
+                                   path => imageTest("isArchive", path) || imageTest("isPDFDocument", path))
+        if (i >= 0)
+            LMCFileFolderModel.currentIndex = i
+    }
+    function showNextArchiveDocument() { showArchiveDocument(true) }
+    function showPreviousArchiveDocument() { showArchiveDocument(false) }
+
+    Item {
+        id: image_top_geo
+        anchors.fill: parent
+    }
+
+    LMImageStartupArea {
+        toplevelItem: image_top.toplevelItem
+    }
+
+    Item {
+        x: LMCSettings.imageviewMargin
+        y: LMCSettings.imageviewMargin
+        width: image_top.width - 2 * LMCSettings.imageviewMargin
+        height: image_top.height - 2 * LMCSettings.imageviewMargin
+
+        Repeater {
+            id: repeaterimage
+
+            property var allactive: new Array(image_top.poolSize).fill(false)
+
+            model: image_top.poolSize
+
+            delegate: LMImageDisplay {
+                imageTopGeometryItem: image_top_geo
+                visibleSourcePrevCur: image_top.visibleSourcePrevCur
+                randomAnimation: image_top.randomAnimation
+                unreservedSize: Qt.size(image_top.availableWidth, image_top.availableHeight)
+                toplevelItem: image_top.toplevelItem
+
+                onActiveChanged: repeaterimage.allactive[index] = active
+                onIAmReady: image_top.newMainImageReady(index)
+                onImageLoadedAndReadyChanged: {
+                    if (imageSource !== LMCConstants.currentImageSource && imageSource !== LMCFileFolderModel.currentFile
+                            && image_top.bgOffset < image_top.bgFiles.length)
+                        timer_loadbg.restart()
+                }
+                onUnreservedDefaultScaleChanged: image_top.updateUnreservedDefault()
+                // reloadMinimap: the minimap is re-created here once it is hosted
+            }
+        }
+    }
+
+    LMImageDropArea {
+        id: droparea
+    }
+
+    // control bars of the content kinds and the minimap: hosting points
+
+    Timer {
+        id: loadFirstImage
+        property int counter: 0
+        interval: 10
+        onTriggered: image_top.loadStartupImage(true)
+    }
+
+    Timer {
+        id: timer_loadbg
+        interval: LMCSettings.imageviewAnimationDuration * 100
+        onTriggered: image_top.preloadNextPair()
+    }
+
+    Timer {
+        id: checkStarRating
+        interval: 10
+        onTriggered: {
+            // the rating arrives with the image service's metadata work
+            if (typeof LMCScriptsImages.getStarRating === "function")
+                LMCConstants.currentStarRating = LMCScriptsImages.getStarRating(LMCFileFolderModel.currentFile)
+        }
+    }
+
+    function startupPath() {
+        return LMCConstants.startupFilePath !== "" ? LMCConstants.startupFilePath : LMCFileFolderModel.currentFile
+    }
+
+    // The start-up file goes into slot 0; a folder waits up to 50 tries for its listing.
+    function loadStartupImage(retry) {
+        let fpath = startupPath()
+        if (fpath === "")
+            return
+        const slot = slotAt(0)
+        const isFolder = LMCScriptsFilesPaths.isFolder(fpath)
+        const listingMissing = isFolder && LMCFileFolderModel.countMainView === 0
+        if (slot === null || (listingMissing && (!retry || loadFirstImage.counter < 50))) {
+            if (retry)
+                loadFirstImage.counter += 1
+            else
+                loadFirstImage.counter = 0
+            loadFirstImage.restart()
+            return
+        }
+        if (isFolder)
+            fpath = LMCFileFolderModel.countMainView > 0 ? LMCFileFolderModel.entriesMainView[0] : ""
+        if (LMCConstants.startupFilePath !== "")
+            LMCConstants.startupFilePath = fpath
+        assign(0, LMCScriptsFilesPaths.getDir(fpath), modifiedText(fpath), fpath)
+        slot.thisIsStartupFile = true
+    }
+
+    Component.onCompleted: loadStartupImage(false)
+
+    Connections {
+        target: LMCFileFolderModel
+        function onCurrentIndexChanged() { image_top.chooseSlotForCurrentIndex() }
+    }
+
+    Connections {
+        target: LMCConstants
+        function onCurrentImageSourceChanged() {
+            image_top.visibleSourcePrevCur = [LMCConstants.currentImageSource, image_top.visibleSourcePrevCur[0]]
+            image_top.updateUnreservedDefault()
+            LMCNotify.currentImageLoadedAndDisplayed(LMCConstants.currentImageSource)
+        }
+    }
+
+    Connections {
+        target: LMCNotify
+        function onImageShowNext() { image_top.showNext() }
+        function onImageShowPrev() { image_top.showPrev() }
+        function onImageSetRandomAnimation(val) { image_top.randomAnimation = val }
+    }
+
+    Connections {
+        target: LMCScriptsShortcuts
+        function onSendShortcutShowFile(path) { LMCFileFolderModel.fileInFolderMainView = path }
+        function onSendShortcutShowNextImage() { image_top.showNext() }
+        function onSendShortcutShowPrevImage() { image_top.showPrev() }
+        function onSendShortcutShowNextArcDocImage() { image_top.showNextArchiveDocument() }
+        function onSendShortcutShowPrevArcDocImage() { image_top.showPreviousArchiveDocument() }
+        function onSendShortcutShowFirstImage() { image_top.showFirst() }
+        function onSendShortcutShowLastImage() { image_top.showLast() }
+        function onSendShortcutShowRandomImage() { image_top.showRandom() }
+    }
+}

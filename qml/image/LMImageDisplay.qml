@@ -1,0 +1,823 @@
+import QtQuick
+import Lumento
+import "LMImageMath.js" as LMMath
+import "LMImageKinds.js" as LMKinds
+
+// One slot of the image view's pool. It holds one file, decodes it while hidden and
+// shows it when the view asks; a new file always gets a freshly built tree, so no
+// zoom, position or flag of the previous file survives.
+Loader {
+    id: imageloaderitem
+
+    property string imageSource: ""
+    property string containingFolder: ""
+    property string lastModified: ""
+    property bool imageLoadedAndReady: false
+    property bool imageFullyShown: false
+    property bool thisIsStartupFile: false
+    property Item imageTopGeometryItem
+    property var visibleSourcePrevCur: ["", ""]
+    property string randomAnimation: "opacity"
+
+    // the size of the view without a held thumbnail bar
+    property size unreservedSize: Qt.size(0, 0)
+    // the item that fills the main window: pointer positions arrive in its coordinates
+    property Item toplevelItem: null
+
+    readonly property bool isMainImage: item !== null && item.isMainImage
+    readonly property real unreservedDefaultScale: item !== null ? item.unreservedDefaultScale : 1
+    readonly property real stackingZ: item !== null ? item.z : 0
+
+    signal iAmReady()
+    signal reloadMinimap()
+    signal kenBurnsStopAni()
+
+    active: false
+    asynchronous: false
+
+    // Only a real change reaches here; the old tree goes before the new one is built.
+    onImageSourceChanged: {
+        imageLoadedAndReady = false
+        active = false
+        active = imageSource !== ""
+    }
+
+    sourceComponent: Component {
+        Item {
+            id: loader_top
+
+            width: imageloaderitem.imageTopGeometryItem.width - 2 * LMCSettings.imageviewMargin
+            height: imageloaderitem.imageTopGeometryItem.height - 2 * LMCSettings.imageviewMargin
+            visible: false
+
+            property int imageRotation: 0
+            readonly property bool rotatedUpright: LMMath.rotatedUpright(imageRotation)
+            property real imageScale: defaultScale
+            property real defaultWidth: 0
+            property real defaultHeight: 0
+            property real defaultScale: 1
+            property size imageResolution: Qt.size(0, 0)
+            property int imagePosX: 0
+            property int imagePosY: 0
+            property bool imageMirrorH: false
+            property bool imageMirrorV: false
+            property bool listenToClicksOnImage: false
+            property bool thisIsAPhotoSphere: false
+            property bool photoSphereManuallyEntered: false
+            property real photoSphereDefaultScaleBackup: 1.0
+            property bool videoLoaded: false
+            property bool videoHasAudio: false
+            property bool dontAnimateNextZoom: false
+
+            readonly property real dpr: thisIsAPhotoSphere ? 1 : LMCConstants.devicePixelRatio
+            readonly property bool isMainImage: LMCConstants.currentImageSource === imageloaderitem.imageSource
+                                                || LMCFileFolderModel.currentFile === imageloaderitem.imageSource
+                                                || imageloaderitem.thisIsStartupFile
+            // the default scale the view would give the image without a held thumbnail bar
+            readonly property real unreservedDefaultScale:
+                LMMath.baseDefaultScale(imageloaderitem.unreservedSize.width - 2 * LMCSettings.imageviewMargin,
+                                        imageloaderitem.unreservedSize.height - 2 * LMCSettings.imageviewMargin,
+                                        image_wrapper.width, image_wrapper.height, rotatedUpright, dpr)
+
+            signal finishSetup()
+            signal resetToDefaults()
+            signal zoomInForKenBurns()
+            signal zoomActualWithoutAnimation()
+            signal zoomResetWithoutAnimation()
+            signal rotationResetWithoutAnimation()
+            signal rotationZoomResetWithoutAnimation()
+            signal loadScaleRotation()
+            signal moveViewToCenter()
+            signal stopVideoAndReset()
+            signal restartVideoIfAutoplay()
+            signal imageClicked()
+            signal barcodeClick()
+
+            Component.onCompleted: {
+                if (imageloaderitem.imageSource !== "")
+                    finishSetup()
+            }
+
+            onIsMainImageChanged: setGlobalProperties()
+
+            onImageResolutionChanged: {
+                if (isMainImage)
+                    LMCConstants.currentImageResolution = Qt.size(Math.round(imageResolution.width),
+                                                                  Math.round(imageResolution.height))
+            }
+            onVideoHasAudioChanged: {
+                if (isMainImage)
+                    LMCConstants.currentlyShowingVideoHasAudio = videoHasAudio
+            }
+            onVideoLoadedChanged: {
+                if (isMainImage)
+                    LMCConstants.currentlyShowingVideo = videoLoaded
+            }
+
+            function setGlobalProperties() {
+                if (!isMainImage)
+                    return
+                LMCConstants.currentFileInsideNum = 0
+                LMCConstants.currentFileInsideName = ""
+                LMCConstants.currentFileInsideTotal = 0
+                LMCConstants.currentImageIsPhotoSphere = thisIsAPhotoSphere
+                LMCConstants.currentlyShowingVideo = videoLoaded
+                LMCConstants.currentlyShowingVideoHasAudio = videoHasAudio
+            }
+
+            // A fresh content item from the same path; scale, rotation and position stay.
+            function reloadTheImage() {
+                for (const loader of image_wrapper.itemLoaders) {
+                    if (loader.active) {
+                        loader.active = false
+                        loader.active = true
+                        break
+                    }
+                }
+                imageloaderitem.reloadMinimap()
+            }
+
+            function handleWhenCompletelyHidden() {
+                // a photo sphere entered by hand is left here once its item exists
+                if (!LMCScriptsFilesPaths.doesItExist(imageloaderitem.imageSource)) {
+                    imageloaderitem.lastModified = ""
+                    imageloaderitem.containingFolder = ""
+                    imageloaderitem.imageLoadedAndReady = false
+                    imageloaderitem.imageSource = ""
+                }
+            }
+
+            // zoom: one step from the current scale, about pos (in this item's
+            // coordinates), or by a forced factor
+            function performZoom(pos, wheelDelta, zoomIn, forceZoomFactor) {
+                flickable.cancelFlick()
+                const s = image_wrapper.scale
+                const p = loader_top.mapToItem(flickable_content, pos.x, pos.y)
+                // the point relative to the centre of what is on screen: the rotated content
+                const rotated = LMMath.containerSize(image_wrapper.width, image_wrapper.height, 1, rotatedUpright)
+                const px = p.x / s - rotated.width / 2
+                const py = p.y / s - rotated.height / 2
+                const next = LMMath.zoomedScale({
+                    current: imageScale, def: defaultScale, dpr: LMCConstants.devicePixelRatio,
+                    speed: LMCSettings.imageviewZoomSpeed, relative: LMCSettings.imageviewZoomSpeedRelative,
+                    maxEnabled: LMCSettings.imageviewZoomMaxEnabled, max: LMCSettings.imageviewZoomMax,
+                    minEnabled: LMCSettings.imageviewZoomMinEnabled, min: LMCSettings.imageviewZoomMin,
+                    zoomIn: zoomIn, wheelDy: wheelDelta.y, force: forceZoomFactor
+                })
+                if (!LMCSettings.imageviewZoomToCenter)
+                    scaleAnimation.pos = Qt.point(px, py)
+                imageScale = next
+            }
+
+            // a position from a command comes in window coordinates
+            function commandPosition(mousePos) {
+                if (mousePos.x === -1 || mousePos.y === -1)
+                    return Qt.point(flickable.width / 2, flickable.height / 2)
+                if (imageloaderitem.toplevelItem !== null)
+                    return loader_top.mapFromItem(imageloaderitem.toplevelItem, mousePos.x, mousePos.y)
+                return mousePos
+            }
+
+            LMImageRotationCommands {
+                loaderTop: loader_top
+            }
+
+            readonly property bool acceptsZoomCommands: isMainImage && !LMCConstants.faceTaggingMode
+                                                        && !LMCConstants.showingPhotoSphere
+
+            Connections {
+                target: LMCScriptsShortcuts
+                enabled: loader_top.acceptsZoomCommands
+                function onSendShortcutZoomIn(mousePos, wheelDelta) {
+                    loader_top.performZoom(loader_top.commandPosition(mousePos), wheelDelta, true, 0)
+                }
+                function onSendShortcutZoomOut(mousePos, wheelDelta) {
+                    loader_top.performZoom(loader_top.commandPosition(mousePos), wheelDelta, false, 0)
+                }
+                function onSendShortcutZoomReset() {
+                    loader_top.imageScale = Qt.binding(() => loader_top.defaultScale)
+                }
+                function onSendShortcutZoomActual() {
+                    loader_top.imageScale = LMMath.actualSizeToggle(loader_top.imageScale, loader_top.defaultScale,
+                                                                    LMCConstants.devicePixelRatio)
+                }
+                function onSendShortcutZoomKenBurns() {
+                    loader_top.zoomInForKenBurns()
+                }
+            }
+
+            Connections {
+                target: LMCNotify
+                function onCurrentImageReload() {
+                    if (loader_top.isMainImage)
+                        loader_top.reloadTheImage()
+                }
+                function onApplyZoomLevel(fact) {
+                    if (loader_top.isMainImage)
+                        loader_top.imageScale = fact
+                }
+            }
+
+            Connections {
+                target: LMCSettings
+                function onImageviewColorSpaceDefaultChanged() {
+                    if (loader_top.isMainImage)
+                        loader_top.reloadTheImage()
+                }
+                function onImageviewFitInWindowChanged() {
+                    resetDefaults.resetScale()
+                    loader_top.imageScale = loader_top.defaultScale
+                }
+                function onThumbnailsVisibilityChanged() { resetDefaults.restart() }
+                function onImageviewMarginChanged() { resetDefaults.restart() }
+            }
+
+            Connections {
+                target: LMCConstants
+                function onAvailableWidthChanged() { resetDefaults.restart() }
+                function onAvailableHeightChanged() { resetDefaults.restart() }
+                // one reload of the main image per change, not one per slot
+                function onDevicePixelRatioChanged() {
+                    if (loader_top.isMainImage)
+                        LMCNotify.currentImageReload()
+                }
+            }
+
+            Connections {
+                target: imageloaderitem.toplevelItem
+                function onWidthChanged() { resetDefaults.windowResized() }
+                function onHeightChanged() { resetDefaults.windowResized() }
+            }
+
+            Flickable {
+                id: flickable
+
+                width: loader_top.width
+                height: loader_top.height
+
+                contentWidth: flickable_content.width
+                contentHeight: flickable_content.height
+                contentX: loader_top.imagePosX
+                contentY: loader_top.imagePosY
+
+                property bool needToRecheckPosition: false
+
+                interactive: !LMCConstants.faceTaggingMode && !LMCConstants.showingPhotoSphere
+                             && !LMCConstants.slideshowRunning
+
+                rebound: Transition {
+                    enabled: !LMCSettings.generalDisableAllAnimations
+                    onRunningChanged: flickable.needToRecheckPosition = true
+                    NumberAnimation {
+                        properties: "x,y"
+                        duration: LMCConstants.slideshowRunning ? 0 : 250
+                        easing.type: Easing.OutQuad
+                    }
+                }
+
+                onWidthChanged: resetDefaults.restart()
+                onHeightChanged: resetDefaults.restart()
+
+                onContentXChanged: {
+                    if (loader_top.imagePosX !== contentX)
+                        loader_top.imagePosX = contentX
+                    if (loader_top.isMainImage)
+                        LMCConstants.currentVisibleContentPos.x = contentX
+                }
+                onContentYChanged: {
+                    if (loader_top.imagePosY !== contentY)
+                        loader_top.imagePosY = contentY
+                    if (loader_top.isMainImage)
+                        LMCConstants.currentVisibleContentPos.y = contentY
+                }
+                onContentWidthChanged: {
+                    if (loader_top.isMainImage)
+                        LMCConstants.currentVisibleContentSize.width = contentWidth
+                }
+                onContentHeightChanged: {
+                    if (loader_top.isMainImage)
+                        LMCConstants.currentVisibleContentSize.height = contentHeight
+                }
+
+                // The flickable does not refresh its visible area after a rebound by itself.
+                onMovementEnded: {
+                    if (needToRecheckPosition) {
+                        contentX += 1
+                        contentY += 1
+                        contentX -= 1
+                        contentY -= 1
+                        needToRecheckPosition = false
+                    }
+                }
+
+                Connections {
+                    target: flickable.visibleArea
+                    enabled: loader_top.isMainImage
+                    function onXPositionChanged() { LMCConstants.currentVisibleAreaX = flickable.visibleArea.xPosition }
+                    function onYPositionChanged() { LMCConstants.currentVisibleAreaY = flickable.visibleArea.yPosition }
+                    function onWidthRatioChanged() { LMCConstants.currentVisibleAreaWidthRatio = flickable.visibleArea.widthRatio }
+                    function onHeightRatioChanged() { LMCConstants.currentVisibleAreaHeightRatio = flickable.visibleArea.heightRatio }
+                }
+
+                // Pointer input relayed by any component: buttons and the wheel that are
+                // not meant to move the image keep the view from dragging meanwhile.
+                Connections {
+                    target: LMCNotify
+                    function onMouseWheel(pos, angleDelta, modifiers) {
+                        if (LMCSettings.imageviewUseMouseWheelForImageMove || LMCConstants.faceTaggingMode
+                                || LMCConstants.showingPhotoSphere)
+                            return
+                        flickable.interactive = false
+                        reEnableInteractive.restart()
+                    }
+                    function onMousePressed(modifiers, button, pos) {
+                        if (!LMCSettings.imageviewUseMouseLeftButtonForImageMove && !LMCConstants.faceTaggingMode
+                                && !LMCConstants.showingPhotoSphere) {
+                            reEnableInteractive.stop()
+                            flickable.interactive = false
+                        }
+                        if (loader_top.isMainImage)
+                            inputArea.backgroundAction(pos)
+                    }
+                    function onMouseReleased(modifiers, button, pos) {
+                        if (!LMCSettings.imageviewUseMouseLeftButtonForImageMove && !LMCConstants.faceTaggingMode
+                                && !LMCConstants.showingPhotoSphere)
+                            reEnableInteractive.restart()
+                    }
+                }
+
+                Timer {
+                    id: reEnableInteractive
+                    interval: 100
+                    onTriggered: flickable.interactive = Qt.binding(() => !LMCConstants.faceTaggingMode
+                                                                        && !LMCConstants.showingPhotoSphere
+                                                                        && !LMCConstants.slideshowRunning)
+                }
+
+                Item {
+                    id: flickable_content
+
+                    readonly property size scaledSize: LMMath.containerSize(image_wrapper.width, image_wrapper.height,
+                                                                            image_wrapper.scale, loader_top.rotatedUpright)
+                    width: scaledSize.width
+                    height: scaledSize.height
+                    x: Math.max(0, LMMath.roundHalfUp((flickable.width - width) / 2))
+                    y: Math.max(0, LMMath.roundHalfUp((flickable.height - height) / 2))
+
+                    Item {
+                        id: image_wrapper
+
+                        readonly property point offset: LMMath.wrapperOffset(width, height, scale, loader_top.rotatedUpright)
+                        x: offset.x
+                        y: offset.y
+
+                        scale: loader_top.defaultScale
+                        rotation: 0
+
+                        property int status: Image.Null
+                        property real prevW: loader_top.defaultWidth
+                        property real prevH: loader_top.defaultHeight
+                        property bool startupScale: false
+                        property real kenBurnsZoomFactor: loader_top.defaultScale
+
+                        readonly property var itemLoaders: [image_loader_ani, image_loader_svg, image_loader_img]
+
+                        signal setMirrorHVToImage(bool mirH, bool mirV)
+
+                        readonly property bool resetsApply: loader_top.isMainImage && !LMCConstants.showingPhotoSphere
+
+                        function resetZoomAtOnce() {
+                            scaleAnimation.stop()
+                            image_wrapper.scale = loader_top.defaultScale
+                            loader_top.imageScale = Qt.binding(() => loader_top.defaultScale)
+                        }
+                        function resetRotationAtOnce() {
+                            rotationAnimation.stop()
+                            image_wrapper.rotation = 0
+                            loader_top.imageRotation = 0
+                        }
+
+                        onRotationChanged: {
+                            if (LMCSettings.imageviewFitInWindow && Math.abs(scale - loader_top.defaultScale) < 1e-6)
+                                resetDefaults.resetScale()
+                            if (loader_top.isMainImage)
+                                LMCConstants.currentImageRotation = rotation
+                        }
+
+                        function computeDefaultScale() {
+                            return LMMath.baseDefaultScale(flickable.width, flickable.height, width, height,
+                                                           loader_top.rotatedUpright, loader_top.dpr)
+                        }
+
+                        onStartupScaleChanged: {
+                            if (startupScale)
+                                resetStartupScale.restart()
+                        }
+
+                        onWidthChanged: {
+                            startupScale = false
+                            if (imageloaderitem.imageLoadedAndReady)
+                                resetDefaults.triggered()
+                        }
+                        onHeightChanged: {
+                            startupScale = false
+                            if (imageloaderitem.imageLoadedAndReady)
+                                resetDefaults.triggered()
+                        }
+
+                        // Keeps the centre of the image in place; the axes are those of
+                        // the rotated content on screen, and content smaller than the
+                        // view was centred in it.
+                        onScaleChanged: {
+                            const cs = LMMath.containerSize(width, height, scale, loader_top.rotatedUpright)
+                            let nx = 0
+                            let ny = 0
+                            if (cs.width > flickable.width)
+                                nx = flickable.contentX + (cs.width - Math.max(prevW, flickable.width)) / 2
+                            if (cs.height > flickable.height)
+                                ny = flickable.contentY + (cs.height - Math.max(prevH, flickable.height)) / 2
+                            flickable.contentX = nx
+                            flickable.contentY = ny
+                            prevW = cs.width
+                            prevH = cs.height
+                            if (loader_top.isMainImage)
+                                LMCConstants.currentImageScale = scale
+                        }
+
+                        onStatusChanged: {
+                            if (status === Image.Ready) {
+                                imageloaderitem.imageLoadedAndReady = true
+                                if (loader_top.isMainImage) {
+                                    const tmp = computeDefaultScale()
+                                    if (Math.abs(tmp - 1) > 1e-6)
+                                        startupScale = true
+                                    loader_top.defaultWidth = width * loader_top.defaultScale
+                                    loader_top.defaultHeight = height * loader_top.defaultScale
+                                    loader_top.defaultScale = tmp
+                                    LMCConstants.currentImageDefaultScale = loader_top.defaultScale
+                                    imageloaderitem.iAmReady()
+                                    loader_top.setUpImageWhenReady()
+                                }
+                            }
+                            // busy indicator hosting point: shown over the view while a
+                            // main image takes longer than 500 ms to load
+                        }
+
+                        Item {
+                            id: image_wrapper_geo
+                            anchors.fill: parent
+                        }
+
+                        // Ken Burns background hosting point (behind the content)
+
+                        Component {
+                            id: animatedComponent
+                            LMImageAnimated {}
+                        }
+                        Component {
+                            id: svgComponent
+                            LMSVG {}
+                        }
+                        Component {
+                            id: normalComponent
+                            LMImageNormal {}
+                        }
+
+                        LMImageItemLoader {
+                            id: image_loader_ani
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            sourceComponent: animatedComponent
+                        }
+                        LMImageItemLoader {
+                            id: image_loader_svg
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            sourceComponent: svgComponent
+                        }
+                        LMImageItemLoader {
+                            id: image_loader_img
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            sourceComponent: normalComponent
+                        }
+
+                        // bar-code and face overlays hosting point (above the content)
+
+                        LMImageScaleAnimation {
+                            id: scaleAnimation
+                            target: image_wrapper
+                            from: image_wrapper.scale
+                            to: loader_top.imageScale
+                            duration: (loader_top.dontAnimateNextZoom || LMCSettings.generalDisableAllAnimations) ? 0 : 200
+                            prevScale: image_wrapper.scale
+                            onFinished: {
+                                loader_top.dontAnimateNextZoom = false
+                                prevScale = Qt.binding(() => image_wrapper.scale)
+                                pos = Qt.point(0, 0)
+                            }
+                        }
+
+                        PropertyAnimation {
+                            id: rotationAnimation
+                            target: image_wrapper
+                            property: "rotation"
+                            from: 0
+                            to: 0
+                            duration: 200
+                            onFinished: loader_top.dontAnimateNextZoom = false
+                        }
+
+                        // Keeps the zoom point in place while the scale changes.
+                        Connections {
+                            target: image_wrapper
+                            enabled: !LMCSettings.imageviewZoomToCenter && !rotationAnimation.running
+                            function onScaleChanged() {
+                                const realX = scaleAnimation.pos.x * scaleAnimation.prevScale
+                                const realY = scaleAnimation.pos.y * scaleAnimation.prevScale
+                                const z = image_wrapper.scale / scaleAnimation.prevScale
+                                if (flickable.contentWidth > flickable.width)
+                                    flickable.contentX = flickable.contentX - (1 - z) * realX
+                                if (flickable.contentHeight > flickable.height)
+                                    flickable.contentY = flickable.contentY - (1 - z) * realY
+                                flickable.returnToBounds()
+                                scaleAnimation.prevScale = image_wrapper.scale
+                            }
+                        }
+
+                        Connections {
+                            target: loader_top
+
+                            function onImageScaleChanged() {
+                                if (!loader_top.isMainImage)
+                                    return
+                                if (image_wrapper.startupScale) {
+                                    image_wrapper.startupScale = false
+                                    image_wrapper.scale = loader_top.imageScale
+                                    return
+                                }
+                                scaleAnimation.from = image_wrapper.scale
+                                scaleAnimation.to = loader_top.imageScale
+                                scaleAnimation.restart()
+                            }
+
+                            function onZoomActualWithoutAnimation() {
+                                if (!loader_top.isMainImage || LMCConstants.showingPhotoSphere)
+                                    return
+                                scaleAnimation.stop()
+                                image_wrapper.scale = 1 / LMCConstants.devicePixelRatio
+                                loader_top.imageScale = image_wrapper.scale
+                            }
+
+                            function onZoomInForKenBurns() {
+                                const frame = imageloaderitem.imageTopGeometryItem
+                                // a repeated call finds the image beyond the frame already
+                                if (!loader_top.isMainImage || frame.width < flickable.contentWidth
+                                        || frame.height < flickable.contentHeight || LMCConstants.showingPhotoSphere)
+                                    return
+                                scaleAnimation.stop()
+                                image_wrapper.kenBurnsZoomFactor = LMMath.kenBurnsScale(
+                                    frame.width, frame.height, flickable.contentWidth, flickable.contentHeight,
+                                    image_wrapper.width, image_wrapper.height, loader_top.defaultScale)
+                                image_wrapper.scale = image_wrapper.kenBurnsZoomFactor
+                                loader_top.imageScale = image_wrapper.scale
+                            }
+
+                            function onZoomResetWithoutAnimation() {
+                                if (image_wrapper.resetsApply)
+                                    image_wrapper.resetZoomAtOnce()
+                            }
+                            function onRotationResetWithoutAnimation() {
+                                if (image_wrapper.resetsApply)
+                                    image_wrapper.resetRotationAtOnce()
+                            }
+                            function onRotationZoomResetWithoutAnimation() {
+                                if (!image_wrapper.resetsApply)
+                                    return
+                                scaleAnimation.stop()
+                                image_wrapper.resetRotationAtOnce()
+                                image_wrapper.resetZoomAtOnce()
+                            }
+                            function onLoadScaleRotation() { viewState.apply() }
+
+                            // an image at its default scale takes the default of the new orientation
+                            function onImageRotationChanged() {
+                                if (!loader_top.isMainImage)
+                                    return
+                                rotationAnimation.stop()
+                                rotationAnimation.from = image_wrapper.rotation
+                                rotationAnimation.to = loader_top.imageRotation
+                                rotationAnimation.restart()
+                                const oldDefault = loader_top.defaultScale
+                                resetDefaults.resetScale()
+                                if (Math.abs(loader_top.imageScale - oldDefault) < 1e-6)
+                                    loader_top.imageScale = Qt.binding(() => loader_top.defaultScale)
+                                LMCConstants.currentImageDefaultScale = loader_top.defaultScale
+                            }
+
+                            function onFinishSetup() {
+                                loader_top.listenToClicksOnImage = false
+                                loader_top.videoLoaded = false
+                                loader_top.videoHasAudio = false
+                                loader_top.thisIsAPhotoSphere = false
+                                if (loader_top.isMainImage) {
+                                    LMCConstants.currentImageIsMotionPhoto = false
+                                    LMCConstants.animatedImageIsPlaying = false
+                                }
+                                const hosted = { "ani": image_loader_ani, "svg": image_loader_svg, "img": image_loader_img }
+                                for (const name in hosted)
+                                    hosted[name].active = false
+                                const kind = LMKinds.choose({
+                                    imageSource: imageloaderitem.imageSource,
+                                    service: LMCScriptsImages,
+                                    viewerMode: LMCFileFolderModel.activeViewerMode === true,
+                                    sphereManuallyEntered: loader_top.photoSphereManuallyEntered,
+                                    sphereAutoLoad: LMCSettings.filetypesPhotoSphereAutoLoad,
+                                    hosted: Object.keys(hosted)
+                                })
+                                loader_top.listenToClicksOnImage = kind.clicks
+                                loader_top.videoLoaded = kind.video
+                                loader_top.thisIsAPhotoSphere = kind.sphere
+                                hosted[kind.loader].active = true
+                                loader_top.setGlobalProperties()
+                            }
+                        }
+
+                        Timer {
+                            id: resetStartupScale
+                            interval: 100
+                            onTriggered: image_wrapper.startupScale = false
+                        }
+
+                        LMImageViewState {
+                            id: viewState
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            flickable: flickable
+                            scaleAnimation: scaleAnimation
+                            rotationAnimation: rotationAnimation
+                        }
+
+                        LMImageDefaultScale {
+                            id: resetDefaults
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            flickable: flickable
+                            targetAngle: rotationAnimation.to
+                        }
+
+                        Connections {
+                            target: loader_top
+                            function onResetToDefaults() { resetDefaults.triggered() }
+                            function onMoveViewToCenter() {
+                                if (!loader_top.isMainImage || LMCConstants.showingPhotoSphere)
+                                    return
+                                if (LMCSettings.imageviewRememberZoomRotationMirror || LMCSettings.imageviewPreserveZoom
+                                        || LMCSettings.imageviewPreserveRotation || LMCSettings.imageviewPreserveMirror)
+                                    return
+                                if (flickable.width < flickable.contentWidth)
+                                    flickable.contentX = (flickable.contentWidth - flickable.width) / 2
+                                if (flickable.height < flickable.contentHeight)
+                                    flickable.contentY = (flickable.contentHeight - flickable.height) / 2
+                            }
+                        }
+                    }
+                }
+
+                LMImageViewCommands {
+                    flickable: flickable
+                    loaderTop: loader_top
+                }
+            }
+
+            LMImageInputArea {
+                id: inputArea
+                loaderTop: loader_top
+                flickable: flickable
+                content: flickable_content
+                toplevelItem: imageloaderitem.toplevelItem
+            }
+
+            LMImageTransitions {
+                id: transitions
+                loaderTop: loader_top
+                slot: imageloaderitem
+            }
+
+            // Ken Burns effect hosting point
+
+            // Archives, comic books and documents may open as a list of their pages.
+            function shouldEnableViewerMode() {
+                if (typeof LMCFileFolderModel.enableViewerMode !== "function")
+                    return false // viewer mode arrives with the folder model's viewer-mode work
+                if (LMCFileFolderModel.justLeftViewerMode)
+                    return false
+                const file = LMCFileFolderModel.currentFile
+                const suffix1 = LMCScriptsFilesPaths.getSuffix(file)
+                const suffix2 = LMCScriptsFilesPaths.getCompleteSuffix(file)
+                const arc = LMCImageHandler.getEnabledSuffixes("libarchive")
+                const doc = LMCImageHandler.getEnabledSuffixes("pdf")
+                if (LMCSettings.filetypesComicBookAlwaysEnterAutomatically
+                        && ["cbt", "cbr", "cbz", "cb7"].indexOf(suffix1) >= 0 && file.indexOf("::ARC::") < 0)
+                    return true
+                if (LMCSettings.filetypesArchiveAlwaysEnterAutomatically
+                        && (arc.indexOf(suffix1) >= 0 || arc.indexOf(suffix2) >= 0) && file.indexOf("::ARC::") < 0)
+                    return true
+                return LMCSettings.filetypesDocumentAlwaysEnterAutomatically
+                        && (doc.indexOf(suffix1) >= 0 || doc.indexOf(suffix2) >= 0) && file.indexOf("::PDF::") < 0
+            }
+
+            function showImage() {
+                if (!imageloaderitem.imageLoadedAndReady)
+                    return
+                if (shouldEnableViewerMode()) {
+                    LMCFileFolderModel.enableViewerMode(LMCFileFolderModel.currentFile, 0)
+                    return
+                }
+                imageloaderitem.iAmReady()
+                if (!imageloaderitem.imageFullyShown)
+                    setUpImageWhenReady()
+            }
+
+            function setUpImageWhenReady() {
+                if (shouldEnableViewerMode()) {
+                    LMCFileFolderModel.enableViewerMode(LMCFileFolderModel.currentFile, 0)
+                    return
+                }
+                const noPreviousImage = LMCConstants.currentImageSource === ""
+                LMCConstants.barcodeDisplayed = false
+                LMCConstants.currentImageSource = imageloaderitem.imageSource
+                LMCConstants.currentlyShowingVideo = videoLoaded
+                LMCConstants.currentlyShowingVideoHasAudio = videoHasAudio
+                LMCConstants.showingPhotoSphere = thisIsAPhotoSphere
+                        && (photoSphereManuallyEntered || LMCSettings.filetypesPhotoSphereAutoLoad)
+                LMCConstants.currentImageIsAnimated = image_loader_ani.active
+                LMCConstants.currentImageIsDocument = false
+                LMCConstants.currentImageIsArchive = false
+                LMCConstants.currentVisibleAreaX = flickable.visibleArea.xPosition
+                LMCConstants.currentVisibleAreaY = flickable.visibleArea.yPosition
+                LMCConstants.currentVisibleAreaWidthRatio = flickable.visibleArea.widthRatio
+                LMCConstants.currentVisibleAreaHeightRatio = flickable.visibleArea.heightRatio
+                LMCConstants.currentVisibleContentPos = Qt.point(flickable.contentX, flickable.contentY)
+                LMCConstants.currentVisibleContentSize = Qt.size(flickable.contentWidth, flickable.contentHeight)
+
+                if (transitions.kenBurns) {
+                    if (!LMCConstants.showingPhotoSphere && !videoLoaded) {
+                        resetToDefaults()
+                        zoomInForKenBurns()
+                    }
+                    flickable.returnToBounds()
+                }
+                transitions.show(noPreviousImage)
+
+                loader_top.z = LMCConstants.currentZValue
+                loader_top.visible = true
+                restartVideoIfAutoplay()
+                LMCConstants.currentZValue += 1
+                LMCConstants.currentImageScale = imageScale
+                LMCConstants.currentImageRotation = imageRotation
+                LMCConstants.currentImageResolution = Qt.size(Math.round(imageResolution.width),
+                                                              Math.round(imageResolution.height))
+
+                transitions.drawNextRandom()
+                if (transitions.kenBurns) {
+                    zoomInForKenBurns()
+                } else {
+                    loadScaleRotation()
+                    resetToDefaults()
+                    if (LMCSettings.imageviewFitInWindow && flickable.contentWidth < flickable.width
+                            && flickable.contentHeight < flickable.height) {
+                        resetDefaults.resetScale()
+                    } else if (LMCSettings.imageviewAlwaysActualSize) {
+                        zoomActualWithoutAnimation()
+                        const remembered = LMCSettings.imageviewRememberZoomRotationMirror
+                            && (imageloaderitem.imageSource in LMCConstants.cacheCurrentViewPosScaleMirrorPerImage)
+                        if (!remembered) {
+                            if (flickable.contentWidth > flickable.width)
+                                flickable.contentX = Qt.binding(() => (flickable.contentWidth - flickable.width) / 2)
+                            if (flickable.contentHeight > flickable.height)
+                                flickable.contentY = Qt.binding(() => (flickable.contentHeight - flickable.height) / 2)
+                        }
+                    } else {
+                        LMCConstants.imageInitiallyLoaded = true
+                        resetToDefaults()
+                        moveViewToCenter()
+                    }
+                }
+                LMCConstants.imageInitiallyLoaded = true
+                LMCNotify.newImageHasBeenDisplayed()
+            }
+
+            function hideImage() {
+                imageloaderitem.thisIsStartupFile = false
+                viewState.save()
+                transitions.hide()
+            }
+        }
+    }
+}

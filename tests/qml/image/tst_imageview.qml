@@ -1,0 +1,621 @@
+import QtQuick
+import QtTest
+import Lumento
+
+// The image view on folders of generated pictures: which slots it fills, what it
+// asks the "full" provider for, how it steps, scales and moves.
+Item {
+    id: root
+    width: 1010
+    height: 810
+
+    TestCase {
+        id: tc
+        name: "ImageView"
+        when: windowShown
+
+        Component {
+            id: frameComponent
+            Item {
+                width: 1010
+                height: 810
+                property alias view: theView
+                LMImage {
+                    id: theView
+                }
+            }
+        }
+
+        property var view: null
+
+        function count(folder) {
+            return { "six": 6, "two": 2, "one": 1, "large": 3 }[folder]
+        }
+
+        // builds the view, then lists the folder with entry i current, as start-up does
+        function openView(folder, i) {
+            if (view !== null) {
+                view.parent.destroy()
+                view = null
+                wait(10)
+            }
+            LMCFileFolderModel.resetModel()
+            tryCompare(LMCFileFolderModel, "countMainView", 0)
+            LMCConstants.currentImageSource = ""
+            fullRequests.reset()
+            view = createTemporaryObject(frameComponent, root).view
+            verify(view !== null)
+            LMCFileFolderModel.fileInFolderMainView = fixtures.file(folder, i)
+            LMCFileFolderModel.forceReloadMainView()
+            tryCompare(LMCFileFolderModel, "countMainView", count(folder))
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file(folder, i))
+            // the view's first geometry changes recompute the default scale once more
+            wait(100)
+        }
+
+        function near(p, q) {
+            return Math.abs(p.x - q.x) <= 1 && Math.abs(p.y - q.y) <= 1
+        }
+
+        function slotHolding(path) {
+            for (let i = 0; i < view.poolSize; ++i)
+                if (view.slotAt(i).imageSource === path)
+                    return i
+            return -1
+        }
+
+        function init() {
+            LMCSettings.imageviewPreloadInBackground = 1
+            LMCSettings.imageviewAnimationDuration = 0
+            LMCSettings.imageviewLoopThroughFolder = true
+            LMCSettings.imageviewMargin = 5
+            LMCSettings.thumbnailsVisibility = 0
+            LMCSettings.imageviewFitInWindow = false
+            LMCConstants.availableWidth = 0
+            LMCConstants.availableHeight = 0
+            LMCConstants.thumbnailsBarHeight = 0
+            LMCConstants.currentImageSource = ""
+            LMCConstants.devicePixelRatio = 1
+            LMCConstants.currentImageScale = 1
+            LMCConstants.currentImageDefaultScale = 1
+            LMCSettings.generalDisableAllAnimations = false
+            LMCSettings.imageviewAnimationType = "opacity"
+            LMCSettings.imageviewRememberZoomRotationMirror = false
+            LMCSettings.imageviewPreserveZoom = false
+            LMCSettings.imageviewPreserveRotation = false
+            LMCSettings.imageviewPreserveMirror = false
+            LMCSettings.interfaceNavigateOnEmptyBackground = false
+            LMCConstants.imageInitiallyLoaded = true
+            LMCConstants.cacheCurrentViewPosScaleMirrorPerImage = {}
+            LMCConstants.cacheCurrentViewPosScaleMirrorGlobal = []
+        }
+
+        function cleanup() {
+            view = null
+        }
+
+        function test_steppingReusesPreloadedNeighbours() {
+            openView("six", 0)
+            const f = i => fixtures.file("six", i)
+            // neighbours in the order c-1, c+1, each decoded once
+            tryVerify(() => fullRequests.countFor(f(5)) === 1 && fullRequests.countFor(f(1)) === 1)
+            compare(view.slotAt(0).imageSource, f(0))
+            compare(view.slotAt(1).imageSource, f(5))
+            compare(view.slotAt(2).imageSource, f(1))
+            compare(fullRequests.count(), 3)
+
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", f(1))
+            verify(view.slotAt(2).item.visible)
+            compare(fullRequests.countFor(f(1)), 1)
+            // the pair of the new image: f0 is still held, f2 takes a slot of neither
+            tryVerify(() => fullRequests.countFor(f(2)) === 1)
+            compare(slotHolding(f(0)), 0)
+
+            LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCConstants, "currentImageSource", f(0))
+            compare(fullRequests.countFor(f(0)), 1)
+            tryVerify(() => !view.slotAt(2).item.visible)
+        }
+
+        function test_noPreloadingWithZero() {
+            LMCSettings.imageviewPreloadInBackground = 0
+            openView("six", 2)
+            compare(view.howManyLoaders, 2)
+            wait(100)
+            compare(fullRequests.count(), 1)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 3))
+            compare(fullRequests.count(), 2)
+        }
+
+        function test_poolCap_data() {
+            return [
+                { tag: "largest offered", preload: 5, expected: 12 },
+                { tag: "beyond the pool", preload: 9, expected: 12 },
+                { tag: "negative", preload: -3, expected: 2 }
+            ]
+        }
+
+        function test_poolCap(data) {
+            LMCSettings.imageviewPreloadInBackground = data.preload
+            openView("six", 0)
+            compare(view.howManyLoaders, data.expected)
+            // pre-loading stays within the used slots
+            wait(200)
+            for (let i = data.expected; i < view.poolSize; ++i)
+                compare(view.slotAt(i).active, false)
+        }
+
+        // Two steps within one transition, with no spare slot: the new file takes the
+        // slot that has been off screen the longest.
+        function test_noFreeSlotTakesOldestHiding() {
+            LMCSettings.imageviewPreloadInBackground = 0
+            LMCSettings.imageviewAnimationDuration = 10
+            openView("six", 0)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            verify(view.slotAt(0).item.visible)
+            verify(view.slotAt(1).item.visible)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 2))
+            compare(view.slotAt(0).imageSource, fixtures.file("six", 2))
+            compare(view.slotAt(1).imageSource, fixtures.file("six", 1))
+            tryVerify(() => !view.slotAt(1).item.visible, 3000)
+        }
+
+        function test_wrapAround_data() {
+            return [
+                { tag: "next from the last, loop", from: 5, next: true, loop: true, expected: 0 },
+                { tag: "next from the last, no loop", from: 5, next: true, loop: false, expected: 5 },
+                { tag: "prev from the first, loop", from: 0, next: false, loop: true, expected: 5 },
+                { tag: "prev from the first, no loop", from: 0, next: false, loop: false, expected: 0 }
+            ]
+        }
+
+        function test_wrapAround(data) {
+            LMCSettings.imageviewLoopThroughFolder = data.loop
+            openView("six", data.from)
+            if (data.next)
+                LMCScriptsShortcuts.sendShortcutShowNextImage()
+            else
+                LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCFileFolderModel, "currentIndex", data.expected)
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", data.expected))
+            // the neighbour across the end was pre-loaded: no new request for it
+            compare(fullRequests.countFor(fixtures.file("six", data.expected)), 1)
+        }
+
+        function test_firstLastRandom() {
+            openView("six", 2)
+            LMCScriptsShortcuts.sendShortcutShowLastImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 5))
+            LMCScriptsShortcuts.sendShortcutShowFirstImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 0))
+            for (let k = 0; k < 8; ++k) {
+                const before = LMCFileFolderModel.currentIndex
+                view.showRandom()
+                verify(LMCFileFolderModel.currentIndex !== before)
+            }
+        }
+
+        function test_randomWithFewFiles() {
+            openView("two", 0)
+            view.showRandom()
+            compare(LMCFileFolderModel.currentIndex, 1)
+            view.showRandom()
+            compare(LMCFileFolderModel.currentIndex, 0)
+            openView("one", 0)
+            view.showRandom()
+            view.showFirst()
+            view.showLast()
+            compare(LMCFileFolderModel.currentIndex, 0)
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("one", 0))
+        }
+
+        function test_defaultScaleWithMarginsAndBar_data() {
+            return [
+                // 1010 x 810 less margins of 5: 1000 x 800
+                { tag: "no bar", visibility: 0, margin: 5, expected: 0.25 },
+                // a bar of 100 held at the bottom leaves 1000 x 700
+                { tag: "bar held", visibility: 1, margin: 5, expected: 700 / 3000 },
+                { tag: "wider margin", visibility: 0, margin: 55, expected: 900 / 4000 }
+            ]
+        }
+
+        function test_defaultScaleWithMarginsAndBar(data) {
+            LMCSettings.thumbnailsVisibility = data.visibility
+            LMCSettings.imageviewMargin = data.margin
+            LMCConstants.thumbnailsBarHeight = 100
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - data.expected) < 1e-9)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - data.expected) < 1e-9)
+        }
+
+        // Between the default scale with the bar and the one without it, giving the
+        // room back must not change the decision: the view keeps one size.
+        function test_thumbnailBarDoesNotOscillate() {
+            LMCSettings.thumbnailsVisibility = 2
+            LMCConstants.thumbnailsBarHeight = 100
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 700 / 3000) < 1e-9)
+            compare(view.height, 710)
+            LMCNotify.applyZoomLevel(0.24)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.24) < 1e-9)
+            heightSpy.target = view
+            heightSpy.clear()
+            wait(400)
+            compare(heightSpy.count, 0)
+            compare(view.height, 710)
+
+            LMCNotify.applyZoomLevel(0.3)
+            tryCompare(view, "height", 810)
+            heightSpy.clear()
+            wait(400)
+            compare(heightSpy.count, 0)
+
+            LMCScriptsShortcuts.sendShortcutZoomReset()
+            tryCompare(view, "height", 710)
+        }
+
+        SignalSpy {
+            id: heightSpy
+            signalName: "heightChanged"
+        }
+
+        function test_zoomCommands() {
+            openView("large", 0)
+            const def = 0.25
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - def) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutZoomIn(Qt.point(-1, -1), Qt.point(0, 0))
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - def * 1.2) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutZoomOut(Qt.point(-1, -1), Qt.point(0, 0))
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - def) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutZoomActual()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutZoomActual()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - def) < 1e-9)
+            // zoomed in, the centre of the view stays the centre of the image; in one
+            // step, since the flickable's own rebound may still move it while animating
+            LMCSettings.generalDisableAllAnimations = true
+            LMCNotify.applyZoomLevel(1)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1) < 1e-9)
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(1500, 1100))
+            LMCScriptsShortcuts.sendShortcutZoomReset()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - def) < 1e-9)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 0))
+        }
+
+        // zooming about a point keeps that point of the image under the pointer
+        function test_zoomKeepsPointUnderPointer() {
+            LMCSettings.generalDisableAllAnimations = true
+            openView("large", 0)
+            LMCNotify.applyZoomLevel(1)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            // the pointer at (205, 105) of the window sits over image pixel (1700, 1200)
+            LMCScriptsShortcuts.sendShortcutZoomIn(Qt.point(205, 105), Qt.point(0, 0))
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1.2) < 1e-9)
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(1700 * 1.2 - 200, 1200 * 1.2 - 100))
+        }
+
+        function test_moves() {
+            openView("large", 0)
+            LMCSettings.generalDisableAllAnimations = true
+            LMCNotify.applyZoomLevel(1)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            LMCNotify.currentViewMove("right")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(1510, 1100))
+            LMCNotify.currentViewMove("up")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(1510, 1090))
+            LMCNotify.currentViewMove("leftedge")
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 1090))
+            LMCNotify.currentViewMove("left")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 1090))
+            LMCNotify.currentViewMove("bottomedge")
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 2200))
+            LMCNotify.currentViewMove("down")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 2200))
+            LMCNotify.currentViewMove("sideways")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 2200))
+        }
+
+        function test_movesIgnoredWhileImageFits() {
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.25) < 1e-9)
+            LMCNotify.currentViewMove("right")
+            LMCNotify.currentViewMove("down")
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 0))
+        }
+
+        function mainTop() {
+            return view.slotAt(slotHolding(LMCConstants.currentImageSource)).item
+        }
+
+        function test_rotation() {
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 0.25) < 1e-9)
+            LMCScriptsShortcuts.sendShortcutRotateClock()
+            // within 250 ms of an accepted turn a further one is dropped
+            LMCScriptsShortcuts.sendShortcutRotateAntiClock()
+            // turned, the image at its default scale takes the default of the new orientation
+            compare(mainTop().imageRotation, 90)
+            verify(!mainTop().rotatedUpright)
+            fuzzyCompare(LMCConstants.currentImageDefaultScale, 0.2, 1e-9)
+            tryCompare(LMCConstants, "currentImageRotation", 90)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.2) < 1e-9)
+            wait(300)
+            LMCScriptsShortcuts.sendShortcutRotateClock()
+            compare(mainTop().imageRotation, 180)
+            verify(mainTop().rotatedUpright)
+            LMCScriptsShortcuts.sendShortcutRotateReset()
+            compare(mainTop().imageRotation, 360)
+            tryCompare(LMCConstants, "currentImageRotation", 360)
+            // a zoomed image keeps its zoom when it turns
+            LMCNotify.applyZoomLevel(0.5)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.5) < 1e-9)
+            wait(300)
+            LMCScriptsShortcuts.sendShortcutRotateAntiClock()
+            compare(mainTop().imageRotation, 270)
+            wait(300)
+            fuzzyCompare(LMCConstants.currentImageScale, 0.5, 1e-9)
+        }
+
+        function test_rememberedViewState_data() {
+            return [
+                { tag: "remembered per file", remember: true, scale: 2, rotation: 90, mirrorH: true },
+                { tag: "nothing remembered", remember: false, scale: 1, rotation: 0, mirrorH: false }
+            ]
+        }
+
+        function test_rememberedViewState(data) {
+            LMCSettings.imageviewRememberZoomRotationMirror = data.remember
+            openView("six", 0)
+            LMCNotify.applyZoomLevel(2)
+            LMCScriptsShortcuts.sendShortcutRotateClock()
+            LMCScriptsShortcuts.sendShortcutMirrorHorizontal()
+            tryCompare(LMCConstants, "currentImageRotation", 90)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 2) < 1e-9)
+            verify(mainTop().imageMirrorH)
+
+            // the next image comes upright, unmirrored, at its default scale
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            compare(mainTop().imageRotation, 0)
+            compare(mainTop().imageMirrorH, false)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1) < 1e-9)
+
+            LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 0))
+            compare(mainTop().imageRotation, data.rotation)
+            compare(mainTop().imageMirrorH, data.mirrorH)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - data.scale) < 1e-9)
+            compare(fixtures.file("six", 0) in LMCConstants.cacheCurrentViewPosScaleMirrorPerImage, data.remember)
+        }
+
+        function test_preservedRotationCarriesOver() {
+            LMCSettings.imageviewPreserveRotation = true
+            openView("six", 0)
+            LMCScriptsShortcuts.sendShortcutRotateClock()
+            tryCompare(LMCConstants, "currentImageRotation", 90)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            compare(mainTop().imageRotation, 90)
+            compare(LMCConstants.currentImageRotation, 90)
+        }
+
+        function test_transitionsEndFullyShown_data() {
+            return [
+                { tag: "opacity", type: "opacity" },
+                { tag: "x", type: "x" },
+                { tag: "y", type: "y" },
+                { tag: "rotation", type: "rotation" },
+                { tag: "explosion", type: "explosion" },
+                { tag: "implosion", type: "implosion" },
+                { tag: "random", type: "random" },
+                { tag: "unknown", type: "sideways" }
+            ]
+        }
+
+        function verifyFullyShown(path) {
+            const slot = view.slotAt(slotHolding(path))
+            tryVerify(() => slot.imageFullyShown, 3000)
+            const top = slot.item
+            verify(top.visible)
+            compare(top.opacity, 1)
+            compare(top.x, 0)
+            compare(top.y, 0)
+            compare(top.rotation, 0)
+            compare(top.scale, 1)
+        }
+
+        // Each type brings the new image fully in and takes the old one out; after a
+        // change of type the old image comes back whole, whatever its hide left.
+        function test_transitionsEndFullyShown(data) {
+            LMCSettings.imageviewAnimationDuration = 1
+            LMCSettings.imageviewAnimationType = data.type
+            openView("six", 0)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            verifyFullyShown(fixtures.file("six", 1))
+            const old = view.slotAt(slotHolding(fixtures.file("six", 0)))
+            tryVerify(() => !old.item.visible, 3000)
+            compare(old.imageFullyShown, false)
+
+            LMCSettings.imageviewAnimationType = "opacity"
+            LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 0))
+            verifyFullyShown(fixtures.file("six", 0))
+        }
+
+        SignalSpy {
+            id: notifySpy
+            target: LMCNotify
+        }
+
+        SignalSpy {
+            id: commandSpy
+            target: LMCScriptsShortcuts
+            signalName: "executeInternalCommandWithMousePos"
+        }
+
+        function findChild(item, name) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (c.objectName === name)
+                    return c
+                const deeper = findChild(c, name)
+                if (deeper !== null)
+                    return deeper
+            }
+            return null
+        }
+
+        // two fingers moving apart zoom by the ratio of their distances
+        function test_pinchZoom() {
+            openView("large", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.25) < 1e-9)
+            const seq = touchEvent(view)
+            seq.press(0, view, 405, 405).press(1, view, 605, 405).commit()
+            seq.move(0, view, 355, 405).move(1, view, 655, 405).commit()
+            seq.move(0, view, 305, 405).move(1, view, 705, 405).commit()
+            seq.release(0, view, 305, 405).release(1, view, 705, 405).commit()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.5) < 1e-9)
+        }
+
+        // one finger moving over a zoomed image flicks the view
+        function test_touchFlick() {
+            openView("large", 0)
+            LMCSettings.generalDisableAllAnimations = true
+            LMCNotify.applyZoomLevel(1)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            const seq = touchEvent(view)
+            seq.press(0, view, 500, 400).commit()
+            for (let k = 1; k <= 6; ++k) {
+                wait(16)
+                seq.move(0, view, 500 - 30 * k, 400).commit()
+            }
+            seq.release(0, view, 320, 400).commit()
+            tryVerify(() => LMCConstants.currentVisibleContentPos.x > 1550)
+        }
+
+        function test_touchPressAndHold() {
+            openView("six", 0)
+            commandSpy.clear()
+            const seq = touchEvent(view)
+            seq.press(0, view, 300, 300).commit()
+            commandSpy.wait(2000)
+            compare(commandSpy.signalArguments[0][0], "__contextMenuTouch")
+            compare(commandSpy.signalArguments[0][1], Qt.point(300, 300))
+            seq.release(0, view, 300, 300).commit()
+            // a finger that moves away first opens nothing
+            commandSpy.clear()
+            seq.press(0, view, 300, 300).commit()
+            seq.move(0, view, 340, 300).commit()
+            wait(1200)
+            seq.release(0, view, 340, 300).commit()
+            compare(commandSpy.count, 0)
+        }
+
+        function test_pressBesideImageNavigates() {
+            LMCSettings.interfaceNavigateOnEmptyBackground = true
+            openView("six", 2)
+            // the 400 x 300 image sits centred: 305..705 x 255..555 in the view
+            mouseClick(view, 100, 400)
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            mouseClick(view, 900, 400)
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 2))
+            // straight above the centre: neither side
+            mouseClick(view, 505, 100)
+            wait(200)
+            compare(LMCConstants.currentImageSource, fixtures.file("six", 2))
+            LMCSettings.interfaceNavigateOnEmptyBackground = false
+        }
+
+        function test_startupArea() {
+            LMCFileFolderModel.resetModel()
+            tryCompare(LMCFileFolderModel, "countMainView", 0)
+            LMCConstants.imageInitiallyLoaded = false
+            view = createTemporaryObject(frameComponent, root).view
+            notifySpy.signalName = "loaderShow"
+            notifySpy.clear()
+            mouseClick(view, 200, 200, Qt.LeftButton)
+            compare(notifySpy.count, 1)
+            compare(notifySpy.signalArguments[0][0], "FileDialog")
+            notifySpy.signalName = "mouseReleased"
+            notifySpy.clear()
+            mouseClick(view, 200, 200, Qt.RightButton)
+            compare(notifySpy.count, 1)
+            compare(notifySpy.signalArguments[0][1], Qt.RightButton)
+            // once an image is shown the slots take the pointer
+            LMCConstants.imageInitiallyLoaded = true
+            notifySpy.signalName = "loaderShow"
+            notifySpy.clear()
+            mouseClick(view, 200, 200, Qt.LeftButton)
+            compare(notifySpy.count, 0)
+        }
+
+        function test_doubleClickRelayed() {
+            openView("six", 0)
+            notifySpy.signalName = "mouseDoubleClicked"
+            notifySpy.clear()
+            mouseDoubleClickSequence(view, 500, 400, Qt.LeftButton)
+            compare(notifySpy.count, 1)
+            LMCSettings.interfaceDoubleClickThreshold = 0
+            mouseDoubleClickSequence(view, 500, 400, Qt.LeftButton)
+            compare(notifySpy.count, 1)
+            LMCSettings.interfaceDoubleClickThreshold = 300
+        }
+
+        function test_dropOpensLocalFile() {
+            openView("six", 0)
+            const drop = findChild(view, "droparea")
+            verify(drop !== null)
+            const other = fixtures.file("two", 1)
+            // a web address and an unsupported file are passed over
+            verify(drop.openDropped(["https://example.org/f1.png", "file:///nonexistent/readme.txt",
+                                     "file://" + other.replace(/ /g, "%20")]))
+            compare(LMCFileFolderModel.fileInFolderMainView, other)
+            compare(LMCFileFolderModel.folderFileDialog, LMCScriptsFilesPaths.getDir(other))
+            tryCompare(LMCConstants, "currentImageSource", other)
+            verify(!drop.openDropped(["https://example.org/f1.png"]))
+            verify(!drop.openDropped(["file:///nonexistent/readme.txt"]))
+            compare(LMCFileFolderModel.fileInFolderMainView, other)
+        }
+
+        // a keyboard flick moves the view; at an edge it only bounces back
+        function test_keyboardFlick() {
+            openView("large", 0)
+            LMCSettings.generalDisableAllAnimations = true
+            LMCNotify.applyZoomLevel(1)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            LMCSettings.generalDisableAllAnimations = false
+            LMCNotify.currentViewFlick("right")
+            tryVerify(() => LMCConstants.currentVisibleContentPos.x > 1600)
+            LMCNotify.currentViewMove("leftedge")
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 1100))
+            LMCNotify.currentViewFlick("left")
+            wait(1200)
+            compare(LMCConstants.currentVisibleContentPos.x, 0)
+        }
+
+        function test_cursorHides_data() {
+            return [
+                { tag: "after a second", timeout: 1, hidden: true },
+                { tag: "never with 0", timeout: 0, hidden: false }
+            ]
+        }
+
+        function test_cursorHides(data) {
+            LMCSettings.imageviewHideCursorTimeout = data.timeout
+            openView("six", 0)
+            const area = findChild(view.slotAt(0).item, "imagemouse")
+            mouseMove(view, 500, 400)
+            compare(area.cursorShape, Qt.ArrowCursor)
+            wait(1300)
+            compare(area.cursorShape, data.hidden ? Qt.BlankCursor : Qt.ArrowCursor)
+            mouseMove(view, 520, 400)
+            compare(area.cursorShape, Qt.ArrowCursor)
+            LMCSettings.imageviewHideCursorTimeout = 1
+        }
+    }
+}

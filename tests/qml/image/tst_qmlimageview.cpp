@@ -1,0 +1,120 @@
+#include "../../helpers/lmc_quicktestsetup.h"
+#include "images/lmc_imagehandler.h"
+#include "images/provider/lmc_providerfull.h"
+#include "lmc_configfiles.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+// What the view asked the "full" provider for: stepping to a pre-loaded neighbour
+// must not ask again.
+class FullRequests : public QObject {
+    Q_OBJECT
+
+public:
+    void add(const QString &id) {
+        QMutexLocker lock(&m_mutex);
+        m_ids.append(QString::fromUtf8(QByteArray::fromPercentEncoding(id.toUtf8())));
+    }
+
+    Q_INVOKABLE int count() const {
+        QMutexLocker lock(&m_mutex);
+        return int(m_ids.size());
+    }
+    // how often one file was requested
+    Q_INVOKABLE int countFor(const QString &path) const {
+        QMutexLocker lock(&m_mutex);
+        return int(m_ids.count(path));
+    }
+    Q_INVOKABLE void reset() {
+        QMutexLocker lock(&m_mutex);
+        m_ids.clear();
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_ids;
+};
+
+class CountingProviderFull : public LMCProviderFull {
+public:
+    explicit CountingProviderFull(FullRequests *requests) : m_requests(requests) {}
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override {
+        m_requests->add(id);
+        return LMCProviderFull::requestImage(id, size, requestedSize);
+    }
+
+private:
+    FullRequests *m_requests;
+};
+
+// Folders of generated pictures for the view to step through.
+class Fixtures : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Fixtures(const QString &base) : m_base(base) {}
+
+    // count PNGs of size w x h, each of its own colour, named <name>/f0.png ...
+    void makeFolder(const QString &name, int count, int w, int h) {
+        QDir().mkpath(m_base + "/" + name);
+        for(int i = 0; i < count; ++i) {
+            QImage img(w, h, QImage::Format_RGB32);
+            img.fill(QColor::fromHsv((i * 47) % 360, 200, 230));
+            img.save(QStringLiteral("%1/%2/f%3.png").arg(m_base, name).arg(i), "PNG");
+        }
+    }
+
+    Q_INVOKABLE QString file(const QString &folder, int i) const {
+        return QStringLiteral("%1/%2/f%3.png").arg(m_base, folder).arg(i);
+    }
+
+private:
+    QString m_base;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    FullRequests m_requests;
+    Fixtures *m_fixtures = nullptr;
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        lmcPrepareQuickTestData(m_tmp.path());
+        QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+        // the plug-ins' timers live on the GUI thread
+        LMCImageHandler::get();
+        m_fixtures = new Fixtures(m_tmp.path() + "/pictures");
+        m_fixtures->makeFolder("six", 6, 400, 300);
+        m_fixtures->makeFolder("two", 2, 400, 300);
+        m_fixtures->makeFolder("one", 1, 400, 300);
+        m_fixtures->makeFolder("large", 3, 4000, 3000);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        engine->addImageProvider(QStringLiteral("full"), new CountingProviderFull(&m_requests));
+        engine->rootContext()->setContextProperty(QStringLiteral("fullRequests"), &m_requests);
+        engine->rootContext()->setContextProperty(QStringLiteral("fixtures"), m_fixtures);
+    }
+
+    void cleanupTestCase() {
+        delete m_fixtures;
+        m_fixtures = nullptr;
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qmlimageview, Setup)
+#include "tst_qmlimageview.moc"
