@@ -1,4 +1,4 @@
-#include "../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_quicktestsetup.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_providerfull.h"
 #include "lmc_configfiles.h"

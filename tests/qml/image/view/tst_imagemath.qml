@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../../qml/image/LMImageMath.js" as LMMath
+import "../../../../qml/image/LMImageMath.js" as LMMath
 
 // The view's arithmetic on the worked numbers of its design: speed 20, relative
 // steps, 500 % and 20 % limits on, dpr 1 and a default scale of 0.4 unless a row
