@@ -67,9 +67,12 @@ Item {
 
         onSourceSizeChanged: initialLoad = false
 
-        // the slots re-read the area against which the picture counts as large
+        // The slots re-read the area against which the picture counts as large. Only
+        // the main image asks: every slot at its default scale takes the signal as a
+        // resize and turns back upright, so a neighbour finishing its pre-load would
+        // undo a rotation of the image on screen.
         Component.onCompleted: {
-            if (!imageItem.ignoreSignals)
+            if (!imageItem.ignoreSignals && imageItem.isMainImage)
                 LMCConstants.availableWidthChanged()
         }
 
@@ -93,7 +96,8 @@ Item {
     onStatusChanged: {
         if (ignoreSignals || status !== Image.Ready)
             return
-        LMCConstants.availableWidthChanged()
+        if (isMainImage)
+            LMCConstants.availableWidthChanged()
         ensureSourceSizeSet()
         hasAlpha = ItemFunctions.supportsTransparency(imageSource)
     }

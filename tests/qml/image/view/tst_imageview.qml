@@ -43,6 +43,7 @@ Item {
             tryCompare(LMCFileFolderModel, "countMainView", 0)
             LMCConstants.currentImageSource = ""
             fullRequests.reset()
+            fixtures.fresh(folder)
             view = createTemporaryObject(frameComponent, root).view
             verify(view !== null)
             LMCFileFolderModel.fileInFolderMainView = fixtures.file(folder, i)

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
@@ -77,11 +79,24 @@ public:
     }
 
     Q_INVOKABLE QString file(const QString &folder, int i) const {
-        return QStringLiteral("%1/%2/f%3.png").arg(m_base, folder).arg(i);
+        return QStringLiteral("%1/%2/f%3.png").arg(m_base, m_current.value(folder, folder)).arg(i);
+    }
+
+    // The image items cache their pictures by address: a test that counts decodes
+    // works on a fresh copy of the folder, which file() then names.
+    Q_INVOKABLE void fresh(const QString &folder) {
+        const QString copy = QStringLiteral("%1_%2").arg(folder).arg(++m_copies);
+        QDir().mkpath(m_base + "/" + copy);
+        const QDir src(m_base + "/" + folder);
+        for(const QString &f : src.entryList(QDir::Files))
+            QFile::copy(src.filePath(f), m_base + "/" + copy + "/" + f);
+        m_current.insert(folder, copy);
     }
 
 private:
     QString m_base;
+    QHash<QString, QString> m_current;
+    int m_copies = 0;
 };
 
 class Setup : public QObject {
