@@ -444,8 +444,9 @@ Loader {
                                 LMCConstants.currentImageScale = scale
                         }
 
+                        // A failed load is shown too: the item then draws its error picture.
                         onStatusChanged: {
-                            if (status === Image.Ready) {
+                            if (status === Image.Ready || status === Image.Error) {
                                 imageloaderitem.imageLoadedAndReady = true
                                 if (loader_top.isMainImage) {
                                     const tmp = computeDefaultScale()

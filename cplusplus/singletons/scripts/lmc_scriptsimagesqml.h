@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// What QML sees of the image services: so far the one operation they have.
+// What QML sees of the image services.
 class LMCScriptsImagesQML : public QObject {
 
     Q_OBJECT
@@ -16,4 +16,6 @@ public:
     explicit LMCScriptsImagesQML(QObject *parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE double getPixelDensity(QString modelName) { return LMCScriptsImages::get().getPixelDensity(modelName); }
+    Q_INVOKABLE bool isItAnimated(QString path) { return LMCScriptsImages::get().isItAnimated(path); }
+    Q_INVOKABLE bool isSVG(QString path) { return LMCScriptsImages::get().isSVG(path); }
 };

@@ -18,8 +18,10 @@ Item {
     readonly property bool imageMirrorV: myMirrorV
     readonly property alias source: animation.source
     readonly property size sourceSize: loadFailed ? Qt.size(0, 0) : animation.sourceSize
-    // a file whose header passes but that holds no frame shows nothing: a failure
-    readonly property int status: animation.status === Image.Ready && (animation.frameCount < 1 || animation.implicitWidth < 1) ? Image.Error : animation.status
+    // A file whose header passes but that holds no frame shows nothing: a failure. The
+    // frame count and size arrive after the Ready status, so they are judged a turn later.
+    property bool noFrames: false
+    readonly property int status: noFrames ? Image.Error : animation.status
     readonly property bool loadFailed: status === Image.Error
     readonly property bool busy: status === Image.Loading
     signal ensureSourceSizeSet()
@@ -104,6 +106,11 @@ Item {
         source: ItemFunctions.localFileUrl(imageItem.imageSource)
         smooth: LMCSettings.imageviewInterpolationFullImage === 1 || LMCSettings.imageviewInterpolationFullImage === 3
         mipmap: LMCSettings.imageviewInterpolationFullImage === 2 || LMCSettings.imageviewInterpolationFullImage === 3
+
+        function judgeFrames() {
+            imageItem.noFrames = status === Image.Ready && (frameCount < 1 || implicitWidth < 1)
+        }
+        onStatusChanged: Qt.callLater(judgeFrames)
     }
 
     Connections {

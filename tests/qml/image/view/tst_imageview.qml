@@ -29,7 +29,7 @@ Item {
         property var view: null
 
         function count(folder) {
-            return { "six": 6, "two": 2, "one": 1, "large": 3 }[folder]
+            return { "six": 6, "two": 2, "one": 1, "large": 3, "broken": 2, "anim": 2 }[folder]
         }
 
         // builds the view, then lists the folder with entry i current, as start-up does
@@ -185,6 +185,28 @@ Item {
             tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", data.expected))
             // the neighbour across the end was pre-loaded: no new request for it
             compare(fullRequests.countFor(fixtures.file("six", data.expected)), 1)
+        }
+
+        // a file that cannot be decoded still becomes the image on screen, as its error picture
+        function test_brokenFileIsShown() {
+            openView("broken", 0)
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("broken", 1))
+            const top = mainTop()
+            tryVerify(() => top.visible && top.opacity === 1, 3000)
+            tryVerify(() => !view.slotAt(slotHolding(fixtures.file("broken", 0))).item.visible, 3000)
+        }
+
+        // an animation is hosted by the animated item, which plays it once it is shown
+        function test_animationPlays() {
+            openView("anim", 0)
+            const gif = fixtures.file("anim", 0).replace("f0.png", "a.gif")
+            LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCConstants, "currentImageSource", gif)
+            tryCompare(LMCConstants, "currentImageIsAnimated", true)
+            tryCompare(LMCConstants, "animatedImageIsPlaying", true)
+            // a failed load would report no resolution
+            tryCompare(LMCConstants, "currentImageResolution", Qt.size(2, 2))
         }
 
         function test_firstLastRandom() {
