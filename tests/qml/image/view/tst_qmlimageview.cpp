@@ -1,4 +1,5 @@
 #include "../../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_testfiles.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_providerfull.h"
 #include "lmc_configfiles.h"
@@ -122,11 +123,7 @@ public Q_SLOTS:
         m_fixtures->makeFolder("anim", 1, 400, 300);
         QFile gif(m_fixtures->file("anim", 0).replace("f0.png", "a.gif"));
         if(gif.open(QIODevice::WriteOnly))
-            gif.write(QByteArray(
-                "\x47\x49\x46\x38\x39\x61\x02\x00\x02\x00\xf0\x00\x00\xff\x00\x00\x00\x00\x00\x21\xf9\x04\x00\x0a"
-                "\x00\x00\x00\x21\xff\x0b\x4e\x45\x54\x53\x43\x41\x50\x45\x32\x2e\x30\x03\x01\x00\x00\x00\x2c\x00"
-                "\x00\x00\x00\x02\x00\x02\x00\x00\x02\x02\x84\x51\x00\x21\xf9\x04\x00\x0a\x00\x00\x00\x2c\x00\x00"
-                "\x00\x00\x02\x00\x02\x00\x80\x00\x00\xff\x00\x00\x00\x02\x02\x84\x51\x00\x3b", 91));
+            gif.write(lmcTestAnimatedGif());
         QFile broken(m_fixtures->file("broken", 1));
         if(broken.open(QIODevice::WriteOnly))
             broken.write("\x89PNG\r\n\x1a\nnot a picture");

@@ -2,8 +2,6 @@
 #include "../../../helpers/lmc_testfiles.h"
 #include "lmc_notifycpp.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlDatabase>
@@ -59,13 +57,7 @@ public Q_SLOTS:
         QDir(m_images.path()).mkpath(QStringLiteral("pics"));
         QDir(m_images.path()).mkpath(QStringLiteral("pics2"));
         for(const char *name : {"pics/a.png", "pics/b.png", "pics2/c.png"}) {
-            QImage img(8, 8, QImage::Format_RGB32);
-            img.fill(Qt::darkGreen);
-            QByteArray png;
-            QBuffer buf(&png);
-            buf.open(QIODevice::WriteOnly);
-            img.save(&buf, "PNG");
-            lmcWriteTestFile(m_images, QString::fromLatin1(name), png);
+            lmcWriteTestFile(m_images, QString::fromLatin1(name), lmcTestPng(8, 8, Qt::darkGreen));
         }
         QDir(m_images.path()).mkpath(QStringLiteral("video"));
         lmcWriteTestFile(m_images, QStringLiteral("video/Clip.MP4"), QByteArray(64, '\0'));
