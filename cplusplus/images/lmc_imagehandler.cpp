@@ -90,19 +90,23 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
     const QString suffix = info.suffix().toLower();
     const QString complete = info.completeSuffix().toLower();
 
+    // a plug-in that failed by suffix is not asked again by MIME type: it would decode
+    // the same broken file a second time
+    QList<LMCImagePlugin *> tried;
     for(const QString &key : m_loadOrder) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p != nullptr && p->hasEnabledSuffix(suffix, complete)) {
             img = p->loadImage(path, requestedSize, fullSize, errorText);
             if(!img.isNull())
                 return img;
+            tried.append(p);
         }
     }
 
     const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
     for(const QString &key : m_loadOrder) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
-        if(p != nullptr && p->hasEnabledMimetype(mime)) {
+        if(p != nullptr && !tried.contains(p) && p->hasEnabledMimetype(mime)) {
             img = p->loadImage(path, requestedSize, fullSize, errorText);
             if(!img.isNull())
                 return img;

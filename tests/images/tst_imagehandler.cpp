@@ -104,16 +104,15 @@ private Q_SLOTS:
         // no enabled suffix, but the content is a PNG
         QCOMPARE(h.loadImage(fixture("picture.dat", {30, 20}, "PNG"), QSize(), fullSize, err).size(), QSize(30, 20));
 
-        // a video: the video plug-in is asked by suffix and again by MIME type, and
-        // says each time why it has no frame
+        // a plug-in that failed by suffix is not asked again by MIME type: each says
+        // once why it has no picture
         err.clear();
         QVERIFY(h.loadImage(textFile("clip.mp4", "garbage"), QSize(), fullSize, err).isNull());
-        QCOMPARE(err, QString("Video thumbnailer not found: ffmpegthumbnailer\n").repeated(2));
+        QCOMPARE(err, QString("Video thumbnailer not found: ffmpegthumbnailer\n"));
 
-        // a broken PNG: the Qt plug-in fails, and so does the MIME round
         err.clear();
         QVERIFY(h.loadImage(textFile("broken.png", "nothing"), QSize(), fullSize, err).isNull());
-        QVERIFY(err.startsWith("image reader and QImage unable to read image\n"));
+        QCOMPARE(err, QString("image reader and QImage unable to read image\n"));
     }
 
     void followsSymbolicLinks() {
