@@ -25,10 +25,9 @@ Item {
     property Item mainmenuTop: null
     property var mainmenuMenuItem: null
 
-    // Services without a QML facade yet are looked up once; until they exist
-    // a command or an external program is not run and a warning says so.
-    property var _shortcuts: typeof LMCScriptsShortcuts !== "undefined" ? LMCScriptsShortcuts : null
-    property var _folderModel: typeof LMCFileFolderModel !== "undefined" ? LMCFileFolderModel : null
+    // the services a row runs its command through (tests give their own)
+    property var _shortcuts: LMCScriptsShortcuts
+    property var _folderModel: LMCFileFolderModel
 
     signal clicked()
     signal hideMainMenu()
@@ -113,16 +112,10 @@ Item {
             } else if (entry_top.cmd === "") {
                 entry_top.clicked()
             } else if (!entry_top.customEntry || entry_top.cmd.startsWith("__")) {
-                if (entry_top._shortcuts)
-                    entry_top._shortcuts.executeInternalCommand(entry_top.cmd)
-                else
-                    console.warn("No shortcut service, internal command not run:", entry_top.cmd)
+                entry_top._shortcuts.executeInternalCommand(entry_top.cmd)
             } else {
-                const file = entry_top._folderModel ? entry_top._folderModel.currentFile : ""
-                if (entry_top._shortcuts)
-                    entry_top._shortcuts.executeExternal(entry_top.cmd, entry_top.custom_args, file)
-                else
-                    console.warn("No shortcut service, external command not run:", entry_top.cmd)
+                entry_top._shortcuts.executeExternal(entry_top.cmd, entry_top.custom_args,
+                                                     entry_top._folderModel.currentFile)
                 if (entry_top.custom_close === "1")
                     LMCNotify.windowClose()
             }

@@ -12,8 +12,8 @@ Item {
     property bool active: true
     property bool hovered: false
 
-    // no QML facade of the shortcut service yet: the command is then not run
-    property var _shortcuts: typeof LMCScriptsShortcuts !== "undefined" ? LMCScriptsShortcuts : null
+    // the service the icon runs its command through (tests give their own)
+    property var _shortcuts: LMCScriptsShortcuts
 
     width: image.width + 10
     height: image.height + 4
@@ -46,10 +46,7 @@ Item {
         onEntered: icon_top.hovered = true
         onExited: icon_top.hovered = false
         onClicked: {
-            if (icon_top._shortcuts)
-                icon_top._shortcuts.executeInternalCommand(icon_top.cmd)
-            else
-                console.warn("No shortcut service, internal command not run:", icon_top.cmd)
+            icon_top._shortcuts.executeInternalCommand(icon_top.cmd)
         }
     }
 }

@@ -17,17 +17,17 @@ Row {
     property bool isModern: LMCSettings.generalInterfaceVariant === "modern"
     property int useWidth: isModern ? LMCSettings.metadataElementSize.width : LMCSettings.metadataSideBarWidth
 
-    // Services without a QML facade yet: no image is listed then, and a copy
-    // is not made (a warning says so).
+    // The clipboard service has no QML facade yet: until it has, a copy is not made
+    // (a warning says so). Tests give their own services.
     property var _clipboard: typeof LMCScriptsClipboard !== "undefined" ? LMCScriptsClipboard : null
-    property var _folderModel: typeof LMCFileFolderModel !== "undefined" ? LMCFileFolderModel : null
+    property var _folderModel: LMCFileFolderModel
 
     signal clicked(var mouse)
 
     height: prop ? implicitHeight : 0
     opacity: prop ? 1 : 0
 
-    readonly property bool _haveImages: _folderModel !== null && _folderModel.countMainView > 0
+    readonly property bool _haveImages: _folderModel.countMainView > 0
 
     LMText {
         id: key

@@ -76,9 +76,7 @@ Window {
     }
 
     Component.onCompleted: {
-        // the registry of shared items belongs to the main window; skipped until it exists
-        if (typeof LMGlobalItems !== "undefined")
-            LMGlobalItems.allPopouts[elementId] = popout_top
+        LMGlobalItems.allPopouts[elementId] = popout_top
         x = defaultPopoutGeometry.x
         y = defaultPopoutGeometry.y
         width = Math.max(minimumWidth, defaultPopoutGeometry.width)

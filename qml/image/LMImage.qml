@@ -10,8 +10,7 @@ Item {
 
     // The item that fills the main window (pointer positions are in its coordinates)
     // and the area the view may take; both fall back to the parent outside the window.
-    property Item toplevelItem: (typeof LMGlobalItems !== "undefined" && LMGlobalItems.toplevelItem)
-                                ? LMGlobalItems.toplevelItem : parent
+    property Item toplevelItem: LMGlobalItems.toplevelItem !== null ? LMGlobalItems.toplevelItem : parent
     property int availableWidth: LMCConstants.availableWidth > 0 ? LMCConstants.availableWidth
                                                                  : (parent ? parent.width : 0)
     property int availableHeight: LMCConstants.availableHeight > 0 ? LMCConstants.availableHeight
