@@ -1,6 +1,7 @@
 import QtQuick
 import Lumento
 import "LMImageMath.js" as LMMath
+import "LMImageKinds.js" as LMKinds
 
 // The image view: shows the current file of the folder model in a pool of display
 // slots and keeps the neighbouring files decoded in hidden slots, so that stepping
@@ -63,9 +64,8 @@ Item {
         return (d instanceof Date && !isNaN(d.getTime())) ? String(d.getTime()) : "-"
     }
 
-    // Image tests that the image service does not offer yet count as false.
     function imageTest(name, path) {
-        return typeof LMCScriptsImages[name] === "function" && LMCScriptsImages[name](path)
+        return LMKinds.holds(LMCScriptsImages, name, path)
     }
 
     function findSlot(path, folder, modified) {

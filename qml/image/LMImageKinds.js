@@ -19,25 +19,29 @@ function offers(service, name) {
     return service !== null && service !== undefined && typeof service[name] === "function"
 }
 
+// One kind test of the image services for path; a test not offered yet never holds.
+function holds(service, name, path) {
+    return offers(service, name) && service[name](path) === true
+}
+
 // -> { loader, clicks, video, sphere } for the file. s: imageSource, service,
 // viewerMode, sphereManuallyEntered, sphereAutoLoad, hosted (loader names with an item).
 function choose(s) {
     for (const row of rows) {
         if (row.outsideViewerModeOnly && s.viewerMode)
             continue
-        let holds
+        let matches
         if (row.sphere)
-            holds = s.sphereManuallyEntered || (s.sphereAutoLoad && offers(s.service, row.test)
-                                                && s.service[row.test](s.imageSource))
+            matches = s.sphereManuallyEntered || (s.sphereAutoLoad && holds(s.service, row.test, s.imageSource))
         else
-            holds = offers(s.service, row.test) && s.service[row.test](s.imageSource)
-        if (!holds)
+            matches = holds(s.service, row.test, s.imageSource)
+        if (!matches)
             continue
         if (s.hosted.indexOf(row.loader) < 0)
             return { loader: "img", clicks: false, video: false, sphere: !!row.sphere }
         return { loader: row.loader, clicks: !!row.clicks, video: !!row.video, sphere: !!row.sphere }
     }
     // a plain image still knows whether its metadata marks it as a sphere
-    const sphere = offers(s.service, "isPhotoSphere") && s.service.isPhotoSphere(s.imageSource)
+    const sphere = holds(s.service, "isPhotoSphere", s.imageSource)
     return { loader: "img", clicks: false, video: false, sphere: sphere }
 }

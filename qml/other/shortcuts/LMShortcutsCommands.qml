@@ -2,6 +2,7 @@ import QtQuick
 import Lumento
 
 import "../LMShortcutsCombos.js" as Combos
+import "../../image/LMImageKinds.js" as Kinds
 
 // The internal commands by name. Almost all of them only hand over: a pop-up to the
 // loader hub, a broadcast to the elements, a signal to the image view or its items,
@@ -177,9 +178,8 @@ QtObject {
         return LMCFileFolderModel.countMainView > 0 && LMCFileFolderModel.currentIndex > -1
     }
 
-    // The kind tests of the image services, each false while the service lacks it.
     function imageIs(test, path) {
-        return typeof LMCScriptsImages[test] === "function" && LMCScriptsImages[test](path) === true
+        return Kinds.holds(LMCScriptsImages, test, path)
     }
 
     function enterViewerMode() {
