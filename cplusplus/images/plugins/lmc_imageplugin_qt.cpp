@@ -6,18 +6,54 @@
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 
+#include <QColorSpace>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTransform>
 
 namespace {
 
 bool rotatesBy90(QImageIOHandler::Transformations t) {
     return t == QImageIOHandler::TransformationRotate90 || t == QImageIOHandler::TransformationMirrorAndRotate90 ||
            t == QImageIOHandler::TransformationFlipAndRotate90 || t == QImageIOHandler::TransformationRotate270;
+}
+
+// Empty when the whole picture fits the process-wide allocation limit (none when
+// 0), else why it is refused. Counted at 4 bytes a pixel, like the decoders' own
+// check. A smaller requested size does not lift it: a reader that scales while it
+// decodes still works through every pixel, so a bomb would tie up a worker.
+QString allocationRefusal(const QSize &fullSize) {
+    const int limitMB = QImageReader::allocationLimit();
+    if(limitMB <= 0)
+        return QString();
+    if(qint64(fullSize.width()) * qint64(fullSize.height()) * 4 <= qint64(limitMB) * 1024 * 1024)
+        return QString();
+    return QStringLiteral("Image too large: %1 x %2 pixels exceed the memory limit of %3 MB")
+        .arg(fullSize.width())
+        .arg(fullSize.height())
+        .arg(limitMB);
+}
+
+// The reader's own auto-transform returns the turned image without its colour
+// space, so an embedded profile of a rotated photo would never be applied. The
+// order is the reader's: mirror, flip, then a quarter turn clockwise.
+QImage readUpright(QImageReader &reader, bool autoRotate) {
+    QImage img = reader.read();
+    const QImageIOHandler::Transformations t = reader.transformation();
+    if(!autoRotate || img.isNull() || t == QImageIOHandler::TransformationNone)
+        return img;
+    const QColorSpace space = img.colorSpace();
+    if(t & (QImageIOHandler::TransformationMirror | QImageIOHandler::TransformationFlip))
+        img = img.mirrored(t.testFlag(QImageIOHandler::TransformationMirror), t.testFlag(QImageIOHandler::TransformationFlip));
+    if(t.testFlag(QImageIOHandler::TransformationRotate90))
+        img = img.transformed(QTransform().rotate(90));
+    if(space.isValid())
+        img.setColorSpace(space);
+    return img;
 }
 
 LMCImagePlugin::FormatTable qtFormats() {
@@ -146,12 +182,24 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     // The process-wide allocation limit that main sets stays in force: a forged
     // header must not make a decoder allocate whatever it claims.
     QImageReader reader(path);
-    reader.setAutoTransform(autoRotate);
+    // turned upright by readUpright(), which keeps the colour space
+    reader.setAutoTransform(false);
     fullSize = reader.size();
     // The reader measures the stored orientation; what we hand out is upright.
     const bool transposed = autoRotate && fullSize.isValid() && rotatesBy90(reader.transformation());
     if(transposed)
         fullSize.transpose();
+
+    // Refused by the header, before the decoder allocates what a forged or hostile
+    // file claims.
+    if(fullSize.isValid()) {
+        const QString refusal = allocationRefusal(fullSize);
+        if(!refusal.isEmpty()) {
+            errorText += refusal + QLatin1Char('\n');
+            qWarning().noquote() << refusal;
+            return QImage();
+        }
+    }
 
     auto applyAndCache = [&]() {
         profileApplied = true;
@@ -160,7 +208,7 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     };
 
     if(!fullSize.isValid()) {
-        img = reader.read();
+        img = readUpright(reader, autoRotate);
         read = true;
         fullSize = img.size();
         if(!img.isNull())
@@ -202,7 +250,7 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     }
 
     if(!done && reader.canRead() && suffix != QLatin1String("jxl")) {
-        img = reader.read();
+        img = readUpright(reader, autoRotate);
         if(!img.isNull() && !scaled)
             applyAndCache();
     }

@@ -1,9 +1,13 @@
 #include "images/provider/lmc_providerfull.h"
 
+#include "images/provider/lmc_asyncimageresponsefull.h"
+#include "images/provider/lmc_fullimagequeue.h"
+
 #include "images/lmc_imagehandler.h"
 #include "other/lmc_helper.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -14,28 +18,104 @@
 #include <QPainter>
 
 namespace {
-// written on the engine's loader threads, read on the GUI thread
-QMutex failuresLock;
-QHash<QString, QString> failures;
+
+// Written on the decoding threads, read on the GUI thread. Bounded: a long session
+// of browsing would otherwise keep every path ever shown; the least recently used
+// go first.
+constexpr int kRecordedPaths = 4096;
+
+QMutex recordsLock;
+QCache<QString, QString> failures(kRecordedPaths);
+QCache<QString, QSize> fullSizes(kRecordedPaths);
+
+QMutex observerLock;
+LMCProviderFull::DecodeObserver decodeObserver;
+
+// Formats drawn at whatever size is asked: a larger request is more detail there,
+// not an enlargement.
+bool rendersAtAnySize(const QString &path) {
+    if(path.contains(QLatin1String("::PDF::")))
+        return true;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
+}
+
 } // namespace
 
+LMCProviderFull::LMCProviderFull() : QQuickAsyncImageProvider() {
+    // made here, on the thread that registers the provider, not on the engine's
+    // loader thread that asks first
+    LMCFullImageQueue::get();
+}
+
+QQuickImageResponse *LMCProviderFull::requestImageResponse(const QString &id, const QSize &requestedSize) {
+    return new LMCAsyncImageResponseFull(id, requestedSize);
+}
+
 QString LMCProviderFull::failureFor(const QString &path) {
-    const QMutexLocker lock(&failuresLock);
-    return failures.value(path);
+    const QMutexLocker lock(&recordsLock);
+    const QString *reason = failures.object(path);
+    return reason == nullptr ? QString() : *reason;
+}
+
+QSize LMCProviderFull::fullSizeFor(const QString &path) {
+    const QMutexLocker lock(&recordsLock);
+    const QSize *size = fullSizes.object(path);
+    return size == nullptr ? QSize() : *size;
 }
 
 void LMCProviderFull::recordFailure(const QString &path, const QString &reason) {
-    const QMutexLocker lock(&failuresLock);
+    const QMutexLocker lock(&recordsLock);
     if(reason.isEmpty())
         failures.remove(path);
     else
-        failures.insert(path, reason);
+        failures.insert(path, new QString(reason));
 }
 
-QImage LMCProviderFull::requestImage(const QString &id, QSize *size, const QSize &requestedSize) {
+void LMCProviderFull::recordFullSize(const QString &path, const QSize &size) {
+    const QMutexLocker lock(&recordsLock);
+    if(size.isValid())
+        fullSizes.insert(path, new QSize(size));
+    else
+        fullSizes.remove(path);
+}
 
+void LMCProviderFull::setDecodeObserver(DecodeObserver observer) {
+    const QMutexLocker lock(&observerLock);
+    decodeObserver = std::move(observer);
+}
+
+void LMCProviderFull::reportDecodeStart(const QString &path, const QSize &requested) {
+    DecodeObserver observer;
+    {
+        const QMutexLocker lock(&observerLock);
+        observer = decodeObserver;
+    }
+    // called outside the lock: a test's observer may hold the decode back
+    if(observer)
+        observer(path, requested);
+}
+
+QString LMCProviderFull::plainPathFromId(const QString &id) {
     // the one decoding of what the items encoded once
-    const QString path = LMCScriptsFilesPaths::get().cleanPath(QString::fromUtf8(QByteArray::fromPercentEncoding(id.toUtf8(), '%')));
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(id.toUtf8(), '%'));
+}
+
+QSize LMCProviderFull::decodeSizeFor(const QString &path, const QSize &requestedSize) {
+    if(requestedSize.isEmpty() || rendersAtAnySize(path))
+        return requestedSize;
+    // The header is enough to know; decoded whole, the image also goes into the cache.
+    const QSize header = LMCImageHandler::get().getSize(path);
+    if(header.isValid() && header.width() <= requestedSize.width() && header.height() <= requestedSize.height())
+        return QSize();
+    return requestedSize;
+}
+
+QImage LMCProviderFull::loadImageNow(const QString &id, QSize *size, const QSize &requestedSize) {
+    return loadPath(LMCScriptsFilesPaths::get().cleanPath(plainPathFromId(id)), size, requestedSize, nullptr);
+}
+
+QImage LMCProviderFull::loadPath(const QString &path, QSize *size, const QSize &requestedSize, QString *missing) {
 
     const QString container = LMCHelper::getContainerFileFromPath(path);
     if(!QFileInfo::exists(container)) {
@@ -43,6 +123,9 @@ QImage LMCProviderFull::requestImage(const QString &id, QSize *size, const QSize
         qWarning().noquote() << "ERROR:" << reason;
         qWarning() << "Filename:" << container;
         recordFailure(path, reason);
+        recordFullSize(path, QSize());
+        if(missing != nullptr)
+            *missing = reason;
         return QImage();
     }
 
@@ -52,6 +135,7 @@ QImage LMCProviderFull::requestImage(const QString &id, QSize *size, const QSize
 
     if(!img.isNull()) {
         recordFailure(path, QString());
+        recordFullSize(path, full);
         if(size != nullptr)
             *size = full;
         if(requestedSize.width() > 2 && requestedSize.height() > 2 && full.width() > requestedSize.width() &&
@@ -65,6 +149,7 @@ QImage LMCProviderFull::requestImage(const QString &id, QSize *size, const QSize
     img = failurePicture(errorText);
     // The natural size of what we hand out is the picture itself; the view sizes
     // the item by it.
+    recordFullSize(path, img.size());
     if(size != nullptr)
         *size = img.size();
     return img;

@@ -1,4 +1,5 @@
 #include "../../helpers/lmc_testfiles.h"
+#include "../lmc_testphotos.h"
 #include "images/lmc_imagecache.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
 #include "lmc_configfiles.h"
@@ -89,6 +90,67 @@ private Q_SLOTS:
         QString err;
         QVERIFY(!m_plugin->loadImage(fixture("limit.png", {64, 64}), QSize(), fullSize, err).isNull());
         QCOMPARE(QImageReader::allocationLimit(), 2048);
+    }
+
+    // Refused by the header before the decoder allocates or works through what the
+    // file claims, at any requested size.
+    void allocationLimitRefusesByTheHeader_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limitMB");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QString>("refusal");
+        const QString forged = "Image too large: 100000 x 100000 pixels exceed the memory limit of 2048 MB\n";
+        QTest::newRow("forged header, whole") << "forged" << 2048 << QSize() << forged;
+        QTest::newRow("forged header, at the shown size") << "forged" << 2048 << QSize(1920, 1080) << forged;
+        QTest::newRow("forged header, no limit set") << "forged" << 0 << QSize(1920, 1080) << QString();
+        QTest::newRow("real image above the limit") << "real" << 16 << QSize() << "Image too large: 4000 x 3000 pixels exceed the memory limit of 16 MB\n";
+        QTest::newRow("real image above the limit, asked smaller") << "real" << 16 << QSize(400, 300) << "Image too large: 4000 x 3000 pixels exceed the memory limit of 16 MB\n";
+        QTest::newRow("real image within the limit, asked smaller") << "real" << 64 << QSize(400, 300) << QString();
+    }
+    void allocationLimitRefusesByTheHeader() {
+        QFETCH(QString, name);
+        QFETCH(int, limitMB);
+        QFETCH(QSize, requested);
+        QFETCH(QString, refusal);
+        const QString path = name == "forged" ? textFile("forged.png", lmcTestForgedPng(100000, 100000)) : fixture("real.png", {4000, 3000});
+        const int before = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(limitMB);
+        if(!refusal.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal.trimmed()));
+        QSize fullSize;
+        QString err;
+        const QImage img = m_plugin->loadImage(path, requested, fullSize, err);
+        QImageReader::setAllocationLimit(before);
+        if(!refusal.isEmpty()) {
+            QVERIFY(img.isNull());
+            QCOMPARE(err, refusal);
+        } else if(name == "real") {
+            QCOMPARE(img.size(), requested);
+            QVERIFY(err.isEmpty());
+        } else {
+            // without a limit the decoder's own checks end it; no refusal of ours
+            QVERIFY(!err.startsWith("Image too large"));
+        }
+    }
+
+    // The reader's own turning would drop the colour space, and with it the profile.
+    void rotatedPhotoKeepsItsProfile() {
+        const QColor adobe(200, 100, 50);
+        const QString path = textFile("turned.jpg", lmcTestTaggedJpeg(400, 300, adobe, 6, QColorSpace(QColorSpace::AdobeRgb)));
+        QSize fullSize;
+        QString err;
+        const QImage img = m_plugin->loadImage(path, QSize(), fullSize, err);
+        QCOMPARE(fullSize, QSize(300, 400));
+        QCOMPARE(img.size(), QSize(300, 400));
+        // the stored top-left quarter is top right once upright
+        QVERIFY(qRed(img.pixel(250, 50)) > 200 && qGreen(img.pixel(250, 50)) < 60);
+        QImage expected(1, 1, QImage::Format_RGB32);
+        expected.fill(adobe);
+        expected.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+        const QColor want = expected.convertedToColorSpace(QColorSpace(QColorSpace::SRgb)).pixelColor(0, 0);
+        const QColor got = img.pixelColor(50, 300);
+        QVERIFY2(qAbs(got.red() - want.red()) <= 6 && qAbs(got.green() - want.green()) <= 6 && qAbs(got.blue() - want.blue()) <= 6,
+                 qPrintable(QString("got %1, want %2").arg(got.name(), want.name())));
     }
 
     void fittingEnlargesToo() {

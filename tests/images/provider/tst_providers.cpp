@@ -1,32 +1,138 @@
+#include "../../helpers/lmc_testfiles.h"
+#include "../lmc_testphotos.h"
+#include "images/provider/lmc_fullimagequeue.h"
 #include "images/provider/lmc_providerfull.h"
+#include "images/provider/lmc_providerfullqml.h"
 #include "images/provider/lmc_providericon.h"
 #include "images/provider/lmc_providersvg.h"
 #include "images/provider/lmc_providersvgcolor.h"
 #include "images/provider/lmc_providertheme.h"
 #include "lmc_configfiles.h"
+#include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QMutex>
+#include <QQuickImageProvider>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
+// Every decode the queue starts, in order; a decode of the held path waits until
+// release(), so that the jobs behind it queue up.
+class DecodeLog {
+public:
+    DecodeLog() {
+        LMCProviderFull::setDecodeObserver([this](const QString &path, const QSize &requested) { started(path, requested); });
+    }
+    ~DecodeLog() {
+        release();
+        LMCProviderFull::setDecodeObserver(nullptr);
+    }
+
+    void holdAt(const QString &path) {
+        const QMutexLocker lock(&m_mutex);
+        m_hold = path;
+    }
+    bool waitUntilHeld() { return m_held.tryAcquire(1, 10000); }
+    void release() {
+        {
+            const QMutexLocker lock(&m_mutex);
+            if(m_hold.isEmpty())
+                return;
+            m_hold.clear();
+        }
+        m_gate.release();
+    }
+
+    QStringList paths() const {
+        const QMutexLocker lock(&m_mutex);
+        return m_paths;
+    }
+    QSize requestedFor(const QString &path) const {
+        const QMutexLocker lock(&m_mutex);
+        return m_sizes.value(path, QSize(-2, -2));
+    }
+
+private:
+    void started(const QString &path, const QSize &requested) {
+        bool hold = false;
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_paths << path;
+            m_sizes.insert(path, requested);
+            hold = path == m_hold;
+        }
+        if(hold) {
+            m_held.release();
+            m_gate.acquire();
+        }
+    }
+
+    mutable QMutex m_mutex;
+    QString m_hold;
+    QStringList m_paths;
+    QHash<QString, QSize> m_sizes;
+    QSemaphore m_held;
+    QSemaphore m_gate;
+};
+
+// One request as the engine makes it, with what it delivered.
+struct Request {
+    std::unique_ptr<QQuickImageResponse> response;
+    std::unique_ptr<QSignalSpy> finished;
+
+    Request(LMCProviderFull &provider, const QString &path, QSize size = QSize())
+        : response(provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(path, "/")), size)),
+          finished(new QSignalSpy(response.get(), &QQuickImageResponse::finished)) {}
+
+    bool waitFinished() { return finished->count() > 0 || finished->wait(20000); }
+    QImage image() const {
+        const std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+        return factory ? factory->image() : QImage();
+    }
+};
+
 class TestProviders : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_tmp;
+    std::unique_ptr<LMCProviderFull> m_full;
 
     static QString encode(const QString &path) { return QString::fromLatin1(QUrl::toPercentEncoding(path, "/")); }
 
-    QString fixture(const QString &name, QSize size) {
+    QString fixture(const QString &name, QSize size, const char *format = "PNG") {
         QImage img(size, QImage::Format_RGB32);
         img.fill(QColor(250, 180, 20));
         const QString path = m_tmp.filePath(name);
-        img.save(path, "PNG");
+        img.save(path, format);
         return path;
+    }
+
+    // a folder of small pictures as the main view lists it, n0 ... n9
+    QStringList folder() {
+        QStringList list;
+        for(int i = 0; i < 10; ++i)
+            list << fixture(QString("n%1.png").arg(i), {8, 8});
+        return list;
+    }
+    static void showInMainView(const QStringList &list, int index) {
+        LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
+        mirror.setEntriesMainView(list);
+        mirror.setCurrentIndex(index);
+        mirror.setCurrentFile(index < 0 ? QString() : list.value(index));
     }
 
 private Q_SLOTS:
@@ -34,6 +140,14 @@ private Q_SLOTS:
     void initTestCase() {
         qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.path().toUtf8());
         QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+        // the bounded limit that the program sets
+        QImageReader::setAllocationLimit(2048);
+        m_full = std::make_unique<LMCProviderFull>();
+    }
+
+    void cleanup() {
+        showInMainView({}, -1);
+        LMCFullImageQueue::get().setMaxThreadCount(LMCFullImageQueue::defaultThreadCount());
     }
 
     void fullImage_data() {
@@ -48,25 +162,115 @@ private Q_SLOTS:
         QFETCH(QSize, expected);
         // blanks, a hash and non-ASCII letters survive the percent-encoding
         const QString path = fixture(QString::fromUtf8("Ferien #1 ä.png"), {600, 400});
-        LMCProviderFull full;
-        QSize size;
-        const QImage img = full.requestImage(encode(path), &size, requested);
+        Request r(*m_full, path, requested);
+        QVERIFY(r.waitFinished());
+        const QImage img = r.image();
         QCOMPARE(img.size(), expected);
-        QCOMPARE(size, QSize(600, 400));
         QCOMPARE(img.pixel(10, 10), qRgb(250, 180, 20));
+        QVERIFY(r.response->errorString().isEmpty());
+        QCOMPARE(LMCProviderFull::fullSizeFor(path), QSize(600, 400));
+
+        // the synchronous entry answers the same
+        QSize size;
+        QCOMPARE(LMCProviderFull::loadImageNow(encode(path), &size, requested).size(), expected);
+        QCOMPARE(size, QSize(600, 400));
     }
 
-    void missingFileGivesNoPicture() {
-        LMCProviderFull full;
+    // A raster image is never enlarged: it is decoded whole (and so cached); a vector
+    // image is drawn at the asked size, which is detail, not enlargement.
+    void largerRequests_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("decodeAsked");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("small PNG") << "small.png" << QSize(512, 512) << QSize() << QSize(200, 100);
+        QTest::newRow("small JPEG, one side equal") << "small.jpg" << QSize(200, 900) << QSize() << QSize(200, 100);
+        QTest::newRow("SVG") << "drawing.svg" << QSize(512, 512) << QSize(512, 512) << QSize(512, 256);
+    }
+    void largerRequests() {
+        QFETCH(QString, name);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, decodeAsked);
+        QFETCH(QSize, expected);
+        const QString path = name.endsWith(".svg")
+            ? lmcWriteTestFile(m_tmp, name, "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'><rect width='200' height='100' fill='red'/></svg>")
+            : fixture(name, {200, 100}, name.endsWith(".jpg") ? "JPEG" : "PNG");
+        DecodeLog log;
+        Request r(*m_full, path, requested);
+        QVERIFY(r.waitFinished());
+        QCOMPARE(r.image().size(), expected);
+        QCOMPARE(log.requestedFor(path), decodeAsked);
+        QCOMPARE(LMCProviderFull::fullSizeFor(path), QSize(200, 100));
+    }
+
+    void largeJpegDecodedAtTheAskedSize() {
+        const QString path = fixture("large.jpg", {4000, 3000}, "JPEG");
+        DecodeLog log;
+        Request r(*m_full, path, QSize(800, 800));
+        QVERIFY(r.waitFinished());
+        QCOMPARE(r.image().size(), QSize(800, 600));
+        QCOMPARE(log.requestedFor(path), QSize(800, 800));
+        QCOMPARE(LMCProviderFull::fullSizeFor(path), QSize(4000, 3000));
+        // the facade cleans the path as the items hand it over
+        LMCProviderFullQML facade;
+        QCOMPARE(facade.fullSizeFor("file://" + path), QSize(4000, 3000));
+        QVERIFY(!facade.fullSizeFor(m_tmp.filePath("never-loaded.jpg")).isValid());
+    }
+
+    // Decoded at the shown size, a photo gets its colour profile and orientation as it
+    // does decoded whole and then scaled to that size.
+    void scaledDecodeMatchesTheWholeOne() {
+        const QByteArray jpeg = lmcTestTaggedJpeg(4000, 3000, QColor(40, 160, 90), 6, QColorSpace(QColorSpace::AdobeRgb));
+        // two copies: the whole decode goes into the cache, which would answer the other
+        const QString scaledPath = lmcWriteTestFile(m_tmp, "photo-a.jpg", jpeg);
+        const QString wholePath = lmcWriteTestFile(m_tmp, "photo-b.jpg", jpeg);
+
+        Request r(*m_full, scaledPath, QSize(800, 800));
+        QVERIFY(r.waitFinished());
+        const QImage scaled = r.image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(scaled.size(), QSize(600, 800));
+        QCOMPARE(LMCProviderFull::fullSizeFor(scaledPath), QSize(3000, 4000));
+
         QSize size;
+        const QImage whole = LMCProviderFull::loadImageNow(encode(wholePath), &size, QSize());
+        QCOMPARE(size, QSize(3000, 4000));
+        const QImage reference = whole.scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+
+        QImage raw(1, 1, QImage::Format_RGB32);
+        raw.fill(QColor(40, 160, 90));
+        raw.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+        const QColor converted = raw.convertedToColorSpace(QColorSpace(QColorSpace::SRgb)).pixelColor(0, 0);
+
+        auto close = [](QColor a, QColor b, int tolerance) {
+            return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance && qAbs(a.blue() - b.blue()) <= tolerance;
+        };
+        // away from the edge of the red quarter, which the two scalings blur differently
+        for(const QPoint &p : {QPoint(450, 150), QPoint(150, 150), QPoint(150, 650), QPoint(450, 650)})
+            QVERIFY2(close(scaled.pixelColor(p), reference.pixelColor(p), 6),
+                     qPrintable(QString("at %1,%2: %3 vs %4").arg(p.x()).arg(p.y()).arg(scaled.pixelColor(p).name(), reference.pixelColor(p).name())));
+        // the stored top-left quarter is top right once upright
+        QVERIFY(qRed(scaled.pixel(450, 150)) > 200 && qGreen(scaled.pixel(450, 150)) < 60);
+        // and the profile was applied, not skipped by both
+        QVERIFY2(close(scaled.pixelColor(150, 650), converted, 6),
+                 qPrintable(scaled.pixelColor(150, 650).name() + " instead of " + converted.name()));
+        QVERIFY(!close(converted, QColor(40, 160, 90), 6));
+    }
+
+    void missingFileGivesAnError() {
         QTest::ignoreMessage(QtWarningMsg, "ERROR: File failed to load, it does not exist!");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Filename:"));
-        QVERIFY(full.requestImage(encode(m_tmp.filePath("missing.png")), &size, QSize()).isNull());
+        Request r(*m_full, m_tmp.filePath("missing.png"), QSize(100, 100));
+        QVERIFY(r.waitFinished());
+        QCOMPARE(r.response->errorString(), "File failed to load, it does not exist!");
+        QVERIFY(r.image().isNull());
         QCOMPARE(LMCProviderFull::failureFor(m_tmp.filePath("missing.png")), "File failed to load, it does not exist!");
+        QVERIFY(!LMCProviderFull::fullSizeFor(m_tmp.filePath("missing.png")).isValid());
+
         // a page of a missing document is checked by its document
         QTest::ignoreMessage(QtWarningMsg, "ERROR: File failed to load, it does not exist!");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Filename:.*missing.pdf"));
-        QVERIFY(full.requestImage(encode("2::PDF::" + m_tmp.filePath("missing.pdf")), &size, QSize()).isNull());
+        QSize size;
+        QVERIFY(LMCProviderFull::loadImageNow(encode("2::PDF::" + m_tmp.filePath("missing.pdf")), &size, QSize()).isNull());
     }
 
     void undecodableFileGivesTheFailurePicture() {
@@ -75,18 +279,47 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("this is no picture");
         f.close();
-        LMCProviderFull full;
-        QSize size;
-        const QImage img = full.requestImage(encode(path), &size, QSize(800, 600));
+        Request r(*m_full, path, QSize(800, 600));
+        QVERIFY(r.waitFinished());
+        const QImage img = r.image();
         QVERIFY(!img.isNull());
+        QVERIFY(r.response->errorString().isEmpty());
         QVERIFY2(img.width() >= 1125 && img.height() >= 900 && img.width() <= 1500 && img.height() <= 1500,
                  qPrintable(QString("%1 x %2").arg(img.width()).arg(img.height())));
-        QCOMPARE(size, img.size());
+        QCOMPARE(LMCProviderFull::fullSizeFor(path), img.size());
         // the items tell this picture from a real one by the recorded reason
         QVERIFY(!LMCProviderFull::failureFor(path).isEmpty());
         // translucent dark rounded box: a corner is clear, the middle is not
         QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
         QVERIFY(qAlpha(img.pixel(img.width() / 2, img.height() - 20)) > 150);
+    }
+
+    // A header that claims 100000 x 100000 pixels is refused before anything of that
+    // size is allocated; the view shows why and goes on.
+    void hostileHeader_data() {
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QString>("reason");
+        const QString reason = "Image too large: 100000 x 100000 pixels exceed the memory limit of 2048 MB";
+        QTest::newRow("whole") << QSize() << reason;
+        QTest::newRow("shown size") << QSize(1920, 1080) << reason;
+    }
+    void hostileHeader() {
+        QFETCH(QSize, requested);
+        QFETCH(QString, reason);
+        const QString path = lmcWriteTestFile(m_tmp, "forged.png", lmcTestForgedPng(100000, 100000));
+        if(!reason.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(reason));
+        Request r(*m_full, path, requested);
+        QVERIFY(r.waitFinished());
+        const QImage img = r.image();
+        QVERIFY(img.width() >= 1125 && img.height() >= 900);
+        QVERIFY(!LMCProviderFull::failureFor(path).isEmpty());
+        if(!reason.isEmpty())
+            QCOMPARE(LMCProviderFull::failureFor(path), reason);
+        // and the next image loads as ever
+        Request next(*m_full, fixture("after-hostile.png", {30, 20}));
+        QVERIFY(next.waitFinished());
+        QCOMPARE(next.image().size(), QSize(30, 20));
     }
 
     void failurePictureWithoutReason() {
@@ -98,6 +331,113 @@ private Q_SLOTS:
         for(int y = 50; y < 178 && !white; ++y)
             white = qRed(img.pixel(img.width() / 2 - 40, y)) > 200 || qRed(img.pixel(img.width() / 2, y)) > 200;
         QVERIFY(white);
+    }
+
+    // With one worker busy, the waiting jobs run by what the main view shows when the
+    // worker gets free: the current file, then by distance, then what is not in the
+    // list; among equals the newest request first.
+    void order_data() {
+        QTest::addColumn<int>("indexWhenQueued");
+        QTest::addColumn<int>("indexWhenFree");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("by distance") << 5 << 5 << QStringList{"n5", "n6", "n3", "n7", "n9", "n0", "outB", "outA"};
+        QTest::newRow("moved while waiting") << 5 << 0 << QStringList{"n0", "n3", "n5", "n6", "n7", "n9", "outB", "outA"};
+        QTest::newRow("no current file") << -1 << -1 << QStringList{"n0", "n3", "n5", "n6", "n7", "n9", "outB", "outA"};
+    }
+    void order() {
+        QFETCH(int, indexWhenQueued);
+        QFETCH(int, indexWhenFree);
+        QFETCH(QStringList, expected);
+        const QStringList list = folder();
+        const QString blocker = fixture("blocker.png", {8, 8});
+        const QString outA = fixture("outA.png", {8, 8});
+        const QString outB = fixture("outB.png", {8, 8});
+        LMCFullImageQueue::get().setMaxThreadCount(1);
+        showInMainView(list, indexWhenQueued);
+
+        DecodeLog log;
+        log.holdAt(blocker);
+        std::vector<std::unique_ptr<Request>> requests;
+        requests.push_back(std::make_unique<Request>(*m_full, blocker));
+        QVERIFY(log.waitUntilHeld());
+        // n3 and n7 are as far from n5: n3, asked later, goes first
+        for(const QString &p : {list[9], list[0], list[7], outA, list[3], list[5], outB, list[6]})
+            requests.push_back(std::make_unique<Request>(*m_full, p));
+        QCOMPARE(LMCFullImageQueue::get().pendingCount(), 8);
+
+        showInMainView(list, indexWhenFree);
+        log.release();
+        for(auto &r : requests)
+            QVERIFY(r->waitFinished());
+        QStringList order;
+        for(const QString &p : log.paths().mid(1))
+            order << QFileInfo(p).baseName();
+        QCOMPARE(order, expected);
+    }
+
+    void cancelBeforeStart() {
+        const QString blocker = fixture("blocker.png", {8, 8});
+        const QString waiting = fixture("waiting.png", {8, 8});
+        const QString after = fixture("after-cancel.png", {8, 8});
+        LMCFullImageQueue::get().setMaxThreadCount(1);
+        DecodeLog log;
+        log.holdAt(blocker);
+        Request first(*m_full, blocker);
+        QVERIFY(log.waitUntilHeld());
+        Request cancelled(*m_full, waiting);
+        Request last(*m_full, after);
+        cancelled.response->cancel();
+        QCOMPARE(LMCFullImageQueue::get().pendingCount(), 1);
+        // finished comes without the decode, from the event loop
+        QCOMPARE(cancelled.finished->count(), 0);
+        QVERIFY(cancelled.waitFinished());
+        log.release();
+        QVERIFY(first.waitFinished());
+        QVERIFY(last.waitFinished());
+        cancelled.response->cancel();
+        QTest::qWait(50);
+        QCOMPARE(cancelled.finished->count(), 1);
+        QVERIFY(cancelled.image().isNull());
+        QVERIFY(!log.paths().contains(waiting));
+        QCOMPARE(log.paths(), QStringList({blocker, after}));
+    }
+
+    void cancelWhileRunning() {
+        const QString path = fixture("running.png", {8, 8});
+        DecodeLog log;
+        log.holdAt(path);
+        Request r(*m_full, path);
+        QVERIFY(log.waitUntilHeld());
+        r.response->cancel();
+        QTest::qWait(50);
+        // the decode is still going: finished waits for it
+        QCOMPARE(r.finished->count(), 0);
+        log.release();
+        QVERIFY(r.waitFinished());
+        QTest::qWait(50);
+        QCOMPARE(r.finished->count(), 1);
+        // the result of a cancelled decode is dropped
+        QVERIFY(r.image().isNull());
+    }
+
+    // The engine deletes responses as it likes, also while their decode runs or waits.
+    void deletedResponses() {
+        const QString running = fixture("deleted-running.png", {8, 8});
+        const QString waiting = fixture("deleted-waiting.png", {8, 8});
+        LMCFullImageQueue::get().setMaxThreadCount(1);
+        DecodeLog log;
+        log.holdAt(running);
+        auto *first = m_full->requestImageResponse(encode(running), QSize());
+        QVERIFY(log.waitUntilHeld());
+        auto *second = m_full->requestImageResponse(encode(waiting), QSize());
+        delete second;
+        QCOMPARE(LMCFullImageQueue::get().pendingCount(), 0);
+        delete first;
+        log.release();
+        Request after(*m_full, fixture("after-deleted.png", {8, 8}));
+        QVERIFY(after.waitFinished());
+        QCOMPARE(after.image().size(), QSize(8, 8));
+        QVERIFY(!log.paths().contains(waiting));
     }
 
     // The items build "image://full/" + the back end's percent-encoding of the path;
@@ -121,12 +461,37 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImageProvider("full", new LMCProviderFull);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nImage { asynchronous: false }", QUrl());
+        component.setData("import QtQuick\nImage { asynchronous: true }", QUrl());
         std::unique_ptr<QObject> image(component.createWithInitialProperties({{"source", url}}));
         QVERIFY2(image, qPrintable(component.errorString()));
-        QCOMPARE(image->property("status").toInt(), 1); // Image.Ready
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
         QCOMPARE(image->property("sourceSize").toSize(), QSize(30, 20));
         QVERIFY(LMCProviderFull::failureFor(LMCScriptsFilesPaths::get().cleanPath(path)).isEmpty());
+    }
+
+    // An engine that goes away with requests still waiting or running.
+    void engineDeletedWithRequestsInFlight() {
+        const QString held = fixture("held.png", {30, 20});
+        LMCFullImageQueue::get().setMaxThreadCount(1);
+        DecodeLog log;
+        log.holdAt(held);
+        {
+            QQmlEngine engine;
+            engine.addImageProvider("full", new LMCProviderFull);
+            QQmlComponent component(&engine);
+            component.setData("import QtQuick\nItem { property alias a: a.source; property alias b: b.source\n"
+                              "Image { id: a; asynchronous: true } Image { id: b; asynchronous: true } }", QUrl());
+            std::unique_ptr<QObject> item(component.createWithInitialProperties(
+                {{"a", "image://full/" + LMCScriptsFilesPaths::get().toPercentEncoding(held)}}));
+            QVERIFY2(item, qPrintable(component.errorString()));
+            QVERIFY(log.waitUntilHeld());
+            item->setProperty("b", "image://full/" + LMCScriptsFilesPaths::get().toPercentEncoding(fixture("queued.png", {30, 20})));
+            QTRY_COMPARE(LMCFullImageQueue::get().pendingCount(), 1);
+        }
+        log.release();
+        Request after(*m_full, fixture("after-engine.png", {8, 8}));
+        QVERIFY(after.waitFinished());
+        QCOMPARE(after.image().size(), QSize(8, 8));
     }
 
     void iconNames_data() {

@@ -1,0 +1,152 @@
+#include "images/provider/lmc_fullimagequeue.h"
+
+#include "images/lmc_imagecache.h"
+#include "images/lmc_imagehandler.h"
+#include "singletons/other/lmc_filefoldermodelcpp.h"
+#include "singletons/scripts/lmc_scriptscolorprofiles.h"
+#include "singletons/scripts/lmc_scriptsfilespaths.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QRunnable>
+#include <QThread>
+
+#include <exception>
+#include <limits>
+
+LMCFullImageQueue::LMCFullImageQueue() {
+    // A job still running at exit uses these; made first, they are destroyed after
+    // this queue has waited for it.
+    LMCImageHandler::get();
+    LMCImageCache::get();
+    LMCScriptsColorProfiles::get();
+    LMCScriptsFilesPaths::get();
+    LMCFileFolderModelCPP::get();
+    m_pool.setMaxThreadCount(defaultThreadCount());
+    // The workers end with the application object, while fonts and the rest of Qt
+    // still exist, not among the static destructors after main.
+    qAddPostRoutine([]() { LMCFullImageQueue::get().stop(); });
+}
+
+LMCFullImageQueue::~LMCFullImageQueue() {
+    stop();
+}
+
+void LMCFullImageQueue::stop() {
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_pending.clear();
+    }
+    // also ends the idle threads
+    m_pool.waitForDone();
+}
+
+int LMCFullImageQueue::defaultThreadCount() {
+    return qMax(1, QThread::idealThreadCount() - 1);
+}
+
+void LMCFullImageQueue::setMaxThreadCount(int count) {
+    m_pool.setMaxThreadCount(qMax(1, count));
+}
+
+int LMCFullImageQueue::maxThreadCount() const {
+    return m_pool.maxThreadCount();
+}
+
+int LMCFullImageQueue::pendingCount() const {
+    const QMutexLocker lock(&m_mutex);
+    return int(m_pending.size());
+}
+
+quint64 LMCFullImageQueue::enqueue(const QString &path, const QString &plainPath, std::function<void()> work) {
+    quint64 ticket = 0;
+    {
+        const QMutexLocker lock(&m_mutex);
+        ticket = m_nextTicket++;
+        m_pending.append({ticket, path, plainPath, std::move(work)});
+    }
+    // One runnable per job, but a runnable takes whichever job is best when it
+    // starts; one whose job was removed finds nothing (or another) and ends.
+    m_pool.start([this]() { runNext(); });
+    return ticket;
+}
+
+bool LMCFullImageQueue::remove(quint64 ticket) {
+    const QMutexLocker lock(&m_mutex);
+    for(qsizetype i = 0; i < m_pending.size(); ++i) {
+        if(m_pending.at(i).ticket == ticket) {
+            m_pending.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+qsizetype LMCFullImageQueue::pickLocked() {
+
+    if(m_pending.isEmpty())
+        return -1;
+    if(m_pending.size() == 1)
+        return 0;
+
+    const LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
+    const QString current = mirror.getCurrentFile();
+    const int currentIndex = mirror.getCurrentIndex();
+
+    // The list is shared with the mirror, so taking it costs nothing; the index is
+    // rebuilt only when the mirror holds another list than the last one seen. Holding
+    // the old copy keeps its data alive, so the address cannot be reused meanwhile.
+    const QStringList entries = mirror.getEntriesMainView();
+    if(entries.size() != m_entries.size() || entries.constData() != m_entries.constData()) {
+        m_entries = entries;
+        m_indexOf.clear();
+        m_indexOf.reserve(entries.size());
+        // backwards, so that a name listed twice keeps its first place
+        for(qsizetype i = entries.size() - 1; i >= 0; --i)
+            m_indexOf.insert(entries.at(i), int(i));
+    }
+
+    auto rank = [&](const Job &job) -> qint64 {
+        if(!current.isEmpty() && (job.path == current || job.plainPath == current))
+            return 0;
+        auto it = m_indexOf.constFind(job.path);
+        if(it == m_indexOf.constEnd())
+            it = m_indexOf.constFind(job.plainPath);
+        if(it == m_indexOf.constEnd())
+            return std::numeric_limits<qint64>::max();
+        return 1 + qAbs(qint64(it.value()) - qint64(currentIndex));
+    };
+
+    qsizetype best = 0;
+    qint64 bestRank = rank(m_pending.at(0));
+    for(qsizetype i = 1; i < m_pending.size(); ++i) {
+        const qint64 r = rank(m_pending.at(i));
+        // tickets grow with every request: a later one wins a tie
+        if(r < bestRank || (r == bestRank && m_pending.at(i).ticket > m_pending.at(best).ticket)) {
+            best = i;
+            bestRank = r;
+        }
+    }
+    return best;
+}
+
+void LMCFullImageQueue::runNext() {
+    std::function<void()> work;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const qsizetype i = pickLocked();
+        if(i < 0)
+            return;
+        work = std::move(m_pending[i].work);
+        m_pending.removeAt(i);
+    }
+    // a decoder library may throw; nothing may escape into the pool's thread
+    try {
+        work();
+    } catch(const std::exception &e) {
+        qWarning() << "Decoding a full image failed:" << e.what();
+    } catch(...) {
+        qWarning() << "Decoding a full image failed with an unknown exception";
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <functional>
+
+// The decodes of the "full" provider, on a pool of their own. Which waiting job
+// runs next is decided when a worker becomes free, not when the job was queued:
+// the image on screen first, then by distance from the current index of the main
+// view, paths outside the folder last; among equals the newest request.
+class LMCFullImageQueue {
+
+public:
+    static LMCFullImageQueue &get() {
+        static LMCFullImageQueue instance;
+        return instance;
+    }
+
+    LMCFullImageQueue(const LMCFullImageQueue &) = delete;
+    LMCFullImageQueue &operator=(const LMCFullImageQueue &) = delete;
+    // drops the waiting jobs and waits for the running ones
+    ~LMCFullImageQueue();
+
+    // Queues work for a path (and the spelling it had before cleaning, which the
+    // folder list may hold instead); returns the ticket that remove() takes.
+    quint64 enqueue(const QString &path, const QString &plainPath, std::function<void()> work);
+
+    // Drops a job that has not started. False when it runs, ran or never was.
+    bool remove(quint64 ticket);
+
+    // max(1, cores - 1) by default; tests set 1 to see the order.
+    void setMaxThreadCount(int count);
+    int maxThreadCount() const;
+    static int defaultThreadCount();
+
+    int pendingCount() const;
+
+private:
+    LMCFullImageQueue();
+    // drops the waiting jobs, waits for the running ones and ends the threads
+    void stop();
+
+    struct Job {
+        quint64 ticket;
+        QString path;
+        QString plainPath;
+        std::function<void()> work;
+    };
+
+    void runNext();
+    qsizetype pickLocked();
+
+    mutable QMutex m_mutex;
+    QList<Job> m_pending;
+    quint64 m_nextTicket = 1;
+
+    // index of every entry of the main view's list, rebuilt when the list changes
+    QStringList m_entries;
+    QHash<QString, int> m_indexOf;
+
+    QThreadPool m_pool;
+};
