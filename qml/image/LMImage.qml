@@ -49,7 +49,13 @@ Item {
 
     // The main image, the neighbours each way and one spare, never more than the pool.
     readonly property int poolSize: 12
-    readonly property int howManyLoaders: Math.min(poolSize, Math.max(2, 2 * LMCSettings.imageviewPreloadInBackground + 2))
+    // Each slot holds about one picture of the view's size: the window shrinks to what
+    // the decoded-image budget holds.
+    readonly property real slotBytes: Math.max(1, availableWidth * availableHeight * 4
+                                                  * LMCConstants.devicePixelRatio * LMCConstants.devicePixelRatio)
+    readonly property int budgetSlots: Math.max(2, Math.floor(LMCSettings.imageviewCache * 1048576 / slotBytes))
+    readonly property int howManyLoaders: Math.min(poolSize, budgetSlots,
+                                                   Math.max(2, 2 * LMCSettings.imageviewPreloadInBackground + 2))
     property int bgOffset: 0
     property var bgFiles: []
 
@@ -160,6 +166,8 @@ Item {
         const a = bgFiles[bgOffset]
         const hasB = bgOffset + 1 < bgFiles.length
         const b = hasB ? bgFiles[bgOffset + 1] : ""
+        // the nearer neighbours of earlier pairs keep their slots
+        const earlier = bgFiles.slice(0, bgOffset)
         bgOffset += 2
         const current = LMCFileFolderModel.currentFile
         const curFolder = LMCScriptsFilesPaths.getDir(current)
@@ -174,7 +182,8 @@ Item {
         if (foundA < 0 && !videoA) {
             for (let k = 0; k < n; ++k) {
                 const s = slotAt(k)
-                if (s.imageSource !== current && (foundB < 0 || s.imageSource !== slotAt(foundB).imageSource)) {
+                if (s.imageSource !== current && earlier.indexOf(s.imageSource) < 0
+                        && (foundB < 0 || s.imageSource !== slotAt(foundB).imageSource)) {
                     assign(k, curFolder, textA, a)
                     foundA = k
                     break
@@ -183,7 +192,7 @@ Item {
         }
         if (hasB && foundB < 0 && !videoB) {
             for (let l = 0; l < n; ++l) {
-                if (l !== foundA && slotAt(l).imageSource !== current) {
+                if (l !== foundA && slotAt(l).imageSource !== current && earlier.indexOf(slotAt(l).imageSource) < 0) {
                     assign(l, curFolder, textB, b)
                     break
                 }
@@ -288,6 +297,22 @@ Item {
         id: droparea
     }
 
+    // the slot that shows the current image, whose state the publisher hands on
+    property Item mainSlot: null
+    function findMainSlot() {
+        for (let k = 0; k < poolSize; ++k) {
+            const s = slotAt(k)
+            if (s !== null && s.active && s.imageSource === LMCConstants.currentImageSource)
+                return s
+        }
+        return null
+    }
+
+    LMImagePublisher {
+        slotTop: image_top.mainSlot !== null && image_top.mainSlot.imageSource === LMCConstants.currentImageSource
+                 ? image_top.mainSlot.item : null
+    }
+
     // control bars of the content kinds and the minimap: hosting points
 
     Timer {
@@ -343,14 +368,38 @@ Item {
 
     Component.onCompleted: loadStartupImage(false)
 
+    // A step starts at once, on the undelayed index; only a burst of steps (a held
+    // key) is coalesced, to the index where it ends, so no decode of an image
+    // already passed is started.
     Connections {
         target: LMCFileFolderModel
-        function onCurrentIndexChanged() { image_top.chooseSlotForCurrentIndex() }
+        function onCurrentIndexNoDelayChanged() {
+            if (stepBurst.running) {
+                stepBurst.pending = true
+                stepBurst.restart()
+                return
+            }
+            image_top.chooseSlotForCurrentIndex()
+            stepBurst.restart()
+        }
+    }
+
+    Timer {
+        id: stepBurst
+        property bool pending: false
+        interval: 100
+        onTriggered: {
+            if (pending) {
+                pending = false
+                image_top.chooseSlotForCurrentIndex()
+            }
+        }
     }
 
     Connections {
         target: LMCConstants
         function onCurrentImageSourceChanged() {
+            image_top.mainSlot = image_top.findMainSlot()
             image_top.visibleSourcePrevCur = [LMCConstants.currentImageSource, image_top.visibleSourcePrevCur[0]]
             image_top.updateUnreservedDefault()
             LMCNotify.currentImageLoadedAndDisplayed(LMCConstants.currentImageSource)

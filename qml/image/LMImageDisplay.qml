@@ -23,6 +23,9 @@ Loader {
     property size unreservedSize: Qt.size(0, 0)
     // the item that fills the main window: pointer positions arrive in its coordinates
     property Item toplevelItem: null
+    // the box a picture is decoded into: the view without a held bar, in device pixels
+    readonly property size decodeSize: Qt.size(Math.max(0, unreservedSize.width - 2 * LMCSettings.imageviewMargin) * LMCConstants.devicePixelRatio,
+                                               Math.max(0, unreservedSize.height - 2 * LMCSettings.imageviewMargin) * LMCConstants.devicePixelRatio)
 
     readonly property bool isMainImage: item !== null && item.isMainImage
     readonly property real unreservedDefaultScale: item !== null ? item.unreservedDefaultScale : 1
@@ -69,9 +72,11 @@ Loader {
             property bool videoHasAudio: false
             property bool dontAnimateNextZoom: false
 
+            // what the view's publisher reads of the image on screen
+            readonly property Flickable view: flickable
             readonly property real dpr: thisIsAPhotoSphere ? 1 : LMCConstants.devicePixelRatio
             readonly property bool isMainImage: LMCConstants.currentImageSource === imageloaderitem.imageSource
-                                                || LMCFileFolderModel.currentFile === imageloaderitem.imageSource
+                                                || LMCFileFolderModel.currentFileNoDelay === imageloaderitem.imageSource
                                                 || imageloaderitem.thisIsStartupFile
             // the default scale the view would give the image without a held thumbnail bar
             readonly property real unreservedDefaultScale:
@@ -100,11 +105,6 @@ Loader {
 
             onIsMainImageChanged: setGlobalProperties()
 
-            onImageResolutionChanged: {
-                if (isMainImage)
-                    LMCConstants.currentImageResolution = Qt.size(Math.round(imageResolution.width),
-                                                                  Math.round(imageResolution.height))
-            }
             onVideoHasAudioChanged: {
                 if (isMainImage)
                     LMCConstants.currentlyShowingVideoHasAudio = videoHasAudio
@@ -281,22 +281,10 @@ Loader {
                 onContentXChanged: {
                     if (loader_top.imagePosX !== contentX)
                         loader_top.imagePosX = contentX
-                    if (loader_top.isMainImage)
-                        LMCConstants.currentVisibleContentPos.x = contentX
                 }
                 onContentYChanged: {
                     if (loader_top.imagePosY !== contentY)
                         loader_top.imagePosY = contentY
-                    if (loader_top.isMainImage)
-                        LMCConstants.currentVisibleContentPos.y = contentY
-                }
-                onContentWidthChanged: {
-                    if (loader_top.isMainImage)
-                        LMCConstants.currentVisibleContentSize.width = contentWidth
-                }
-                onContentHeightChanged: {
-                    if (loader_top.isMainImage)
-                        LMCConstants.currentVisibleContentSize.height = contentHeight
                 }
 
                 // The flickable does not refresh its visible area after a rebound by itself.
@@ -310,14 +298,6 @@ Loader {
                     }
                 }
 
-                Connections {
-                    target: flickable.visibleArea
-                    enabled: loader_top.isMainImage
-                    function onXPositionChanged() { LMCConstants.currentVisibleAreaX = flickable.visibleArea.xPosition }
-                    function onYPositionChanged() { LMCConstants.currentVisibleAreaY = flickable.visibleArea.yPosition }
-                    function onWidthRatioChanged() { LMCConstants.currentVisibleAreaWidthRatio = flickable.visibleArea.widthRatio }
-                    function onHeightRatioChanged() { LMCConstants.currentVisibleAreaHeightRatio = flickable.visibleArea.heightRatio }
-                }
 
                 // Pointer input relayed by any component: buttons and the wheel that are
                 // not meant to move the image keep the view from dragging meanwhile.
@@ -760,12 +740,6 @@ Loader {
                 LMCConstants.currentImageIsAnimated = image_loader_ani.active
                 LMCConstants.currentImageIsDocument = false
                 LMCConstants.currentImageIsArchive = false
-                LMCConstants.currentVisibleAreaX = flickable.visibleArea.xPosition
-                LMCConstants.currentVisibleAreaY = flickable.visibleArea.yPosition
-                LMCConstants.currentVisibleAreaWidthRatio = flickable.visibleArea.widthRatio
-                LMCConstants.currentVisibleAreaHeightRatio = flickable.visibleArea.heightRatio
-                LMCConstants.currentVisibleContentPos = Qt.point(flickable.contentX, flickable.contentY)
-                LMCConstants.currentVisibleContentSize = Qt.size(flickable.contentWidth, flickable.contentHeight)
 
                 if (transitions.kenBurns) {
                     if (!LMCConstants.showingPhotoSphere && !videoLoaded) {
@@ -782,8 +756,6 @@ Loader {
                 LMCConstants.currentZValue += 1
                 LMCConstants.currentImageScale = imageScale
                 LMCConstants.currentImageRotation = imageRotation
-                LMCConstants.currentImageResolution = Qt.size(Math.round(imageResolution.width),
-                                                              Math.round(imageResolution.height))
 
                 transitions.drawNextRandom()
                 if (transitions.kenBurns) {

@@ -16,9 +16,10 @@ Loader {
     active: false
 
     onLoaded: {
-        item.imageSource = slot.imageSource
-        // inputs that the kinds differ in: bound only where the item has them
+        // inputs that the kinds differ in: bound only where the item has them, and
+        // before the file, which starts the load
         const inputs = {
+            "decodeSize": () => slot.decodeSize,
             "defaultScale": () => loaderTop.defaultScale,
             "currentScale": () => wrapper.scale,
             "isMainImage": () => loaderTop.isMainImage,
@@ -28,6 +29,7 @@ Loader {
         for (const name in inputs)
             if (name in item)
                 item[name] = Qt.binding(inputs[name])
+        item.imageSource = slot.imageSource
         wrapper.width = item.width
         wrapper.height = item.height
         loaderTop.imageResolution = item.sourceSize

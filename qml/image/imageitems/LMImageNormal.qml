@@ -2,8 +2,11 @@ import QtQuick
 import Lumento
 import "LMImageItemFunctions.js" as ItemFunctions
 
-// A still picture through the full-image provider, drawn at its own size for the
-// slot to scale, with a sharper copy once the zoom has settled.
+// A still picture through the full-image provider. It is decoded into the box it
+// takes on screen at the default scale (the view's area in device pixels), never
+// above its own size, while the item keeps the file's own size: the slot scales it
+// as before and the smaller texture is stretched over it. A sharper copy follows
+// once the zoom has settled, with more detail where the zoom needs it.
 Item {
     id: imageItem
 
@@ -17,12 +20,23 @@ Item {
     property bool thisIsAPhotoSphere: false
     // the darkened background copy of a slideshow effect: it reports nothing
     property bool ignoreSignals: false
+    // the box to decode into, in device pixels; empty: the whole picture. It is
+    // taken once, when the file is set: a later change is the sharp copy's job, so
+    // the picture on screen never goes away for a reload.
+    property size decodeSize: Qt.size(LMCConstants.availableWidth * LMCConstants.devicePixelRatio,
+                                      LMCConstants.availableHeight * LMCConstants.devicePixelRatio)
 
     // outputs
     readonly property bool imageMirrorH: !ignoreSignals && myMirrorH
     readonly property bool imageMirrorV: !ignoreSignals && myMirrorV
     readonly property alias source: picture.source
-    readonly property size sourceSize: loadFailed ? Qt.size(0, 0) : picture.sourceSize
+    // the file's own size, whatever size it was decoded at
+    readonly property size sourceSize: loadFailed ? Qt.size(0, 0) : fullSize
+    readonly property size fullSize: picture.status === Image.Ready ? LMCProviderFull.fullSizeFor(imageSource)
+                                                                    : Qt.size(0, 0)
+    // what the picture holds
+    readonly property size decodedSize: picture.status === Image.Ready
+                                        ? Qt.size(picture.implicitWidth, picture.implicitHeight) : Qt.size(0, 0)
     // a failure picture of the provider is a failure all the same
     readonly property int status: picture.status === Image.Ready && LMCProviderFull.failureFor(imageSource) !== "" ? Image.Error : picture.status
     readonly property bool loadFailed: status === Image.Error
@@ -42,6 +56,17 @@ Item {
     width: loadFailed ? errorloader.width : picture.width
     height: loadFailed ? errorloader.height : picture.height
 
+    property size decodeBox: Qt.size(0, 0)
+    property bool decodeBoxFixed: false
+    function fixDecodeBox() {
+        if (decodeBoxFixed || imageSource === "")
+            return
+        decodeBox = Qt.size(Math.max(0, Math.round(decodeSize.width)), Math.max(0, Math.round(decodeSize.height)))
+        decodeBoxFixed = true
+    }
+    onImageSourceChanged: fixDecodeBox()
+    Component.onCompleted: fixDecodeBox()
+
     transform: [mirror.turnH, mirror.turnV]
 
     LMImageMirror {
@@ -54,18 +79,25 @@ Item {
         objectName: "picture"
 
         property bool initialLoad: true
-        readonly property bool interpThresholdMet: sourceSize.width > LMCConstants.availableWidth || sourceSize.height > LMCConstants.availableHeight
+        readonly property bool interpThresholdMet: imageItem.fullSize.width > LMCConstants.availableWidth || imageItem.fullSize.height > LMCConstants.availableHeight
 
         visible: !imageItem.loadFailed
-        source: ItemFunctions.fullImageUrl(imageItem.imageSource)
+        source: imageItem.decodeBoxFixed ? ItemFunctions.fullImageUrl(imageItem.imageSource) : ""
+        sourceSize: imageItem.decodeBox
         asynchronous: true
         cache: true
-        fillMode: Image.Pad
+        // the picture's own size, whatever the texture holds
+        width: imageItem.fullSize.width
+        height: imageItem.fullSize.height
+        fillMode: Image.Stretch
         // with every picture re-rendered there is nothing to interpolate
         smooth: LMCSettings.imageviewRescalingWhichImages > 0 && (LMCSettings.imageviewInterpolationFullImage === 1 || LMCSettings.imageviewInterpolationFullImage === 3)
         mipmap: LMCSettings.imageviewRescalingWhichImages > 0 && (LMCSettings.imageviewInterpolationFullImage === 2 || LMCSettings.imageviewInterpolationFullImage === 3)
 
-        onSourceSizeChanged: initialLoad = false
+        onStatusChanged: {
+            if (status === Image.Ready)
+                initialLoad = false
+        }
 
         // The slots re-read the area against which the picture counts as large. Only
         // the main image asks: every slot at its default scale takes the signal as a
@@ -105,11 +137,13 @@ Item {
     LMImageSharpCopy {
         id: scaledloader
         picture: picture
+        fullSize: imageItem.fullSize
+        decodedSize: imageItem.decodedSize
         currentScale: imageItem.currentScale
         interpThresholdMet: picture.interpThresholdMet
         initialLoad: picture.initialLoad
         mirrorAnimating: mirror.animating
-        allowed: !imageItem.loadFailed
+        allowed: !imageItem.loadFailed && imageItem.isMainImage
     }
 
     Loader {

@@ -2,13 +2,18 @@ import QtQuick
 import Lumento
 
 // A second rendering of the picture at the settled zoom, laid over it: the
-// provider's smooth downscale then takes the place of the real-time interpolation.
-// It is hidden while the zoom changes and comes back 200 ms after the last change.
+// provider's smooth downscale takes the place of the real-time interpolation, and
+// where the zoom needs more pixels than the picture was decoded with, it brings
+// them. It is hidden while the zoom changes and comes back 200 ms after the last
+// change. Only the image on screen has one: a hidden slot's zoom means nothing yet.
 Loader {
     id: scaledloader
     objectName: "scaledloader"
 
     required property Image picture
+    // the file's own size and the size the picture holds
+    property size fullSize: Qt.size(0, 0)
+    property size decodedSize: Qt.size(0, 0)
     property real currentScale: 1
     property bool interpThresholdMet: false
     property bool initialLoad: true
@@ -17,10 +22,21 @@ Loader {
 
     property int rescWhich: LMCSettings.imageviewRescalingWhichImages
     property bool manualHidden: false
+    // the settled zoom; 0 until the zoom of this showing is known
     property real delayCurrentScale: 0
 
-    // fewer than one physical pixel per picture pixel
-    readonly property bool shownBelowOwnSize: LMCConstants.devicePixelRatio * LMCConstants.currentImageScale < 1
+    // the displayed size in device pixels, never above the picture's own
+    readonly property size targetSize: Qt.size(
+        Math.min(fullSize.width, Math.round(fullSize.width * delayCurrentScale * LMCConstants.devicePixelRatio)),
+        Math.min(fullSize.height, Math.round(fullSize.height * delayCurrentScale * LMCConstants.devicePixelRatio)))
+    readonly property bool sameAsDecoded: Math.abs(targetSize.width - decodedSize.width) <= 1
+                                          && Math.abs(targetSize.height - decodedSize.height) <= 1
+    // the zoom shows more than the decoded picture holds
+    readonly property bool detailNeeded: targetSize.width > decodedSize.width + 1
+                                         || targetSize.height > decodedSize.height + 1
+    // fewer than one physical pixel per decoded pixel
+    readonly property bool shownBelowOwnSize: targetSize.width < decodedSize.width - 1
+                                              || targetSize.height < decodedSize.height - 1
     readonly property bool wanted: rescWhich === 0
                                    || (rescWhich === 1 && interpThresholdMet)
                                    || (rescWhich === 2 && shownBelowOwnSize)
@@ -32,7 +48,8 @@ Loader {
     height: picture.paintedHeight
 
     asynchronous: true
-    active: allowed && (!initialLoad || picture.status === Image.Ready) && wanted && !mirrorAnimating
+    active: allowed && delayCurrentScale > 0 && (!initialLoad || picture.status === Image.Ready)
+            && decodedSize.width > 0 && ((wanted && !sameAsDecoded) || detailNeeded) && !mirrorAnimating
 
     sourceComponent: Image {
         id: scaledimage
@@ -45,15 +62,26 @@ Loader {
         cache: false
         smooth: true
         mipmap: false
-        // the displayed size in device pixels, never above the picture's own
-        sourceSize: Qt.size(Math.min(scaledloader.picture.sourceSize.width, Math.round(width * scaledloader.delayCurrentScale * LMCConstants.devicePixelRatio)),
-                            Math.min(scaledloader.picture.sourceSize.height, Math.round(height * scaledloader.delayCurrentScale * LMCConstants.devicePixelRatio)))
+        sourceSize: scaledloader.targetSize
         visible: scaledloader.picture.status === Image.Ready && !scaledloader.manualHidden
     }
 
-    Component.onCompleted: delayCurrentScale = currentScale
+    Component.onCompleted: {
+        if (allowed)
+            delayCurrentScale = currentScale
+    }
+
+    // a slot that becomes the image on screen takes its zoom anew
+    onAllowedChanged: {
+        delaySetCurrentScale.stop()
+        delayCurrentScale = 0
+        if (allowed)
+            delaySetCurrentScale.restart()
+    }
 
     onCurrentScaleChanged: {
+        if (!allowed)
+            return
         if (delayCurrentScale === 0) {
             delaySetCurrentScale.stop()
             delaySetCurrentScale.settle()

@@ -83,7 +83,9 @@ TestCase {
 
     function test_sharpCopyStaysAwayWhileTurning() {
         LMCSettings.imageviewRescalingWhichImages = 0
+        // shown at half size, so the copy has something to add
         const host = makeHost("LMImageNormal", fixtures.still)
+        host.imageScale = 0.5
         const loader = findChild(host.item, "scaledloader")
         tryVerify(() => loader.item !== null)
         LMCScriptsShortcuts.sendShortcutMirrorHorizontal()

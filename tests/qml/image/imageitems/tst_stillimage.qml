@@ -98,7 +98,8 @@ TestCase {
     function test_sharpCopy_data() {
         return [
             { tag: "every picture, shown at half size", resc: 0, scale: 0.5, active: true, size: Qt.size(60, 40) },
-            { tag: "every picture, zoomed in", resc: 0, scale: 2, active: true, size: Qt.size(120, 80) },
+            // a copy would be the picture once more
+            { tag: "every picture, zoomed in", resc: 0, scale: 2, active: false },
             { tag: "none", resc: 4, scale: 0.5, active: false },
             { tag: "shown below own size", resc: 2, scale: 0.5, active: true, size: Qt.size(60, 40) },
             { tag: "shown beyond own size", resc: 2, scale: 2, active: false },
@@ -122,17 +123,17 @@ TestCase {
     function test_sharpCopyWaitsForTheZoomToSettle() {
         LMCSettings.imageviewRescalingWhichImages = 0
         LMCConstants.currentImageScale = 1
-        const host = makeHost(fixtures.large)
+        const host = makeHost(fixtures.large, { imageScale: 0.6 })
         const item = host.item
         tryCompare(item, "status", Image.Ready)
         const loader = findChild(item, "scaledloader")
         tryVerify(() => loader.item !== null && loader.item.status === Image.Ready)
-        compare(loader.item.implicitWidth, 1000)
-        host.imageScale = 0.6
+        compare(loader.item.implicitWidth, 600)
+        host.imageScale = 0.5
         host.imageScale = 0.4
         // hidden while the zoom changes, and not yet asked again
         verify(!loader.item.visible)
-        compare(item.delayCurrentScale, 1)
+        compare(item.delayCurrentScale, 0.6)
         tryCompare(item, "delayCurrentScale", 0.4, 1000)
         tryVerify(() => loader.item.status === Image.Ready && loader.item.visible && loader.item.implicitWidth === 400)
         compare(loader.item.implicitHeight, 200)
@@ -170,5 +171,44 @@ TestCase {
         compare(board.width, 120)
         LMCSettings.imageviewTransparencyMarker = false
         compare(board.source.toString(), "")
+    }
+
+    // Decoded into the view's box, the item still has the file's size; a zoom that
+    // needs more pixels brings a copy with them, whatever the rescaling choice.
+    function test_decodedIntoTheBox_data() {
+        return [
+            { tag: "default scale", scale: 0.8, copy: false },
+            { tag: "zoomed in, no rescaling", scale: 2, resc: 4, copy: true, size: Qt.size(1000, 500) },
+            { tag: "slightly beyond the box", scale: 0.9, resc: 4, copy: true, size: Qt.size(900, 450) },
+        ]
+    }
+    function test_decodedIntoTheBox(data) {
+        LMCSettings.imageviewRescalingWhichImages = data.resc === undefined ? 2 : data.resc
+        // larger than the box both ways, so even a whole decode in the cache is fitted
+        LMCConstants.availableHeight = 450
+        const host = makeHost(fixtures.large, { imageScale: data.scale })
+        const item = host.item
+        tryCompare(item, "status", Image.Ready)
+        compare(item.decodedSize, Qt.size(800, 400))
+        compare(item.sourceSize, Qt.size(1000, 500))
+        compare(host.imageResolution, Qt.size(1000, 500))
+        compare(Qt.size(item.width, item.height), Qt.size(1000, 500))
+        const loader = findChild(item, "scaledloader")
+        if (!data.copy) {
+            wait(300)
+            verify(!loader.active)
+            return
+        }
+        tryVerify(() => loader.item !== null && loader.item.status === Image.Ready && loader.item.visible
+                  && loader.item.implicitWidth === data.size.width && loader.item.implicitHeight === data.size.height)
+    }
+
+    // a picture that is not on screen decodes nothing more
+    function test_noCopyOffScreen() {
+        LMCSettings.imageviewRescalingWhichImages = 0
+        const host = makeHost(fixtures.large, { imageScale: 2, isMainImage: false })
+        tryCompare(host.item, "status", Image.Ready)
+        wait(300)
+        verify(!findChild(host.item, "scaledloader").active)
     }
 }

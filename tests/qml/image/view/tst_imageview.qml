@@ -29,7 +29,7 @@ Item {
         property var view: null
 
         function count(folder) {
-            return { "six": 6, "two": 2, "one": 1, "large": 3, "broken": 2, "anim": 2 }[folder]
+            return { "six": 6, "two": 2, "one": 1, "large": 3, "broken": 2, "anim": 2, "checker": 1, "many": 30 }[folder]
         }
 
         // builds the view, then lists the folder with entry i current, as start-up does
@@ -43,6 +43,7 @@ Item {
             tryCompare(LMCFileFolderModel, "countMainView", 0)
             LMCConstants.currentImageSource = ""
             fullRequests.reset()
+            fullDecodes.reset()
             fixtures.fresh(folder)
             view = createTemporaryObject(frameComponent, root).view
             verify(view !== null)
@@ -639,6 +640,105 @@ Item {
             mouseMove(view, 520, 400)
             compare(area.cursorShape, Qt.ArrowCursor)
             LMCSettings.imageviewHideCursorTimeout = 1
+        }
+    
+        function pictureOf(top) {
+            return findChild(top, "picture")
+        }
+
+        // At the default scale the picture is decoded at the size it is shown, in
+        // device pixels, while the view and the user see the file's own size.
+        function test_decodedAtShownSize_data() {
+            return [
+                { tag: "pixel ratio 1", dpr: 1 },
+                { tag: "pixel ratio 2", dpr: 2 }
+            ]
+        }
+        function test_decodedAtShownSize(data) {
+            LMCConstants.devicePixelRatio = data.dpr
+            openView("large", 0)
+            const top = mainTop()
+            tryCompare(LMCConstants, "currentImageResolution", Qt.size(4000, 3000))
+            const picture = pictureOf(top)
+            tryCompare(picture, "status", Image.Ready)
+            const shownW = 4000 * LMCConstants.currentImageScale * data.dpr
+            const shownH = 3000 * LMCConstants.currentImageScale * data.dpr
+            verify(picture.implicitWidth <= Math.ceil(shownW) + 1, picture.implicitWidth + " > " + shownW)
+            verify(picture.implicitHeight <= Math.ceil(shownH) + 1, picture.implicitHeight + " > " + shownH)
+            verify(picture.implicitWidth >= Math.floor(shownW) - 1)
+            // the item keeps the file's size for the slot's arithmetic
+            compare(picture.width, 4000)
+            compare(picture.height, 3000)
+            // and asks for nothing more while it sits at its default scale
+            wait(400)
+            const copy = findChild(top, "scaledloader")
+            verify(!copy.active)
+        }
+
+        // Zoomed to 100 %, every pixel of a one-pixel checkerboard is on screen as it
+        // is in the file: the detail arrives when the zoom needs it.
+        function test_actualSizeIsPixelExact() {
+            openView("checker", 0)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 0.5) < 1e-9)
+            LMCSettings.generalDisableAllAnimations = true
+            LMCScriptsShortcuts.sendShortcutZoomActual()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1) < 1e-9)
+            const copy = findChild(mainTop(), "scaledloader")
+            tryVerify(() => copy.item !== null && copy.item.status === Image.Ready && copy.item.visible, 3000)
+            compare(Qt.size(copy.item.implicitWidth, copy.item.implicitHeight), Qt.size(2000, 1600))
+            wait(50)
+            const shot = grabImage(view)
+            // the view shows image pixels from (500, 400) on: black where x + y is even
+            let wrong = 0
+            for (let y = 200; y < 260; ++y)
+                for (let x = 300; x < 360; ++x) {
+                    const c = shot.pixel(x, y)
+                    const expectBlack = ((x + 500 - 5) + (y + 400 - 5)) % 2 === 0
+                    const v = expectBlack ? 0 : 1
+                    if (Math.abs(c.r - v) > 0.01 || Math.abs(c.g - v) > 0.01 || Math.abs(c.b - v) > 0.01)
+                        ++wrong
+                }
+            compare(wrong, 0)
+        }
+
+        // The first image is decoded before any neighbour, and after a step the new
+        // image before the neighbours of its own.
+        function test_imageOnScreenFirst() {
+            LMCSettings.imageviewPreloadInBackground = 2
+            openView("six", 2)
+            const f = i => fixtures.file("six", i)
+            tryVerify(() => fullDecodes.count() >= 5)
+            compare(fullDecodes.list()[0], f(2))
+            fullDecodes.reset()
+            LMCScriptsShortcuts.sendShortcutShowLastImage()
+            tryCompare(LMCConstants, "currentImageSource", f(5))
+            tryVerify(() => fullDecodes.count() >= 1)
+            // the last image was not among the neighbours: it is decoded first
+            compare(fullDecodes.list()[0], f(5))
+        }
+
+        // A burst of steps shows where it ends; the images passed on the way are
+        // never decoded.
+        function test_burstOfStepsDecodesLittle() {
+            LMCSettings.imageviewPreloadInBackground = 2
+            openView("many", 0)
+            const f = i => fixtures.file("many", i)
+            tryVerify(() => fullDecodes.count() >= 5)
+            wait(200)
+            fullDecodes.reset()
+            for (let k = 0; k < 20; ++k)
+                LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", f(20))
+            // the nearest neighbours first, and kept when the next pair comes
+            tryVerify(() => fullDecodes.count() >= 5)
+            wait(300)
+            for (const i of [18, 19, 21, 22])
+                verify(slotHolding(f(i)) >= 0, f(i) + " is not held")
+            const decoded = fullDecodes.list()
+            verify(decoded.length <= 6, decoded.join(", "))
+            compare(decoded[0], f(20))
+            for (let i = 3; i < 18; ++i)
+                verify(decoded.indexOf(f(i)) < 0, f(i) + " was decoded")
         }
     }
 }

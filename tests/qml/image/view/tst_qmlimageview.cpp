@@ -49,13 +49,42 @@ private:
     QStringList m_ids;
 };
 
+// The decodes that the provider's queue started, in the order they started: the
+// image on screen must come before the pre-loads.
+class FullDecodes : public QObject {
+    Q_OBJECT
+
+public:
+    void add(const QString &path) {
+        QMutexLocker lock(&m_mutex);
+        m_paths.append(path);
+    }
+
+    Q_INVOKABLE QStringList list() const {
+        QMutexLocker lock(&m_mutex);
+        return m_paths;
+    }
+    Q_INVOKABLE int count() const {
+        QMutexLocker lock(&m_mutex);
+        return int(m_paths.size());
+    }
+    Q_INVOKABLE void reset() {
+        QMutexLocker lock(&m_mutex);
+        m_paths.clear();
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_paths;
+};
+
 class CountingProviderFull : public LMCProviderFull {
 public:
     explicit CountingProviderFull(FullRequests *requests) : m_requests(requests) {}
 
-    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override {
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override {
         m_requests->add(id);
-        return LMCProviderFull::requestImage(id, size, requestedSize);
+        return LMCProviderFull::requestImageResponse(id, requestedSize);
     }
 
 private:
@@ -105,7 +134,14 @@ class Setup : public QObject {
 
     QTemporaryDir m_tmp;
     FullRequests m_requests;
+    FullDecodes m_decodes;
     Fixtures *m_fixtures = nullptr;
+
+public:
+    ~Setup() override {
+        // the queue outlives this object
+        LMCProviderFull::setDecodeObserver(nullptr);
+    }
 
 public Q_SLOTS:
     void applicationAvailable() {
@@ -124,6 +160,17 @@ public Q_SLOTS:
         QFile gif(m_fixtures->file("anim", 0).replace("f0.png", "a.gif"));
         if(gif.open(QIODevice::WriteOnly))
             gif.write(lmcTestAnimatedGif());
+        // for the view's decode tests: a folder to step through in bursts, and a
+        // 2000 x 1600 checkerboard of single pixels, black where x + y is even
+        m_fixtures->makeFolder("many", 30, 400, 300);
+        QDir().mkpath(m_tmp.path() + "/pictures/checker");
+        QImage checker(2000, 1600, QImage::Format_RGB32);
+        for(int y = 0; y < checker.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(checker.scanLine(y));
+            for(int x = 0; x < checker.width(); ++x)
+                line[x] = (x + y) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        }
+        checker.save(m_fixtures->file("checker", 0), "PNG");
         QFile broken(m_fixtures->file("broken", 1));
         if(broken.open(QIODevice::WriteOnly))
             broken.write("\x89PNG\r\n\x1a\nnot a picture");
@@ -132,6 +179,8 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine) {
         engine->addImageProvider(QStringLiteral("full"), new CountingProviderFull(&m_requests));
         engine->rootContext()->setContextProperty(QStringLiteral("fullRequests"), &m_requests);
+        LMCProviderFull::setDecodeObserver([this](const QString &path, const QSize &) { m_decodes.add(path); });
+        engine->rootContext()->setContextProperty(QStringLiteral("fullDecodes"), &m_decodes);
         engine->rootContext()->setContextProperty(QStringLiteral("fixtures"), m_fixtures);
     }
 
