@@ -3,6 +3,7 @@
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
 #include "images/lmc_imagehandler.h"
+#include "images/lmc_imagelibraries.h"
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providericon.h"
 #include "images/provider/lmc_providersvg.h"
@@ -12,10 +13,8 @@
 #include "other/lmc_startuphandler.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
 
-#include <IL/il.h>
-#include <Magick++.h>
-
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -23,10 +22,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <clocale>
 #include <cstdio>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
@@ -61,13 +63,45 @@ void storeForcedVariant(const QString &variant) {
     LMCSettingsCPP::get().setGeneralInterfaceVariant(variant);
 }
 
+// ImageMagick and DevIL wait until the window has drawn its first frame and then
+// initialise on a worker thread. A window that starts hidden draws nothing, so a timer
+// stands in for its first frame.
+void initialiseImageLibrariesLater(QQmlApplicationEngine &engine, const QElapsedTimer &sinceStart) {
+    auto start = []() {
+        static bool started = false;
+        if(std::exchange(started, true))
+            return;
+        QThreadPool::globalInstance()->start([]() { LMCImageLibraries::ensureInitialised(); });
+    };
+    const QList<QObject *> roots = engine.rootObjects();
+    if(auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first()))
+        QObject::connect(window, &QQuickWindow::frameSwapped, QCoreApplication::instance(),
+                         [start, &sinceStart]() {
+                             qDebug() << "first frame after" << sinceStart.elapsed() << "ms";
+                             start();
+                         },
+                         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(2000, QCoreApplication::instance(), start);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
 
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+
     std::setlocale(LC_ALL, "C.UTF-8");
 
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+
+    // Qt Quick sizes its texture atlas after the window, 2048x2048 for a full-HD screen.
+    // A software rasteriser spends some 60 ms creating that atlas, on the very frame
+    // that brings the first image; one of 512x512 costs it about 5 ms.
+    if(!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
 
     // Every path of the configuration is built below this folder, so it has to be
     // fixed before anything asks for a path.
@@ -132,9 +166,6 @@ int main(int argc, char **argv) {
     if(LMCSettingsCPP::get().getInterfaceBackgroundImageScreenshot() && QGuiApplication::platformName() != QLatin1String("wayland"))
         LMCNotifyCPP::get().setHaveScreenshots(grabScreens());
 
-    Magick::InitializeMagick(argv[0]);
-    ilInit();
-
     // the plug-ins' save timers live on the GUI thread
     LMCImageHandler::get();
 
@@ -154,6 +185,8 @@ int main(int argc, char **argv) {
     engine.addImageProvider(QStringLiteral("svgcolor"), new LMCProviderSVGColor);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     LMCScriptsLocalization::get().setEngine(&engine);
+
+    initialiseImageLibrariesLater(engine, sinceStart);
 
     return app.exec();
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import Lumento
 
-// Inactive until the main window knows the start-up file; built in the background
-// so that the window is up before the image view is.
+// Inactive until the main window knows the start-up file. With a start-up file the
+// view is built at once, so that its image is requested while the window is still
+// being mapped; built in the background it asks only after the first frames, and the
+// image came some 40 ms later. Without a file nothing waits for it.
 Loader {
     active: false
-    asynchronous: true
+    asynchronous: LMCConstants.startupFilePath === ""
     sourceComponent: Component { LMImage {} }
 }

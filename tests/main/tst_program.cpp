@@ -149,6 +149,11 @@ private Q_SLOTS:
         const qsizetype stage2 = log.indexOf("stage 2: extensions");
         QVERIFY2(stage1 >= 0 && stage1 < stage2 && stage2 < log.indexOf("stage 2: floating extensions"), qPrintable(log));
 
+        // ImageMagick and DevIL are initialised only once the first frame is out
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("image libraries initialised"), 10000);
+        const qsizetype frame = log.indexOf("first frame after");
+        QVERIFY2(frame >= 0 && frame < log.indexOf("image libraries initialised"), qPrintable(log));
+
         const Run quit = run({"--quit"});
         QCOMPARE(quit.code, 0);
         QVERIFY(first.waitForFinished(20000));
@@ -158,6 +163,27 @@ private Q_SLOTS:
         QFile last(m_data + "/config/lastimageloaded");
         QVERIFY(last.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(last.readAll()), photo);
+    }
+
+    // A window that starts hidden draws no frame: the image libraries are initialised
+    // all the same, a little later.
+    void hiddenStartInitialisesImageLibraries() {
+        QDir(m_data).removeRecursively();
+        const QString photo = m_tmp.path() + "/hidden.png";
+        QImage(4, 4, QImage::Format_RGB32).save(photo);
+
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start(LUMENTO_BINARY, {"--debug", "--start-in-tray", photo});
+        QVERIFY(first.waitForStarted());
+
+        QString log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("image libraries initialised"), 15000);
+        QVERIFY2(!log.contains("first frame after"), qPrintable(log));
+
+        QCOMPARE(run({"--quit"}).code, 0);
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitCode(), 0);
     }
 };
 

@@ -124,6 +124,37 @@ Item {
             tryVerify(() => m.active, 1000)
         }
 
+        function imageLoaderOf(w) {
+            const kids = w.contentItem.children
+            for (let i = 0; i < kids.length; ++i)
+                if (kids[i] instanceof Loader && kids[i].item !== null && kids[i].item.howManyLoaders !== undefined)
+                    return kids[i]
+            for (let i = 0; i < kids.length; ++i)
+                if (kids[i] instanceof Loader && kids[i].asynchronous && kids[i].status === Loader.Loading)
+                    return kids[i]
+            return null
+        }
+
+        // With a start-up file the image view exists when the window is complete, so
+        // that its image is asked for before the first frame; without one it builds in
+        // the background.
+        function test_imageViewBuild_data() {
+            return [
+                { tag: "with a file: at once", path: "/nonexistent/x.jpg", atOnce: true },
+                { tag: "without a path: in the background", path: "", atOnce: false },
+            ]
+        }
+
+        function test_imageViewBuild(data) {
+            LMCConstants.startupFilePath = data.path
+            const w = open()
+            const ldr = imageLoaderOf(w)
+            verify(ldr !== null)
+            verify(ldr.active)
+            compare(ldr.item !== null, data.atOnce)
+            tryVerify(() => ldr.item !== null, 5000)
+        }
+
         function test_closeHides_data() {
             return [
                 { tag: "tray 1 with a tray", tray: 1, available: true, requested: false, hides: true },

@@ -1,0 +1,34 @@
+#include "images/lmc_imagelibraries.h"
+
+#include <IL/il.h>
+#include <Magick++.h>
+
+#include <QDebug>
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+
+namespace {
+std::once_flag initOnce;
+std::atomic<bool> initialised{false};
+} // namespace
+
+void LMCImageLibraries::ensureInitialised() {
+    std::call_once(initOnce, []() {
+        // Without a path ImageMagick looks up the running executable itself, which is
+        // what argv[0] gave, and nothing here has to reach the application object.
+        try {
+            Magick::InitializeMagick(nullptr);
+        } catch(const std::exception &e) {
+            qWarning() << "ImageMagick could not be initialised:" << e.what();
+        }
+        ilInit();
+        initialised = true;
+        qDebug() << "image libraries initialised";
+    });
+}
+
+bool LMCImageLibraries::isInitialised() {
+    return initialised;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// ImageMagick and DevIL need one global initialisation before their first use. The
+// first image does not need either, so it no longer runs at start-up: the program asks
+// for it once its first frame is on screen, and whatever decodes through these
+// libraries asks for it before it does.
+class LMCImageLibraries {
+
+public:
+    // Initialises both libraries once per process. Safe from any thread: a caller that
+    // comes while the initialisation runs waits for it to finish.
+    static void ensureInitialised();
+
+    static bool isInitialised();
+};
