@@ -28,7 +28,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <utility>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
@@ -67,12 +66,8 @@ void storeForcedVariant(const QString &variant) {
 // initialise on a worker thread. A window that starts hidden draws nothing, so a timer
 // stands in for its first frame.
 void initialiseImageLibrariesLater(QQmlApplicationEngine &engine, const QElapsedTimer &sinceStart) {
-    auto start = []() {
-        static bool started = false;
-        if(std::exchange(started, true))
-            return;
-        QThreadPool::globalInstance()->start([]() { LMCImageLibraries::ensureInitialised(); });
-    };
+    // the later of the two starts finds the work done and returns at once
+    auto start = []() { QThreadPool::globalInstance()->start([]() { LMCImageLibraries::ensureInitialised(); }); };
     const QList<QObject *> roots = engine.rootObjects();
     if(auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first()))
         QObject::connect(window, &QQuickWindow::frameSwapped, QCoreApplication::instance(),

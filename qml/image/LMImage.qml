@@ -201,13 +201,9 @@ Item {
     }
 
     function updateUnreservedDefault() {
-        for (let i = 0; i < poolSize; ++i) {
-            const s = slotAt(i)
-            if (s !== null && s.active && s.imageSource === LMCConstants.currentImageSource) {
-                mainUnreservedDefaultScale = s.unreservedDefaultScale
-                return
-            }
-        }
+        const s = findMainSlot()
+        if (s !== null)
+            mainUnreservedDefaultScale = s.unreservedDefaultScale
     }
 
     // the folder model's entries

@@ -78,7 +78,6 @@ Item {
         id: picture
         objectName: "picture"
 
-        property bool initialLoad: true
         readonly property bool interpThresholdMet: imageItem.fullSize.width > LMCConstants.availableWidth || imageItem.fullSize.height > LMCConstants.availableHeight
 
         visible: !imageItem.loadFailed
@@ -93,11 +92,6 @@ Item {
         // with every picture re-rendered there is nothing to interpolate
         smooth: LMCSettings.imageviewRescalingWhichImages > 0 && (LMCSettings.imageviewInterpolationFullImage === 1 || LMCSettings.imageviewInterpolationFullImage === 3)
         mipmap: LMCSettings.imageviewRescalingWhichImages > 0 && (LMCSettings.imageviewInterpolationFullImage === 2 || LMCSettings.imageviewInterpolationFullImage === 3)
-
-        onStatusChanged: {
-            if (status === Image.Ready)
-                initialLoad = false
-        }
 
         // The slots re-read the area against which the picture counts as large. Only
         // the main image asks: every slot at its default scale takes the signal as a
@@ -141,7 +135,6 @@ Item {
         decodedSize: imageItem.decodedSize
         currentScale: imageItem.currentScale
         interpThresholdMet: picture.interpThresholdMet
-        initialLoad: picture.initialLoad
         mirrorAnimating: mirror.animating
         allowed: !imageItem.loadFailed && imageItem.isMainImage
     }

@@ -16,7 +16,6 @@ Loader {
     property size decodedSize: Qt.size(0, 0)
     property real currentScale: 1
     property bool interpThresholdMet: false
-    property bool initialLoad: true
     property bool mirrorAnimating: false
     property bool allowed: true
 
@@ -48,8 +47,9 @@ Loader {
     height: picture.paintedHeight
 
     asynchronous: true
-    active: allowed && delayCurrentScale > 0 && (!initialLoad || picture.status === Image.Ready)
-            && decodedSize.width > 0 && ((wanted && !sameAsDecoded) || detailNeeded) && !mirrorAnimating
+    // a decoded size means the picture has loaded
+    active: allowed && delayCurrentScale > 0 && decodedSize.width > 0
+            && ((wanted && !sameAsDecoded) || detailNeeded) && !mirrorAnimating
 
     sourceComponent: Image {
         id: scaledimage
