@@ -18,14 +18,18 @@ void LMCImageLibraries::ensureInitialised() {
     std::call_once(initOnce, []() {
         // Without a path ImageMagick looks up the running executable itself, which is
         // what argv[0] gave, and nothing here has to reach the application object.
+        bool magick = true;
         try {
             Magick::InitializeMagick(nullptr);
         } catch(const std::exception &e) {
+            magick = false;
             qWarning() << "ImageMagick could not be initialised:" << e.what();
         }
         ilInit();
-        initialised = true;
-        qDebug() << "image libraries initialised";
+        // a failed ImageMagick is not reported as ready
+        initialised = magick;
+        if(magick)
+            qDebug() << "image libraries initialised";
     });
 }
 

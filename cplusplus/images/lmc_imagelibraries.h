@@ -11,5 +11,6 @@ public:
     // comes while the initialisation runs waits for it to finish.
     static void ensureInitialised();
 
+    // True once both are ready; false while not yet asked or after ImageMagick failed.
     static bool isInitialised();
 };
