@@ -18,7 +18,8 @@
 namespace {
 
 // Registry key and factory of every loading plug-in, in creation order. A plug-in
-// joins the program with one line here.
+// joins the program, and the capability answers and the configuration overview
+// name it, with one line here.
 using Factory = std::function<LMCImagePlugin *()>;
 const QList<QPair<QString, Factory>> &pluginFactories() {
     static const QList<QPair<QString, Factory>> list = {
@@ -28,12 +29,22 @@ const QList<QPair<QString, Factory>> &pluginFactories() {
     return list;
 }
 
+// The registered keys in the preferred order; one not named there comes last, so a
+// new plug-in is never skipped.
+QStringList orderOfRegistered(const QStringList &preferred, const QStringList &registered) {
+    QStringList ret;
+    for(const QString &key : preferred)
+        if(registered.contains(key))
+            ret << key;
+    for(const QString &key : registered)
+        if(!ret.contains(key))
+            ret << key;
+    return ret;
+}
+
 } // namespace
 
-LMCImageHandler::LMCImageHandler()
-    : QObject(),
-      m_loadOrder({"pdf", "qt", "libraw", "libarchive", "libsai", "magick", "devil", "video"}),
-      m_displayOrder({"qt", "magick", "devil", "libraw", "libarchive", "pdf", "libsai", "video"}) {
+LMCImageHandler::LMCImageHandler() : QObject() {
 
     for(const auto &[key, factory] : pluginFactories()) {
         LMCImagePlugin *p = factory();
@@ -42,22 +53,17 @@ LMCImageHandler::LMCImageHandler()
         m_registryOrder << key;
     }
 
+    m_loadOrder = orderOfRegistered({"pdf", "qt", "libraw", "libarchive", "libsai", "magick", "devil", "video"}, m_registryOrder);
+    m_displayOrder = orderOfRegistered({"qt", "magick", "devil", "libraw", "libarchive", "pdf", "libsai", "video"}, m_registryOrder);
+
     for(const QString &key : std::as_const(m_registryOrder)) {
         LMCImagePlugin *p = m_plugins.value(key);
         connect(p, &LMCImagePlugin::formatsUpdated, this, &LMCImageHandler::formatsUpdated);
-        m_allEnabledFormats.unite(p->enabledFormats());
-        m_allEnabledSuffixes.unite(p->enabledSuffixes());
-        m_allEnabledMimetypes.unite(p->enabledMimetypes());
-        m_allDisabledFormats.unite(p->disabledFormats());
-        m_allDisabledSuffixes.unite(p->disabledSuffixes());
-        m_allDisabledMimetypes.unite(p->disabledMimetypes());
         m_allWritableFormats.unite(p->writableFormats());
         m_allWritableSuffixes.unite(p->writableSuffixes());
         m_allSuffixToFormat.insert(p->suffixToFormat());
         m_allNameToFormat.insert(p->nameToFormat());
     }
-
-    m_numFormatsEnabled = int(m_allEnabledSuffixes.size());
 }
 
 LMCImageHandler::~LMCImageHandler() {
@@ -70,6 +76,10 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
 
     if(path.trimmed().isEmpty())
         return QImage();
+
+    // a side of two pixels or less is no size at all: decode whole, as the cache does
+    if(requestedSize.width() <= 2 || requestedSize.height() <= 2)
+        requestedSize = QSize();
 
     const QFileInfo info(path);
     if(info.isSymLink() && QFileInfo::exists(info.symLinkTarget()))
@@ -93,7 +103,7 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
     // a plug-in that failed by suffix is not asked again by MIME type: it would decode
     // the same broken file a second time
     QList<LMCImagePlugin *> tried;
-    for(const QString &key : m_loadOrder) {
+    for(const QString &key : std::as_const(m_loadOrder)) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p != nullptr && p->hasEnabledSuffix(suffix, complete)) {
             img = p->loadImage(path, requestedSize, fullSize, errorText);
@@ -104,7 +114,7 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
     }
 
     const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
-    for(const QString &key : m_loadOrder) {
+    for(const QString &key : std::as_const(m_loadOrder)) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p != nullptr && !tried.contains(p) && p->hasEnabledMimetype(mime)) {
             img = p->loadImage(path, requestedSize, fullSize, errorText);
@@ -116,6 +126,11 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
     if(LMCImagePlugin *magick = m_plugins.value(QStringLiteral("magick"), nullptr))
         return magick->loadImage(path, requestedSize, fullSize, errorText);
 
+    // Nothing to fall back on until the ImageMagick plug-in exists; a plug-in that
+    // tried has already said why it failed.
+    qDebug() << "No plug-in loaded the file, and there is no ImageMagick fallback:" << path;
+    if(errorText.trimmed().isEmpty())
+        errorText += QStringLiteral("No plug-in reads this file type (no ImageMagick fallback available)\n");
     return QImage();
 }
 
@@ -125,7 +140,7 @@ QSize LMCImageHandler::getSize(QString path) {
     const QString suffix = info.suffix().toLower();
     const QString complete = info.completeSuffix().toLower();
 
-    for(const QString &key : m_loadOrder) {
+    for(const QString &key : std::as_const(m_loadOrder)) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p != nullptr && p->hasEnabledSuffix(suffix, complete)) {
             const QSize s = p->loadSize(path);
@@ -135,7 +150,7 @@ QSize LMCImageHandler::getSize(QString path) {
     }
 
     const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
-    for(const QString &key : m_loadOrder) {
+    for(const QString &key : std::as_const(m_loadOrder)) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p != nullptr && p->hasEnabledMimetype(mime)) {
             const QSize s = p->loadSize(path);
@@ -148,7 +163,7 @@ QSize LMCImageHandler::getSize(QString path) {
 }
 
 QImage LMCImageHandler::getImageWithPlugin(QString plugin, QString path, QSize requestedSize, QSize &fullSize, QString &errorText) {
-    LMCImagePlugin *p = m_loadOrder.contains(plugin) ? m_plugins.value(plugin, nullptr) : nullptr;
+    LMCImagePlugin *p = m_plugins.value(plugin, nullptr);
     if(p == nullptr) {
         qWarning() << "Requested plugin" << plugin << "not found.";
         return QImage();
@@ -168,6 +183,40 @@ bool LMCImageHandler::canWrite(QString path) {
     return m_allWritableSuffixes.contains(info.suffix().toLower()) || m_allWritableSuffixes.contains(info.completeSuffix().toLower());
 }
 
+bool LMCImageHandler::isPluginAvailable(const QString &key) const {
+    LMCImagePlugin *p = m_plugins.value(key, nullptr);
+    return p != nullptr && p->isAvailable();
+}
+
+LMCImageHandler::Switchable LMCImageHandler::switchable() {
+    QMutexLocker lock(&m_switchableMutex);
+    // the revisions are read before the sets: a switch in between only means one
+    // more rebuild at the next question
+    QList<quint64> revisions;
+    revisions.reserve(m_registryOrder.size());
+    for(const QString &key : std::as_const(m_registryOrder))
+        revisions << m_plugins.value(key)->revision();
+    if(revisions != m_switchable.revisions) {
+        Switchable s;
+        s.revisions = revisions;
+        for(const QString &key : std::as_const(m_registryOrder)) {
+            const LMCImagePlugin *p = m_plugins.value(key);
+            s.enabledFormats.unite(p->enabledFormats());
+            s.disabledFormats.unite(p->disabledFormats());
+            s.enabledSuffixes.unite(p->enabledSuffixes());
+            s.disabledSuffixes.unite(p->disabledSuffixes());
+            s.enabledMimetypes.unite(p->enabledMimetypes());
+            s.disabledMimetypes.unite(p->disabledMimetypes());
+        }
+        m_switchable = s;
+    }
+    return m_switchable;
+}
+
+int LMCImageHandler::getNumFormatsEnabled() {
+    return int(switchable().enabledSuffixes.size());
+}
+
 #define LMC_FORMAT_QUERY(type, name, member, aggregate)                                                                \
     type LMCImageHandler::name(QString category) {                                                                     \
         if(category == QLatin1String("all"))                                                                           \
@@ -176,12 +225,12 @@ bool LMCImageHandler::canWrite(QString path) {
         return p == nullptr ? type() : type(p->member());                                                              \
     }
 
-LMC_FORMAT_QUERY(QSet<int>, getEnabledFormats, enabledFormats, m_allEnabledFormats)
-LMC_FORMAT_QUERY(QSet<int>, getDisabledFormats, disabledFormats, m_allDisabledFormats)
-LMC_FORMAT_QUERY(QSet<QString>, getEnabledSuffixes, enabledSuffixes, m_allEnabledSuffixes)
-LMC_FORMAT_QUERY(QSet<QString>, getDisabledSuffixes, disabledSuffixes, m_allDisabledSuffixes)
-LMC_FORMAT_QUERY(QSet<QString>, getEnabledMimetypes, enabledMimetypes, m_allEnabledMimetypes)
-LMC_FORMAT_QUERY(QSet<QString>, getDisabledMimetypes, disabledMimetypes, m_allDisabledMimetypes)
+LMC_FORMAT_QUERY(QSet<int>, getEnabledFormats, enabledFormats, switchable().enabledFormats)
+LMC_FORMAT_QUERY(QSet<int>, getDisabledFormats, disabledFormats, switchable().disabledFormats)
+LMC_FORMAT_QUERY(QSet<QString>, getEnabledSuffixes, enabledSuffixes, switchable().enabledSuffixes)
+LMC_FORMAT_QUERY(QSet<QString>, getDisabledSuffixes, disabledSuffixes, switchable().disabledSuffixes)
+LMC_FORMAT_QUERY(QSet<QString>, getEnabledMimetypes, enabledMimetypes, switchable().enabledMimetypes)
+LMC_FORMAT_QUERY(QSet<QString>, getDisabledMimetypes, disabledMimetypes, switchable().disabledMimetypes)
 LMC_FORMAT_QUERY(QSet<int>, getWritableFormats, writableFormats, m_allWritableFormats)
 
 #undef LMC_FORMAT_QUERY
@@ -235,7 +284,7 @@ int LMCImageHandler::getFormatOfFile(QString path) {
 
 QStringList LMCImageHandler::getPluginNames() {
     QStringList ret;
-    for(const QString &key : m_displayOrder)
+    for(const QString &key : std::as_const(m_displayOrder))
         if(LMCImagePlugin *p = m_plugins.value(key, nullptr))
             ret << p->getPluginName();
     return ret;
@@ -243,7 +292,7 @@ QStringList LMCImageHandler::getPluginNames() {
 
 QStringList LMCImageHandler::getPluginsForFormat(int format) {
     QStringList ret;
-    for(const QString &key : m_loadOrder) {
+    for(const QString &key : std::as_const(m_loadOrder)) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p != nullptr && p->formats().contains(format) && !ret.contains(p->getPluginName()))
             ret << p->getPluginName();
@@ -254,7 +303,7 @@ QStringList LMCImageHandler::getPluginsForFormat(int format) {
 // column 1 of a format row holds its suffixes, column 2 its MIME types
 QStringList LMCImageHandler::collectFormatColumn(int format, int column) const {
     QStringList ret;
-    for(const QString &key : m_loadOrder) {
+    for(const QString &key : std::as_const(m_loadOrder)) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p == nullptr)
             continue;
@@ -276,7 +325,7 @@ QStringList LMCImageHandler::getMimetypesForFormat(int format) {
 }
 
 QString LMCImageHandler::getCategoryForFormat(int format) {
-    for(const QString &key : m_loadOrder) {
+    for(const QString &key : std::as_const(m_loadOrder)) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p != nullptr && p->formats().contains(format))
             return p->getCategory();
@@ -285,7 +334,7 @@ QString LMCImageHandler::getCategoryForFormat(int format) {
 }
 
 bool LMCImageHandler::isEnabled(QString plugin, int format) {
-    for(const QString &key : m_loadOrder) {
+    for(const QString &key : std::as_const(m_loadOrder)) {
         LMCImagePlugin *p = m_plugins.value(key, nullptr);
         if(p == nullptr)
             continue;
@@ -311,9 +360,16 @@ void LMCImageHandler::setAllEnabled(int format, bool enabled) {
 }
 
 void LMCImageHandler::resetAllToDefaultEnabled() {
+    qDebug() << "";
+    // each plug-in drops its pending save and its file, so nothing writes the old
+    // switches back afterwards
+    for(const QString &key : std::as_const(m_registryOrder))
+        m_plugins.value(key)->resetToDefaults();
+    // files of plug-ins this build does not have go too
     const QString dir = LMCConfigFiles::get().imagePluginsDir();
     if(QFileInfo::exists(dir)) {
-        QDir(dir).removeRecursively();
+        if(!QDir(dir).removeRecursively())
+            qWarning() << "Unable to remove all files in:" << dir;
         QDir().mkpath(dir);
     }
 }

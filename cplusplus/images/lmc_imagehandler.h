@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QSize>
@@ -11,9 +12,9 @@
 class LMCImagePlugin;
 
 // The one way into decoding, measuring and writing image files: picks a loading
-// plug-in by suffix, then by MIME type, with ImageMagick as the last resort, and
-// consults the decoded-image cache first. The registry and the "all" answers are
-// built once; a plug-in's own sets change at once when a format is switched.
+// plug-in by suffix, then by MIME type, with ImageMagick as the last resort once its
+// plug-in exists, and consults the decoded-image cache first. The registry is built
+// once; the "all" answers follow every switch of a plug-in's formats.
 class LMCImageHandler : public QObject {
 
     Q_OBJECT
@@ -44,7 +45,7 @@ public:
     QSet<QString> getEnabledSuffixes(QStringList categories);
     QSet<QString> getEnabledMimetypes(QStringList categories);
 
-    int getNumFormatsEnabled() const { return m_numFormatsEnabled; }
+    int getNumFormatsEnabled();
     QString getFormatName(int format);
     QString getFormatName(QString file);
     int getFormatIdFromName(QString name);
@@ -58,31 +59,49 @@ public:
 
     void setEnabled(QString pluginName, int format, bool enabled);
     void setAllEnabled(int format, bool enabled);
+    // Every plug-in back to its defaults, in memory and on disk together; emits
+    // formatsUpdated.
     void resetAllToDefaultEnabled();
 
     // The registry key of every plug-in, in the order in which they were created.
     QStringList registeredPlugins() const { return m_registryOrder; }
     LMCImagePlugin *plugin(const QString &key) const { return m_plugins.value(key, nullptr); }
+    // The keys in the order they are asked to load a file: registered ones only.
+    QStringList loadOrder() const { return m_loadOrder; }
+
+    bool hasPlugin(const QString &key) const { return m_plugins.contains(key); }
+    // Registered and able to work on this machine: what the capability answers ask.
+    bool isPluginAvailable(const QString &key) const;
 
 Q_SIGNALS:
     void formatsUpdated();
 
 private:
+    // The union of the plug-ins' switchable sets and the revisions it was built from.
+    struct Switchable {
+        QList<quint64> revisions;
+        QSet<int> enabledFormats;
+        QSet<int> disabledFormats;
+        QSet<QString> enabledSuffixes;
+        QSet<QString> disabledSuffixes;
+        QSet<QString> enabledMimetypes;
+        QSet<QString> disabledMimetypes;
+    };
+
     QStringList collectFormatColumn(int format, int column) const;
+    Switchable switchable();
     LMCImageHandler();
 
-    const QStringList m_loadOrder;
-    const QStringList m_displayOrder;
     QHash<QString, LMCImagePlugin *> m_plugins;
     QStringList m_registryOrder;
+    QStringList m_loadOrder;
+    QStringList m_displayOrder;
 
-    int m_numFormatsEnabled = 0;
-    QSet<int> m_allEnabledFormats;
-    QSet<QString> m_allEnabledSuffixes;
-    QSet<QString> m_allEnabledMimetypes;
-    QSet<int> m_allDisabledFormats;
-    QSet<QString> m_allDisabledSuffixes;
-    QSet<QString> m_allDisabledMimetypes;
+    // read from worker threads while the settings page switches formats
+    QMutex m_switchableMutex;
+    Switchable m_switchable;
+
+    // the tables below never change after construction
     QSet<int> m_allWritableFormats;
     QSet<QString> m_allWritableSuffixes;
     QHash<QString, int> m_allSuffixToFormat;

@@ -1,5 +1,8 @@
 #include "images/lmc_imagelibraries.h"
 
+#include "images/lmc_imagehandler.h"
+#include "images/plugins/lmc_imageplugin.h"
+
 #include <IL/il.h>
 #include <Magick++.h>
 
@@ -35,4 +38,12 @@ void LMCImageLibraries::ensureInitialised() {
 
 bool LMCImageLibraries::isInitialised() {
     return initialised;
+}
+
+bool LMCImageLibraries::isNeeded() {
+    const LMCImageHandler &h = LMCImageHandler::get();
+    for(const QString &key : h.registeredPlugins())
+        if(h.plugin(key)->usesImageLibraries())
+            return true;
+    return false;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // ImageMagick and DevIL need one global initialisation before their first use. The
-// first image does not need either, so it no longer runs at start-up: the program asks
-// for it once its first frame is on screen, and whatever decodes through these
-// libraries asks for it before it does.
+// first image does not need either, so it never runs at start-up: once its first frame
+// is on screen the program asks for it if a registered plug-in needs it, and whatever
+// decodes through these libraries asks for it before it does.
 class LMCImageLibraries {
 
 public:
@@ -13,4 +13,8 @@ public:
 
     // True once both are ready; false while not yet asked or after ImageMagick failed.
     static bool isInitialised();
+
+    // Whether a registered image plug-in decodes through either library. GUI thread:
+    // it asks the image handler.
+    static bool isNeeded();
 };

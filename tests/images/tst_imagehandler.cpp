@@ -1,6 +1,7 @@
 #include "../helpers/lmc_testfiles.h"
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
+#include "images/lmc_imagelibraries.h"
 #include "images/plugins/lmc_imageplugin.h"
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -12,6 +13,7 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -32,6 +34,14 @@ class TestImageHandler : public QObject {
         return path;
     }
     QString textFile(const QString &name, const QByteArray &content) { return lmcWriteTestFile(m_tmp, name, content); }
+
+    static QSet<QByteArray> linesOf(const QString &path) {
+        QFile f(path);
+        if(!f.open(QIODevice::ReadOnly))
+            return {"<missing>"};
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        return QSet<QByteArray>(lines.cbegin(), lines.cend()) - QSet<QByteArray>{QByteArray()};
+    }
 
 private Q_SLOTS:
 
@@ -115,6 +125,27 @@ private Q_SLOTS:
         QCOMPARE(err, QString("image reader and QImage unable to read image\n"));
     }
 
+    // Only what exists is asked; the missing last resort says so instead of failing
+    // without a word.
+    void registeredPluginsOnly() {
+        LMCImageHandler &h = LMCImageHandler::get();
+        const QStringList registered = h.registeredPlugins();
+        const QStringList order = h.loadOrder();
+        QCOMPARE(order.size(), registered.size());
+        QCOMPARE(QSet<QString>(order.cbegin(), order.cend()), QSet<QString>(registered.cbegin(), registered.cend()));
+        // the preferred order is kept among those that exist
+        QCOMPARE(order, QStringList({"qt", "video"}));
+        QVERIFY(!h.hasPlugin("magick"));
+        QVERIFY(!h.isPluginAvailable("pdf"));
+        QVERIFY(h.isPluginAvailable("video"));
+        QCOMPARE(LMCImageLibraries::isNeeded(), h.hasPlugin("magick") || h.hasPlugin("devil"));
+
+        QSize fullSize;
+        QString err;
+        QVERIFY(h.loadImage(textFile("nothing.xyz", "garbage"), QSize(), fullSize, err).isNull());
+        QCOMPARE(err, QString("No plug-in reads this file type (no ImageMagick fallback available)\n"));
+    }
+
     void followsSymbolicLinks() {
         const QString target = fixture("target.png", {12, 34});
         const QString link = m_tmp.filePath("link.png");
@@ -188,7 +219,7 @@ private Q_SLOTS:
         QVERIFY(h.getImageWithPlugin("pdf", path, QSize(), fullSize, err).isNull());
     }
 
-    // Per-plug-in answers follow a switch at once; the "all" answers only at the next start.
+    // Per-plug-in answers follow a switch at once; the file follows its timer.
     void switches() {
         LMCImageHandler &h = LMCImageHandler::get();
         QSignalSpy updated(&h, &LMCImageHandler::formatsUpdated);
@@ -199,7 +230,6 @@ private Q_SLOTS:
         h.setEnabled("Qt", 46215, false);
         QVERIFY(!h.isEnabled("qt", 46215));
         QVERIFY(!h.getEnabledSuffixes("qt").contains("png"));
-        QVERIFY(h.getEnabledSuffixes("all").contains("png"));
         QVERIFY(updated.wait(2000));
 
         QFile file(LMCConfigFiles::get().imagePluginsDir() + "/qt");
@@ -214,6 +244,96 @@ private Q_SLOTS:
         h.resetAllToDefaultEnabled();
         QVERIFY(QDir(LMCConfigFiles::get().imagePluginsDir()).exists());
         QVERIFY(QDir(LMCConfigFiles::get().imagePluginsDir()).isEmpty());
+    }
+
+    // The "all" answers follow every switch, also one made on the plug-in itself,
+    // after they have been asked once.
+    void allAnswersFollowSwitches_data() {
+        QTest::addColumn<bool>("onPlugin");
+        QTest::addColumn<int>("format");
+        QTest::newRow("through the handler") << false << 46215; // PNG
+        QTest::newRow("on the plug-in") << true << 11485;       // JPEG
+    }
+    void allAnswersFollowSwitches() {
+        QFETCH(bool, onPlugin);
+        QFETCH(int, format);
+        LMCImageHandler &h = LMCImageHandler::get();
+        LMCImagePlugin *qt = h.plugin("qt");
+        const QSet<QString> suffixes(qt->formats().value(format).at(1).cbegin(), qt->formats().value(format).at(1).cend());
+        const QSet<QString> mimetypes(qt->formats().value(format).at(2).cbegin(), qt->formats().value(format).at(2).cend());
+        QVERIFY(!suffixes.isEmpty() && !mimetypes.isEmpty());
+
+        const QSet<int> enabled = h.getEnabledFormats();
+        const QSet<QString> enabledSuffixes = h.getEnabledSuffixes();
+        const int count = h.getNumFormatsEnabled();
+        QVERIFY(enabled.contains(format));
+
+        auto set = [&](bool on) { onPlugin ? qt->setFormatEnabled(format, on) : h.setEnabled("Qt", format, on); };
+        set(false);
+        QVERIFY(!h.getEnabledFormats().contains(format));
+        QVERIFY(h.getDisabledFormats().contains(format));
+        QVERIFY(!h.getEnabledSuffixes().intersects(suffixes));
+        QVERIFY(h.getDisabledSuffixes().contains(suffixes));
+        QVERIFY(!h.getEnabledMimetypes().intersects(mimetypes));
+        QVERIFY(h.getDisabledMimetypes().contains(mimetypes));
+        QCOMPARE(h.getNumFormatsEnabled(), count - int(suffixes.size()));
+
+        set(true);
+        QCOMPARE(h.getEnabledFormats(), enabled);
+        QCOMPARE(h.getEnabledSuffixes(), enabledSuffixes);
+        QVERIFY(!h.getDisabledSuffixes().intersects(suffixes));
+        QCOMPARE(h.getNumFormatsEnabled(), count);
+        qt->flushPendingSave();
+    }
+
+    // Memory and files go back together; a switch still waiting for its timer does
+    // not write the old state back afterwards.
+    void resetRestoresDefaults() {
+        LMCImageHandler &h = LMCImageHandler::get();
+        LMCImagePlugin *qt = h.plugin("qt");
+        LMCImagePlugin *video = h.plugin("video");
+        const QString dir = LMCConfigFiles::get().imagePluginsDir();
+
+        h.setEnabled("Qt", 46215, false);
+        qt->flushPendingSave();
+        QCOMPARE(linesOf(qt->settingsFile()), QSet<QByteArray>({"13245", "46215"}));
+        // pending: a default-disabled one switched on, and a video format off
+        h.setEnabled("Qt", 13245, true);
+        h.setEnabled("Qt Video", 99929, false);
+        QVERIFY(h.getEnabledFormats().contains(13245));
+        // a file of a plug-in this build does not have
+        QFile other(dir + "/libraw");
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("12345\n");
+        other.close();
+
+        QSignalSpy updated(&h, &LMCImageHandler::formatsUpdated);
+        h.resetAllToDefaultEnabled();
+        QVERIFY(updated.count() > 0);
+
+        QCOMPARE(qt->disabledFormats(), qt->defaultDisabledFormats());
+        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245}));
+        QVERIFY(h.isEnabled("Qt", 46215));
+        QVERIFY(h.isEnabled("Qt Video", 99929));
+        QVERIFY(h.getEnabledSuffixes().contains("webm"));
+        QVERIFY(!h.getEnabledSuffixes().contains(qt->formats().value(13245).at(1).first()));
+        QVERIFY(QDir(dir).exists());
+        QVERIFY(QDir(dir).isEmpty());
+
+        // nothing is left to be written: no timer runs, and quitting writes nothing
+        for(LMCImagePlugin *p : {qt, video}) {
+            for(const QTimer *t : p->findChildren<QTimer *>())
+                QVERIFY(!t->isActive());
+            p->flushPendingSave();
+        }
+        QVERIFY(QDir(dir).isEmpty());
+
+        // the next switch saves the defaults plus itself, not the old state
+        h.setEnabled("Qt", 11485, false);
+        qt->flushPendingSave();
+        QCOMPARE(linesOf(qt->settingsFile()), QSet<QByteArray>({"13245", "11485"}));
+        h.resetAllToDefaultEnabled();
+        QVERIFY(QDir(dir).isEmpty());
     }
 
     void writeImage() {

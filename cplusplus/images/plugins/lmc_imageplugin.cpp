@@ -13,6 +13,9 @@ LMCImagePlugin::LMCImagePlugin(QObject *parent) : QObject(parent) {
     m_saveTimer->setInterval(500);
     m_saveTimer->setSingleShot(true);
     connect(m_saveTimer, &QTimer::timeout, this, [this]() {
+        // a reset in the meantime leaves nothing to write
+        if(!m_savePending)
+            return;
         saveToFile();
         Q_EMIT formatsUpdated();
     });
@@ -92,22 +95,36 @@ void LMCImagePlugin::setupFormats(const FormatTable &formats, const QString &plu
             const QList<QStringList> &row = it.value();
             if(!row.isEmpty() && !row.at(0).isEmpty())
                 m_nameToFormat.insert(row.at(0).at(0), f);
-            m_enabledFormats.insert(f);
-            if(row.size() > 1) {
-                for(const QString &s : row.at(1)) {
+            if(row.size() > 1)
+                for(const QString &s : row.at(1))
                     m_suffixToFormat.insert(s, f);
-                    m_enabledSuffixes.insert(s);
-                }
-            }
-            if(row.size() > 2) {
-                for(const QString &m : row.at(2)) {
+            if(row.size() > 2)
+                for(const QString &m : row.at(2))
                     m_mimetypeToFormat.insert(m, f);
-                    m_enabledMimetypes.insert(m);
-                }
-            }
         }
+        enableAllFormats();
     }
     loadSetttingsFromFiles();
+}
+
+void LMCImagePlugin::enableAllFormats() {
+    m_enabledFormats.clear();
+    m_disabledFormats.clear();
+    m_enabledSuffixes.clear();
+    m_disabledSuffixes.clear();
+    m_enabledMimetypes.clear();
+    m_disabledMimetypes.clear();
+    for(auto it = m_formats.constBegin(); it != m_formats.constEnd(); ++it) {
+        const QList<QStringList> &row = it.value();
+        m_enabledFormats.insert(it.key());
+        if(row.size() > 1)
+            for(const QString &s : row.at(1))
+                m_enabledSuffixes.insert(s);
+        if(row.size() > 2)
+            for(const QString &m : row.at(2))
+                m_enabledMimetypes.insert(m);
+    }
+    m_revision.fetch_add(1, std::memory_order_release);
 }
 
 void LMCImagePlugin::setWritableFormats(const QSet<int> &writable) {
@@ -130,6 +147,7 @@ void LMCImagePlugin::moveFormat(int format, bool enabled) {
 
     toF.insert(format);
     fromF.remove(format);
+    m_revision.fetch_add(1, std::memory_order_release);
     const auto it = m_formats.constFind(format);
     if(it == m_formats.constEnd())
         return;
@@ -180,6 +198,22 @@ void LMCImagePlugin::setFormatEnabled(int format, bool enabled) {
         m_savePending = true;
     }
     m_saveTimer->start();
+}
+
+void LMCImagePlugin::resetToDefaults() {
+    m_saveTimer->stop();
+    {
+        QWriteLocker lock(&m_lock);
+        m_savePending = false;
+        enableAllFormats();
+        for(const int f : std::as_const(m_defaultDisabledFormats))
+            moveFormat(f, false);
+    }
+    // no file means the defaults at the next start
+    const QString path = settingsFile();
+    if(QFile::exists(path) && !QFile::remove(path))
+        qWarning() << "Unable to remove settings file at:" << path;
+    Q_EMIT formatsUpdated();
 }
 
 void LMCImagePlugin::flushPendingSave() {

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <atomic>
+
 class QTimer;
 
 // The common part of every loading plug-in: its table of formats, which of them the
@@ -53,8 +55,20 @@ public:
 
     void setFormatEnabled(int format, bool enabled);
 
+    // Back to the formats of a fresh start, in memory and on disk at once: a switch
+    // still waiting for its timer is dropped, the file removed, formatsUpdated emitted.
+    void resetToDefaults();
+
     // Writes a switch that is still waiting for its timer.
     void flushPendingSave();
+
+    // Grows with every change of the enabled sets; the handler rebuilds its "all"
+    // answers when it differs from what it built them from.
+    quint64 revision() const { return m_revision.load(std::memory_order_acquire); }
+
+    // Whether decoding goes through ImageMagick or DevIL, which need their one global
+    // initialisation first.
+    virtual bool usesImageLibraries() const { return false; }
 
     QString settingsFile() const;
 
@@ -77,6 +91,7 @@ protected:
 private:
     // callers hold m_lock for writing
     void moveFormat(int format, bool enabled);
+    void enableAllFormats();
     void saveToFile();
 
     FormatTable m_formats;
@@ -97,4 +112,5 @@ private:
 
     mutable QReadWriteLock m_lock;
     bool m_savePending = false;
+    std::atomic<quint64> m_revision{0};
 };

@@ -1,8 +1,11 @@
 #include "images/plugins/lmc_imageplugin_video.h"
 
+#include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,9 +45,14 @@ LMCImagePluginVideo::LMCImagePluginVideo(QObject *parent) : LMCImagePlugin(paren
     setupFormats(videoFormats(), QStringLiteral("video"), {});
 }
 
+// The size of a video is only known after decoding it; whatever the thumbnailer, the
+// answer is "unknown", and that is no fault worth a message.
 QSize LMCImagePluginVideo::loadSize(QString) {
-    qWarning() << "Unknown video thumbnailer used:" << LMCSettingsCPP::get().getFiletypesVideoThumbnailer();
     return QSize(-1, -1);
+}
+
+bool LMCImagePluginVideo::applicationClosing() {
+    return QCoreApplication::closingDown() || LMCNotifyCPP::get().getShuttingDown();
 }
 
 QImage LMCImagePluginVideo::loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) {
@@ -82,10 +90,17 @@ QImage LMCImagePluginVideo::loadImage(QString path, QSize requestedSize, QSize &
                          QStringLiteral("-c"), QStringLiteral("png")});
     if(!proc.waitForStarted())
         return fail(QStringLiteral("Unable to start video thumbnailer: ") + proc.errorString());
-    if(!proc.waitForFinished(thumbnailerTimeoutMs)) {
-        proc.kill();
-        proc.waitForFinished();
-        return fail(QStringLiteral("Video thumbnailer did not finish in time"));
+    // Short slices, so a closing program does not wait for a frame no one will see.
+    QElapsedTimer running;
+    running.start();
+    while(!proc.waitForFinished(thumbnailerWaitSliceMs) && proc.state() != QProcess::NotRunning) {
+        const bool closing = applicationClosing();
+        if(closing || running.elapsed() >= thumbnailerTimeoutMs) {
+            proc.kill();
+            proc.waitForFinished();
+            return fail(closing ? QStringLiteral("Video thumbnailer stopped: the application is closing")
+                                : QStringLiteral("Video thumbnailer did not finish in time"));
+        }
     }
     if(proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
         return fail(QStringLiteral("Video thumbnailer failed: ") + QString::fromLocal8Bit(proc.readAll()).trimmed());

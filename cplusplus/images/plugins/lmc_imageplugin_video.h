@@ -19,6 +19,11 @@ public:
     QImage loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) override;
     bool writeImage(QImage, QString) override { return false; }
 
-    // How long one run of the thumbnail generator may take before it is ended.
+    // How long one run of the thumbnail generator may take before it is ended, and
+    // how often the wait looks whether the program is closing.
     static constexpr int thumbnailerTimeoutMs = 20000;
+    static constexpr int thumbnailerWaitSliceMs = 100;
+
+private:
+    static bool applicationClosing();
 };

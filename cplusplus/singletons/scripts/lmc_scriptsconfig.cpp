@@ -1,5 +1,6 @@
 #include "lmc_scriptsconfig.h"
 
+#include "images/lmc_imagehandler.h"
 #include "other/lmc_startuphandler.h"
 #include "lmc_configfiles.h"
 
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QVersionNumber>
 
+#include <functional>
+
 #include <IL/il.h>
 #include <Magick++.h>
 #include <ZXing/ZXVersion.h>
@@ -20,6 +23,21 @@
 #include <libraw/libraw.h>
 
 namespace {
+
+// Services outside the image plug-ins, each switched on here once it exists. The
+// image libraries are in use exactly when their plug-in is registered in the image
+// handler.
+constexpr bool haveMotionPhotoService = false;
+constexpr bool havePhotoSphereService = false;
+constexpr bool haveBarcodeService = false;
+constexpr bool haveLocationService = false;
+// Exiv2 and ICU are linked, but no code calls them yet.
+constexpr bool haveMetadataService = false;
+constexpr bool haveICUInUse = false;
+
+bool pluginAvailable(const char *key) {
+    return LMCImageHandler::get().isPluginAvailable(QString::fromLatin1(key));
+}
 
 // "libarchive 3.6.2" -> "3.6.2"
 QString libArchiveVersion() {
@@ -52,26 +70,44 @@ QString LMCScriptsConfig::getConfigInfo(bool formatHTML) {
     const QString nl = formatHTML ? QStringLiteral("<br>") : QStringLiteral("\n");
     const QString indent = formatHTML ? QStringLiteral("&nbsp;&nbsp;&nbsp;") : QStringLiteral("    ");
 
-    // Versions as linked and running, so a report tells what really was in use.
+    // Versions as linked and running, so a report tells what really was in use. A
+    // library not in use is neither named nor asked for its version.
+    struct Library {
+        bool inUse;
+        const char *name;
+        std::function<QString()> version;
+        const char *suffix = "";
+    };
+    const QList<Library> libraries = {
+        {haveMetadataService, "Exiv2", []() { return QString::fromStdString(Exiv2::versionString()); }},
+        {isLibRawSupportEnabled(), "LibRaw", []() { return QString::fromLatin1(libraw_version()); }},
+        {isPDFSupportEnabled(), "QtPDF", nullptr},
+        {isLibArchiveSupportEnabled(), "LibArchive", libArchiveVersion},
+        {isImageMagickSupportEnabled(), "ImageMagick", imageMagickVersion},
+        // IL_VERSION_NUM is a constant of the library; it needs no ilInit()
+        {isDevILSupportEnabled(), "DevIL", []() { return QString::number(ilGetInteger(IL_VERSION_NUM)); }},
+        {pluginAvailable("libsai"), "LibSai", nullptr},
+        {isLocationSupportEnabled(), "Location", nullptr},
+        {isMotionPhotoSupportEnabled(), "Motion Photo", nullptr},
+        {isVideoQtSupportEnabled(), "Video", nullptr, " through Qt"},
+        {isLCMS2SupportEnabled(), "LittleCMS", []() { return QString::number(cmsGetEncodedCMMversion()); }},
+        // zxing-cpp has no run-time version call; its headers name the version built against
+        {isZXingSupportEnabled(), "ZXing",
+         []() { return QStringLiteral("%1.%2.%3").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH); }},
+    };
+
     QString txt;
     txt += QStringLiteral(" - Compiled with ") + b + QStringLiteral("Qt ") + QStringLiteral(QT_VERSION_STR) + bb +
            QStringLiteral(", running with ") + b + QStringLiteral("Qt ") + QString::fromLatin1(qVersion()) + bb + nl;
     txt += QStringLiteral(" - Portable version") + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("Exiv2") + bb + QStringLiteral(": ") + QString::fromStdString(Exiv2::versionString()) + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("LibRaw") + bb + QStringLiteral(": ") + QString::fromLatin1(libraw_version()) + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("QtPDF") + bb + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("LibArchive") + bb + QStringLiteral(": ") + libArchiveVersion() + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("ImageMagick") + bb + QStringLiteral(": ") + imageMagickVersion() + nl;
-    // IL_VERSION_NUM is a constant of the library; it needs no ilInit()
-    txt += QStringLiteral(" - ") + b + QStringLiteral("DevIL") + bb + QStringLiteral(": ") + QString::number(ilGetInteger(IL_VERSION_NUM)) + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("LibSai") + bb + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("Location") + bb + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("Motion Photo") + bb + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("Video") + bb + QStringLiteral(" through Qt") + nl;
-    txt += QStringLiteral(" - ") + b + QStringLiteral("LittleCMS") + bb + QStringLiteral(": ") + QString::number(cmsGetEncodedCMMversion()) + nl;
-    // zxing-cpp has no run-time version call; its headers name the version built against
-    txt += QStringLiteral(" - ") + b + QStringLiteral("ZXing") + bb + QStringLiteral(": ") +
-           QStringLiteral("%1.%2.%3").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH) + nl;
+    for(const Library &lib : libraries) {
+        if(!lib.inUse)
+            continue;
+        txt += QStringLiteral(" - ") + b + QString::fromLatin1(lib.name) + bb + QString::fromLatin1(lib.suffix);
+        if(lib.version)
+            txt += QStringLiteral(": ") + lib.version();
+        txt += nl;
+    }
     txt += QStringLiteral(" - ") + b + QStringLiteral("Qt") + bb + QStringLiteral(" image formats available:") + nl;
 
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
@@ -126,23 +162,26 @@ bool LMCScriptsConfig::isThisAWaylandSession() {
     return QGuiApplication::platformName() == QLatin1String("wayland");
 }
 
+// Each answer is true only while what it names works in this build: a plug-in must be
+// registered in the image handler and available, a service must exist.
 bool LMCScriptsConfig::isChromecastEnabled() { return false; }
-bool LMCScriptsConfig::isLocationSupportEnabled() { return true; }
+bool LMCScriptsConfig::isLocationSupportEnabled() { return haveLocationService; }
 bool LMCScriptsConfig::isGraphicsMagickSupportEnabled() { return false; }
-bool LMCScriptsConfig::isImageMagickSupportEnabled() { return true; }
+bool LMCScriptsConfig::isImageMagickSupportEnabled() { return pluginAvailable("magick"); }
 bool LMCScriptsConfig::isPugixmlSupportEnabled() { return false; }
-bool LMCScriptsConfig::isLibRawSupportEnabled() { return true; }
-bool LMCScriptsConfig::isDevILSupportEnabled() { return true; }
-bool LMCScriptsConfig::isPDFSupportEnabled() { return true; }
+bool LMCScriptsConfig::isLibRawSupportEnabled() { return pluginAvailable("libraw"); }
+bool LMCScriptsConfig::isDevILSupportEnabled() { return pluginAvailable("devil"); }
+bool LMCScriptsConfig::isPDFSupportEnabled() { return pluginAvailable("pdf"); }
 bool LMCScriptsConfig::isLibVipsSupportEnabled() { return false; }
-bool LMCScriptsConfig::isLibArchiveSupportEnabled() { return true; }
+bool LMCScriptsConfig::isLibArchiveSupportEnabled() { return pluginAvailable("libarchive"); }
 bool LMCScriptsConfig::isMPVSupportEnabled() { return false; }
-bool LMCScriptsConfig::isVideoQtSupportEnabled() { return true; }
-bool LMCScriptsConfig::isMotionPhotoSupportEnabled() { return true; }
-bool LMCScriptsConfig::isPhotoSphereSupportEnabled() { return true; }
-bool LMCScriptsConfig::isZXingSupportEnabled() { return true; }
+bool LMCScriptsConfig::isVideoQtSupportEnabled() { return pluginAvailable("video"); }
+bool LMCScriptsConfig::isMotionPhotoSupportEnabled() { return haveMotionPhotoService; }
+bool LMCScriptsConfig::isPhotoSphereSupportEnabled() { return havePhotoSphereService; }
+bool LMCScriptsConfig::isZXingSupportEnabled() { return haveBarcodeService; }
+// the colour profiles convert through LittleCMS
 bool LMCScriptsConfig::isLCMS2SupportEnabled() { return true; }
-bool LMCScriptsConfig::isICUSupportEnabled() { return true; }
+bool LMCScriptsConfig::isICUSupportEnabled() { return haveICUInUse; }
 bool LMCScriptsConfig::isJasperWorkaroundsEnabled() { return false; }
 bool LMCScriptsConfig::isExternalExtensionLibraryVerificationEnabled() { return false; }
 

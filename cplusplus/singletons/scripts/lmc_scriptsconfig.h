@@ -6,8 +6,8 @@
 // Configuration tasks of the interface and the console modes: the overview of the
 // build, the configuration archive, the build's feature switches, the last loaded
 // image, the interface variant of the next start, the reset to the defaults and
-// two modal message boxes. Stateless: every answer comes from files or the build.
-// GUI thread only.
+// two modal message boxes. Stateless: every answer comes from files, the build or
+// the image handler's registry. GUI thread only.
 class LMCScriptsConfig : public QObject {
 
     Q_OBJECT
@@ -21,7 +21,8 @@ public:
     LMCScriptsConfig(const LMCScriptsConfig &) = delete;
     LMCScriptsConfig &operator=(const LMCScriptsConfig &) = delete;
 
-    // The versions of Qt and of the libraries linked, and the image formats Qt reads.
+    // The versions of Qt and of the libraries in use (the same answers as the
+    // is*SupportEnabled() switches), and the image formats Qt reads.
     QString getConfigInfo(bool formatHTML = false);
 
     // The configuration archive ("lmt"). An empty path asks with a file dialog.

@@ -1,8 +1,10 @@
 #include "../../helpers/lmc_testmirror.h"
 #include "images/plugins/lmc_imageplugin_video.h"
 #include "lmc_configfiles.h"
+#include "lmc_notifycpp.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,7 +86,27 @@ private Q_SLOTS:
         QCOMPARE(fullSize, QSize(7, 7));
     }
 
+    void writeThumbnailer(const QByteArray &body) {
+        const QString script = m_bin + "/ffmpegthumbnailer";
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\nPATH=/usr/bin:/bin\n" + body);
+        f.close();
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // Asked per file by the resolution filter: the answer is "unknown", quietly,
+    // whatever the thumbnailer setting.
+    void sizeIsUnknown_data() {
+        QTest::addColumn<QString>("thumbnailer");
+        QTest::newRow("none chosen") << "";
+        QTest::newRow("default") << "ffmpegthumbnailer";
+        QTest::newRow("unknown") << "totem";
+    }
     void sizeIsUnknown() {
+        QFETCH(QString, thumbnailer);
+        setThumbnailer(thumbnailer);
+        QTest::failOnWarning(QRegularExpression(".*"));
         QCOMPARE(m_plugin->loadSize(m_tmp.filePath("clip.mp4")), QSize(-1, -1));
         QImage img(2, 2, QImage::Format_RGB32);
         QVERIFY(!m_plugin->writeImage(img, m_tmp.filePath("x.mp4")));
@@ -114,16 +136,46 @@ private Q_SLOTS:
     }
 
     void failingThumbnailerIsAnError() {
-        const QString script = m_bin + "/ffmpegthumbnailer";
-        QFile f(script);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("#!/bin/sh\necho 'cannot decode' >&2\nexit 3\n");
-        f.close();
+        writeThumbnailer("echo 'cannot decode' >&2\nexit 3\n");
         setThumbnailer("ffmpegthumbnailer");
         QSize fullSize;
         QString err;
         QVERIFY(m_plugin->loadImage(m_tmp.filePath("clip.mp4"), QSize(), fullSize, err).isNull());
         QCOMPARE(err, QString("Video thumbnailer failed: cannot decode\n"));
+    }
+
+    // A generator that hangs does not hold the reader thread for its full time-out
+    // once the program is closing, and is ended.
+    void closingStopsTheWait() {
+        writeThumbnailer("echo $$ > \"$(dirname \"$0\")/pid\"\nexec sleep 60\n");
+        setThumbnailer("ffmpegthumbnailer");
+        LMCNotifyCPP &hub = LMCNotifyCPP::get();
+        QTimer::singleShot(300, &hub, [&hub]() { Q_EMIT hub.lumentoShuttingDown(); });
+
+        std::atomic<bool> done{false};
+        bool gotImage = true;
+        QString err;
+        QElapsedTimer took;
+        took.start();
+        QThread *worker = QThread::create([&]() {
+            QSize fullSize;
+            gotImage = !m_plugin->loadImage(m_tmp.filePath("clip.mp4"), QSize(), fullSize, err).isNull();
+            done = true;
+        });
+        worker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 10000);
+        worker->wait();
+        delete worker;
+        hub.clearShuttingDown();
+
+        QVERIFY(!gotImage);
+        QCOMPARE(err, QString("Video thumbnailer stopped: the application is closing\n"));
+        QVERIFY2(took.elapsed() < LMCImagePluginVideo::thumbnailerTimeoutMs / 2, qPrintable(QString::number(took.elapsed())));
+        QFile pidFile(m_bin + "/pid");
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        const QByteArray pid = pidFile.readAll().trimmed();
+        QVERIFY(!pid.isEmpty());
+        QVERIFY2(!QFileInfo::exists("/proc/" + pid), pid.constData());
     }
 };
 

@@ -1,3 +1,5 @@
+#include "images/lmc_imagehandler.h"
+#include "images/plugins/lmc_imageplugin.h"
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptsconfig.h"
 
@@ -8,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <IL/il.h>
 #include <ZXing/ZXVersion.h>
@@ -41,6 +45,54 @@ class TestScriptsConfig : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
+    // Every capability switch, what it must answer given what this build has, and the
+    // line it adds to the configuration overview when true. A plug-in counts once it
+    // is registered and available; the services do not exist yet; LittleCMS does the
+    // colour profiles. Rows without a switch are overview lines only.
+    struct Capability {
+        const char *method;
+        bool expected;
+        QString line;
+    };
+    static QList<Capability> capabilities() {
+        const LMCImageHandler &h = LMCImageHandler::get();
+        auto plugin = [&h](const char *key) {
+            LMCImagePlugin *p = h.registeredPlugins().contains(key) ? h.plugin(key) : nullptr;
+            return p != nullptr && p->isAvailable();
+        };
+        return {
+            {"isImageMagickSupportEnabled", plugin("magick"), " - ImageMagick: " MagickLibVersionText},
+            {"isLibRawSupportEnabled", plugin("libraw"), " - LibRaw: " + QString(libraw_version())},
+            {"isDevILSupportEnabled", plugin("devil"), " - DevIL: " + QString::number(IL_VERSION)},
+            {"isPDFSupportEnabled", plugin("pdf"), " - QtPDF"},
+            {"isLibArchiveSupportEnabled", plugin("libarchive"), " - LibArchive: " ARCHIVE_VERSION_ONLY_STRING},
+            {"isVideoQtSupportEnabled", plugin("video"), " - Video through Qt"},
+            {nullptr, plugin("libsai"), " - LibSai"},
+            {"isLCMS2SupportEnabled", true, " - LittleCMS: " + QString::number(LCMS_VERSION)},
+            {"isMotionPhotoSupportEnabled", false, " - Motion Photo"},
+            {"isPhotoSphereSupportEnabled", false, {}},
+            {"isZXingSupportEnabled", false,
+             QString(" - ZXing: %1.%2.%3").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH)},
+            {"isLocationSupportEnabled", false, " - Location"},
+            // linked, but nothing calls them yet
+            {nullptr, false, " - Exiv2: " + QString::fromStdString(Exiv2::versionString())},
+            {"isICUSupportEnabled", false, {}},
+            {"isChromecastEnabled", false, {}},
+            {"isGraphicsMagickSupportEnabled", false, {}},
+            {"isPugixmlSupportEnabled", false, {}},
+            {"isLibVipsSupportEnabled", false, {}},
+            {"isMPVSupportEnabled", false, {}},
+            {"isJasperWorkaroundsEnabled", false, {}},
+            {"isExternalExtensionLibraryVerificationEnabled", false, {}},
+        };
+    }
+    // the library lines of the overview: between the build and the Qt formats
+    static QStringList libraryLines(const QString &txt) {
+        QStringList lines = txt.section(" - Qt image formats available:", 0, 0).split('\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString &l) { return l.startsWith(" - Compiled with Qt") || l == " - Portable version"; });
+        return lines;
+    }
+
 private Q_SLOTS:
 
     void initTestCase() {
@@ -67,35 +119,36 @@ private Q_SLOTS:
     void switches_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("amIOnWindows") << "amIOnWindows" << false;
-        QTest::newRow("isQtAtLeast6_5") << "isQtAtLeast6_5" << (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0));
+        QTest::addColumn<QString>("line");
+        QTest::newRow("amIOnWindows") << "amIOnWindows" << false << QString();
+        QTest::newRow("isQtAtLeast6_5") << "isQtAtLeast6_5" << (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)) << QString();
 #ifdef QT_DEBUG
-        QTest::newRow("isDebugBuild") << "isDebugBuild" << true;
+        QTest::newRow("isDebugBuild") << "isDebugBuild" << true << QString();
 #else
-        QTest::newRow("isDebugBuild") << "isDebugBuild" << false;
+        QTest::newRow("isDebugBuild") << "isDebugBuild" << false << QString();
 #endif
-        QTest::newRow("isBetaVersion") << "isBetaVersion" << false;
-        QTest::newRow("isThisAWaylandSession") << "isThisAWaylandSession" << false;
-        const QList<QPair<const char *, bool>> table = {
-            {"isChromecastEnabled", false}, {"isLocationSupportEnabled", true},
-            {"isGraphicsMagickSupportEnabled", false}, {"isImageMagickSupportEnabled", true},
-            {"isPugixmlSupportEnabled", false}, {"isLibRawSupportEnabled", true},
-            {"isDevILSupportEnabled", true}, {"isPDFSupportEnabled", true},
-            {"isLibVipsSupportEnabled", false}, {"isLibArchiveSupportEnabled", true},
-            {"isMPVSupportEnabled", false}, {"isVideoQtSupportEnabled", true},
-            {"isMotionPhotoSupportEnabled", true}, {"isPhotoSphereSupportEnabled", true},
-            {"isZXingSupportEnabled", true}, {"isLCMS2SupportEnabled", true},
-            {"isICUSupportEnabled", true}, {"isJasperWorkaroundsEnabled", false},
-            {"isExternalExtensionLibraryVerificationEnabled", false}};
-        for(const auto &[name, value] : table)
-            QTest::newRow(name) << QString(name) << value;
+        QTest::newRow("isBetaVersion") << "isBetaVersion" << false << QString();
+        QTest::newRow("isThisAWaylandSession") << "isThisAWaylandSession" << false << QString();
+        for(const Capability &c : capabilities())
+            QTest::newRow(c.method ? c.method : qPrintable(c.line.mid(3).section(QLatin1Char(':'), 0, 0))) << QString(c.method) << c.expected << c.line;
     }
+    // Each switch answers true only for what this build really has, and the overview
+    // names a library exactly when its switch is on.
     void switches() {
         QFETCH(QString, method);
         QFETCH(bool, expected);
-        bool got = !expected;
-        QVERIFY2(QMetaObject::invokeMethod(m_facade, method.toLatin1().constData(), Q_RETURN_ARG(bool, got)), qPrintable(method));
-        QCOMPARE(got, expected);
+        QFETCH(QString, line);
+        if(!method.isEmpty()) {
+            bool got = !expected;
+            QVERIFY2(QMetaObject::invokeMethod(m_facade, method.toLatin1().constData(), Q_RETURN_ARG(bool, got)), qPrintable(method));
+            QCOMPARE(got, expected);
+        }
+        if(line.isEmpty())
+            return;
+        // ImageMagick's headers name only the release, the running library adds its patch level
+        const QStringList lines = libraryLines(LMCScriptsConfig::get().getConfigInfo(false));
+        const bool listed = std::any_of(lines.cbegin(), lines.cend(), [&line](const QString &l) { return l.startsWith(line); });
+        QVERIFY2(listed == expected, qPrintable(lines.join('\n')));
     }
 
     void version() {
@@ -104,22 +157,15 @@ private Q_SLOTS:
         QCOMPARE(got, QString("5.4.1"));
     }
 
-    void configInfoNamesTheLinkedLibraries() {
+    // Together with the table above: the overview names those libraries and no others.
+    void configInfoNamesOnlyLibrariesInUse() {
         const QString txt = LMCScriptsConfig::get().getConfigInfo(false);
-        const QStringList expected = {
-            QString(" - Compiled with Qt %1, running with Qt %2\n").arg(QT_VERSION_STR, qVersion()),
-            " - Portable version\n",
-            " - Exiv2: " + QString::fromStdString(Exiv2::versionString()) + "\n",
-            " - LibRaw: " + QString(libraw_version()) + "\n",
-            " - LibArchive: " ARCHIVE_VERSION_ONLY_STRING "\n",
-            " - ImageMagick: " MagickLibVersionText,
-            " - DevIL: " + QString::number(IL_VERSION) + "\n",
-            " - LittleCMS: " + QString::number(LCMS_VERSION) + "\n",
-            QString(" - ZXing: %1.%2.%3\n").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH),
-            " - Qt image formats available:\n",
-        };
-        for(const QString &line : expected)
-            QVERIFY2(txt.contains(line), qPrintable(line + "\nnot in:\n" + txt));
+        QVERIFY2(txt.startsWith(QString(" - Compiled with Qt %1, running with Qt %2\n - Portable version\n").arg(QT_VERSION_STR, qVersion())),
+                 qPrintable(txt));
+        QVERIFY(txt.contains("\n - Qt image formats available:\n"));
+        const QList<Capability> table = capabilities();
+        const qsizetype inUse = std::count_if(table.cbegin(), table.cend(), [](const Capability &c) { return c.expected && !c.line.isEmpty(); });
+        QCOMPARE(libraryLines(txt).size(), inUse);
         // none of the numbers of some other build
         for(const char *stale : {"6.11.2", "3.8.7", "7.1.2", ": 180\n", "2190"})
             QVERIFY2(!txt.contains(stale), stale);
@@ -145,7 +191,7 @@ private Q_SLOTS:
 
         const QString html = LMCScriptsConfig::get().getConfigInfo(true);
         QVERIFY(!html.contains('\n'));
-        QVERIFY(html.contains("<b>Exiv2</b>: "));
+        QVERIFY(html.contains("<b>LittleCMS</b>: "));
         QVERIFY(html.contains("&nbsp;&nbsp;&nbsp;"));
         QCOMPARE(html.count("<br>"), txt.count('\n'));
     }
