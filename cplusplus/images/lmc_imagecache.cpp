@@ -5,35 +5,41 @@
 #include "other/lmc_helper.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QFileInfo>
 #include <QHash>
 
+#include <limits>
+
 LMCImageCache::LMCImageCache() : QObject() {
     m_maxCost = LMCSettingsCPP::get().getImageviewCache();
-    m_cache = std::make_unique<QCache<quint64, QImage>>(m_maxCost);
-    // Direct: the cache may have been created on a worker thread without an event loop.
-    connect(&LMCNotifyCPP::get(), &LMCNotifyCPP::resetSessionData, this, &LMCImageCache::resetData, Qt::DirectConnection);
+    m_cache = std::make_unique<QCache<Key, QImage>>(m_maxCost);
+    connect(&LMCNotifyCPP::get(), &LMCNotifyCPP::resetSessionData, this, &LMCImageCache::resetData);
 }
 
-quint64 LMCImageCache::cacheKey(const QString &path, const QString &profile) {
-    // Pages and members are not files: the container's modification time is the one
-    // that changes when the document or archive is edited.
-    const QString file = LMCHelper::getContainerFileFromPath(path);
-    const QDateTime mod = QFileInfo(file).lastModified();
-    quint64 k = mod.isValid() ? quint64(mod.toSecsSinceEpoch()) : 0;
-    k ^= quint64(qHash(path, 0)) + 0x9e3779b9ULL + (k << 6) + (k >> 2);
-    k ^= quint64(qHash(profile, 0)) + 0x9e3779b9ULL + (k << 6) + (k >> 2);
+LMCImageCache::Key LMCImageCache::cacheKey(const QString &path, const QString &profile) {
+    // Pages and members are not files: the container's state is the one that changes
+    // when the document or archive is edited.
+    const QFileInfo info(LMCHelper::getContainerFileFromPath(path));
+    Key k;
+    k.path = path;
+    k.profile = profile;
+    if(info.exists()) {
+        const QDateTime mod = info.lastModified();
+        k.modified = mod.isValid() ? mod.toMSecsSinceEpoch() : 0;
+        k.size = info.size();
+    }
     return k;
 }
 
-int LMCImageCache::costFor(const QImage &image, int maxCost) {
+int LMCImageCache::costFor(const QImage &image) {
     const qint64 bytes = image.sizeInBytes();
     const qint64 mib = (bytes + 1048575) / 1048576;
-    return int(qMin<qint64>(qMax<qint64>(1, mib), maxCost));
+    return int(qBound<qint64>(1, mib, qint64(std::numeric_limits<int>::max())));
 }
 
 bool LMCImageCache::getCachedImage(const QString &path, const QString &profile, QImage &image) {
-    const quint64 key = cacheKey(path, profile);
+    const Key key = cacheKey(path, profile);
     QMutexLocker lock(&m_mutex);
     const QImage *found = m_cache->object(key);
     if(found == nullptr) {
@@ -46,16 +52,22 @@ bool LMCImageCache::getCachedImage(const QString &path, const QString &profile, 
 }
 
 bool LMCImageCache::saveImageToCache(const QString &path, const QString &profile, const QImage &image) {
-    const quint64 key = cacheKey(path, profile);
+    if(image.isNull())
+        return false;
+    const int cost = costFor(image);
+    if(cost > m_maxCost) {
+        qDebug() << "Image of" << cost << "MiB exceeds the cache of" << m_maxCost << "MiB, not cached:" << path;
+        return false;
+    }
+    const Key key = cacheKey(path, profile);
     QMutexLocker lock(&m_mutex);
     // QCache drops least recently used entries until the new one fits.
-    m_cache->insert(key, new QImage(image), costFor(image, m_maxCost));
-    return true;
+    return m_cache->insert(key, new QImage(image), cost);
 }
 
 void LMCImageCache::resetData() {
     QMutexLocker lock(&m_mutex);
-    m_cache = std::make_unique<QCache<quint64, QImage>>(m_maxCost);
+    m_cache = std::make_unique<QCache<Key, QImage>>(m_maxCost);
 }
 
 quint64 LMCImageCache::hits() const {

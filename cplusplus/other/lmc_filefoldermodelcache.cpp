@@ -3,7 +3,12 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +22,46 @@ inline void combineList(quint64 &seed, const QStringList &list) {
         combine(seed, qHash(s));
 }
 
+// Modification time (ms) and size of entries, a vanished one differing from any file.
+// Plain stat calls: QFileInfo's times go through the local time zone and cost several
+// times as much. The entries of a listing share a folder, which is opened once and
+// the names looked up in it.
+class EntryStates {
+public:
+    EntryStates() = default;
+    EntryStates(const EntryStates &) = delete;
+    EntryStates &operator=(const EntryStates &) = delete;
+    ~EntryStates() {
+        if(m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    QPair<qint64, qint64> operator()(const QString &path) {
+        struct stat st;
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        int r;
+        if(slash > 0) {
+            const QStringView folder = QStringView(path).left(slash);
+            if(folder != m_folder) {
+                if(m_fd >= 0)
+                    ::close(m_fd);
+                m_folder = folder.toString();
+                m_fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            }
+            r = m_fd < 0 ? -1 : ::fstatat(m_fd, QFile::encodeName(path.mid(slash + 1)).constData(), &st, 0);
+        } else {
+            r = ::stat(QFile::encodeName(path).constData(), &st);
+        }
+        if(r != 0)
+            return {0, -1};
+        return {qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, qint64(st.st_size)};
+    }
+
+private:
+    QString m_folder;
+    int m_fd = -1;
+};
+
 }
 
 qint64 LMCFileFolderModelCache::getLastModified(const QString &path, bool files, bool folders) {
@@ -24,23 +69,42 @@ qint64 LMCFileFolderModelCache::getLastModified(const QString &path, bool files,
     if(!info.exists())
         return 0;
 
-    QDir::Filters filter = QDir::NoDotAndDotDot;
-    if(files && folders)
-        filter |= QDir::Files | QDir::Dirs;
-    else if(files)
-        filter |= QDir::Files;
-    else if(folders)
-        filter |= QDir::Dirs;
-    else {
+    if(!files && !folders) {
         qWarning() << "Need to specify files and/or folders!";
         return 0;
     }
+    return info.lastModified().toMSecsSinceEpoch();
+}
 
-    qint64 stamp = info.lastModified().toMSecsSinceEpoch();
-    const QFileInfoList entries = info.absoluteDir().entryInfoList(filter, QDir::Unsorted);
-    for(const QFileInfo &e : entries)
-        stamp = qMax(stamp, e.lastModified().toMSecsSinceEpoch());
-    return stamp;
+QList<QPair<qint64, qint64>> LMCFileFolderModelCache::statesOf(const QStringList &list) {
+    QList<QPair<qint64, qint64>> states;
+    states.reserve(list.size());
+    EntryStates stateOf;
+    for(const QString &path : list)
+        states.append(stateOf(path));
+    return states;
+}
+
+bool LMCFileFolderModelCache::lookUp(QHash<quint64, Listing> &cache, quint64 key, QStringList &list) {
+    const auto it = cache.find(key);
+    if(it == cache.end())
+        return false;
+    const Listing &l = it.value();
+    EntryStates stateOf;
+    for(qsizetype i = 0; i < l.states.size(); ++i) {
+        if(stateOf(l.list.at(i)) != l.states.at(i)) {
+            cache.erase(it);
+            return false;
+        }
+    }
+    list = l.list;
+    return true;
+}
+
+bool LMCFileFolderModelCache::entriesMatter(const LMCFolderListingInputs &in) {
+    const bool user = !in.ignoreFiltersExceptDefault;
+    return in.sortBy == QLatin1String("time") || in.sortBy == QLatin1String("size") || (user && in.fileSizeFilter != 0) ||
+           (user && in.resolutionFilter != QSize(0, 0)) || in.archiveIgnoreLarger;
 }
 
 quint64 LMCFileFolderModelCache::getKey(qint64 stamp, const LMCFolderListingInputs &in) {
@@ -61,36 +125,29 @@ quint64 LMCFileFolderModelCache::getKey(qint64 stamp, const LMCFolderListingInpu
     combine(seed, in.loadLivePhotos ? 1 : 0);
     combine(seed, in.archiveIgnoreLarger ? 1 : 0);
     combine(seed, quint64(quint32(in.archiveIgnoreLargerSize)));
-    return seed;
+    // the lowest bit carries whether the held entries are checked on a look-up
+    return (seed & ~quint64(1)) | (entriesMatter(in) ? 1 : 0);
 }
 
 QString LMCFileFolderModelCache::normalFolder(const QString &folder) {
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
-bool LMCFileFolderModelCache::getCachedFiles(quint64 key, QStringList &list) const {
-    const auto it = m_cachedFiles.constFind(key);
-    if(it == m_cachedFiles.constEnd())
-        return false;
-    list = it.value();
-    return true;
+bool LMCFileFolderModelCache::getCachedFiles(quint64 key, QStringList &list) {
+    return lookUp(m_cachedFiles, key, list);
 }
 
-bool LMCFileFolderModelCache::getCachedFolders(quint64 key, QStringList &list) const {
-    const auto it = m_cachedFolders.constFind(key);
-    if(it == m_cachedFolders.constEnd())
-        return false;
-    list = it.value();
-    return true;
+bool LMCFileFolderModelCache::getCachedFolders(quint64 key, QStringList &list) {
+    return lookUp(m_cachedFolders, key, list);
 }
 
 void LMCFileFolderModelCache::saveFiles(const QString &folder, quint64 key, const QStringList &list) {
-    m_cachedFiles.insert(key, list);
+    m_cachedFiles.insert(key, Listing{list, (key & 1) ? statesOf(list) : QList<QPair<qint64, qint64>>()});
     m_keysOfFolder[normalFolder(folder)].insert(key);
 }
 
 void LMCFileFolderModelCache::saveFolders(const QString &folder, quint64 key, const QStringList &list) {
-    m_cachedFolders.insert(key, list);
+    m_cachedFolders.insert(key, Listing{list, (key & 1) ? statesOf(list) : QList<QPair<qint64, qint64>>()});
     m_keysOfFolder[normalFolder(folder)].insert(key);
 }
 

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -93,7 +94,91 @@ QString LMCHelper::joinStringSet(QSet<QString> set, QString separator) {
     return ret;
 }
 
+namespace {
+
+// The outcome of a libarchive call: a fatal one leaves the archive unusable.
+bool isFatal(int r) {
+    return r == ARCHIVE_FATAL;
+}
+
+// ARCHIVE_RETRY lies above ARCHIVE_WARN: a plain comparison would count it a success.
+bool succeeded(int r) {
+    return r == ARCHIVE_OK || r == ARCHIVE_WARN;
+}
+
+// Writes one file as an entry; false when it is not in the archive complete.
+bool writeEntry(struct archive *a, const QString &path, const QString &name, char *buffer, bool &fatal) {
+
+    QFile file(path);
+    if(!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Failed to open:" << path << file.errorString();
+        return false;
+    }
+
+    struct archive_entry *entry = archive_entry_new();
+    archive_entry_set_pathname(entry, QFile::encodeName(name).constData());
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_perm(entry, 0644);
+    const qint64 size = file.size();
+    archive_entry_set_size(entry, size);
+    const int header = archive_write_header(a, entry);
+    archive_entry_free(entry);
+    if(header == ARCHIVE_WARN)
+        qWarning() << "Warning writing header info:" << path << archive_error_string(a);
+    if(!succeeded(header)) {
+        qWarning() << "Failed to write header info:" << path << archive_error_string(a);
+        fatal = isFatal(header);
+        return false;
+    }
+
+    qint64 total = 0;
+    bool ok = true;
+    // the header promised `size` bytes; a file that grew meanwhile is cut there
+    while(ok && total < size) {
+        const qint64 len = file.read(buffer, qMin<qint64>(bufferSize, size - total));
+        if(len < 0) {
+            qWarning() << "Failed reading data:" << path << file.errorString();
+            ok = false;
+            break;
+        }
+        if(len == 0)
+            break;
+        qint64 done = 0;
+        while(done < len) {
+            const la_ssize_t w = archive_write_data(a, buffer + done, size_t(len - done));
+            if(w <= 0) {
+                qWarning() << "Error writing file:" << path << archive_error_string(a);
+                fatal = w == ARCHIVE_FATAL;
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        total += done;
+    }
+    // a file that shrank leaves the entry padded with zeros: not what was on disk
+    if(ok && total < size) {
+        qWarning() << "File shrank while being packed:" << path;
+        ok = false;
+    }
+
+    const int finish = archive_write_finish_entry(a);
+    if(!succeeded(finish)) {
+        qWarning() << "Failed to finish entry:" << path << archive_error_string(a);
+        fatal = fatal || isFatal(finish);
+        ok = false;
+    }
+    return ok;
+}
+
+} // namespace
+
 bool LMCHelper::zipDirectory(QString folder, QString archiveFile) {
+
+    if(!QFileInfo(folder).isDir()) {
+        qWarning() << "ERROR creating archive, no such directory:" << folder;
+        return false;
+    }
 
     struct archive *a = archive_write_new();
     archive_write_set_format_pax_restricted(a);
@@ -107,61 +192,30 @@ bool LMCHelper::zipDirectory(QString folder, QString archiveFile) {
 
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
     const QDir base(folder);
+    const QString self = QFileInfo(archiveFile).absoluteFilePath();
 
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while(it.hasNext()) {
+    bool ok = true;
+    bool fatal = false;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while(!fatal && it.hasNext()) {
         const QString path = it.next();
-
-        struct archive_entry *entry = archive_entry_new();
-        archive_entry_set_pathname(entry, QFile::encodeName(base.relativeFilePath(path)).constData());
-
-        QFile file(path);
-        if(QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-            qWarning() << "Failed to open:" << path;
-            archive_entry_free(entry);
+        // an archive written into the folder it packs would hold a part of itself
+        if(QFileInfo(path).absoluteFilePath() == self)
             continue;
-        }
-
-        archive_entry_set_filetype(entry, AE_IFREG);
-        archive_entry_set_perm(entry, 0644);
-        archive_entry_set_size(entry, file.size());
-        if(archive_write_header(a, entry) != ARCHIVE_OK) {
-            qWarning() << "Failed to write header info:" << archive_error_string(a);
-            archive_entry_free(entry);
-            file.close();
-            continue;
-        }
-
-        bool entryFull = false;
-        while(!file.atEnd() && !entryFull) {
-            const qint64 len = file.read(buffer.get(), bufferSize);
-            if(len < 0) {
-                qWarning() << "Failed reading data:" << file.errorString();
-                break;
-            }
-            qint64 done = 0;
-            while(done < len) {
-                const la_ssize_t w = archive_write_data(a, buffer.get() + done, size_t(len - done));
-                if(w < 0) {
-                    qWarning() << "Error writing file:" << archive_error_string(a);
-                    break;
-                }
-                // the file grew past the size in its header: the entry takes no more
-                if(w == 0) {
-                    entryFull = true;
-                    break;
-                }
-                done += w;
-            }
-        }
-
-        file.close();
-        archive_entry_free(entry);
+        if(!writeEntry(a, path, base.relativeFilePath(path), buffer.get(), fatal))
+            ok = false;
     }
 
-    archive_write_close(a);
-    archive_write_free(a);
-    return true;
+    // the compressed tail and the file itself are written here: a full disk shows now
+    if(archive_write_close(a) != ARCHIVE_OK) {
+        qWarning() << "ERROR closing archive" << archiveFile << archive_error_string(a);
+        ok = false;
+    }
+    if(archive_write_free(a) != ARCHIVE_OK) {
+        qWarning() << "ERROR releasing archive" << archiveFile;
+        ok = false;
+    }
+    return ok;
 }
 
 bool LMCHelper::unzipDirectory(QString archiveFile, QString targetFolder) {
@@ -176,70 +230,115 @@ bool LMCHelper::unzipDirectory(QString archiveFile, QString targetFolder) {
         return false;
     }
 
-    QDir().mkpath(targetFolder);
+    if(!QDir().mkpath(targetFolder)) {
+        qWarning() << "ERROR creating folder:" << targetFolder;
+        archive_read_free(a);
+        return false;
+    }
     const QString root = QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath());
 
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
 
+    bool ok = true;
+    bool fatal = false;
     struct archive_entry *entry;
-    while(archive_read_next_header(a, &entry) == ARCHIVE_OK) {
+    while(!fatal) {
+        const int next = archive_read_next_header(a, &entry);
+        if(next == ARCHIVE_EOF)
+            break;
+        if(next == ARCHIVE_WARN)
+            qWarning() << "Warning reading archive" << archiveFile << archive_error_string(a);
+        if(!succeeded(next)) {
+            qWarning() << "ERROR reading archive" << archiveFile << archive_error_string(a);
+            ok = false;
+            // A failed entry is skipped. After a fatal error nothing can be read, and a
+            // damaged header (retry) is not searched past: what follows is not trusted.
+            fatal = next != ARCHIVE_FAILED;
+            continue;
+        }
 
         const wchar_t *wname = archive_entry_pathname_w(entry);
-        if(wname == nullptr)
+        const QString name = wname == nullptr ? QString() : QString::fromWCharArray(wname);
+        if(name.isEmpty()) {
+            qWarning() << "Archive entry without a usable name skipped";
+            ok = false;
             continue;
-        const QString name = QString::fromWCharArray(wname);
-        if(name.isEmpty())
-            continue;
+        }
 
         // Absolute names, names that climb out with "..", and links are refused: an
         // imported archive must not be able to write anywhere but into its folder.
         const auto type = archive_entry_filetype(entry);
         if(!isConfinedRelativeName(name) || type == AE_IFLNK || archive_entry_hardlink(entry) != nullptr) {
             qWarning() << "Refusing archive entry outside of target folder:" << name;
+            ok = false;
             continue;
         }
         const QString relative = QDir::cleanPath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
         if(!passesNoLink(root, relative)) {
             qWarning() << "Refusing archive entry outside of target folder:" << name;
+            ok = false;
             continue;
         }
         const QString target = root + QLatin1Char('/') + relative;
 
-        QDir().mkpath(QFileInfo(target).absolutePath());
-
         if(type == AE_IFDIR) {
-            QDir().mkpath(target);
+            if(!QDir().mkpath(target)) {
+                qWarning() << "Failed to create folder:" << target;
+                ok = false;
+            }
             continue;
         }
         // devices, fifos and sockets have no place in a configuration folder
         if(type != AE_IFREG && type != 0) {
-            qWarning() << "Refusing archive entry outside of target folder:" << name;
+            qWarning() << "Refusing archive entry that is no file:" << name;
+            ok = false;
             continue;
         }
 
-        QFile file(target);
-        if(!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            qWarning() << "Failed to create file:" << target;
-            archive_read_data_skip(a);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        // written beside and renamed when complete: a damaged entry leaves the old file
+        QSaveFile file(target);
+        if(!file.open(QIODevice::WriteOnly)) {
+            qWarning() << "Failed to create file:" << target << file.errorString();
+            ok = false;
             continue;
         }
 
-        if(archive_entry_size(entry) > 0) {
-            while(true) {
-                const la_ssize_t len = archive_read_data(a, buffer.get(), bufferSize);
-                if(len == 0)
-                    break;
-                if(len < 0 || file.write(buffer.get(), len) != len) {
-                    qWarning() << "Failed writing file:" << target;
-                    break;
-                }
+        // read whatever the size in the header says: some formats give none
+        bool written = true;
+        while(true) {
+            const la_ssize_t len = archive_read_data(a, buffer.get(), bufferSize);
+            if(len == 0)
+                break;
+            if(len < 0) {
+                qWarning() << "Failed reading archive data for" << target << archive_error_string(a);
+                fatal = len == ARCHIVE_FATAL;
+                written = false;
+                break;
+            }
+            if(file.write(buffer.get(), len) != len) {
+                qWarning() << "Failed writing file:" << target << file.errorString();
+                written = false;
+                break;
             }
         }
 
-        file.close();
+        if(!written) {
+            file.cancelWriting();
+            ok = false;
+        } else if(!file.commit()) {
+            qWarning() << "Failed writing file:" << target << file.errorString();
+            ok = false;
+        }
     }
 
-    archive_read_close(a);
-    archive_read_free(a);
-    return true;
+    if(archive_read_close(a) != ARCHIVE_OK) {
+        qWarning() << "ERROR closing archive" << archiveFile << archive_error_string(a);
+        ok = false;
+    }
+    if(archive_read_free(a) != ARCHIVE_OK) {
+        qWarning() << "ERROR releasing archive" << archiveFile;
+        ok = false;
+    }
+    return ok;
 }

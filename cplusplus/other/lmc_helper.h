@@ -19,8 +19,10 @@ public:
     static QString joinIntSet(QSet<int> set, QString separator);
     static QString joinStringSet(QSet<QString> set, QString separator);
 
-    // False only when the archive cannot be opened; failures of single entries are
-    // logged and skipped.
+    // True only when every file went in (or came out) whole and the archive closed
+    // cleanly. A failed entry is logged and the others are still done; the answer is
+    // false. Unpacking refuses members that would land outside the target folder
+    // (absolute names, "..", links) and counts them as failures too.
     static bool zipDirectory(QString folder, QString archiveFile);
     static bool unzipDirectory(QString archiveFile, QString targetFolder);
 };

@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -111,6 +112,33 @@ private Q_SLOTS:
         LMCSettingsCPP::get().readDB();
         QCOMPARE(LMCSettingsCPP::get().getImageviewCache(), 128);
         exec("ALTER TABLE interface_gone RENAME TO interface");
+    }
+
+    void tableNamesAreIdentifiers_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("identifier");
+        QTest::newRow("known") << "imageview" << "\"imageview\"";
+        QTest::newRow("known, with a quote") << "we\"ird" << "\"we\"\"ird\"";
+        QTest::newRow("unknown") << "nosuchtable" << "";
+        QTest::newRow("other letter case") << "ImageView" << "";
+        QTest::newRow("string literal breakout") << "imageview' UNION SELECT 1,2,3 --" << "";
+        QTest::newRow("identifier breakout") << "imageview\" UNION SELECT 1,2,3 --" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void tableNamesAreIdentifiers() {
+        QFETCH(QString, name);
+        QFETCH(QString, identifier);
+        QSqlDatabase db = QSqlDatabase::database("settings");
+        exec("CREATE TABLE IF NOT EXISTS \"we\"\"ird\" (name TEXT UNIQUE, value TEXT, datatype TEXT)");
+        exec("INSERT OR REPLACE INTO \"we\"\"ird\" VALUES ('Row', 'here', 'string')");
+        const QString got = LMCSettingsCPP::tableIdentifier(db.tables(), name);
+        QCOMPARE(got, identifier);
+        if(got.isEmpty())
+            return;
+        // the quoted name works in a statement
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(QString("SELECT count(*) FROM %1").arg(got)), qPrintable(q.lastError().text()));
+        QVERIFY(q.next());
     }
 
     void forcedVariantIsUnannounced() {

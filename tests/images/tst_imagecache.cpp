@@ -41,19 +41,18 @@ private Q_SLOTS:
 
     void cost_data() {
         QTest::addColumn<QImage>("image");
-        QTest::addColumn<int>("maxCost");
         QTest::addColumn<int>("cost");
-        QTest::newRow("exactly 1 MiB") << QImage(512, 512, QImage::Format_ARGB32) << 512 << 1;
+        QTest::newRow("exactly 1 MiB") << QImage(512, 512, QImage::Format_ARGB32) << 1;
         // a single byte over the MiB is not to be had with 32-bit pixels; four will do
-        QTest::newRow("just over 1 MiB") << QImage(1, 262145, QImage::Format_ARGB32) << 512 << 2;
-        QTest::newRow("empty image") << QImage() << 512 << 1;
-        QTest::newRow("larger than the budget") << imageOf(20) << 15 << 15;
+        QTest::newRow("just over 1 MiB") << QImage(1, 262145, QImage::Format_ARGB32) << 2;
+        QTest::newRow("empty image") << QImage() << 1;
+        // not cut down to the budget: it is refused instead
+        QTest::newRow("larger than the budget") << imageOf(20) << 20;
     }
     void cost() {
         QFETCH(QImage, image);
-        QFETCH(int, maxCost);
         QFETCH(int, cost);
-        QCOMPARE(LMCImageCache::costFor(image, maxCost), cost);
+        QCOMPARE(LMCImageCache::costFor(image), cost);
     }
 
     void profilesAndModificationTime() {
@@ -110,11 +109,84 @@ private Q_SLOTS:
         QVERIFY(c.getCachedImage(d, "p", got));
         QVERIFY(c.totalCost() <= 15);
 
-        // an image beyond the whole budget is kept alone
-        c.saveImageToCache(touchFile("huge"), "p", imageOf(20));
+        // an image beyond the whole budget is not cached and pushes nothing out
+        const int before = c.totalCost();
+        QVERIFY(!c.saveImageToCache(touchFile("huge"), "p", imageOf(20)));
+        QCOMPARE(c.totalCost(), before);
+        QVERIFY(!c.getCachedImage(m_tmp.filePath("huge"), "p", got));
+        QVERIFY(c.getCachedImage(a, "p", got));
+        QVERIFY(c.getCachedImage(d, "p", got));
+        // exactly the budget still fits, at the cost of the others
+        QVERIFY(c.saveImageToCache(m_tmp.filePath("huge"), "p", imageOf(15)));
         QCOMPARE(c.totalCost(), 15);
-        QVERIFY(!c.getCachedImage(a, "p", got));
-        QVERIFY(c.getCachedImage(m_tmp.filePath("huge"), "p", got));
+    }
+
+    void saveAnswersWhetherStored() {
+        LMCImageCache &c = LMCImageCache::get();
+        c.resetData();
+        const QString path = touchFile("answer.png");
+        QVERIFY(c.saveImageToCache(path, "p", QImage(2, 2, QImage::Format_RGB32)));
+        QVERIFY(!c.saveImageToCache(path, "q", QImage()));
+        QImage got;
+        QVERIFY(!c.getCachedImage(path, "q", got));
+        QVERIFY(c.getCachedImage(path, "p", got));
+    }
+
+    // The file's state is in the key to the millisecond and byte: a rewrite within the
+    // same second must not be answered with the old picture.
+    void rewriteWithinTheSameSecondIsAMiss_data() {
+        QTest::addColumn<int>("laterMs");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("same time, other size") << 0 << QByteArray("longer content");
+        QTest::newRow("same size, 300 ms later") << 300 << QByteArray("x");
+        QTest::newRow("same size, 1 ms later") << 1 << QByteArray("x");
+    }
+    void rewriteWithinTheSameSecondIsAMiss() {
+        QFETCH(int, laterMs);
+        QFETCH(QByteArray, content);
+        LMCImageCache &c = LMCImageCache::get();
+        const QString path = touchFile("rewrite.png");
+        // whole second plus 100 ms: every row stays within that second
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 50).addMSecs(100);
+        setModified(path, when);
+        QVERIFY(c.saveImageToCache(path, "p", QImage(2, 2, QImage::Format_RGB32)));
+        QImage got;
+        QVERIFY(c.getCachedImage(path, "p", got));
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        setModified(path, when.addMSecs(laterMs));
+        QVERIFY(!c.getCachedImage(path, "p", got));
+    }
+
+    // Every key finds its own image, whatever the paths, pages and profiles have in common.
+    void keysNeverShareAnImage() {
+        LMCImageCache &c = LMCImageCache::get();
+        c.resetData();
+        const QString doc = touchFile("keys.pdf");
+        const QStringList paths{touchFile("k1"), touchFile("k2"), "1::PDF::" + doc, "2::PDF::" + doc, "1::ARC::" + doc};
+        const QStringList profiles{"", "::0", "::2"};
+        QCOMPARE(int(paths.size() * profiles.size()), c.maxCost()); // one MiB each: all of them fit
+        int n = 0;
+        for(const QString &p : paths)
+            for(const QString &prof : profiles) {
+                QImage img(2, 2, QImage::Format_RGB32);
+                img.fill(qRgb(n, 255 - n, 7));
+                QVERIFY(c.saveImageToCache(p, prof, img));
+                ++n;
+            }
+        n = 0;
+        for(const QString &p : paths)
+            for(const QString &prof : profiles) {
+                QImage got;
+                QVERIFY2(c.getCachedImage(p, prof, got), qPrintable(p + " " + prof));
+                QCOMPARE(got.pixel(0, 0), qRgb(n, 255 - n, 7));
+                ++n;
+            }
+        QImage none;
+        QVERIFY(!c.getCachedImage(paths.first(), "::1", none));
     }
 
     void resetSessionDataEmptiesTheCache() {

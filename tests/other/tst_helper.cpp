@@ -1,12 +1,16 @@
 #include "other/lmc_helper.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <archive.h>
 #include <archive_entry.h>
+
+#include <unistd.h>
 
 class TestHelper : public QObject {
     Q_OBJECT
@@ -112,7 +116,10 @@ private Q_SLOTS:
 
     void zipMissingFolderAndOpenFailures() {
         const QString arc = m_tmp.filePath("empty.tar.gz");
-        QVERIFY(LMCHelper::zipDirectory(m_tmp.filePath("does-not-exist"), arc));
+        QVERIFY(!LMCHelper::zipDirectory(m_tmp.filePath("does-not-exist"), arc));
+        QVERIFY(!QFileInfo::exists(arc));
+        QVERIFY(QDir().mkpath(m_tmp.filePath("emptysrc")));
+        QVERIFY(LMCHelper::zipDirectory(m_tmp.filePath("emptysrc"), arc));
         QVERIFY(LMCHelper::unzipDirectory(arc, m_tmp.filePath("emptyout")));
         QVERIFY(QDir(m_tmp.filePath("emptyout")).isEmpty());
 
@@ -139,7 +146,8 @@ private Q_SLOTS:
             {"sub/inner", "fine too", AE_IFREG, {}},
         });
 
-        QVERIFY(LMCHelper::unzipDirectory(arc, target));
+        // refused entries make the answer false; the confined ones still land
+        QVERIFY(!LMCHelper::unzipDirectory(arc, target));
 
         QVERIFY(QFile::exists(target + "/good"));
         QVERIFY(QFile::exists(target + "/sub/inner"));
@@ -161,7 +169,7 @@ private Q_SLOTS:
 
         const QString arc = base + "/a.tar";
         writeTar(arc, {{"qt", "overwritten", AE_IFREG, {}}});
-        QVERIFY(LMCHelper::unzipDirectory(arc, target));
+        QVERIFY(!LMCHelper::unzipDirectory(arc, target));
 
         QFile f(outside + "/victim");
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -177,8 +185,106 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadWrite));
         f.resize(4096 + 512 + 20000);
         f.close();
-        QVERIFY(LMCHelper::unzipDirectory(arc, base + "/out"));
+        QVERIFY(!LMCHelper::unzipDirectory(arc, base + "/out"));
         QCOMPARE(QFileInfo(base + "/out/first").size(), 3000);
+        // the cut entry leaves no half file behind
+        QVERIFY(!QFileInfo::exists(base + "/out/second"));
+    }
+
+    // Failures that only show when the archive is written out, or in one entry.
+    void zipReportsFailures_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("payload");
+        QTest::addColumn<bool>("unreadable");
+        // a small archive stays in libarchive's buffers until it is closed
+        QTest::newRow("disk full at close") << "/dev/full" << 10 << false;
+        QTest::newRow("disk full while writing") << "/dev/full" << 3000000 << false;
+        QTest::newRow("target is a folder") << "" << 10 << false;
+        QTest::newRow("unreadable file") << "out.tar.gz" << 10 << true;
+    }
+    void zipReportsFailures() {
+        QFETCH(QString, target);
+        QFETCH(int, payload);
+        QFETCH(bool, unreadable);
+        if(target.startsWith("/dev/") && !QFileInfo(target).exists())
+            QSKIP("no such device here");
+        if(unreadable && geteuid() == 0)
+            QSKIP("permissions do not apply to root");
+
+        const QString base = m_tmp.filePath(QString("zipfail/%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QByteArray data(payload, '\0');
+        // incompressible, so that the compressed stream reaches the device early
+        QRandomGenerator rng(7);
+        for(char &c : data)
+            c = char(rng.bounded(256));
+        writeFile(base + "/src/a", data);
+        writeFile(base + "/src/b", "second");
+        if(unreadable)
+            QVERIFY(QFile::setPermissions(base + "/src/a", QFileDevice::Permissions()));
+        if(target.isEmpty())
+            QVERIFY(QDir().mkpath(target = base + "/folder"));
+        else if(!target.startsWith('/'))
+            target = base + "/" + target;
+
+        QVERIFY(!LMCHelper::zipDirectory(base + "/src", target));
+        if(unreadable) {
+            // the other file is still packed
+            QVERIFY(LMCHelper::unzipDirectory(target, base + "/out"));
+            QVERIFY(QFileInfo::exists(base + "/out/b"));
+            QVERIFY(!QFileInfo::exists(base + "/out/a"));
+        }
+    }
+
+    void unzipReportsFailures_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("landed");
+        QTest::newRow("no archive at all") << "garbage" << QStringList();
+        QTest::newRow("cut compressed stream") << "gzip" << QStringList();
+        QTest::newRow("damaged second header") << "header" << QStringList{"first"};
+        QTest::newRow("entry that cannot be created") << "conflict" << QStringList{"a", "c"};
+    }
+    void unzipReportsFailures() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, landed);
+        const QString base = m_tmp.filePath("unzipfail/" + kind);
+        QDir().mkpath(base);
+        QString arc = base + "/a.tar";
+
+        if(kind == "garbage") {
+            writeFile(arc, QByteArray(5000, 'g'));
+        } else if(kind == "gzip") {
+            // Compressible, and large enough that the cut lies well behind what opening
+            // reads. (Overwritten bytes are not a sure test: neither tar nor the gzip
+            // reader checks the data.)
+            QByteArray data(1 << 20, '\0');
+            QRandomGenerator rng(11);
+            for(char &c : data)
+                c = char('a' + rng.bounded(16));
+            writeFile(base + "/src/big", data);
+            arc = base + "/a.tar.gz";
+            QVERIFY(LMCHelper::zipDirectory(base + "/src", arc));
+            QFile f(arc);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(f.size() * 3 / 4));
+        } else if(kind == "header") {
+            writeTar(arc, {{"first", QByteArray(3000, 'a'), AE_IFREG, {}}, {"second", "b", AE_IFREG, {}}});
+            QFile f(arc);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            // the second header follows the first's 512 bytes and its data padded to 3072
+            QVERIFY(f.seek(512 + 3072));
+            f.write(QByteArray(100, 'x'));
+        } else {
+            // "a" is a file, so "a/b" has no folder to go into
+            writeTar(arc, {{"a", "file", AE_IFREG, {}}, {"a/b", "lost", AE_IFREG, {}}, {"c", "fine", AE_IFREG, {}}});
+        }
+
+        QVERIFY(!LMCHelper::unzipDirectory(arc, base + "/out"));
+        QStringList found;
+        QDirIterator it(base + "/out", QDir::Files, QDirIterator::Subdirectories);
+        while(it.hasNext())
+            found << QDir(base + "/out").relativeFilePath(it.next());
+        found.sort();
+        QCOMPARE(found, landed);
     }
 };
 

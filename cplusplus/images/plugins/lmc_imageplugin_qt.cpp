@@ -5,6 +5,7 @@
 #include "images/lmc_imagecache.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
+#include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <QColorSpace>
 #include <QDebug>
@@ -201,10 +202,17 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
         }
     }
 
+    // The view asks on the GUI thread whether a file animates; it is learned here, on
+    // the decoding thread. Counting the frames leaves the reader where it is.
+    if(reader.canRead())
+        LMCScriptsImages::get().recordFrameCount(path, reader.supportsAnimation() ? reader.imageCount() : 1);
+
     auto applyAndCache = [&]() {
         profileApplied = true;
-        const QString profile = LMCScriptsColorProfiles::get().applyColorProfile(path, img);
-        LMCImageCache::get().saveImageToCache(path, profile, img);
+        // cached under the choice it was converted for, the key the handler asks with
+        QString chosen;
+        LMCScriptsColorProfiles::get().applyColorProfile(path, img, &chosen);
+        LMCImageCache::get().saveImageToCache(path, chosen, img);
     };
 
     if(!fullSize.isValid()) {

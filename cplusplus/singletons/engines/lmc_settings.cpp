@@ -201,9 +201,15 @@ void LMCSettings::readDB() {
         return h;
     }();
 
+    const QStringList tables = db.tables();
     for(const QString &cat : std::as_const(m_categories)) {
+        const QString identifier = LMCSettingsCPP::tableIdentifier(tables, cat);
+        if(identifier.isEmpty()) {
+            qCritical() << QStringLiteral("Settings table %1 is not in the database, its values stay at their defaults").arg(cat);
+            continue;
+        }
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("SELECT `name`,`value` FROM '%1'").arg(cat));
+        query.prepare(QStringLiteral("SELECT `name`,`value` FROM %1").arg(identifier));
         if(!query.exec()) {
             qCritical() << QStringLiteral("SQL Query error (%1):").arg(cat) << query.lastError().text();
             continue;
@@ -232,15 +238,20 @@ void LMCSettings::readDB() {
         db.transaction();
         m_transactionOpen = true;
     }
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO 'general' (`name`,`value`,`datatype`) VALUES ('Version', :val, 'string') "
-                                 "ON CONFLICT (`name`) DO UPDATE SET `value`=:valupdate"));
-    query.bindValue(QStringLiteral(":val"), m_generalVersion);
-    query.bindValue(QStringLiteral(":valupdate"), m_generalVersion);
-    if(!query.exec()) {
-        qWarning() << "SQL Error:" << query.lastError().text();
-        qWarning() << "Unable to write version to database";
-        qWarning() << "Executed query:" << query.lastQuery();
+    const QString general = LMCSettingsCPP::tableIdentifier(tables, QStringLiteral("general"));
+    if(general.isEmpty()) {
+        qWarning() << "Unable to write version to database: no table general";
+    } else {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT INTO %1 (`name`,`value`,`datatype`) VALUES ('Version', :val, 'string') "
+                                     "ON CONFLICT (`name`) DO UPDATE SET `value`=:valupdate").arg(general));
+        query.bindValue(QStringLiteral(":val"), m_generalVersion);
+        query.bindValue(QStringLiteral(":valupdate"), m_generalVersion);
+        if(!query.exec()) {
+            qWarning() << "SQL Error:" << query.lastError().text();
+            qWarning() << "Unable to write version to database";
+            qWarning() << "Executed query:" << query.lastQuery();
+        }
     }
 
     m_commitTimer->start();
@@ -268,6 +279,14 @@ void LMCSettings::saveChangedValue(const QString &key, const QVariant &value) {
         qWarning() << "ERROR: invalid category received:" << key;
         return;
     }
+    const QString table = LMCSettingsCPP::tableIdentifier(db.tables(), category);
+    if(table.isEmpty()) {
+        qWarning() << "ERROR: settings table" << category << "is not in the database, not saved:" << key;
+        // earlier changes still go in
+        if(m_transactionOpen)
+            m_commitTimer->start();
+        return;
+    }
 
     if(!m_transactionOpen) {
         db.transaction();
@@ -276,8 +295,8 @@ void LMCSettings::saveChangedValue(const QString &key, const QVariant &value) {
 
     const auto [text, datatype] = storedForm(value);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO '%1' (`name`,`value`,`datatype`) VALUES (:nme, :val, :dat) "
-                                 "ON CONFLICT (`name`) DO UPDATE SET `value`=:valupdate").arg(category));
+    query.prepare(QStringLiteral("INSERT INTO %1 (`name`,`value`,`datatype`) VALUES (:nme, :val, :dat) "
+                                 "ON CONFLICT (`name`) DO UPDATE SET `value`=:valupdate").arg(table));
     query.bindValue(QStringLiteral(":nme"), key.mid(category.length()));
     query.bindValue(QStringLiteral(":val"), text);
     query.bindValue(QStringLiteral(":dat"), datatype);

@@ -111,11 +111,6 @@ LMCScriptsColorProfiles::LMCScriptsColorProfiles() : QObject() {
     m_lastLocationFile.setFileName(LMCConfigFiles::get().cacheDir() + QStringLiteral("/colorlastlocation"));
     loadColorProfileInfo();
     m_failureCount = 0;
-    // Direct: decoding threads send this and run no event loop of their own.
-    connect(&LMCNotifyCPP::get(), &LMCNotifyCPP::setColorProfileFor, this, [this](QString path, QString val) {
-        QMutexLocker lock(&m_profileMutex);
-        m_profileForFile[path] = val;
-    }, Qt::DirectConnection);
 }
 
 void LMCScriptsColorProfiles::loadColorProfileInfo() {
@@ -226,15 +221,24 @@ QString LMCScriptsColorProfiles::_applyColorSpaceLCMS2(QImage &img, QString file
     return desc;
 }
 
-QString LMCScriptsColorProfiles::applyColorProfile(QString filename, QImage &img) {
+QString LMCScriptsColorProfiles::applyColorProfile(QString filename, QImage &img, QString *chosenOut) {
 
     qDebug() << "args: filename =" << filename;
     qDebug() << "args: img";
 
-    auto answer = [&filename](const QString &desc) {
+    // the result goes into its own map: the choice is asked for again next time
+    auto answer = [this, &filename](const QString &desc, bool failed = false) {
+        {
+            QMutexLocker lock(&m_profileMutex);
+            m_appliedForFile.insert(filename, new Applied{desc, failed});
+        }
         Q_EMIT LMCNotifyCPP::get().setColorProfileFor(filename, desc);
         return desc;
     };
+
+    const QString chosen = getColorProfileFor(filename);
+    if(chosenOut != nullptr)
+        *chosenOut = chosen;
 
     const LMCSettingsCPP &settings = LMCSettingsCPP::get();
 
@@ -243,7 +247,6 @@ QString LMCScriptsColorProfiles::applyColorProfile(QString filename, QImage &img
         return answer(srgbDescription());
     }
 
-    const QString chosen = getColorProfileFor(filename);
     bool attempted = false;
     bool skipEmbedded = false;
 
@@ -333,7 +336,15 @@ QString LMCScriptsColorProfiles::applyColorProfile(QString filename, QImage &img
         }
     }
 
-    if((attempted || defaultFailed) && chosen.isEmpty()) {
+    const bool failed = (attempted || defaultFailed) && chosen.isEmpty();
+    bool reportedBefore = false;
+    if(failed) {
+        QMutexLocker lock(&m_profileMutex);
+        const Applied *last = m_appliedForFile.object(filename);
+        reportedBefore = last != nullptr && last->failed;
+    }
+    // a file that failed before is not counted again each time it is shown
+    if(failed && !reportedBefore) {
         const int count = ++m_failureCount;
         const QString title = QCoreApplication::translate("imageprovider", "Application of color profile failed.");
         const QString name = LMCScriptsFilesPaths::get().getFilename(filename);
@@ -349,13 +360,20 @@ QString LMCScriptsColorProfiles::applyColorProfile(QString filename, QImage &img
     }
 
     qDebug() << "Using default color profile";
-    return answer(srgbDescription());
+    return answer(srgbDescription(), failed);
 }
 
 QString LMCScriptsColorProfiles::getColorProfileFor(QString path) {
     qDebug() << "args: path =" << path;
     QMutexLocker lock(&m_profileMutex);
-    return m_profileForFile.value(path);
+    const QString *id = m_chosenForFile.object(path);
+    return id == nullptr ? QString() : *id;
+}
+
+QString LMCScriptsColorProfiles::getAppliedColorProfileFor(QString path) {
+    QMutexLocker lock(&m_profileMutex);
+    const Applied *a = m_appliedForFile.object(path);
+    return a == nullptr ? QString() : a->description;
 }
 
 void LMCScriptsColorProfiles::setColorProfileById(QString path, int index) {
@@ -363,12 +381,12 @@ void LMCScriptsColorProfiles::setColorProfileById(QString path, int index) {
     qDebug() << "args: index =" << index;
     if(index == -1) {
         QMutexLocker lock(&m_profileMutex);
-        m_profileForFile.remove(path);
+        m_chosenForFile.remove(path);
         return;
     }
     const QString id = getColorProfileID(index);
     QMutexLocker lock(&m_profileMutex);
-    m_profileForFile[path] = id;
+    m_chosenForFile.insert(path, new QString(id));
 }
 
 QStringList LMCScriptsColorProfiles::getColorProfiles() {

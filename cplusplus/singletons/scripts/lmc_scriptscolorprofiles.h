@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QColorSpace>
 #include <QFile>
 #include <QHash>
@@ -14,8 +15,11 @@
 // Decides the colour profile a decoded image is shown in and converts it: the profile
 // the user chose for the file, the embedded one, or the default, with sRGB as the
 // fall-back. Built-in profiles go through Qt, ICC profiles through LittleCMS.
-// Decoding threads call applyColorProfile concurrently; the per-file map and the
+// Decoding threads call applyColorProfile concurrently; the per-file maps and the
 // profile lists are read and changed under profileMutex.
+// Per file two things are kept apart: the profile the user chose (an id, asked for
+// again at every decode) and what the last decode applied (a description, for
+// display). Both remember the most recently used files only.
 class LMCScriptsColorProfiles : public QObject {
 
     Q_OBJECT
@@ -29,9 +33,17 @@ public:
     LMCScriptsColorProfiles(const LMCScriptsColorProfiles &) = delete;
     LMCScriptsColorProfiles &operator=(const LMCScriptsColorProfiles &) = delete;
 
-    QString applyColorProfile(QString filename, QImage &img);
+    static constexpr int kRememberedFiles = 4096;
 
+    // Answers the description of what was applied. `chosen`, when given, receives
+    // the choice the image was converted under: the request a cached copy belongs to.
+    QString applyColorProfile(QString filename, QImage &img, QString *chosen = nullptr);
+
+    // the user's choice for the file: "::n" for a built-in profile, a profile file,
+    // or empty for none
     QString getColorProfileFor(QString path);
+    // the description of what the last decode of the file applied, empty before one
+    QString getAppliedColorProfileFor(QString path);
     void setColorProfileById(QString path, int index);
     QStringList getColorProfiles();
     QStringList getColorProfileDescriptions();
@@ -64,6 +76,12 @@ private:
     QStringList m_importedColorProfiles;
     QStringList m_importedColorProfileDescriptions;
     QMutex m_profileMutex;
-    QHash<QString, QString> m_profileForFile;
+    QCache<QString, QString> m_chosenForFile{kRememberedFiles};
+    struct Applied {
+        QString description;
+        // the fall-back after a failure: reported once per file, not at every decode
+        bool failed = false;
+    };
+    QCache<QString, Applied> m_appliedForFile{kRememberedFiles};
     QFile m_lastLocationFile;
 };

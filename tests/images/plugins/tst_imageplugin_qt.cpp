@@ -31,7 +31,6 @@ class TestImagePluginQt : public QObject {
         return path;
     }
     QString textFile(const QString &name, const QByteArray &content) { return lmcWriteTestFile(m_tmp, name, content); }
-    static QString srgb() { return QColorSpace(QColorSpace::SRgb).description(); }
 
 private Q_SLOTS:
 
@@ -72,15 +71,16 @@ private Q_SLOTS:
         QCOMPARE(img.size(), QSize(400, 300));
         QCOMPARE(fullSize, QSize(400, 300));
         QVERIFY(err.isEmpty());
+        // kept under the choice for the file (none), the key the handler asks with
         QImage cached;
-        QVERIFY(LMCImageCache::get().getCachedImage(full, srgb(), cached));
+        QVERIFY(LMCImageCache::get().getCachedImage(full, QString(), cached));
         QCOMPARE(cached.size(), QSize(400, 300));
 
         const QString fitted = fixture("fitted.jpg", {400, 300});
         img = m_plugin->loadImage(fitted, QSize(100, 100), fullSize, err);
         QCOMPARE(img.size(), QSize(100, 75));
         QCOMPARE(fullSize, QSize(400, 300));
-        QVERIFY(!LMCImageCache::get().getCachedImage(fitted, srgb(), cached));
+        QVERIFY(!LMCImageCache::get().getCachedImage(fitted, QString(), cached));
     }
 
     // The bounded limit that the program sets stays in force after a decode.
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(img.size(), expectedImage);
         QCOMPARE(int(img.format()), format);
         QImage cached;
-        QVERIFY(!LMCImageCache::get().getCachedImage(path, srgb(), cached));
+        QVERIFY(!LMCImageCache::get().getCachedImage(path, QString(), cached));
     }
 
     void failures_data() {

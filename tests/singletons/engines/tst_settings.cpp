@@ -175,10 +175,26 @@ private Q_SLOTS:
     void missingTableDoesNotStopTheOthers() {
         writeRows({{"imageview", "Cache", "64", "int"}});
         QSqlQuery(QSqlDatabase::database("settings")).exec("DROP TABLE interface");
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Query error \\(interface\\):"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Settings table interface is not in the database"));
         LMCSettings s;
         QCOMPARE(s.imageviewCache(), 64);
         QCOMPARE(s.interfaceAccentColor(), QString("#222222"));
+    }
+
+    // Table names go into the statement text: a table the database lacks is refused
+    // with a log line and no statement runs, while the other tables are still written.
+    void missingTableIsRefusedNotQueried() {
+        QSqlQuery(QSqlDatabase::database("settings")).exec("DROP TABLE slideshow");
+        QTest::failOnWarning(QRegularExpression("SQL Error"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Settings table slideshow is not in the database"));
+        {
+            LMCSettings s;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings table \"?slideshow\"? is not in the database, not saved: \"?slideshowLoop"));
+            s.setSlideshowLoop(!s.slideshowLoop());
+            s.setImageviewMargin(9);
+        }
+        QCOMPARE(committed("imageview").value("Margin"), QString("9|int"));
+        QCOMPARE(committed("general").value("Version"), QString("5.4.1|string"));
     }
 
     void integratedVariantMovesThumbnailEdges_data() {

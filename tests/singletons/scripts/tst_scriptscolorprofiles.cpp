@@ -6,6 +6,7 @@
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,7 +124,8 @@ private Q_SLOTS:
         const QImage before = img;
         QCOMPARE(LMCScriptsColorProfiles::get().applyColorProfile("/off.png", img), srgb());
         QCOMPARE(img, before);
-        QCOMPARE(LMCScriptsColorProfiles::get().getColorProfileFor("/off.png"), srgb());
+        QCOMPARE(LMCScriptsColorProfiles::get().getAppliedColorProfileFor("/off.png"), srgb());
+        QCOMPARE(LMCScriptsColorProfiles::get().getColorProfileFor("/off.png"), QString());
         QVERIFY(LMCTestMirror::set("imageview", "ColorSpaceEnable", "1"));
     }
 
@@ -132,15 +134,62 @@ private Q_SLOTS:
         const int index = int(c.getColorProfiles().indexOf("::2"));
         c.setColorProfileById("/chosen.png", index);
         QCOMPARE(c.getColorProfileFor("/chosen.png"), QString("::2"));
-        QImage img(4, 4, QImage::Format_RGB32);
-        img.fill(QColor(200, 30, 30));
         const QString adobe = QColorSpace(QColorSpace::AdobeRgb).description();
-        QCOMPARE(c.applyColorProfile("/chosen.png", img), adobe);
-        QCOMPARE(img.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
-        // after the decode the map holds what was applied
-        QCOMPARE(c.getColorProfileFor("/chosen.png"), adobe);
+        // the choice survives the decode: the second one converts the same way
+        for(int decode = 0; decode < 2; ++decode) {
+            QImage img(4, 4, QImage::Format_RGB32);
+            img.fill(QColor(200, 30, 30));
+            QString chosen;
+            QCOMPARE(c.applyColorProfile("/chosen.png", img, &chosen), adobe);
+            QCOMPARE(chosen, QString("::2"));
+            QCOMPARE(img.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+            QCOMPARE(c.getColorProfileFor("/chosen.png"), QString("::2"));
+            QCOMPARE(c.getAppliedColorProfileFor("/chosen.png"), adobe);
+        }
         c.setColorProfileById("/chosen.png", -1);
         QCOMPARE(c.getColorProfileFor("/chosen.png"), QString());
+    }
+
+    // Without a choice the embedded profile is applied at every decode, not only the first.
+    void embeddedProfileAtEveryDecode() {
+        LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
+        QSignalSpy notes(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
+        for(int decode = 0; decode < 2; ++decode) {
+            QImage img = withProfile(halfTransparent(), m_wideIcc);
+            QString chosen = "unset";
+            QCOMPARE(c.applyColorProfile("/embedded.png", img, &chosen), QString("Lumento test wide RGB"));
+            QCOMPARE(chosen, QString());
+            QCOMPARE(c.getColorProfileFor("/embedded.png"), QString());
+        }
+        QCOMPARE(notes.count(), 0);
+    }
+
+    // Both per-file maps keep the most recently used files only.
+    void perFileMapsAreBounded() {
+        LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
+        QVERIFY(LMCTestMirror::set("imageview", "ColorSpaceEnable", "0"));
+        // two debug lines per call would flood the log
+        QLoggingCategory::setFilterRules("default.debug=false");
+        const int index = int(c.getColorProfiles().indexOf("::1"));
+        const int n = LMCScriptsColorProfiles::kRememberedFiles;
+        auto file = [](int i) { return QString("/bounded/%1.png").arg(i); };
+        QImage img(1, 1, QImage::Format_RGB32);
+        for(int i = 0; i < n; ++i) {
+            c.setColorProfileById(file(i), index);
+            c.applyColorProfile(file(i), img);
+        }
+        // the first is used again, so the second is the oldest when one more comes
+        QCOMPARE(c.getColorProfileFor(file(0)), QString("::1"));
+        QCOMPARE(c.getAppliedColorProfileFor(file(0)), srgb());
+        c.setColorProfileById(file(n), index);
+        c.applyColorProfile(file(n), img);
+        QCOMPARE(c.getColorProfileFor(file(1)), QString());
+        QCOMPARE(c.getAppliedColorProfileFor(file(1)), QString());
+        QCOMPARE(c.getColorProfileFor(file(0)), QString("::1"));
+        QCOMPARE(c.getAppliedColorProfileFor(file(0)), srgb());
+        QCOMPARE(c.getColorProfileFor(file(n)), QString("::1"));
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(LMCTestMirror::set("imageview", "ColorSpaceEnable", "1"));
     }
 
     void embeddedProfileKeepsAlpha_data() {
@@ -200,7 +249,7 @@ private Q_SLOTS:
         QSignalSpy notes(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
         QSignalSpy disable(&LMCNotifyCPP::get(), &LMCNotifyCPP::disableColorSpaceSupport);
 
-        // each file counts once: after its first decode the map holds what was applied
+        // each file counts once while it is remembered, however often it is shown
         int n = 0;
         auto failOnce = [&c, &n]() {
             QImage img(4, 4, QImage::Format_RGB32);
@@ -214,6 +263,11 @@ private Q_SLOTS:
         QCOMPARE(disable.count(), 0);
         QCOMPARE(notes.first().at(0).toString(), QString("Application of color profile failed."));
         QCOMPARE(notes.first().at(1).toString(), QString("failing1.png"));
+        QImage again(4, 4, QImage::Format_RGB32);
+        again.fill(Qt::gray);
+        QCOMPARE(c.applyColorProfile("/some/folder/failing1.png", again), srgb());
+        QCOMPARE(notes.count(), 5);
+        QCOMPARE(c.getColorProfileFor("/some/folder/failing1.png"), QString());
 
         failOnce();
         QCOMPARE(disable.count(), 1);
