@@ -161,7 +161,8 @@ int main(int argc, char **argv) {
     if(LMCSettingsCPP::get().getInterfaceBackgroundImageScreenshot() && QGuiApplication::platformName() != QLatin1String("wayland"))
         LMCNotifyCPP::get().setHaveScreenshots(grabScreens());
 
-    // the plug-ins' save timers live on the GUI thread
+    LMCStartupHandler::createThreadAffineSingletons();
+    // with the plug-ins' save timers
     LMCImageHandler::get();
 
     // after a fresh install the wizard has already chosen the language
@@ -181,7 +182,9 @@ int main(int argc, char **argv) {
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     LMCScriptsLocalization::get().setEngine(&engine);
 
-    initialiseImageLibrariesLater(engine, sinceStart);
+    // only a plug-in that decodes through them needs ImageMagick or DevIL
+    if(LMCImageLibraries::isNeeded())
+        initialiseImageLibrariesLater(engine, sinceStart);
 
     return app.exec();
 }

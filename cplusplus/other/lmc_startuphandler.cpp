@@ -1,7 +1,14 @@
 #include "other/lmc_startuphandler.h"
 
 #include "lmc_configfiles.h"
+#include "lmc_notifycpp.h"
+#include "images/lmc_imagecache.h"
 #include "other/lmc_singleinstance.h"
+#include "singletons/other/lmc_filefoldermodelcpp.h"
+#include "singletons/other/lmc_resolutioncache.h"
+#include "singletons/scripts/lmc_scriptscolorprofiles.h"
+#include "singletons/scripts/lmc_scriptsfilespaths.h"
+#include "singletons/scripts/lmc_scriptsimages.h"
 #include "singletons/scripts/lmc_scriptsconfig.h"
 
 #include <QApplication>
@@ -330,4 +337,14 @@ void LMCStartupHandler::showInfoConsole() {
     outLine(QStringLiteral(" ** Lumento configuration:"));
     outLine();
     outLine(LMCScriptsConfig::get().getConfigInfo(false));
+}
+
+void LMCStartupHandler::createThreadAffineSingletons() {
+    LMCNotifyCPP::get();
+    LMCFileFolderModelCPP::get();
+    LMCScriptsFilesPaths::get();
+    LMCImageCache::get();
+    LMCScriptsColorProfiles::get();
+    LMCScriptsImages::get();
+    LMCResolutionCache::get();
 }

@@ -19,6 +19,12 @@ public:
     static void setupFresh();
     static void setupDatabaseConnections();
 
+    // A singleton belongs to the thread that makes it, and so do its timers, children
+    // and the connections made to it. Those the image workers and providers use are
+    // made on the GUI thread before any worker can ask; the settings must have been
+    // read, since the image cache takes its budget from them.
+    static void createThreadAffineSingletons();
+
     void showStartupWizard(bool freshInstall);
 
     void exportConfigConsole(QString path);

@@ -289,6 +289,17 @@ Item {
         }
     }
 
+    // A folder that cannot be listed shows why instead of an empty view.
+    Loader {
+        objectName: "foldererror"
+        anchors.centerIn: parent
+        active: LMCFileFolderModel.folderError !== "" && LMCFileFolderModel.countMainView === 0
+        sourceComponent: LMImageLoadError {
+            title: qsTranslate("filefoldermodel", "Folder could not be opened!")
+            reason: LMCFileFolderModel.folderError
+        }
+    }
+
     LMImageDropArea {
         id: droparea
     }
@@ -338,7 +349,8 @@ Item {
         return LMCConstants.startupFilePath !== "" ? LMCConstants.startupFilePath : LMCFileFolderModel.currentFile
     }
 
-    // The start-up file goes into slot 0; a folder waits up to 50 tries for its listing.
+    // The start-up file goes into slot 0; a folder waits up to 50 tries for its
+    // listing, unless the listing failed: then the folder's error is shown.
     function loadStartupImage(retry) {
         let fpath = startupPath()
         if (fpath === "")
@@ -346,6 +358,7 @@ Item {
         const slot = slotAt(0)
         const isFolder = LMCScriptsFilesPaths.isFolder(fpath)
         const listingMissing = isFolder && LMCFileFolderModel.countMainView === 0
+                               && LMCFileFolderModel.folderError === ""
         if (slot === null || (listingMissing && (!retry || loadFirstImage.counter < 50))) {
             if (retry)
                 loadFirstImage.counter += 1
@@ -399,6 +412,22 @@ Item {
             image_top.visibleSourcePrevCur = [LMCConstants.currentImageSource, image_top.visibleSourcePrevCur[0]]
             image_top.updateUnreservedDefault()
             LMCNotify.currentImageLoadedAndDisplayed(LMCConstants.currentImageSource)
+        }
+    }
+
+    // A file shown as a still whose decode found frames (or the other way round) is
+    // built afresh, so that its slot hosts the item for its kind.
+    Connections {
+        target: LMCScriptsImages
+        function onAnimatedLearned(path, animated) {
+            for (let i = 0; i < image_top.howManyLoaders; ++i) {
+                const s = image_top.slotAt(i)
+                if (s === null || !s.active || s.imageSource !== path)
+                    continue
+                s.imageLoadedAndReady = false
+                s.active = false
+                s.active = true
+            }
         }
     }
 

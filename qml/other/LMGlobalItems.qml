@@ -10,4 +10,6 @@ QtObject {
     property var allPopouts: ({})
     property Item filedialogPlaces: null
     property Item filedialogFileview: null
+    // the pop-up hub, which the commands ask whether an element exists
+    property Item loaderHub: null
 }

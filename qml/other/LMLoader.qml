@@ -21,11 +21,31 @@ Item {
     // extension handler lands; it will be LMCExtensionsHandler.getExtensions().
     property var extensionIds: []
 
+    // names already warned about: a held key or a stream of notifications warns once
+    property var warnedMissing: ({})
+
+    Component.onCompleted: LMGlobalItems.loaderHub = loader_top
+    Component.onDestruction: {
+        if (LMGlobalItems.loaderHub === loader_top)
+            LMGlobalItems.loaderHub = null
+    }
+
+    // Whether a request for the name would show something: an element with its
+    // loader, one answered elsewhere, or an extension.
+    function knows(ele) {
+        const ldr = elementLoaders[ele]
+        return (ldr !== undefined && ldr !== null) || answeredElsewhere.indexOf(ele) !== -1
+                || extensionIds.indexOf(ele) !== -1
+    }
+
     // The loader of an element, active from now on; null for an unknown name.
     function activate(ele) {
         const ldr = elementLoaders[ele]
         if (ldr === undefined || ldr === null) {
-            console.warn("Warning: element not found:", ele)
+            if (warnedMissing[ele] !== true) {
+                warnedMissing[ele] = true
+                console.warn("Warning: element not found:", ele)
+            }
             return null
         }
         if (!ldr.active)

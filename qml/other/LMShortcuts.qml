@@ -22,6 +22,9 @@ Item {
     // The modal boxes of the reset combination; they block in a nested event loop.
     property var dialogs: LMCScriptsConfig
 
+    // The pop-up hub the commands ask whether an element exists.
+    property var hub: LMGlobalItems.loaderHub
+
     property string mouseButton: ""
     property var mousePath: []
     property bool mouseGesture: false
@@ -33,6 +36,7 @@ Item {
 
     LMShortcutsCommands {
         id: commands
+        hub: shortcuts_top.hub
     }
 
     // after an accepted wheel event, the wheel is ignored for this many milliseconds

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "lmc_backendsingletons.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QString>
 
-// What start-up gives the QML singletons before the engine exists: a data folder and
-// the connection "settings" on a user database made from the template.
+// What start-up gives the QML singletons before the engine exists: a data folder, the
+// connection "settings" on a user database made from the template, and the back-end
+// singletons made on this thread before the engine's threads can ask for them.
 inline void lmcPrepareQuickTestData(const QString &folder) {
     qputenv("LUMENTO_PORTABLE_DATA_LOCATION", folder.toUtf8());
     qunsetenv("XDG_CURRENT_DESKTOP");
@@ -17,4 +20,5 @@ inline void lmcPrepareQuickTestData(const QString &folder) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"));
     db.setDatabaseName(file);
     db.open();
+    lmcCreateThreadAffineSingletons();
 }

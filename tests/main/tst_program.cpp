@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +91,12 @@ private Q_SLOTS:
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.startsWith("\n ** Lumento configuration:\n\n"), qPrintable(r.out));
         QVERIFY2(r.out.contains(QString::fromLatin1(qVersion())), qPrintable(r.out));
+        // a fresh start names only what this build uses: no image plug-in beyond Qt
+        // and video exists yet
+        for(const char *used : {" - LittleCMS: ", " - Video through Qt\n"})
+            QVERIFY2(r.out.contains(used), qPrintable(r.out));
+        for(const char *unused : {"LibRaw", "DevIL", "ImageMagick", "QtPDF", "LibArchive", "ZXing", "Exiv2", "LibSai", "Location", "Motion Photo"})
+            QVERIFY2(!r.out.contains(unused), unused);
     }
 
     // a running instance on a fresh data folder, then a second one handing it requests
@@ -149,11 +156,6 @@ private Q_SLOTS:
         const qsizetype stage2 = log.indexOf("stage 2: extensions");
         QVERIFY2(stage1 >= 0 && stage1 < stage2 && stage2 < log.indexOf("stage 2: floating extensions"), qPrintable(log));
 
-        // ImageMagick and DevIL are initialised only once the first frame is out
-        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("image libraries initialised"), 10000);
-        const qsizetype frame = log.indexOf("first frame after");
-        QVERIFY2(frame >= 0 && frame < log.indexOf("image libraries initialised"), qPrintable(log));
-
         const Run quit = run({"--quit"});
         QCOMPARE(quit.code, 0);
         QVERIFY(first.waitForFinished(20000));
@@ -167,7 +169,9 @@ private Q_SLOTS:
 
     // A window that starts hidden draws no frame: the image libraries are initialised
     // all the same, a little later.
-    void hiddenStartInitialisesImageLibraries() {
+    // No plug-in decodes through ImageMagick or DevIL yet, so not even the timer that
+    // stands in for the first frame of a hidden window may start them.
+    void hiddenStartLeavesImageLibrariesAlone() {
         QDir(m_data).removeRecursively();
         const QString photo = m_tmp.path() + "/hidden.png";
         QImage(4, 4, QImage::Format_RGB32).save(photo);
@@ -177,8 +181,15 @@ private Q_SLOTS:
         first.start(LUMENTO_BINARY, {"--debug", "--start-in-tray", photo});
         QVERIFY(first.waitForStarted());
 
+        // well past the two seconds of the stand-in timer
         QString log;
-        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("image libraries initialised"), 15000);
+        QElapsedTimer since;
+        since.start();
+        while(since.elapsed() < 3000) {
+            first.waitForReadyRead(100);
+            log += QString::fromLocal8Bit(first.readAllStandardError());
+        }
+        QVERIFY2(!log.contains("image libraries initialised"), qPrintable(log));
         QVERIFY2(!log.contains("first frame after"), qPrintable(log));
 
         QCOMPARE(run({"--quit"}).code, 0);

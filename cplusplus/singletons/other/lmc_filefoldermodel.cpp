@@ -8,6 +8,7 @@
 #include "singletons/other/lmc_resolutioncache.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -15,8 +16,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,9 +112,14 @@ LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
         Q_EMIT currentFileChanged();
     });
     connect(this, &LMCFileFolderModel::newDataLoadedMainView, this, &LMCFileFolderModel::handleNewDataLoadedMainView);
+    // No star-rating reader exists yet: a set ratings filter keeps nothing out, so it
+    // neither reloads the lists nor counts as an active filter.
     connect(this, &LMCFileFolderModel::ratingsFilterChanged, this, [this]() {
-        startReloadTimers();
-        updateFilterCurrentlyActive();
+        if(m_ratingsFilter != 0 && !m_ratingsFilterReported) {
+            m_ratingsFilterReported = true;
+            qWarning() << "Filtering by star rating is not available yet; the filter of" << m_ratingsFilter
+                       << "stars is ignored";
+        }
     });
 
     LMCSettingsCPP &settings = LMCSettingsCPP::get();
@@ -186,6 +196,22 @@ LMCFolderListingInputs LMCFileFolderModel::listingInputs(const QString &folder, 
 
 bool LMCFileFolderModel::naturalLess(const QString &a, const QString &b) { return naturalCollator().compare(a, b) < 0; }
 
+// QDir lists an unreadable folder as an empty one: ask the system why instead.
+QString LMCFileFolderModel::folderProblem(const QString &folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st;
+    if(::stat(native.constData(), &st) != 0) {
+        if(errno == EACCES)
+            return QCoreApplication::translate("filefoldermodel", "No permission to open the folder %1").arg(folder);
+        return QCoreApplication::translate("filefoldermodel", "The folder %1 does not exist").arg(folder);
+    }
+    if(!S_ISDIR(st.st_mode))
+        return QCoreApplication::translate("filefoldermodel", "%1 is not a folder").arg(folder);
+    if(::access(native.constData(), R_OK | X_OK) != 0)
+        return QCoreApplication::translate("filefoldermodel", "No permission to read the folder %1").arg(folder);
+    return QString();
+}
+
 QStringList LMCFileFolderModel::getAllFiles(const QString folder, const bool ignoreFiltersExceptDefault, const bool noSubFolders) {
 
     qDebug() << "args: folder =" << folder;
@@ -209,17 +235,29 @@ QStringList LMCFileFolderModel::getAllFiles(const QString folder, const bool ign
     return ret;
 }
 
+// An unreadable folder lists as empty, under the same stamp it has once it is
+// readable again: such a listing is neither kept nor served from the cache.
+bool LMCFileFolderModel::readableIfThere(const QString &folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st;
+    if(::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return true;
+    if(::access(native.constData(), R_OK | X_OK) == 0)
+        return true;
+    qWarning() << "ERROR: No permission to read folder:" << folder;
+    return false;
+}
+
 QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignoreFiltersExceptDefault) {
 
-    const bool useCache = (m_ratingsFilter == 0);
-    quint64 key = 0;
-    if(useCache) {
-        key = LMCFileFolderModelCache::getKey(LMCFileFolderModelCache::getLastModified(folder, true, false),
-                                              listingInputs(folder, ignoreFiltersExceptDefault));
-        QStringList cached;
-        if(m_cache.getCachedFiles(key, cached))
-            return cached;
-    }
+    if(!readableIfThere(folder))
+        return {};
+
+    const quint64 key = LMCFileFolderModelCache::getKey(LMCFileFolderModelCache::getLastModified(folder, true, false),
+                                                        listingInputs(folder, ignoreFiltersExceptDefault));
+    QStringList cached;
+    if(m_cache.getCachedFiles(key, cached))
+        return cached;
 
     QDir dir(folder);
     if(!dir.exists()) {
@@ -236,7 +274,7 @@ QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignore
     const bool userFilters = !ignoreFiltersExceptDefault;
     const bool filtered = (userFilters && !m_nameFilters.isEmpty()) || !m_restrictToSuffixes.isEmpty() ||
                           !m_restrictToMimeTypes.isEmpty() || (userFilters && m_imageResolutionFilter != QSize(0, 0)) ||
-                          (userFilters && m_fileSizeFilter != 0) || (userFilters && m_ratingsFilter != 0);
+                          (userFilters && m_fileSizeFilter != 0);
 
     QStringList list;
     list.reserve(entries.size());
@@ -252,8 +290,7 @@ QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignore
     if(naturalSortWanted())
         naturalSort(list, list, s.getImageviewSortImagesAscending());
 
-    if(useCache)
-        m_cache.saveFiles(folder, key, list);
+    m_cache.saveFiles(folder, key, list);
     return list;
 }
 
@@ -310,9 +347,6 @@ bool LMCFileFolderModel::keepFiltered(const QFileInfo &info, bool ignoreFiltersE
             return false;
     }
 
-    // The ratings filter is not applied yet: there is no star-rating reader in the back
-    // end. A set ratings filter only bypasses the cache; every file passes it.
-
     QString suffix, completeSuffix;
     if(info.isSymLink() && info.exists()) {
         const QFileInfo target(info.symLinkTarget());
@@ -362,18 +396,17 @@ QStringList LMCFileFolderModel::getAllFolders(const QString folder, const bool f
     qDebug() << "args: folder =" << folder;
 
     const bool showHidden = forceShowHidden || LMCSettingsCPP::get().getFiledialogShowHiddenFilesFolders();
-    const bool useCache = (m_ratingsFilter == 0);
 
-    quint64 key = 0;
-    if(useCache) {
-        LMCFolderListingInputs in = listingInputs(folder, false);
-        // the forced flag changes the list as much as the setting does
-        in.showHidden = showHidden;
-        key = LMCFileFolderModelCache::getKey(LMCFileFolderModelCache::getLastModified(folder, false, true), in);
-        QStringList cached;
-        if(m_cache.getCachedFolders(key, cached))
-            return cached;
-    }
+    if(!readableIfThere(folder))
+        return {};
+
+    LMCFolderListingInputs in = listingInputs(folder, false);
+    // the forced flag changes the list as much as the setting does
+    in.showHidden = showHidden;
+    const quint64 key = LMCFileFolderModelCache::getKey(LMCFileFolderModelCache::getLastModified(folder, false, true), in);
+    QStringList cached;
+    if(m_cache.getCachedFolders(key, cached))
+        return cached;
 
     QDir dir(folder);
     if(!dir.exists()) {
@@ -398,8 +431,7 @@ QStringList LMCFileFolderModel::getAllFolders(const QString folder, const bool f
         naturalSort(list, names, LMCSettingsCPP::get().getImageviewSortImagesAscending());
     }
 
-    if(useCache)
-        m_cache.saveFolders(folder, key, list);
+    m_cache.saveFolders(folder, key, list);
     return list;
 }
 
@@ -409,6 +441,13 @@ QStringList LMCFileFolderModel::getAllFolders(const QString folder, const bool f
 void LMCFileFolderModel::setEntriesMainViewInternal(const QStringList &list) {
     m_entriesMainView = list;
     LMCFileFolderModelCPP::get().setEntriesMainView(list);
+}
+
+void LMCFileFolderModel::setFolderError(const QString &val) {
+    if(val == m_folderError)
+        return;
+    m_folderError = val;
+    Q_EMIT folderErrorChanged();
 }
 
 void LMCFileFolderModel::loadDataMainView() {
@@ -429,6 +468,7 @@ void LMCFileFolderModel::loadDataMainView() {
         mirror.setCountMainView(m_countMainView);
         fromVirtual = !list.isEmpty();
         showSomething = fromVirtual && !m_fileInFolderMainView.isEmpty();
+        setFolderError(QString());
     } else {
         showSomething = !m_fileInFolderMainView.isEmpty();
     }
@@ -444,7 +484,12 @@ void LMCFileFolderModel::loadDataMainView() {
         m_mainViewWatcher->addPath(isFolder ? p : info.absolutePath());
 
         if(!fromVirtual) {
-            const QStringList list = getAllFiles(isFolder ? p : info.absolutePath(), false, false);
+            const QString folder = isFolder ? p : info.absolutePath();
+            const QString problem = folderProblem(folder);
+            if(!problem.isEmpty())
+                qWarning().noquote() << "Unable to list the main view's folder:" << problem;
+            setFolderError(problem);
+            const QStringList list = getAllFiles(folder, false, false);
             setEntriesMainViewInternal(list);
             m_countMainView = int(list.size());
             qDebug() << "Found" << m_countMainView << "files";
@@ -471,6 +516,7 @@ void LMCFileFolderModel::loadDataMainView() {
 
     } else {
         qDebug() << "No file in main view -> nothing here";
+        setFolderError(QString());
         setEntriesMainViewInternal({});
         const QStringList watched = m_mainViewWatcher->directories() + m_mainViewWatcher->files();
         if(!watched.isEmpty())
@@ -556,9 +602,10 @@ void LMCFileFolderModel::startReloadTimers() {
 /**************************************************************/
 // filters
 
+// The ratings filter does not count until there is a rating reader to apply it.
 bool LMCFileFolderModel::isUserFilterSet() const {
     return !m_nameFilters.isEmpty() || !m_filenameFilters.isEmpty() || m_imageResolutionFilter != QSize(0, 0) ||
-           m_fileSizeFilter != 0 || m_ratingsFilter != 0;
+           m_fileSizeFilter != 0;
 }
 
 void LMCFileFolderModel::updateFilterCurrentlyActive() {
@@ -581,6 +628,7 @@ void LMCFileFolderModel::removeAllUserFilter() {
     Q_EMIT imageResolutionFilterChanged();
     Q_EMIT fileSizeFilterChanged();
     Q_EMIT ratingsFilterChanged();
+    updateFilterCurrentlyActive();
     setFileInFolderMainView(m_currentFile);
 }
 

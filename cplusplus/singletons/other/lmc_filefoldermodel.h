@@ -26,6 +26,9 @@ class LMCFileFolderModel : public QObject {
     Q_PROPERTY(QString folderFileDialog READ getFolderFileDialog WRITE setFolderFileDialog NOTIFY folderFileDialogChanged)
     Q_PROPERTY(bool firstFolderMainViewLoaded READ getFirstFolderMainViewLoaded WRITE setFirstFolderMainViewLoaded NOTIFY firstFolderMainViewLoadedChanged)
     Q_PROPERTY(bool folderFileDialogExists READ getFolderFileDialogExists WRITE setFolderFileDialogExists NOTIFY folderFileDialogExistsChanged)
+    // why the main view's folder could not be listed (it vanished, no permission);
+    // empty when it was listed
+    Q_PROPERTY(QString folderError READ getFolderError NOTIFY folderErrorChanged)
     Q_PROPERTY(int countMainView READ getCountMainView WRITE setCountMainView NOTIFY countMainViewChanged)
     Q_PROPERTY(int countFoldersFileDialog READ getCountFoldersFileDialog WRITE setCountFoldersFileDialog NOTIFY countFoldersFileDialogChanged)
     Q_PROPERTY(int countFilesFileDialog READ getCountFilesFileDialog WRITE setCountFilesFileDialog NOTIFY countFilesFileDialogChanged)
@@ -79,6 +82,7 @@ public:
     bool getFirstFolderMainViewLoaded() const { return m_firstFolderMainViewLoaded; }
     void setFirstFolderMainViewLoaded(bool val);
     bool getFolderFileDialogExists() const { return m_folderFileDialogExists; }
+    QString getFolderError() const { return m_folderError; }
     void setFolderFileDialogExists(bool val);
     int getCountMainView() const { return m_countMainView; }
     void setCountMainView(int val);
@@ -123,6 +127,9 @@ public:
     // natural order of two names: numeric, ignoring case and punctuation
     static bool naturalLess(const QString &a, const QString &b);
 
+    // Why the folder cannot be listed, with its path; empty when it can.
+    static QString folderProblem(const QString &folder);
+
 public Q_SLOTS:
     void loadDataMainView();
     void loadDataFileDialog();
@@ -133,6 +140,7 @@ Q_SIGNALS:
     void folderFileDialogChanged();
     void firstFolderMainViewLoadedChanged();
     void folderFileDialogExistsChanged();
+    void folderErrorChanged();
     void countMainViewChanged();
     void countFoldersFileDialogChanged();
     void countFilesFileDialogChanged();
@@ -165,11 +173,13 @@ private:
     void updateFilterCurrentlyActive();
     LMCFolderListingInputs listingInputs(const QString &folder, bool ignoreFiltersExceptDefault) const;
     QStringList listOneFolder(const QString &folder, bool ignoreFiltersExceptDefault);
+    static bool readableIfThere(const QString &folder);
     bool keepFiltered(const QFileInfo &info, bool ignoreFiltersExceptDefault);
     bool keepPlain(const QFileInfo &info) const;
     bool isLivePhotoVideo(const QFileInfo &info, const QString &suffix) const;
     bool isArchiveOverLimit(const QFileInfo &info) const;
     void setEntriesMainViewInternal(const QStringList &list);
+    void setFolderError(const QString &val);
 
     LMCFileFolderModelCache m_cache;
     QMimeDatabase m_mimeDb;
@@ -184,6 +194,7 @@ private:
     QString m_folderFileDialog;
     bool m_firstFolderMainViewLoaded = false;
     bool m_folderFileDialogExists = false;
+    QString m_folderError;
     int m_countMainView = 0;
     int m_countFoldersFileDialog = 0;
     int m_countFilesFileDialog = 0;
@@ -199,6 +210,7 @@ private:
     QStringList m_nameFilters;
     QStringList m_filenameFilters;
     int m_ratingsFilter = 0;
+    bool m_ratingsFilterReported = false;
     QSet<QString> m_restrictToMimeTypes;
     QSize m_imageResolutionFilter = QSize(0, 0);
     qint64 m_fileSizeFilter = 0;

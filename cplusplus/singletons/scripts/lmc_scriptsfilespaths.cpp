@@ -6,7 +6,6 @@
 #include "other/lmc_helper.h"
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -27,6 +26,7 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
@@ -56,14 +56,12 @@ const char *const temporaryFolders[] = {"animatedfiles", "archive", "clipboard",
 
 } // namespace
 
+// Made by main on the GUI thread before any worker can ask: the timer and the
+// copies of animated files belong to that thread.
 LMCScriptsFilesPaths::LMCScriptsFilesPaths() : QObject(), networkSharesTimer(this) {
     networkSharesTimer.setInterval(300000);
     networkSharesTimer.setSingleShot(false);
     connect(&networkSharesTimer, &QTimer::timeout, this, &LMCScriptsFilesPaths::detectNetworkShares);
-    // The first caller may be an image-loading thread without an event loop: the
-    // timer has to live and run on the GUI thread.
-    if(QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
-        moveToThread(QCoreApplication::instance()->thread());
     detectNetworkShares();
 }
 
@@ -631,47 +629,75 @@ void LMCScriptsFilesPaths::saveLogToFile(QString txt) {
 /***************************************************************************/
 // temporary files
 
-QString LMCScriptsFilesPaths::handleAnimatedImagePathAndEncode(QString path) {
-    qDebug() << "args: path =" << path;
+namespace {
 
-    const QFileInfo info(path);
-    if(!info.exists() || info.size() > 268435456)
-        return toPercentEncoding(path);
-
-    const QString folder = LMCConfigFiles::get().cacheDir() + QStringLiteral("animatedfiles");
+// A copy of source in folder under a fresh unpredictable name, so nothing else can
+// plant a file there; empty when there is nothing to copy or the copy failed.
+QString copyAnimatedFile(const QString &source, const QString &folder) {
+    const QFileInfo info(source);
+    if(!info.isFile() || info.size() > 268435456)
+        return QString();
     QDir().mkpath(folder);
-
-    QString &slot = m_animatedCopies[animatedTempIndex];
-    animatedTempIndex = (animatedTempIndex + 1) % 5;
-
-    // showing one of our own copies again: it must not be replaced by itself
-    for(const QString &copy : std::as_const(m_animatedCopies))
-        if(!copy.isEmpty() && QFileInfo(copy) == info)
-            return toPercentEncoding(path);
-
-    if(!slot.isEmpty())
-        QFile::remove(slot);
-    slot.clear();
-
-    // a fresh unpredictable name for every copy, so nothing else can plant a file there
     const QString suffix = info.suffix();
     QTemporaryFile tmp(folder + QStringLiteral("/tempXXXXXX") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
     tmp.setAutoRemove(false);
-    QFile source(path);
-    bool ok = tmp.open() && source.open(QIODevice::ReadOnly);
-    while(ok && !source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
+    QFile in(source);
+    bool ok = tmp.open() && in.open(QIODevice::ReadOnly);
+    while(ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
         ok = !chunk.isEmpty() && tmp.write(chunk) == chunk.size();
     }
     ok = ok && tmp.flush();
     if(!ok) {
+        qWarning() << "Unable to copy animated file" << source << ":" << (tmp.isOpen() ? in.errorString() : tmp.errorString());
         if(tmp.isOpen())
             tmp.remove();
-        return toPercentEncoding(path);
+        return QString();
     }
-    slot = tmp.fileName();
-    tmp.close();
-    return toPercentEncoding(slot);
+    return tmp.fileName();
+}
+
+void removeLater(const QString &file) {
+    QThreadPool::globalInstance()->start([file]() { QFile::remove(file); });
+}
+
+} // namespace
+
+QString LMCScriptsFilesPaths::handleAnimatedImagePathAndEncode(QString path) {
+    qDebug() << "args: path =" << path;
+
+    // showing one of our own copies again: it must not be replaced by itself
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for(const QString &copy : std::as_const(m_animatedCopies))
+        if(!copy.isEmpty() && copy == absolute)
+            return toPercentEncoding(path);
+
+    // Files up to 256 MiB are copied, on a worker: the original answers until
+    // animatedCopyReady brings the copy.
+    const QString folder = LMCConfigFiles::get().cacheDir() + QStringLiteral("animatedfiles");
+    const quint64 generation = m_animatedGeneration;
+    QThreadPool::globalInstance()->start([this, path, folder, generation]() {
+        const QString copy = copyAnimatedFile(path, folder);
+        if(copy.isEmpty())
+            return;
+        QMetaObject::invokeMethod(this, [this, path, copy, generation]() { takeAnimatedCopy(path, copy, generation); },
+                                  Qt::QueuedConnection);
+    });
+    return toPercentEncoding(path);
+}
+
+void LMCScriptsFilesPaths::takeAnimatedCopy(const QString &original, const QString &copy, quint64 generation) {
+    // made before the copies were cleaned up: nobody asked for it any more
+    if(generation != m_animatedGeneration) {
+        removeLater(copy);
+        return;
+    }
+    QString &slot = m_animatedCopies[animatedTempIndex];
+    animatedTempIndex = (animatedTempIndex + 1) % 5;
+    if(!slot.isEmpty())
+        removeLater(slot);
+    slot = QFileInfo(copy).absoluteFilePath();
+    Q_EMIT animatedCopyReady(original, slot);
 }
 
 void LMCScriptsFilesPaths::cleanupTemporaryFiles() {
@@ -683,6 +709,7 @@ void LMCScriptsFilesPaths::cleanupTemporaryFiles() {
     }
     for(QString &copy : m_animatedCopies)
         copy.clear();
+    ++m_animatedGeneration;
 }
 
 void LMCScriptsFilesPaths::setThumbnailBaseCacheDir(QString dir) {

@@ -80,7 +80,8 @@ public:
     QString getExistingDirectory(QString startDir);
     void saveLogToFile(QString txt);
 
-    // temporary files
+    // temporary files: the original, percent-encoded, at once; animatedCopyReady
+    // follows once a worker has copied it
     QString handleAnimatedImagePathAndEncode(QString path);
     void cleanupTemporaryFiles();
     void setThumbnailBaseCacheDir(QString dir);
@@ -99,8 +100,13 @@ public:
 public Q_SLOTS:
     void detectNetworkShares();
 
+Q_SIGNALS:
+    void animatedCopyReady(QString original, QString copy);
+
 private:
     LMCScriptsFilesPaths();
+
+    void takeAnimatedCopy(const QString &original, const QString &copy, quint64 generation);
 
     void sortNaturally(QStringList &list, bool ascending);
     QString _findFirstFileinFolderAndSubFolder(const QString &folder, bool ascending, int &iterations, int &levelsDown,
@@ -111,8 +117,11 @@ private:
     int animatedTempIndex = 0;
 
     mutable QReadWriteLock m_sharesLock;
-    // the current file of each of the five rotating copies (empty: none yet)
+    // The current file of each of the five rotating copies (empty: none yet). GUI
+    // thread only: the workers hand their copy back through the event loop.
     QString m_animatedCopies[5];
+    // grows with every clean-up, so a copy finished after it is dropped
+    quint64 m_animatedGeneration = 0;
 
     friend class TestScriptsFilesPaths;
 };

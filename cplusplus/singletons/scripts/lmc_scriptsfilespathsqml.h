@@ -18,7 +18,9 @@ class LMCScriptsFilesPathsQML : public QObject {
     static QSet<QString> set(const QStringList &l) { return QSet<QString>(l.begin(), l.end()); }
 
 public:
-    explicit LMCScriptsFilesPathsQML(QObject *parent = nullptr) : QObject(parent) {}
+    explicit LMCScriptsFilesPathsQML(QObject *parent = nullptr) : QObject(parent) {
+        connect(&s(), &LMCScriptsFilesPaths::animatedCopyReady, this, &LMCScriptsFilesPathsQML::animatedCopyReady);
+    }
 
     Q_INVOKABLE QString cleanPath(QString path) { return s().cleanPath(path); }
     Q_INVOKABLE QString pathWithNativeSeparators(QString path) { return s().pathWithNativeSeparators(path); }
@@ -80,4 +82,8 @@ public:
                                        int remainingLevelDown) {
         return s().getSiblingFile(currentFile, direction, remainingIteration, remainingLevelUp, remainingLevelDown);
     }
+
+Q_SIGNALS:
+    // the copy of an animated file asked for with handleAnimatedImagePathAndEncode
+    void animatedCopyReady(QString original, QString copy);
 };

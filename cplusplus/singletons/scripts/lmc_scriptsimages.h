@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCache>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -19,12 +21,26 @@ public:
     // highest of all screens); the screen name is not used. 1.0 without a GUI application.
     double getPixelDensity(QString modelName);
 
-    // More than one frame in a format that animates, judged from the file's content;
-    // false for single frames and unreadable files.
+    // More than one frame, as the last decode of the file found; until a decode has
+    // looked, whether its suffix names a format made for animation (GIF, MNG). The
+    // file is never opened here: the view asks on the GUI thread for every file.
     bool isItAnimated(QString path);
     // By suffix, in any case: "svg" or "svgz".
     bool isSVG(QString path);
 
+    // What a decode found out about the file; called on the decoding threads.
+    // animatedLearned follows when that changes the answer of isItAnimated.
+    void recordFrameCount(const QString &path, int frames);
+
+Q_SIGNALS:
+    void animatedLearned(QString path, bool animated);
+
 private:
     LMCScriptsImages();
+
+    static bool animatedBySuffix(const QString &path);
+
+    QMutex m_framesLock;
+    // path -> frame count; bounded, the least recently asked go first
+    QCache<QString, int> m_frames;
 };

@@ -13,9 +13,16 @@ class LMCScriptsImagesQML : public QObject {
     QML_SINGLETON
 
 public:
-    explicit LMCScriptsImagesQML(QObject *parent = nullptr) : QObject(parent) {}
+    explicit LMCScriptsImagesQML(QObject *parent = nullptr) : QObject(parent) {
+        // queued from the decoding threads to the GUI thread
+        connect(&LMCScriptsImages::get(), &LMCScriptsImages::animatedLearned, this, &LMCScriptsImagesQML::animatedLearned);
+    }
 
     Q_INVOKABLE double getPixelDensity(QString modelName) { return LMCScriptsImages::get().getPixelDensity(modelName); }
     Q_INVOKABLE bool isItAnimated(QString path) { return LMCScriptsImages::get().isItAnimated(path); }
     Q_INVOKABLE bool isSVG(QString path) { return LMCScriptsImages::get().isSVG(path); }
+
+Q_SIGNALS:
+    // a file shown as a still turned out to animate, or the other way round
+    void animatedLearned(QString path, bool animated);
 };

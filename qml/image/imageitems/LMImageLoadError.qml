@@ -2,13 +2,14 @@ import QtQuick
 import Lumento
 
 // Shown in place of a file that could not be loaded: the error picture, what
-// happened and to which file.
+// happened and to which file. The view shows it for a folder it cannot list, too.
 Column {
     id: panel
     objectName: "errorpanel"
 
     property string imageSource: ""
     property string reason: ""
+    property string title: qsTranslate("imageprovider", "Image failed to load!")
 
     readonly property int textWidth: 560
 
@@ -26,11 +27,12 @@ Column {
     LMTextXL {
         anchors.horizontalCenter: parent.horizontalCenter
         font.weight: LMCLook.fontWeightBold
-        text: qsTranslate("imageprovider", "Image failed to load!")
+        text: panel.title
     }
 
     LMText {
         anchors.horizontalCenter: parent.horizontalCenter
+        visible: panel.imageSource !== ""
         width: Math.min(implicitWidth, panel.textWidth)
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideMiddle

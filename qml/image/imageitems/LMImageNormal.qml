@@ -32,13 +32,12 @@ Item {
     readonly property alias source: picture.source
     // the file's own size, whatever size it was decoded at
     readonly property size sourceSize: loadFailed ? Qt.size(0, 0) : fullSize
-    readonly property size fullSize: picture.status === Image.Ready ? LMCProviderFull.fullSizeFor(imageSource)
-                                                                    : Qt.size(0, 0)
+    readonly property size fullSize: published.fullSize
     // what the picture holds
     readonly property size decodedSize: picture.status === Image.Ready
                                         ? Qt.size(picture.implicitWidth, picture.implicitHeight) : Qt.size(0, 0)
     // a failure picture of the provider is a failure all the same
-    readonly property int status: picture.status === Image.Ready && LMCProviderFull.failureFor(imageSource) !== "" ? Image.Error : picture.status
+    readonly property int status: published.status === Image.Ready && published.failure !== "" ? Image.Error : published.status
     readonly property bool loadFailed: status === Image.Error
     // for the host's busy indicator; an error is final
     readonly property bool busy: status === Image.Loading
@@ -69,6 +68,23 @@ Item {
 
     transform: [mirror.turnH, mirror.turnV]
 
+    // What the provider recorded for the picture, asked once as it arrives and before
+    // its status is passed on, so the item never reports a failure picture as Ready.
+    QtObject {
+        id: published
+        property int status: Image.Null
+        property string failure: ""
+        property size fullSize: Qt.size(0, 0)
+
+        function take() {
+            const ready = picture.status === Image.Ready
+            const done = ready || picture.status === Image.Error
+            failure = done ? LMCProviderFull.failureFor(imageItem.imageSource) : ""
+            fullSize = ready ? LMCProviderFull.fullSizeFor(imageItem.imageSource) : Qt.size(0, 0)
+            status = picture.status
+        }
+    }
+
     LMImageMirror {
         id: mirror
         target: imageItem
@@ -88,6 +104,7 @@ Item {
         // the picture's own size, whatever the texture holds
         width: imageItem.fullSize.width
         height: imageItem.fullSize.height
+        onStatusChanged: published.take()
         fillMode: Image.Stretch
         // with every picture re-rendered there is nothing to interpolate
         smooth: LMCSettings.imageviewRescalingWhichImages > 0 && (LMCSettings.imageviewInterpolationFullImage === 1 || LMCSettings.imageviewInterpolationFullImage === 3)
@@ -145,7 +162,7 @@ Item {
         asynchronous: true
         sourceComponent: LMImageLoadError {
             imageSource: imageItem.imageSource
-            reason: LMCProviderFull.failureFor(imageItem.imageSource)
+            reason: published.failure
         }
     }
 

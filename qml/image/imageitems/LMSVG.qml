@@ -18,7 +18,7 @@ Item {
     readonly property alias source: baseimage.source
     readonly property size sourceSize: loadFailed ? Qt.size(0, 0) : baseimage.sourceSize
     // a failure picture of the provider is a failure all the same
-    readonly property int status: baseimage.status === Image.Ready && LMCProviderFull.failureFor(imageSource) !== "" ? Image.Error : baseimage.status
+    readonly property int status: published.status === Image.Ready && published.failure !== "" ? Image.Error : published.status
     readonly property bool loadFailed: status === Image.Error
     readonly property bool busy: status === Image.Loading
     signal ensureSourceSizeSet()
@@ -41,6 +41,20 @@ Item {
     height: loadFailed ? errorloader.height : baseimage.height
 
     transform: [mirror.turnH, mirror.turnV]
+
+    // What the provider recorded for the picture, asked once as it arrives and before
+    // its status is passed on.
+    QtObject {
+        id: published
+        property int status: Image.Null
+        property string failure: ""
+
+        function take() {
+            const done = baseimage.status === Image.Ready || baseimage.status === Image.Error
+            failure = done ? LMCProviderFull.failureFor(imageItem.imageSource) : ""
+            status = baseimage.status
+        }
+    }
 
     LMImageMirror {
         id: mirror
@@ -70,6 +84,7 @@ Item {
         source: ItemFunctions.fullImageUrl(imageItem.imageSource)
         asynchronous: true
         cache: false
+        onStatusChanged: published.take()
         fillMode: Image.Pad
         smooth: LMCSettings.imageviewInterpolationFullImage === 1 || LMCSettings.imageviewInterpolationFullImage === 3
         mipmap: LMCSettings.imageviewInterpolationFullImage === 2 || LMCSettings.imageviewInterpolationFullImage === 3
@@ -103,7 +118,7 @@ Item {
         asynchronous: true
         sourceComponent: LMImageLoadError {
             imageSource: imageItem.imageSource
-            reason: LMCProviderFull.failureFor(imageItem.imageSource)
+            reason: published.failure
         }
     }
 }

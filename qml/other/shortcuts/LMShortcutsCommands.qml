@@ -8,7 +8,8 @@ import "../../image/LMImageKinds.js" as Kinds
 // loader hub, a broadcast to the elements, a signal to the image view or its items,
 // or one call or setting toggle on a back-end service. Services that are not part of
 // the program yet are looked up at run time, so their commands start to work the day
-// the service is there; until then they change nothing and say so where it matters.
+// the service is there; until then they change nothing, answer false and say so
+// once in the log.
 QtObject {
 
     id: commands_top
@@ -16,37 +17,51 @@ QtObject {
     // where "__onlineHelp" leads
     property url onlineHelpUrl: "https://lumento.org/support"
 
-    // Runs one command; false for a name that has no command.
+    // The pop-up hub, asked whether an element exists before it is requested.
+    property var hub: LMGlobalItems.loaderHub
+
+    // what is not there yet and was already logged: a held key logs it once
+    property var reportedMissing: ({})
+
+    // Runs one command; false for a name that has no command and for a command whose
+    // element or service is not part of the program yet.
     function run(cmd, mousePos, wheelDelta) {
 
         switch(cmd) {
 
         // pop-ups and panels
-        case "__open": LMCNotify.loaderShow("FileDialog"); break
-        case "__showMapExplorer": LMCNotify.loaderShow("MapExplorer"); break
-        case "__settings": LMCNotify.loaderShow("SettingsManager"); break
-        case "__about": LMCNotify.loaderShow("About"); break
-        case "__slideshow": LMCNotify.loaderShow("SlideshowSetup"); break
+        case "__open": return show("FileDialog")
+        case "__showMapExplorer": return show("MapExplorer")
+        case "__settings": return show("SettingsManager")
+        case "__about": return show("About")
+        case "__slideshow": return show("SlideshowSetup")
         case "__slideshowQuick":
+            // no slideshow is announced that does not run
+            if(!available("SlideshowHandler"))
+                return false
             notify(qsTranslate("slideshow", "Slideshow started."), "")
             LMCNotify.loaderShow("SlideshowHandler")
-            LMCNotify.loaderShow("SlideshowControls")
+            show("SlideshowControls")
             break
-        case "__filterImages": LMCNotify.loaderShow("Filter"); break
+        case "__filterImages": return show("Filter")
         case "__tagFaces": LMCNotify.loaderPassOn("tagFaces", []); break
-        case "__chromecast": LMCNotify.loaderShow("ChromecastManager"); break
-        case "__logging": LMCNotify.loaderShow("Logging"); break
+        case "__chromecast": return show("ChromecastManager")
+        case "__logging": return show("Logging")
         case "__advancedSort":
+            if(!available("AdvancedSort"))
+                return false
             if(haveCurrentImage())
                 LMCNotify.loaderShow("AdvancedSort")
             break
         case "__advancedSortQuick":
+            if(!available("AdvancedSort"))
+                return false
             if(haveCurrentImage()) {
                 LMCConstants.advancedSortQuickStart = true
                 LMCNotify.loaderShow("AdvancedSort")
             }
             break
-        case "__find": LMCNotify.loaderShow("Find"); break
+        case "__find": return show("Find")
         case "__findNext": LMCFileFolderModel.loadNextMatchOfSearch(LMCConstants.searchText); break
 
         // elements that stay on screen
@@ -77,13 +92,14 @@ QtObject {
         case "__goToFirst": LMCScriptsShortcuts.sendShortcutShowFirstImage(); break
         case "__goToLast": LMCScriptsShortcuts.sendShortcutShowLastImage(); break
         case "__loadRandom": LMCScriptsShortcuts.sendShortcutShowRandomImage(); break
-        case "__viewerMode": enterViewerMode(); break
+        case "__viewerMode": return enterViewerMode()
         case "__enterPhotoSphere":
-            if(LMCScriptsConfig.isPhotoSphereSupportEnabled())
-                LMCNotify.enterPhotoSphere()
-            else
+            if(!LMCScriptsConfig.isPhotoSphereSupportEnabled()) {
                 notify(qsTranslate("unavailable", "Feature unavailable"),
                        qsTranslate("unavailable", "Photo spheres are not supported by this build of Lumento."))
+                return false
+            }
+            LMCNotify.enterPhotoSphere()
             break
         case "__nextSiblingFile": showSibling(1, qsTranslate("navigation", "No next sibling found.")); break
         case "__prevSiblingFile": showSibling(-1, qsTranslate("navigation", "No previous sibling found.")); break
@@ -93,7 +109,7 @@ QtObject {
         case "__zoomOut": LMCScriptsShortcuts.sendShortcutZoomOut(mousePos, wheelDelta); break
         case "__zoomReset": LMCScriptsShortcuts.sendShortcutZoomReset(); break
         case "__zoomActual": LMCScriptsShortcuts.sendShortcutZoomActual(); break
-        case "__zoomEnter": LMCNotify.loaderShow("EnterZoom"); break
+        case "__zoomEnter": return show("EnterZoom")
         case "__rotateL": LMCScriptsShortcuts.sendShortcutRotateAntiClock(); break
         case "__rotateR": LMCScriptsShortcuts.sendShortcutRotateClock(); break
         case "__rotate0": LMCScriptsShortcuts.sendShortcutRotateReset(); break
@@ -124,34 +140,36 @@ QtObject {
         case "__setRating2":
         case "__setRating3":
         case "__setRating4":
-        case "__setRating5": setRating(Combos.ratingOf(cmd)); break
+        case "__setRating5": return setRating(Combos.ratingOf(cmd))
 
         // file actions
-        case "__rename": LMCNotify.loaderShow("FileRename"); break
-        case "__delete": LMCNotify.loaderShow("FileDelete"); break
-        case "__copy": LMCNotify.loaderShow("FileCopy"); break
-        case "__move": LMCNotify.loaderShow("FileMove"); break
+        case "__rename": return show("FileRename")
+        case "__delete": return show("FileDelete")
+        case "__copy": return show("FileCopy")
+        case "__move": return show("FileMove")
         case "__deletePermanent":
-            removeCurrentFile("deletePermanent",
-                              qsTranslate("filemanagement", "File successfully deleted"),
-                              qsTranslate("filemanagement", "Could not delete file"))
-            break
+            return removeCurrentFile("deletePermanent",
+                                     qsTranslate("filemanagement", "File successfully deleted"),
+                                     qsTranslate("filemanagement", "Could not delete file"))
         case "__deleteTrash":
-            removeCurrentFile("moveFileToTrash",
-                              qsTranslate("filemanagement", "File successfully moved to trash"),
-                              qsTranslate("filemanagement", "Could not move file to trash"))
-            break
+            return removeCurrentFile("moveFileToTrash",
+                                     qsTranslate("filemanagement", "File successfully moved to trash"),
+                                     qsTranslate("filemanagement", "Could not move file to trash"))
         case "__defaultFileManager":
             if(LMCFileFolderModel.countMainView > 0)
                 LMCScriptsFilesPaths.openInDefaultFileManager(LMCFileFolderModel.currentFile)
             break
-        case "__clipboard": copyToClipboard(); break
+        case "__clipboard": return copyToClipboard()
         case "__print":
             // printing arrives with the print options; until then there is nothing to call
-            if(haveCurrentImage() && typeof LMCScriptsOther.printFile === "function")
+            if(typeof LMCScriptsOther.printFile !== "function") {
+                reportMissing("printing")
+                return false
+            }
+            if(haveCurrentImage())
                 LMCScriptsOther.printFile(LMCFileFolderModel.currentFile)
             break
-        case "__undoTrash": undoTrash(); break
+        case "__undoTrash": return undoTrash()
 
         // session and help
         case "__resetSessionAndHide":
@@ -174,6 +192,29 @@ QtObject {
         LMCNotify.showNotificationMessage(title, text)
     }
 
+    function reportMissing(what) {
+        if(reportedMissing[what] === true)
+            return
+        reportedMissing[what] = true
+        console.warn("Not part of the program yet:", what)
+    }
+
+    // Whether the hub has the element; logs its absence once.
+    function available(element) {
+        if(hub !== null && hub !== undefined && hub.knows(element))
+            return true
+        reportMissing(element)
+        return false
+    }
+
+    // Requests a pop-up from the hub, only when the hub has it.
+    function show(element) {
+        if(!available(element))
+            return false
+        LMCNotify.loaderShow(element)
+        return true
+    }
+
     function haveCurrentImage() {
         return LMCFileFolderModel.countMainView > 0 && LMCFileFolderModel.currentIndex > -1
     }
@@ -183,11 +224,13 @@ QtObject {
     }
 
     function enterViewerMode() {
-        if(LMCFileFolderModel.isPDF === true || LMCFileFolderModel.isARC === true)
-            return
         // the viewer modes come with the document and archive listing of the folder model
-        if(typeof LMCFileFolderModel.enableViewerMode !== "function")
-            return
+        if(typeof LMCFileFolderModel.enableViewerMode !== "function") {
+            reportMissing("viewer mode")
+            return false
+        }
+        if(LMCFileFolderModel.isPDF === true || LMCFileFolderModel.isARC === true)
+            return true
         const file = LMCFileFolderModel.currentFile
         if(imageIs("isPDFDocument", file)) {
             if(LMCScriptsImages.getNumberDocumentPages(file) !== 0)
@@ -195,6 +238,7 @@ QtObject {
         } else if(imageIs("isArchive", file)) {
             LMCFileFolderModel.enableViewerMode(file, LMCConstants.currentFileInsideNum)
         }
+        return true
     }
 
     function showSibling(direction, nothingText) {
@@ -211,60 +255,71 @@ QtObject {
     // The shown rating follows the file: it changes only once the file holds the new
     // value, so a failed write never shows a rating that is not stored.
     function setRating(n) {
-        const file = LMCFileFolderModel.currentFile
-        if(file === "")
-            return
-        if(LMCConstants.currentStarRating === n)
-            return
         // writing the rating arrives with the metadata writer of the image services
-        const stored = typeof LMCScriptsImages.setStarRating === "function" && LMCScriptsImages.setStarRating(n, file) === true
+        const writer = typeof LMCScriptsImages.setStarRating === "function"
+        if(!writer)
+            reportMissing("star rating writer")
+        const file = LMCFileFolderModel.currentFile
+        if(file === "" || LMCConstants.currentStarRating === n)
+            return writer
+        const stored = writer && LMCScriptsImages.setStarRating(n, file) === true
         if(!stored) {
             notify(qsTranslate("metadata", "Failed"), qsTranslate("metadata", "The star rating could not be saved."))
-            return
+            return writer
         }
         LMCConstants.currentStarRating = n
+        return true
     }
 
     // Deletes or trashes the current file without asking and drops it from the list
     // only once the file operation reported success.
     function removeCurrentFile(operation, successText, failureText) {
+        // file management is a service of its own that is not part of the program yet
+        const service = typeof LMCScriptsFileManagement !== "undefined"
+        if(!service)
+            reportMissing("file management")
         if(!haveCurrentImage())
-            return
+            return service
         const index = LMCFileFolderModel.currentIndex
         const file = LMCFileFolderModel.currentFile
-        // file management is a service of its own that is not part of the program yet
-        const done = typeof LMCScriptsFileManagement !== "undefined" && LMCScriptsFileManagement[operation](file) === true
+        const done = service && LMCScriptsFileManagement[operation](file) === true
         if(done) {
             notify(qsTranslate("filemanagement", "Success"), successText)
             LMCFileFolderModel.removeEntryMainView(index)
         } else {
             notify(qsTranslate("filemanagement", "Failed"), failureText)
         }
+        return service
     }
 
     function undoTrash() {
         // without file management nothing was ever moved to the trash by us
-        const answer = typeof LMCScriptsFileManagement === "undefined" ? "" : LMCScriptsFileManagement.undoLastAction("trash")
+        const service = typeof LMCScriptsFileManagement !== "undefined"
+        if(!service)
+            reportMissing("file management")
+        const answer = service ? LMCScriptsFileManagement.undoLastAction("trash") : ""
         if(answer === "")
             notify(qsTranslate("filemanagement", "Trash"), qsTranslate("filemanagement", "Nothing to restore"))
         else if(answer.startsWith("-"))
             notify(qsTranslate("filemanagement", "Error"), answer.substring(1))
         else
             notify(qsTranslate("filemanagement", "Success"), answer)
+        return service
     }
 
     function copyToClipboard() {
+        // the clipboard service is not part of the program yet
+        if(typeof LMCScriptsClipboard === "undefined") {
+            reportMissing("clipboard")
+            return false
+        }
         const file = LMCFileFolderModel.currentFile
         if(file === "")
-            return
+            return true
         const path = Combos.clipboardPath(file, LMCConstants.currentFileInsideTotal, LMCConstants.currentFileInsideNum,
                                           LMCConstants.currentFileInsideName, imageIs("isArchive", file),
                                           imageIs("isPDFDocument", file))
-        // the clipboard service is not part of the program yet
-        if(typeof LMCScriptsClipboard === "undefined") {
-            console.warn("No clipboard service to copy", path)
-            return
-        }
         LMCScriptsClipboard.copyFilesToClipboard([path])
+        return true
     }
 }

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 class TestFileFolderModel : public QObject {
     Q_OBJECT
 
@@ -202,16 +204,7 @@ private Q_SLOTS:
 
     void cacheStampAndDrop() {
         QCOMPARE(LMCFileFolderModelCache::getLastModified(m_tmp.filePath("nowhere"), true, false), qint64(0));
-
-        // the stamp follows the files beside the folder to the millisecond
-        QDir().mkpath(m_tmp.filePath("stamp/inner"));
-        const QString beside = make("stamp/beside.txt");
-        const QDateTime t = QDateTime::currentDateTime().addSecs(3600);
-        setTime(beside, t);
-        const qint64 s1 = LMCFileFolderModelCache::getLastModified(m_tmp.filePath("stamp/inner"), true, false);
-        setTime(beside, t.addMSecs(3));
-        const qint64 s2 = LMCFileFolderModelCache::getLastModified(m_tmp.filePath("stamp/inner"), true, false);
-        QCOMPARE(s2 - s1, qint64(3));
+        // what the stamp follows is tested with the cache itself (tst_filefoldermodelcache)
 
         LMCFileFolderModelCache c;
         c.saveFiles("/x/y/", 1, {"a"});
@@ -440,6 +433,106 @@ private Q_SLOTS:
 
         QVERIFY(!m.getFilenameOfMostRecentFile(m_tmp.filePath("complete")).isEmpty());
         QCOMPARE(m.getFilenameOfMostRecentFile(m_tmp.filePath("nowhere")), QString());
+    }
+
+    // No rating reader yet: a ratings filter is said once to be ignored, keeps every
+    // file, is no active filter and leaves the listing cache in use.
+    void ratingsFilterUnavailable() {
+        make("ratings/a.jpg");
+        make("ratings/b.jpg");
+        make("ratings2/c.jpg");
+        LMCFileFolderModel m;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("star rating is not available yet.* 4 stars"));
+        m.setRatingsFilter(4);
+        QTest::failOnWarning(QRegularExpression("star rating"));
+        m.setRatingsFilter(5);
+        QCOMPARE(m.getRatingsFilter(), 5);
+        QVERIFY(!m.getFilterCurrentlyActive());
+        QVERIFY(!m.isUserFilterSet());
+
+        load(m, m_tmp.filePath("ratings/a.jpg"));
+        QCOMPARE(m.getCountMainView(), 2);
+        const int cached = m.cache().countFiles();
+        QCOMPARE(m.getAllFiles(m_tmp.filePath("ratings2"), false, false).size(), 1);
+        QCOMPARE(m.cache().countFiles(), cached + 1);
+
+        // with a real filter beside it, only that one counts
+        m.setFileSizeFilter(1);
+        QVERIFY(m.getFilterCurrentlyActive());
+        m.removeAllUserFilter();
+        QCOMPARE(m.getRatingsFilter(), 0);
+        QVERIFY(!m.getFilterCurrentlyActive());
+    }
+
+    void folderProblem_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        make("problem/file.jpg");
+        QTest::newRow("readable") << m_tmp.filePath("problem") << QString();
+        QTest::newRow("missing") << m_tmp.filePath("problem/gone") << "does not exist";
+        QTest::newRow("below a missing one") << m_tmp.filePath("problem/gone/deeper") << "does not exist";
+        QTest::newRow("a file") << m_tmp.filePath("problem/file.jpg") << "is not a folder";
+    }
+    void folderProblem() {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        const QString problem = LMCFileFolderModel::folderProblem(path);
+        if(expected.isEmpty()) {
+            QCOMPARE(problem, QString());
+        } else {
+            QVERIFY2(problem.contains(expected), qPrintable(problem));
+            QVERIFY(problem.contains(path));
+        }
+    }
+
+    // A folder without permission lists as empty; the model says why and logs it.
+    void unreadableFolder() {
+        if(::geteuid() == 0)
+            QSKIP("permissions do not apply to root");
+        make("locked/a.jpg");
+        make("locked/b.jpg");
+        const QString folder = m_tmp.filePath("locked");
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+        auto restore = qScopeGuard([&folder]() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); });
+
+        QVERIFY(LMCFileFolderModel::folderProblem(folder).contains("No permission"));
+        QVERIFY(LMCFileFolderModel::folderProblem(folder + "/a.jpg").contains("No permission"));
+
+        LMCFileFolderModel m;
+        QSignalSpy changed(&m, &LMCFileFolderModel::folderErrorChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No permission to read the folder " + QRegularExpression::escape(folder)));
+        load(m, folder + "/");
+        QCOMPARE(m.getCountMainView(), 0);
+        QVERIFY(m.getFolderError().contains(folder));
+        QCOMPARE(changed.count(), 1);
+
+        restore.dismiss();
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        m.forceReloadMainView();
+        QCOMPARE(m.getCountMainView(), 2);
+        QCOMPARE(m.getFolderError(), QString());
+    }
+
+    // The folder shown is removed: the reload says that it is gone; a good folder clears it.
+    void vanishedFolder() {
+        make("vanish/a.jpg");
+        make("vanish/b.jpg");
+        make("stays/c.jpg");
+        LMCFileFolderModel m;
+        load(m, m_tmp.filePath("vanish/b.jpg"));
+        QCOMPARE(m.getCountMainView(), 2);
+        QCOMPARE(m.getFolderError(), QString());
+
+        QVERIFY(QDir(m_tmp.filePath("vanish")).removeRecursively());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("folder " + QRegularExpression::escape(m_tmp.filePath("vanish")) + " does not exist"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Folder location does not exist"));
+        m.forceReloadMainView();
+        QCOMPARE(m.getCountMainView(), 0);
+        QVERIFY(m.getFolderError().contains(m_tmp.filePath("vanish")));
+
+        load(m, m_tmp.filePath("stays/c.jpg"));
+        QCOMPARE(m.getCountMainView(), 1);
+        QCOMPARE(m.getFolderError(), QString());
     }
 };
 

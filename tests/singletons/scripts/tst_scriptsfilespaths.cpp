@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 class TestScriptsFilesPaths : public QObject {
@@ -359,12 +361,18 @@ private Q_SLOTS:
         QCOMPARE(LMCScriptsFilesPaths::saveDialogResult("", "png"), QString());
     }
 
+    // The copy is made on a worker: the original answers at once, the copy follows
+    // through the GUI thread's event loop.
     void animatedCopies() {
         const QString source = touch("anim/a.gif", "GIF89a-frames");
         const QString folder = LMCConfigFiles::get().cacheDir() + "animatedfiles";
+        QSignalSpy ready(&s(), &LMCScriptsFilesPaths::animatedCopyReady);
         QStringList copies;
         for(int i = 0; i < 6; ++i) {
-            const QString copy = s().fromPercentEncoding(s().handleAnimatedImagePathAndEncode(source));
+            QCOMPARE(s().handleAnimatedImagePathAndEncode(source), s().toPercentEncoding(source));
+            QTRY_COMPARE(ready.count(), i + 1);
+            QCOMPARE(ready.at(i).at(0).toString(), source);
+            const QString copy = ready.at(i).at(1).toString();
             QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(folder).absoluteFilePath());
             QVERIFY(copy.endsWith(".gif"));
             QVERIFY(!QFileInfo(copy).fileName().startsWith("temp0"));
@@ -375,11 +383,28 @@ private Q_SLOTS:
         }
         QCOMPARE(QSet<QString>(copies.begin(), copies.end()).size(), 6);
         // the sixth copy takes the first one's place
-        QVERIFY(!QFile::exists(copies.first()));
-        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 5);
-        // one of our copies shown again comes back as it is and survives
+        QTRY_VERIFY(!QFile::exists(copies.first()));
+        QTRY_COMPARE(QDir(folder).entryList(QDir::Files).size(), 5);
+        // one of our copies shown again comes back as it is, survives and is not copied
         QCOMPARE(s().handleAnimatedImagePathAndEncode(copies.last()), s().toPercentEncoding(copies.last()));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
         QVERIFY(QFile::exists(copies.last()));
+        QCOMPARE(ready.count(), 6);
+    }
+
+    // A copy that a clean-up overtakes is nobody's any more: it is dropped, not handed out.
+    void animatedCopyOvertakenByCleanup() {
+        const QString source = touch("anim/late.gif", "GIF89a-late");
+        const QString folder = LMCConfigFiles::get().cacheDir() + "animatedfiles";
+        QSignalSpy ready(&s(), &LMCScriptsFilesPaths::animatedCopyReady);
+        s().handleAnimatedImagePathAndEncode(source);
+        s().cleanupTemporaryFiles();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(ready.count(), 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
     }
 
     void animatedCopyFallbacks() {

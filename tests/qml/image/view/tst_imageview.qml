@@ -740,5 +740,26 @@ Item {
             for (let i = 3; i < 18; ++i)
                 verify(decoded.indexOf(f(i)) < 0, f(i) + " was decoded")
         }
+
+        // A folder that is gone gives the view a message, not an empty window; a
+        // folder that lists again takes it away.
+        function test_folderThatIsGoneIsSaid() {
+            openView("two", 0)
+            const panel = findChild(view, "foldererror")
+            verify(!panel.active)
+            const gone = fixtures.file("two", 0).replace("f0.png", "gone")
+            ignoreWarning(new RegExp("Unable to list the main view's folder: The folder " + gone + " does not exist"))
+            ignoreWarning(new RegExp("Folder location does not exist"))
+            LMCFileFolderModel.fileInFolderMainView = gone + "/a.png"
+            tryCompare(LMCFileFolderModel, "countMainView", 0)
+            tryCompare(panel, "status", Loader.Ready)
+            verify(panel.item.visible)
+            compare(findChild(panel.item, "errorreason").text, "The folder " + gone + " does not exist")
+
+            LMCFileFolderModel.fileInFolderMainView = fixtures.file("two", 1)
+            tryCompare(LMCFileFolderModel, "countMainView", 2)
+            verify(!panel.active)
+            compare(LMCFileFolderModel.folderError, "")
+        }
     }
 }

@@ -9,6 +9,10 @@ Item {
 
     LMShortcutsCommands {
         id: commands
+        // a hub that has every element, so each command hands its request over
+        hub: QtObject {
+            function knows(name) { return true }
+        }
     }
 
     // re-aimed per case: a spy created and destroyed per case stays connected to the singletons
@@ -79,7 +83,6 @@ Item {
                 ["__goToFirst", S, "sendShortcutShowFirstImage", []],
                 ["__goToLast", S, "sendShortcutShowLastImage", []],
                 ["__loadRandom", S, "sendShortcutShowRandomImage", []],
-                ["__enterPhotoSphere", N, "enterPhotoSphere", []],
                 ["__zoomIn", S, "sendShortcutZoomIn", [pos, delta]],
                 ["__zoomOut", S, "sendShortcutZoomOut", [pos, delta]],
                 ["__zoomReset", S, "sendShortcutZoomReset", []],
@@ -152,6 +155,8 @@ Item {
                 // without file management nothing can be deleted, and that is what it says
                 { tag: "__deletePermanent", title: "Failed", text: "Could not delete file", shown: [] },
                 { tag: "__deleteTrash", title: "Failed", text: "Could not move file to trash", shown: [] },
+                // no photo-sphere viewer in this build
+                { tag: "__enterPhotoSphere", title: "Feature unavailable", text: "Photo spheres are not supported by this build of Lumento.", shown: [] },
             ]
         }
 

@@ -12,6 +12,8 @@ Item {
     LMShortcuts {
         id: dispatcher
         keyWindow: null
+        // a hub that has every element, so the commands hand every request over
+        hub: everything
         dialogs: QtObject {
             property int asked: 0
             function askForConfirmation(title, text, info) { ++asked; return false }
@@ -315,6 +317,53 @@ Item {
             compare(LMCShortcuts.getCommandsForShortcut("Ctrl+Alt+Shift+R").length, 4)
         }
 
+        // An element the hub does not have: the command answers false, requests
+        // nothing and logs it once however often the key is pressed; one it has
+        // answers true. The hub itself warns once per unknown name as well.
+        function test_missingElementsAnswerFalse() {
+            const hub = createTemporaryObject(hubComp, root)
+            hub.elementLoaders["About"] = createTemporaryObject(popupLoaderComp, root)
+            compare(LMGlobalItems.loaderHub, hub)
+            dispatcher.hub = hub
+            try {
+                missingElementsAnswerFalse(hub)
+            } finally {
+                dispatcher.hub = everything
+            }
+        }
+
+        function missingElementsAnswerFalse(hub) {
+            LMCShortcuts.saveAllCurrentShortcuts([[["F8"], ["__rename"], 0, 0, 1], [["F9"], ["__about"], 0, 0, 1]])
+
+            ignoreWarning("Not part of the program yet: FileRename")
+            LMCNotify.keyPress(Qt.Key_F8, 0)
+            failOnWarning(/Not part of the program yet: FileRename|element not found: FileRename/)
+            for(let i = 0; i < 2; ++i) {
+                wait(110)
+                LMCNotify.keyPress(Qt.Key_F8, 0)
+            }
+            compare(shows.count, 0)
+            compare(LMCConstants.lastExecutedShortcutCommand, "__rename")
+
+            wait(110)
+            LMCNotify.keyPress(Qt.Key_F9, 0)
+            compare(shown(), ["About"])
+
+            const cmds = createTemporaryObject(commandsComp, root, { hub: hub })
+            verify(cmds.run("__about", dispatcher.noPos, dispatcher.noWheel))
+            for(const cmd of ["__delete", "__copy", "__move", "__settings", "__open"]) {
+                ignoreWarning(new RegExp("Not part of the program yet: "))
+                verify(!cmds.run(cmd, dispatcher.noPos, dispatcher.noWheel), cmd)
+            }
+            ignoreWarning("Not part of the program yet: printing")
+            verify(!cmds.run("__print", dispatcher.noPos, dispatcher.noWheel))
+            verify(!cmds.run("__print", dispatcher.noPos, dispatcher.noWheel))
+
+            ignoreWarning("Warning: element not found: Abuot")
+            LMCNotify.loaderShow("Abuot")
+            LMCNotify.loaderShow("Abuot")
+        }
+
         // "lumento --send-shortcut Right": the back-end hub, the QML hub, the default
         // binding and "__next", even while a pop-up holds the keys
         function test_shortcutFromOtherInstance() {
@@ -330,6 +379,14 @@ Item {
         id: windowedComp
         LMShortcuts {}
     }
+
+    QtObject {
+        id: everything
+        function knows(name) { return true }
+    }
+    Component { id: hubComp; LMLoader {} }
+    Component { id: popupLoaderComp; Loader { active: false; sourceComponent: Component { Item {} } } }
+    Component { id: commandsComp; LMShortcutsCommands {} }
 
     // re-aimed per case: a spy created and destroyed per case stays connected to the singletons
     SignalSpy { id: spy }
