@@ -1,5 +1,6 @@
 #include "images/plugins/lmc_imageplugin.h"
 #include "lmc_configfiles.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImagePlugin)
+LUMENTO_TEST_GUILESS_MAIN(TestImagePlugin)
 #include "tst_imageplugin.moc"

@@ -1,6 +1,7 @@
 #include "../../helpers/lmc_testmirror.h"
 #include "images/plugins/lmc_imageplugin_video.h"
 #include "lmc_configfiles.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,5 +128,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImagePluginVideo)
+LUMENTO_TEST_GUILESS_MAIN(TestImagePluginVideo)
 #include "tst_imageplugin_video.moc"

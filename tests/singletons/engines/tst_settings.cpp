@@ -3,6 +3,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -415,5 +416,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettings)
+LUMENTO_TEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -1,6 +1,7 @@
 #include "../../helpers/lmc_testmirror.h"
 #include "lmc_configfiles.h"
 #include "singletons/engines/lmc_windowgeometry.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -335,7 +336,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv) {
+LUMENTO_TEST_CUSTOM_MAIN(argc, argv) {
     // the primary screen of this run
     QString screen = qEnvironmentVariable("LUMENTO_TEST_SCREEN");
     if(screen.isEmpty())

@@ -5,6 +5,7 @@
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 
 #include "lmc_configfiles.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -443,5 +444,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFileFolderModel)
+LUMENTO_TEST_MAIN(TestFileFolderModel)
 #include "tst_filefoldermodel.moc"

@@ -1,5 +1,6 @@
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptsconfig.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -218,5 +219,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScriptsConfig)
+LUMENTO_TEST_GUILESS_MAIN(TestScriptsConfig)
 #include "tst_scriptsconfig.moc"
