@@ -55,6 +55,8 @@ public:
 
     // Writes a switch that is still waiting for its timer.
     void flushPendingSave();
+    // The quiet period after the last switch before the file is written, 500 ms.
+    void setSaveDelay(int ms);
 
     QString settingsFile() const;
 

@@ -299,8 +299,9 @@ private Q_SLOTS:
         QCOMPARE(m.getCurrentIndex(), 0);
         QCOMPARE(m.getFileInFolderMainView(), m_tmp.filePath("index/f0.jpg"));
 
+        QSignalSpy settled(&m, &LMCFileFolderModel::currentIndexChanged);
         m.setCurrentIndex(3);
-        QTest::qWait(150);
+        QTRY_COMPARE(settled.count(), 1);
         QSignalSpy now(&m, &LMCFileFolderModel::currentIndexNoDelayChanged);
         QSignalSpy later(&m, &LMCFileFolderModel::currentIndexChanged);
         m.setCurrentIndex(4);
@@ -309,7 +310,8 @@ private Q_SLOTS:
         QCOMPARE(later.count(), 0);
         QCOMPARE(LMCFileFolderModelCPP::get().getCurrentIndex(), 5);
         QTRY_COMPARE(later.count(), 1);
-        QTest::qWait(150);
+        // three times the 100 ms of the index timer
+        QTest::qWait(300);
         QCOMPARE(later.count(), 1);
         QCOMPARE(m.getCurrentFile(), m_tmp.filePath("index/f5.jpg"));
 
@@ -317,7 +319,7 @@ private Q_SLOTS:
         QSignalSpy loaded(&m, &LMCFileFolderModel::newDataLoadedMainView);
         m.setFileInFolderMainView(m_tmp.filePath("index/f2.jpg"));
         QCOMPARE(m.getCurrentIndex(), 2);
-        QTest::qWait(150);
+        QTest::qWait(300);
         QCOMPARE(loaded.count(), 0);
 
         // a shrunken list pulls the index to its end
