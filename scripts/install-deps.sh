@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkg-config ccache libbenchmark-dev
+  build-essential cmake ninja-build pkg-config ccache lld libbenchmark-dev
   # Qt 6 core modules and tools
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins qt6-svg-dev qt6-pdf-dev
   qt6-image-formats-plugins qt6-shadertools-dev qt6-shader-baker qt6-tools-dev qt6-l10n-tools

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with the tests and runs them all.
-# Extra arguments go to ctest (e.g. -R settings).
+# Extra arguments go to ctest (e.g. -R tst_settings).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"

@@ -24,6 +24,8 @@ Item {
     property bool hovered: false
     property Item mainmenuTop: null
     property var mainmenuMenuItem: null
+    // a touch held this long opens the entry's menu
+    property int longPressDelay: 1000
 
     // the services a row runs its command through (tests give their own)
     property var _shortcuts: LMCScriptsShortcuts
@@ -150,7 +152,7 @@ Item {
 
         Timer {
             id: longPress
-            interval: 1000
+            interval: entry_top.longPressDelay
             repeat: false
             onTriggered: {
                 if (!entry_top.mainmenuMenuItem)

@@ -11,6 +11,8 @@ MenuItem {
     property bool moveToRightABit: false
     property int elide: Text.ElideMiddle
     property bool keepOpenWhenCheckedChanges: true
+    // a truncated entry grows by one step per interval
+    property int widenInterval: 400
 
     readonly property int _h: implicitHeight
     readonly property bool _indented: checkable || iconSource !== "" || moveToRightABit
@@ -145,7 +147,7 @@ MenuItem {
 
     // long texts widen the entry, and with it the menu, up to 400 px
     Timer {
-        interval: 400
+        interval: control.widenInterval
         repeat: true
         running: txt.truncated && control.implicitWidth < 400
         onTriggered: control.implicitWidth += 50

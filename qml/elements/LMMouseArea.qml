@@ -12,6 +12,8 @@ MouseArea {
     property Item tooltipReference: null
     property bool hovered: false
     property int doubleClickThreshold: 0
+    // how long the pointer rests before the tip is asked for; the tip adds its own delay
+    property int hoverDelay: 250
 
     signal mouseDoubleClicked(var mouse)
 
@@ -63,7 +65,7 @@ MouseArea {
 
     Timer {
         id: showToolTip
-        interval: 250
+        interval: tooltip_top.hoverDelay
         repeat: false
         onTriggered: {
             if (tooltip_top.containsMouse && ttip.text !== "")

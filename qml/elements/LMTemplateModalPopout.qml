@@ -38,6 +38,10 @@ Window {
 
     property bool setupHasBeenCompleted: false
     property bool _cacheCurrentMaxState: false
+    // moves within the first setupDelay ms of a showing are the system's, not the user's;
+    // after that, a move or resize is reported geometryDelay ms after its last change
+    property int setupDelay: 300
+    property int geometryDelay: 200
 
     signal rectUpdated(var r)
     signal maximizedUpdated(var m)
@@ -113,7 +117,7 @@ Window {
 
     Timer {
         id: setupTimer
-        interval: 300
+        interval: popout_top.setupDelay
         repeat: false
         onTriggered: popout_top.setupHasBeenCompleted = true
     }
@@ -121,7 +125,7 @@ Window {
     // a drag or a resize gives one report, 200 ms after its last change
     Timer {
         id: geometryTimer
-        interval: 200
+        interval: popout_top.geometryDelay
         repeat: false
         onTriggered: {
             if (!popout_top.setupHasBeenCompleted)

@@ -1,4 +1,5 @@
 #include "lmc_configfiles.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -114,5 +115,5 @@ private Q_SLOTS:
 
 int TestConfigFiles::s_warnings = 0;
 
-QTEST_GUILESS_MAIN(TestConfigFiles)
+LUMENTO_TEST_GUILESS_MAIN(TestConfigFiles)
 #include "tst_configfiles.moc"

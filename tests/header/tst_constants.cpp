@@ -4,6 +4,7 @@
 #include "lmc_notifycpp.h"
 #include "main/lmc_messagehandler.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -526,7 +527,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv) {
+LUMENTO_TEST_CUSTOM_MAIN(argc, argv) {
     // a device pixel ratio other than 1.0, so that its recomputation shows
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);

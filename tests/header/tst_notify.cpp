@@ -1,5 +1,6 @@
 #include "lmc_notify.h"
 #include "lmc_notifycpp.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <QMetaMethod>
 #include <QtTest>
@@ -135,5 +136,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotify)
+LUMENTO_TEST_GUILESS_MAIN(TestNotify)
 #include "tst_notify.moc"

@@ -1,4 +1,5 @@
 #include "lmc_settingscpp.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <QMetaMethod>
 #include <QSqlDatabase>
@@ -175,5 +176,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsCPP)
+LUMENTO_TEST_GUILESS_MAIN(TestSettingsCPP)
 #include "tst_settingscpp.moc"

@@ -2,6 +2,7 @@
 #include "images/lmc_imagecache.h"
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -222,5 +223,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImageCache)
+LUMENTO_TEST_GUILESS_MAIN(TestImageCache)
 #include "tst_imagecache.moc"

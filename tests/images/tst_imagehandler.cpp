@@ -5,6 +5,7 @@
 #include "images/plugins/lmc_imageplugin.h"
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -370,5 +371,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestImageHandler)
+LUMENTO_TEST_MAIN(TestImageHandler)
 #include "tst_imagehandler.moc"

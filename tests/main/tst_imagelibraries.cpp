@@ -1,4 +1,5 @@
 #include "images/lmc_imagelibraries.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <IL/il.h>
 #include <Magick++.h>
@@ -74,5 +75,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImageLibraries)
+LUMENTO_TEST_GUILESS_MAIN(TestImageLibraries)
 #include "tst_imagelibraries.moc"

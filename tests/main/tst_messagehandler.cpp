@@ -1,5 +1,6 @@
 #include "main/lmc_messagehandler.h"
 #include "lmc_notifycpp.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <QtTest>
 
@@ -106,5 +107,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMessageHandler)
+LUMENTO_TEST_GUILESS_MAIN(TestMessageHandler)
 #include "tst_messagehandler.moc"

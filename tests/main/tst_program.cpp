@@ -1,3 +1,5 @@
+#include "../helpers/lmc_testmain.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -198,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProgram)
+LUMENTO_TEST_GUILESS_MAIN(TestProgram)
 #include "tst_program.moc"

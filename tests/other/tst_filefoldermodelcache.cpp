@@ -1,3 +1,4 @@
+#include "../helpers/lmc_testmain.h"
 #include "../helpers/lmc_testmirror.h"
 #include "other/lmc_filefoldermodelcache.h"
 #include "singletons/other/lmc_filefoldermodel.h"
@@ -191,5 +192,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFileFolderModelCache)
+LUMENTO_TEST_MAIN(TestFileFolderModelCache)
 #include "tst_filefoldermodelcache.moc"

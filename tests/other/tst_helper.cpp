@@ -1,4 +1,5 @@
 #include "other/lmc_helper.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -288,5 +289,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHelper)
+LUMENTO_TEST_GUILESS_MAIN(TestHelper)
 #include "tst_helper.moc"

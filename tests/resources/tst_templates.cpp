@@ -1,3 +1,5 @@
+#include "../helpers/lmc_testmain.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -164,5 +166,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTemplates)
+LUMENTO_TEST_GUILESS_MAIN(TestTemplates)
 #include "tst_templates.moc"

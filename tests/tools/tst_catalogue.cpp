@@ -1,4 +1,5 @@
 #include "lmc_catalogue.h"
+#include "../helpers/lmc_testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,5 +69,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogue)
+LUMENTO_TEST_GUILESS_MAIN(TestCatalogue)
 #include "tst_catalogue.moc"

@@ -28,6 +28,10 @@ LMCImagePlugin::~LMCImagePlugin() {
     flushPendingSave();
 }
 
+void LMCImagePlugin::setSaveDelay(int ms) {
+    m_saveTimer->setInterval(ms);
+}
+
 QString LMCImagePlugin::settingsFile() const {
     return LMCConfigFiles::get().imagePluginsDir() + QLatin1Char('/') + m_pluginId;
 }

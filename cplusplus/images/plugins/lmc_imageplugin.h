@@ -61,6 +61,8 @@ public:
 
     // Writes a switch that is still waiting for its timer.
     void flushPendingSave();
+    // The quiet period after the last switch before the file is written, 500 ms.
+    void setSaveDelay(int ms);
 
     // Grows with every change of the enabled sets; the handler rebuilds its "all"
     // answers when it differs from what it built them from.

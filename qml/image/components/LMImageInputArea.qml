@@ -12,6 +12,9 @@ Item {
     property Flickable flickable
     property Item content
     property Item toplevelItem
+    // the pointer hides after resting this long; a touch held this long opens the menu
+    property int hideCursorDelay: LMCSettings.imageviewHideCursorTimeout * 1000
+    property int pressAndHoldDelay: 1000
 
     anchors.fill: parent
 
@@ -110,7 +113,7 @@ Item {
 
     Timer {
         id: hidecursor
-        interval: LMCSettings.imageviewHideCursorTimeout * 1000
+        interval: input.hideCursorDelay
         running: true
         onTriggered: {
             if (LMCSettings.imageviewHideCursorTimeout === 0)
@@ -146,7 +149,7 @@ Item {
 
         Timer {
             id: pressAndHoldTimeout
-            interval: 1000
+            interval: input.pressAndHoldDelay
             property point touchPos: Qt.point(-1, -1)
             onTriggered: LMCScriptsShortcuts.executeInternalCommandWithMousePos(
                              "__contextMenuTouch", input.topLevel(mpta, touchPos.x, touchPos.y))

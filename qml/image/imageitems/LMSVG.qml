@@ -28,6 +28,8 @@ Item {
     property bool hasAlpha: false
     // the zoom at which the sharp copy is drawn
     property real currentScale: 1
+    // how long the zoom rests before it is drawn again
+    property int settleDelay: 500
 
     function setMirrorHV(mH, mV) {
         mirror.setMirrorHV(mH, mV)
@@ -66,7 +68,7 @@ Item {
 
     Timer {
         id: resetCurrentScale
-        interval: 500
+        interval: imageItem.settleDelay
         onTriggered: imageItem.currentScale = imageItem.loaderTopImageScale
     }
 

@@ -1,5 +1,6 @@
 #include "images/plugins/lmc_imageplugin.h"
 #include "lmc_configfiles.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,7 @@ private Q_SLOTS:
 
     void burstOfSwitchesWritesOnceWithFinalState() {
         TablePlugin p;
+        p.setSaveDelay(50);
         QSignalSpy saved(&p, &LMCImagePlugin::formatsUpdated);
         p.setFormatEnabled(1, false);
         p.setFormatEnabled(13245, true);
@@ -110,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(!p.isFormatEnabled(2));
         QVERIFY(!QFile::exists(m_file));
         QVERIFY(saved.wait(2000));
-        QTest::qWait(700);
+        QTest::qWait(250);
         QCOMPARE(saved.count(), 1);
         QCOMPARE(idsIn(readSettings()), QSet<int>({1, 2}));
 
@@ -132,9 +134,10 @@ private Q_SLOTS:
 
     void unknownFormatTouchesNothing() {
         TablePlugin p;
+        p.setSaveDelay(50);
         QSignalSpy saved(&p, &LMCImagePlugin::formatsUpdated);
         p.setFormatEnabled(999, false);
-        QTest::qWait(700);
+        QTest::qWait(250);
         QCOMPARE(saved.count(), 0);
         QVERIFY(!QFile::exists(m_file));
         QVERIFY(!p.disabledFormats().contains(999));
@@ -162,5 +165,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImagePlugin)
+LUMENTO_TEST_GUILESS_MAIN(TestImagePlugin)
 #include "tst_imageplugin.moc"

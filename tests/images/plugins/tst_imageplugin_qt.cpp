@@ -3,6 +3,7 @@
 #include "images/lmc_imagecache.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
 #include "lmc_configfiles.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QColorSpace>
 #include <QDir>
@@ -264,5 +265,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestImagePluginQt)
+LUMENTO_TEST_MAIN(TestImagePluginQt)
 #include "tst_imageplugin_qt.moc"

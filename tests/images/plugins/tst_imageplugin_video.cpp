@@ -2,6 +2,7 @@
 #include "images/plugins/lmc_imageplugin_video.h"
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -179,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImagePluginVideo)
+LUMENTO_TEST_GUILESS_MAIN(TestImagePluginVideo)
 #include "tst_imageplugin_video.moc"

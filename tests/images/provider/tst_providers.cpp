@@ -10,6 +10,7 @@
 #include "lmc_configfiles.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QColorSpace>
 #include <QDir>
@@ -572,5 +573,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestProviders)
+LUMENTO_TEST_MAIN(TestProviders)
 #include "tst_providers.moc"

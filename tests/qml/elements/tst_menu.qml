@@ -109,10 +109,11 @@ Item {
 
         function test_widening() {
             const menu = openMenu()
+            menu.longItem.widenInterval = 20
             menu.longItem.text = "a very long entry text ".repeat(10)
             menu.longItem.visible = true
             tryCompare(menu.longItem, "implicitWidth", 400, 2500)
-            wait(500)
+            wait(150)
             compare(menu.longItem.implicitWidth, 400)
             verify(menu.width >= 400)
             verify(menu.longItem.contentItem.truncated)

@@ -40,41 +40,45 @@ Item {
             return area
         }
 
+        // a tip comes after the hover delay and then the tip's own delay: 60 + 120 ms
         function test_tooltipTiming() {
-            const area = makeArea({ text: "hello" })
+            const area = makeArea({ text: "hello", hoverDelay: 60, delay: 120 })
             const tip = ttipOf(area)
             verify(tip !== null)
             mouseMove(area, 10, 10)
             verify(area.hovered)
-            wait(150)
             mouseMove(root, 5, 5)
             verify(!area.hovered)
-            wait(900)
-            verify(!tip.visible, "entering and leaving within 250 ms shows no tip")
+            wait(600)
+            verify(!tip.visible, "entering and leaving before the hover delay shows no tip")
 
+            const entered = Date.now()
             mouseMove(area, 10, 10)
-            wait(400)
-            verify(!tip.opened, "the tip's own delay still runs")
-            tryVerify(() => tip.opened, 1000)
+            tryVerify(() => tip.opened, 3000)
+            // either delay alone would have opened it after 120 ms at most
+            verify(Date.now() - entered >= 150, "the tip's own delay still runs")
             mouseMove(root, 5, 5)
             tryVerify(() => !tip.visible, 500)
         }
 
         function test_tooltipEmptyText() {
-            const area = makeArea({ text: "" })
+            const area = makeArea({ text: "", hoverDelay: 50, delay: 50 })
             const tip = ttipOf(area)
             mouseMove(area, 10, 10)
-            wait(1000)
+            wait(400)
             verify(!tip.visible)
             mouseMove(root, 5, 5)
         }
 
         function test_singleClickWithThreshold() {
-            const area = makeArea({ doubleClickThreshold: 300 })
+            const area = makeArea({ doubleClickThreshold: 100 })
+            const released = Date.now()
             mouseClick(area, 20, 20)
             compare(clickSpy.count, 0, "no click at the release")
-            wait(450)
-            compare(clickSpy.count, 1, "exactly one click once the threshold ran out")
+            tryCompare(clickSpy, "count", 1, 3000, "one click once the threshold ran out")
+            verify(Date.now() - released >= 90)
+            wait(300)
+            compare(clickSpy.count, 1, "exactly one click")
             compare(doubleSpy.count, 0)
         }
 
@@ -86,22 +90,22 @@ Item {
             ]
         }
 
+        // the second click follows at once, well within the threshold
         function test_doubleClick(data) {
-            const area = makeArea({ doubleClickThreshold: 300 })
+            const area = makeArea({ doubleClickThreshold: 100 })
             mouseClick(area, 20, 20)
-            wait(100)
             mouseClick(area, 20 + data.dx, 20 + data.dy)
-            wait(450)
-            compare(doubleSpy.count, data.doubles)
+            wait(300)
             // a far second press is a click of its own, and the first one is not lost
-            compare(clickSpy.count, data.clicks)
+            tryCompare(clickSpy, "count", data.clicks)
+            compare(doubleSpy.count, data.doubles)
         }
 
         function test_rightButtonAndNoThreshold() {
-            let area = makeArea({ doubleClickThreshold: 300, acceptedButtons: Qt.LeftButton | Qt.RightButton })
+            let area = makeArea({ doubleClickThreshold: 100, acceptedButtons: Qt.LeftButton | Qt.RightButton })
             mouseClick(area, 20, 20, Qt.RightButton)
             compare(clickSpy.count, 1, "a right click stays the plain area's")
-            wait(400)
+            wait(300)
             compare(clickSpy.count, 1)
 
             area = makeArea({})

@@ -389,8 +389,14 @@ Item {
             tryCompare(f, "opacity", 0, 1000)
         }
 
+        // blocks the event loop, so that no timer can fire in between
+        function hold(ms) {
+            const end = Date.now() + ms
+            while (Date.now() < end) {}
+        }
+
         function test_windowGeometry() {
-            const f = make(popoutComp, { defaultPopoutGeometry: Qt.rect(20, 30, 150, 150) })
+            const f = make(popoutComp, { defaultPopoutGeometry: Qt.rect(20, 30, 150, 150), setupDelay: 150, geometryDelay: 50 })
             compare(f.width, 400)
             compare(f.height, 400)
             rectSpy.target = f
@@ -398,15 +404,15 @@ Item {
             LMCNotify.loaderPassOn("show", ["About"])
             verify(f.visible)
             tryVerify(() => f.setupHasBeenCompleted, 1000)
-            wait(250)
+            wait(150)
             rectSpy.clear()
             // a drag: many changes, one report with the final rect
             for (let i = 1; i <= 5; ++i) {
                 f.x = 20 + 10 * i
-                wait(20)
+                hold(10)
             }
             tryCompare(rectSpy, "count", 1, 1000)
-            wait(300)
+            wait(150)
             compare(rectSpy.count, 1)
             compare(rectSpy.signalArguments[0][0], Qt.rect(70, 30, 400, 400))
             compare(maxSpy.count, 0)
@@ -416,23 +422,23 @@ Item {
             LMCNotify.loaderPassOn("show", ["About"])
             verify(f.visible)
             f.x = 200
-            wait(600)
+            tryVerify(() => f.setupHasBeenCompleted, 1000)
+            wait(150)
             compare(rectSpy.count, 1)
-            verify(f.setupHasBeenCompleted)
         }
 
         function test_windowMaximized() {
-            const f = make(popoutComp, { defaultPopoutGeometry: Qt.rect(10, 10, 500, 450) })
+            const f = make(popoutComp, { defaultPopoutGeometry: Qt.rect(10, 10, 500, 450), setupDelay: 150, geometryDelay: 50 })
             rectSpy.target = f
             maxSpy.target = f
             LMCNotify.loaderPassOn("show", ["About"])
             tryVerify(() => f.setupHasBeenCompleted, 1000)
-            wait(250)
+            wait(150)
             rectSpy.clear()
             f.showMaximized()
             tryCompare(maxSpy, "count", 1, 1000)
             compare(maxSpy.signalArguments[0][0], true)
-            wait(250)
+            wait(150)
             compare(rectSpy.count, 0)
             f.showNormal()
             tryCompare(maxSpy, "count", 2, 1000)

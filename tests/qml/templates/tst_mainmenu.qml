@@ -109,22 +109,25 @@ Item {
 
         function test_touch_data() {
             return [
-                { tag: "tap", restMs: 0, moveBy: 0, menu: false, clicks: 1 },
-                { tag: "tap on an inactive entry", restMs: 0, moveBy: 0, menu: false, clicks: 1, inactive: true },
-                { tag: "long press", restMs: 1200, moveBy: 0, menu: true, clicks: 0 },
-                { tag: "long press moved away", restMs: 1200, moveBy: 60, menu: false, clicks: 1 },
+                { tag: "tap", rest: false, moveBy: 0, menu: false, clicks: 1 },
+                { tag: "tap on an inactive entry", rest: false, moveBy: 0, menu: false, clicks: 1, inactive: true },
+                { tag: "long press", rest: true, moveBy: 0, menu: true, clicks: 0 },
+                { tag: "long press moved away", rest: true, moveBy: 60, menu: false, clicks: 1 },
             ]
         }
         function test_touch(data) {
             const menu = createTemporaryQmlObject("import QtQuick; QtObject { property bool opened: false; property var at: null; function popup(p) { at = p; opened = true } }", root)
-            const e = createTemporaryObject(entryComp, root, { x: 20, y: 30, mainmenuTop: root, mainmenuMenuItem: menu, active: !data.inactive })
+            const e = createTemporaryObject(entryComp, root, { x: 20, y: 30, mainmenuTop: root, mainmenuMenuItem: menu,
+                                                               active: !data.inactive, longPressDelay: 100 })
             clickedSpy.target = e
             const t = touchEvent(e)
             t.press(0, e, 10, 5).commit()
             if (data.moveBy)
                 t.move(0, e, 10 + data.moveBy, 5).commit()
-            if (data.restMs)
-                wait(data.restMs)
+            if (data.menu)
+                tryVerify(() => menu.opened, 3000)
+            else if (data.rest)
+                wait(300)
             t.release(0, e, 10 + data.moveBy, 5).commit()
             compare(menu.opened, data.menu)
             if (data.menu)

@@ -1,5 +1,6 @@
 #include "../../helpers/lmc_testmirror.h"
 #include "singletons/engines/lmc_look.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QApplication>
 #include <QMetaMethod>
@@ -240,7 +241,7 @@ private Q_SLOTS:
 
 };
 
-int main(int argc, char **argv) {
+LUMENTO_TEST_CUSTOM_MAIN(argc, argv) {
     QApplication app(argc, argv);
     TestLook test;
     return QTest::qExec(&test, argc, argv);

@@ -3,6 +3,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -98,18 +99,17 @@ private Q_SLOTS:
         s.commitDatabase();
         QSignalSpy mirror(&LMCSettingsCPP::get(), &LMCSettingsCPP::imageviewCacheChanged);
 
-        QElapsedTimer t;
-        t.start();
         s.setImageviewCache(1024);
-        QTest::qWait(300);
+        // no event loop in between: the commit timer cannot fire before the second change
+        QTest::qSleep(300);
+        QElapsedTimer sinceLast;
+        sinceLast.start();
         s.setImageviewZoomSpeed(35);
-        QTest::qWait(250);
-        // 550 ms after the first change: the second one restarted the 400 ms
-        if(t.elapsed() < 690)
-            QVERIFY(!committed("imageview").contains("Cache"));
         QCOMPARE(mirror.count(), 0);
 
         QTRY_COMPARE(committed("imageview").value("Cache"), QString("1024|int"));
+        // the second change restarted the 400 ms
+        QVERIFY2(sinceLast.elapsed() >= 380, qPrintable(QString::number(sinceLast.elapsed())));
         QCOMPARE(committed("imageview").value("ZoomSpeed"), QString("35|int"));
         QTRY_COMPARE(mirror.count(), 1);
         QCOMPARE(LMCSettingsCPP::get().getImageviewCache(), 1024);
@@ -431,5 +431,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettings)
+LUMENTO_TEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

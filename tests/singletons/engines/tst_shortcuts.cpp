@@ -1,5 +1,6 @@
 #include "lmc_configfiles.h"
 #include "singletons/engines/lmc_shortcuts.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -466,5 +467,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShortcuts)
+LUMENTO_TEST_GUILESS_MAIN(TestShortcuts)
 #include "tst_shortcuts.moc"

@@ -1,6 +1,7 @@
 #include "../../helpers/lmc_testmirror.h"
 #include "lmc_configfiles.h"
 #include "singletons/engines/lmc_windowgeometry.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -262,29 +263,28 @@ private Q_SLOTS:
         QSignalSpy forced(&g, &LMCWindowGeometry::settingsmanagerForcePopoutChanged);
         QSignalSpy changed(&g, &LMCWindowGeometry::mainWindowGeometryChanged);
 
-        // writing the current value emits nothing and starts nothing
-        g.setMainWindowGeometry(g.mainWindowGeometry());
-        QCOMPARE(changed.count(), 0);
-        QTest::qWait(300);
-        QCOMPARE(forced.count(), 0);
-
         QTimer *timer = g.findChild<QTimer *>("saveTimer");
         QVERIFY(timer);
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->interval(), 200);
+
+        // writing the current value emits nothing and starts nothing
+        g.setMainWindowGeometry(g.mainWindowGeometry());
+        QCOMPARE(changed.count(), 0);
         QVERIFY(!timer->isActive());
 
         g.setMainWindowGeometry(QRectF(0, 0, 1000, 700));
         QVERIFY(timer->isActive());
-        QTest::qWait(150);
+        // no event loop in between: the save cannot run before the second change
+        QTest::qSleep(150);
         QCOMPARE(forced.count(), 0);
         g.setMainWindowGeometry(QRectF(0, 0, 1000, 699));
         // started again from zero by the second change
         QVERIFY2(timer->remainingTime() > 150, qPrintable(QString::number(timer->remainingTime())));
         QVERIFY(forced.wait(2000));
         // the recomputation's own change starts one more save, which changes nothing
+        // and starts no further one
         QTRY_VERIFY(!timer->isActive());
-        QTest::qWait(250);
         QCOMPARE(forced.count(), 1);
         QCOMPARE(g.settingsmanagerForcePopout(), true);
     }
@@ -335,7 +335,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv) {
+LUMENTO_TEST_CUSTOM_MAIN(argc, argv) {
     // the primary screen of this run
     QString screen = qEnvironmentVariable("LUMENTO_TEST_SCREEN");
     if(screen.isEmpty())

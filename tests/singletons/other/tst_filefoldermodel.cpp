@@ -5,6 +5,7 @@
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 
 #include "lmc_configfiles.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -291,8 +292,9 @@ private Q_SLOTS:
         QCOMPARE(m.getCurrentIndex(), 0);
         QCOMPARE(m.getFileInFolderMainView(), m_tmp.filePath("index/f0.jpg"));
 
+        QSignalSpy settled(&m, &LMCFileFolderModel::currentIndexChanged);
         m.setCurrentIndex(3);
-        QTest::qWait(150);
+        QTRY_COMPARE(settled.count(), 1);
         QSignalSpy now(&m, &LMCFileFolderModel::currentIndexNoDelayChanged);
         QSignalSpy later(&m, &LMCFileFolderModel::currentIndexChanged);
         m.setCurrentIndex(4);
@@ -301,7 +303,8 @@ private Q_SLOTS:
         QCOMPARE(later.count(), 0);
         QCOMPARE(LMCFileFolderModelCPP::get().getCurrentIndex(), 5);
         QTRY_COMPARE(later.count(), 1);
-        QTest::qWait(150);
+        // three times the 100 ms of the index timer
+        QTest::qWait(300);
         QCOMPARE(later.count(), 1);
         QCOMPARE(m.getCurrentFile(), m_tmp.filePath("index/f5.jpg"));
 
@@ -309,7 +312,7 @@ private Q_SLOTS:
         QSignalSpy loaded(&m, &LMCFileFolderModel::newDataLoadedMainView);
         m.setFileInFolderMainView(m_tmp.filePath("index/f2.jpg"));
         QCOMPARE(m.getCurrentIndex(), 2);
-        QTest::qWait(150);
+        QTest::qWait(300);
         QCOMPARE(loaded.count(), 0);
 
         // a shrunken list pulls the index to its end
@@ -536,5 +539,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFileFolderModel)
+LUMENTO_TEST_MAIN(TestFileFolderModel)
 #include "tst_filefoldermodel.moc"

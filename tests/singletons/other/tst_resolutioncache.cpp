@@ -1,5 +1,6 @@
 #include "../../helpers/lmc_testfiles.h"
 #include "singletons/other/lmc_resolutioncache.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,5 +44,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestResolutionCache)
+LUMENTO_TEST_GUILESS_MAIN(TestResolutionCache)
 #include "tst_resolutioncache.moc"

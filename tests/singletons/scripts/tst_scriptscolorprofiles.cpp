@@ -2,6 +2,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QColorSpace>
 #include <QDir>
@@ -297,5 +298,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScriptsColorProfiles)
+LUMENTO_TEST_MAIN(TestScriptsColorProfiles)
 #include "tst_scriptscolorprofiles.moc"

@@ -2,6 +2,7 @@
 #include "images/plugins/lmc_imageplugin.h"
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptsconfig.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -264,5 +265,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScriptsConfig)
+LUMENTO_TEST_GUILESS_MAIN(TestScriptsConfig)
 #include "tst_scriptsconfig.moc"

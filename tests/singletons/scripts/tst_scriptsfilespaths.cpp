@@ -2,6 +2,7 @@
 
 #include "lmc_configfiles.h"
 #include "../../helpers/lmc_testmirror.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QFile>
 #include <QImage>
@@ -442,5 +443,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScriptsFilesPaths)
+LUMENTO_TEST_MAIN(TestScriptsFilesPaths)
 #include "tst_scriptsfilespaths.moc"

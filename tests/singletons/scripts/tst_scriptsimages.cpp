@@ -1,6 +1,7 @@
 #include "singletons/scripts/lmc_scriptsimages.h"
 
 #include "../../helpers/lmc_testfiles.h"
+#include "../../helpers/lmc_testmain.h"
 #include "../../helpers/lmc_testmirror.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
 #include "lmc_configfiles.h"
@@ -98,7 +99,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv) {
+LUMENTO_TEST_CUSTOM_MAIN(argc, argv) {
     QGuiApplication app(argc, argv);
     TestScriptsImages t;
     return QTest::qExec(&t, argc, argv);

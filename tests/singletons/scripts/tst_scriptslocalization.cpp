@@ -1,5 +1,6 @@
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -154,5 +155,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScriptsLocalization)
+LUMENTO_TEST_GUILESS_MAIN(TestScriptsLocalization)
 #include "tst_scriptslocalization.moc"

@@ -1,6 +1,7 @@
 #include "singletons/scripts/lmc_scriptsother.h"
 
 #include "lmc_configfiles.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,5 +88,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScriptsOther)
+LUMENTO_TEST_MAIN(TestScriptsOther)
 #include "tst_scriptsother.moc"

@@ -1,4 +1,5 @@
 #include "singletons/scripts/lmc_scriptsshortcuts.h"
+#include "../../helpers/lmc_testmain.h"
 
 #include <QMetaMethod>
 #include <QTemporaryDir>
@@ -219,5 +220,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScriptsShortcuts)
+LUMENTO_TEST_MAIN(TestScriptsShortcuts)
 #include "tst_scriptsshortcuts.moc"

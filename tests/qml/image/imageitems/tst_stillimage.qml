@@ -78,8 +78,8 @@ TestCase {
         tryCompare(errorPicture, "status", Image.Ready)
         verify(errorPicture.width > 0)
         // the item takes the size of what it shows, so the slot can fit it
-        tryCompare(item, "width", findChild(item, "errorpanel").width)
-        verify(item.width > 0 && item.height > 0)
+        const panel = findChild(item, "errorpanel")
+        tryVerify(() => panel.width > 0 && item.width === panel.width && item.height > 0)
         const reason = findChild(item, "errorreason")
         if (data.reason !== "")
             compare(reason.text, data.reason)

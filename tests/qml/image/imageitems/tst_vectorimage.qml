@@ -58,12 +58,14 @@ TestCase {
         const item = host.item
         const base = findChild(item, "baseimage")
         const copy = findChild(item, "scaledimage")
+        item.settleDelay = 100
+        const zoomed = Date.now()
         host.imageScale = data.zoom
-        // not before the zoom has settled
-        wait(250)
         compare(item.currentScale, 1)
         verify(base.visible)
-        tryCompare(item, "currentScale", data.zoom, 1000)
+        tryCompare(item, "currentScale", data.zoom, 3000)
+        // not before the zoom has settled
+        verify(Date.now() - zoomed >= 90)
         tryVerify(() => copy.visible && copy.implicitWidth === data.size.width && copy.implicitHeight === data.size.height)
         verify(!base.visible)
         // the item keeps its natural size; the slot scales it
@@ -75,26 +77,43 @@ TestCase {
         const host = makeHost(fixtures.vector)
         const item = host.item
         const copy = findChild(item, "scaledimage")
+        item.settleDelay = 100
         host.imageScale = 2
-        tryVerify(() => copy.visible, 1500)
+        tryVerify(() => copy.visible, 3000)
         host.imageScale = 1.005
-        tryCompare(item, "currentScale", 1.005, 1000)
+        tryCompare(item, "currentScale", 1.005, 3000)
         compare(copy.source.toString(), "")
         verify(!copy.visible)
         verify(findChild(item, "baseimage").visible)
     }
 
+    // blocks the event loop, so that no timer can fire in between
+    function hold(ms) {
+        const end = Date.now() + ms
+        while (Date.now() < end) {}
+    }
+
+    SignalSpy {
+        id: scaleSpy
+        signalName: "currentScaleChanged"
+    }
+
+    // steps closer together than the settle delay: each one starts the wait again
     function test_zoomStepsGiveOneRender() {
         const host = makeHost(fixtures.vector)
         const item = host.item
+        item.settleDelay = 100
+        scaleSpy.target = item
+        scaleSpy.clear()
         host.imageScale = 1.5
-        wait(200)
+        hold(60)
         host.imageScale = 2
-        wait(200)
+        hold(60)
         host.imageScale = 2.5
-        wait(300)
-        compare(item.currentScale, 1)
-        tryCompare(item, "currentScale", 2.5, 1000)
+        const last = Date.now()
+        tryCompare(item, "currentScale", 2.5, 3000)
+        verify(Date.now() - last >= 90, "settled " + (Date.now() - last) + " ms after the last step")
+        compare(scaleSpy.count, 1)
     }
 
     function test_brokenFileShowsTheErrorPicture() {

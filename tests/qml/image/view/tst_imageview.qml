@@ -29,7 +29,7 @@ Item {
         property var view: null
 
         function count(folder) {
-            return { "six": 6, "two": 2, "one": 1, "large": 3, "broken": 2, "anim": 2, "checker": 1, "many": 30 }[folder]
+            return { "six": 6, "two": 2, "one": 1, "large": 1, "broken": 2, "anim": 2, "checker": 1, "many": 30 }[folder]
         }
 
         // builds the view, then lists the folder with entry i current, as start-up does
@@ -239,11 +239,11 @@ Item {
 
         function test_defaultScaleWithMarginsAndBar_data() {
             return [
-                // 1010 x 810 less margins of 5: 1000 x 800
-                { tag: "no bar", visibility: 0, margin: 5, expected: 0.25 },
+                // 1010 x 810 less margins of 5: 1000 x 800 for 2400 x 1800
+                { tag: "no bar", visibility: 0, margin: 5, expected: 1000 / 2400 },
                 // a bar of 100 held at the bottom leaves 1000 x 700
-                { tag: "bar held", visibility: 1, margin: 5, expected: 700 / 3000 },
-                { tag: "wider margin", visibility: 0, margin: 55, expected: 900 / 4000 }
+                { tag: "bar held", visibility: 1, margin: 5, expected: 700 / 1800 },
+                { tag: "wider margin", visibility: 0, margin: 55, expected: 900 / 2400 }
             ]
         }
 
@@ -262,20 +262,21 @@ Item {
             LMCSettings.thumbnailsVisibility = 2
             LMCConstants.thumbnailsBarHeight = 100
             openView("large", 0)
-            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 700 / 3000) < 1e-9)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 700 / 1800) < 1e-9)
             compare(view.height, 710)
-            LMCNotify.applyZoomLevel(0.24)
-            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.24) < 1e-9)
+            LMCNotify.applyZoomLevel(0.4)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.4) < 1e-9)
             heightSpy.target = view
             heightSpy.clear()
-            wait(400)
+            // five times the 50 ms in which the view recomputes its default scale
+            wait(250)
             compare(heightSpy.count, 0)
             compare(view.height, 710)
 
-            LMCNotify.applyZoomLevel(0.3)
+            LMCNotify.applyZoomLevel(0.5)
             tryCompare(view, "height", 810)
             heightSpy.clear()
-            wait(400)
+            wait(250)
             compare(heightSpy.count, 0)
 
             LMCScriptsShortcuts.sendShortcutZoomReset()
@@ -289,7 +290,7 @@ Item {
 
         function test_zoomCommands() {
             openView("large", 0)
-            const def = 0.25
+            const def = 1000 / 2400
             tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - def) < 1e-9)
             LMCScriptsShortcuts.sendShortcutZoomIn(Qt.point(-1, -1), Qt.point(0, 0))
             tryVerify(() => Math.abs(LMCConstants.currentImageScale - def * 1.2) < 1e-9)
@@ -304,7 +305,7 @@ Item {
             LMCSettings.generalDisableAllAnimations = true
             LMCNotify.applyZoomLevel(1)
             tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1) < 1e-9)
-            compare(LMCConstants.currentVisibleContentPos, Qt.point(1500, 1100))
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(700, 500))
             LMCScriptsShortcuts.sendShortcutZoomReset()
             tryVerify(() => Math.abs(LMCConstants.currentImageScale - def) < 1e-9)
             tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 0))
@@ -315,37 +316,37 @@ Item {
             LMCSettings.generalDisableAllAnimations = true
             openView("large", 0)
             LMCNotify.applyZoomLevel(1)
-            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
-            // the pointer at (205, 105) of the window sits over image pixel (1700, 1200)
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(700, 500))
+            // the pointer at (205, 105) of the window sits over image pixel (900, 600)
             LMCScriptsShortcuts.sendShortcutZoomIn(Qt.point(205, 105), Qt.point(0, 0))
             tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1.2) < 1e-9)
-            compare(LMCConstants.currentVisibleContentPos, Qt.point(1700 * 1.2 - 200, 1200 * 1.2 - 100))
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(900 * 1.2 - 200, 600 * 1.2 - 100))
         }
 
         function test_moves() {
             openView("large", 0)
             LMCSettings.generalDisableAllAnimations = true
             LMCNotify.applyZoomLevel(1)
-            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(700, 500))
             LMCNotify.currentViewMove("right")
-            compare(LMCConstants.currentVisibleContentPos, Qt.point(1510, 1100))
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(710, 500))
             LMCNotify.currentViewMove("up")
-            compare(LMCConstants.currentVisibleContentPos, Qt.point(1510, 1090))
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(710, 490))
             LMCNotify.currentViewMove("leftedge")
-            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 1090))
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 490))
             LMCNotify.currentViewMove("left")
-            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 1090))
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 490))
             LMCNotify.currentViewMove("bottomedge")
-            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 2200))
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 1000))
             LMCNotify.currentViewMove("down")
-            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 2200))
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 1000))
             LMCNotify.currentViewMove("sideways")
-            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 2200))
+            compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 1000))
         }
 
         function test_movesIgnoredWhileImageFits() {
             openView("large", 0)
-            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.25) < 1e-9)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1000 / 2400) < 1e-9)
             LMCNotify.currentViewMove("right")
             LMCNotify.currentViewMove("down")
             compare(LMCConstants.currentVisibleContentPos, Qt.point(0, 0))
@@ -357,18 +358,22 @@ Item {
 
         function test_rotation() {
             openView("large", 0)
-            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 0.25) < 1e-9)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 1000 / 2400) < 1e-9)
             LMCScriptsShortcuts.sendShortcutRotateClock()
             // within 250 ms of an accepted turn a further one is dropped
             LMCScriptsShortcuts.sendShortcutRotateAntiClock()
             // turned, the image at its default scale takes the default of the new orientation
             compare(mainTop().imageRotation, 90)
             verify(!mainTop().rotatedUpright)
-            fuzzyCompare(LMCConstants.currentImageDefaultScale, 0.2, 1e-9)
+            fuzzyCompare(LMCConstants.currentImageDefaultScale, 800 / 2400, 1e-9)
             tryCompare(LMCConstants, "currentImageRotation", 90)
-            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.2) < 1e-9)
-            wait(300)
-            LMCScriptsShortcuts.sendShortcutRotateClock()
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 800 / 2400) < 1e-9)
+            // a dropped turn does not extend the wait: asked again and again, one is taken
+            // once the 250 ms have run out
+            tryVerify(() => {
+                LMCScriptsShortcuts.sendShortcutRotateClock()
+                return mainTop().imageRotation !== 90
+            })
             compare(mainTop().imageRotation, 180)
             verify(mainTop().rotatedUpright)
             LMCScriptsShortcuts.sendShortcutRotateReset()
@@ -377,8 +382,10 @@ Item {
             // a zoomed image keeps its zoom when it turns
             LMCNotify.applyZoomLevel(0.5)
             tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.5) < 1e-9)
-            wait(300)
-            LMCScriptsShortcuts.sendShortcutRotateAntiClock()
+            tryVerify(() => {
+                LMCScriptsShortcuts.sendShortcutRotateAntiClock()
+                return mainTop().imageRotation !== 360
+            })
             compare(mainTop().imageRotation, 270)
             wait(300)
             fuzzyCompare(LMCConstants.currentImageScale, 0.5, 1e-9)
@@ -497,13 +504,13 @@ Item {
         // two fingers moving apart zoom by the ratio of their distances
         function test_pinchZoom() {
             openView("large", 0)
-            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.25) < 1e-9)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1000 / 2400) < 1e-9)
             const seq = touchEvent(view)
             seq.press(0, view, 405, 405).press(1, view, 605, 405).commit()
             seq.move(0, view, 355, 405).move(1, view, 655, 405).commit()
             seq.move(0, view, 305, 405).move(1, view, 705, 405).commit()
             seq.release(0, view, 305, 405).release(1, view, 705, 405).commit()
-            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 0.5) < 1e-9)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 2000 / 2400) < 1e-9)
         }
 
         // one finger moving over a zoomed image flicks the view
@@ -511,7 +518,7 @@ Item {
             openView("large", 0)
             LMCSettings.generalDisableAllAnimations = true
             LMCNotify.applyZoomLevel(1)
-            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(700, 500))
             const seq = touchEvent(view)
             seq.press(0, view, 500, 400).commit()
             for (let k = 1; k <= 6; ++k) {
@@ -519,15 +526,16 @@ Item {
                 seq.move(0, view, 500 - 30 * k, 400).commit()
             }
             seq.release(0, view, 320, 400).commit()
-            tryVerify(() => LMCConstants.currentVisibleContentPos.x > 1550)
+            tryVerify(() => LMCConstants.currentVisibleContentPos.x > 750)
         }
 
         function test_touchPressAndHold() {
             openView("six", 0)
+            findChild(mainTop(), "imagemouse").parent.pressAndHoldDelay = 150
             commandSpy.clear()
             const seq = touchEvent(view)
             seq.press(0, view, 300, 300).commit()
-            commandSpy.wait(2000)
+            commandSpy.wait(3000)
             compare(commandSpy.signalArguments[0][0], "__contextMenuTouch")
             compare(commandSpy.signalArguments[0][1], Qt.point(300, 300))
             seq.release(0, view, 300, 300).commit()
@@ -535,7 +543,7 @@ Item {
             commandSpy.clear()
             seq.press(0, view, 300, 300).commit()
             seq.move(0, view, 340, 300).commit()
-            wait(1200)
+            wait(500)
             seq.release(0, view, 340, 300).commit()
             compare(commandSpy.count, 0)
         }
@@ -611,14 +619,16 @@ Item {
             openView("large", 0)
             LMCSettings.generalDisableAllAnimations = true
             LMCNotify.applyZoomLevel(1)
-            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(1500, 1100))
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(700, 500))
             LMCSettings.generalDisableAllAnimations = false
             LMCNotify.currentViewFlick("right")
-            tryVerify(() => LMCConstants.currentVisibleContentPos.x > 1600)
+            tryVerify(() => LMCConstants.currentVisibleContentPos.x > 800)
             LMCNotify.currentViewMove("leftedge")
-            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 1100))
+            tryCompare(LMCConstants, "currentVisibleContentPos", Qt.point(0, 500))
+            const flickable = findChild(mainTop(), "imagemouse").parent.flickable
             LMCNotify.currentViewFlick("left")
-            wait(1200)
+            // out beyond the edge and back, then at rest
+            tryVerify(() => !flickable.moving, 5000)
             compare(LMCConstants.currentVisibleContentPos.x, 0)
         }
 
@@ -633,9 +643,14 @@ Item {
             LMCSettings.imageviewHideCursorTimeout = data.timeout
             openView("six", 0)
             const area = findChild(view.slotAt(0).item, "imagemouse")
+            // the input layer that holds the area: a second is too long to wait for
+            area.parent.hideCursorDelay = 150
             mouseMove(view, 500, 400)
             compare(area.cursorShape, Qt.ArrowCursor)
-            wait(1300)
+            if (data.hidden)
+                tryCompare(area, "cursorShape", Qt.BlankCursor, 3000)
+            else
+                wait(500)
             compare(area.cursorShape, data.hidden ? Qt.BlankCursor : Qt.ArrowCursor)
             mouseMove(view, 520, 400)
             compare(area.cursorShape, Qt.ArrowCursor)
@@ -658,17 +673,17 @@ Item {
             LMCConstants.devicePixelRatio = data.dpr
             openView("large", 0)
             const top = mainTop()
-            tryCompare(LMCConstants, "currentImageResolution", Qt.size(4000, 3000))
+            tryCompare(LMCConstants, "currentImageResolution", Qt.size(2400, 1800))
             const picture = pictureOf(top)
             tryCompare(picture, "status", Image.Ready)
-            const shownW = 4000 * LMCConstants.currentImageScale * data.dpr
-            const shownH = 3000 * LMCConstants.currentImageScale * data.dpr
+            const shownW = 2400 * LMCConstants.currentImageScale * data.dpr
+            const shownH = 1800 * LMCConstants.currentImageScale * data.dpr
             verify(picture.implicitWidth <= Math.ceil(shownW) + 1, picture.implicitWidth + " > " + shownW)
             verify(picture.implicitHeight <= Math.ceil(shownH) + 1, picture.implicitHeight + " > " + shownH)
             verify(picture.implicitWidth >= Math.floor(shownW) - 1)
             // the item keeps the file's size for the slot's arithmetic
-            compare(picture.width, 4000)
-            compare(picture.height, 3000)
+            compare(picture.width, 2400)
+            compare(picture.height, 1800)
             // and asks for nothing more while it sits at its default scale
             wait(400)
             const copy = findChild(top, "scaledloader")
@@ -679,21 +694,21 @@ Item {
         // is in the file: the detail arrives when the zoom needs it.
         function test_actualSizeIsPixelExact() {
             openView("checker", 0)
-            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 0.5) < 1e-9)
+            tryVerify(() => Math.abs(LMCConstants.currentImageDefaultScale - 0.8) < 1e-9)
             LMCSettings.generalDisableAllAnimations = true
             LMCScriptsShortcuts.sendShortcutZoomActual()
             tryVerify(() => Math.abs(LMCConstants.currentImageScale - 1) < 1e-9)
             const copy = findChild(mainTop(), "scaledloader")
             tryVerify(() => copy.item !== null && copy.item.status === Image.Ready && copy.item.visible, 3000)
-            compare(Qt.size(copy.item.implicitWidth, copy.item.implicitHeight), Qt.size(2000, 1600))
+            compare(Qt.size(copy.item.implicitWidth, copy.item.implicitHeight), Qt.size(1200, 1000))
             wait(50)
             const shot = grabImage(view)
-            // the view shows image pixels from (500, 400) on: black where x + y is even
+            // the view shows image pixels from (100, 100) on: black where x + y is even
             let wrong = 0
             for (let y = 200; y < 260; ++y)
                 for (let x = 300; x < 360; ++x) {
                     const c = shot.pixel(x, y)
-                    const expectBlack = ((x + 500 - 5) + (y + 400 - 5)) % 2 === 0
+                    const expectBlack = ((x + 100 - 5) + (y + 100 - 5)) % 2 === 0
                     const v = expectBlack ? 0 : 1
                     if (Math.abs(c.r - v) > 0.01 || Math.abs(c.g - v) > 0.01 || Math.abs(c.b - v) > 0.01)
                         ++wrong

@@ -153,7 +153,8 @@ public Q_SLOTS:
         m_fixtures->makeFolder("six", 6, 400, 300);
         m_fixtures->makeFolder("two", 2, 400, 300);
         m_fixtures->makeFolder("one", 1, 400, 300);
-        m_fixtures->makeFolder("large", 3, 4000, 3000);
+        // larger than the view even at a pixel ratio of 2, so it is decoded at the size shown
+        m_fixtures->makeFolder("large", 1, 2400, 1800);
         m_fixtures->makeFolder("broken", 1, 400, 300);
         // a 2x2 GIF of two frames beside a still picture
         m_fixtures->makeFolder("anim", 1, 400, 300);
@@ -161,10 +162,10 @@ public Q_SLOTS:
         if(gif.open(QIODevice::WriteOnly))
             gif.write(lmcTestAnimatedGif());
         // for the view's decode tests: a folder to step through in bursts, and a
-        // 2000 x 1600 checkerboard of single pixels, black where x + y is even
+        // 1200 x 1000 checkerboard of single pixels, black where x + y is even
         m_fixtures->makeFolder("many", 30, 400, 300);
         QDir().mkpath(m_tmp.path() + "/pictures/checker");
-        QImage checker(2000, 1600, QImage::Format_RGB32);
+        QImage checker(1200, 1000, QImage::Format_RGB32);
         for(int y = 0; y < checker.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(checker.scanLine(y));
             for(int x = 0; x < checker.width(); ++x)

@@ -261,7 +261,7 @@ Item {
             w.showNormal()
             LMCConstants.lumentoShuttingDown = true
             w.setXYWidthHeight(Qt.rect(50, 60, 500, 400))
-            wait(400)
+            wait(600)
             compare(LMCWindowGeometry.mainWindowGeometry, Qt.rect(30, 40, 640, 480))
         }
 

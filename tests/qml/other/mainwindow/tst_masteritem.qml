@@ -118,8 +118,8 @@ Item {
             const m = createTemporaryObject(masterComp, root)
             m.active = true
             tryVerify(() => m.item !== null && m.item.finishSetupCalled === 2, 1000)
-            // no check runs: stage 2 stays where it is
-            wait(300)
+            // no check runs: stage 2 stays where it is, three times the check's 200 ms later
+            wait(600)
             compare(m.item.finishSetupCalled, 2)
         }
 

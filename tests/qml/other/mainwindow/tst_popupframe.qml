@@ -41,6 +41,14 @@ Item {
         name: "PopupFrameChoice"
         when: windowShown
 
+        // The store recomputes the forcing flags 200 ms after a change, from the size of
+        // the main window that the tests before left behind; with a large one, a late
+        // recomputation forces nothing that a test does not force itself.
+        function initTestCase() {
+            LMCWindowGeometry.mainWindowGeometry = Qt.rect(0, 0, 1920, 1080)
+            wait(600)
+        }
+
         function init() {
             LMCSettings.generalDisableAllAnimations = true
             LMCConstants.availableWidth = 800

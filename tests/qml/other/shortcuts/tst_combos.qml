@@ -122,19 +122,21 @@ Item {
             compare(flicks.count, 1)
         }
 
-        // events at 0, 100 and 250 ms: only the first runs; after the delay the wheel works again
+        // only the first event runs; the wheel works again once the delay from it has
+        // run out, however many ignored events came meanwhile
         function test_wheelRepeatDelay() {
             bindOnly("Wheel Up")
-            LMCSettings.imageviewMouseWheelRepeatDelay = 300
+            LMCSettings.imageviewMouseWheelRepeatDelay = 200
+            const first = Date.now()
             LMCNotify.mouseWheel(Qt.point(1, 1), Qt.point(0, 120), 0)
-            wait(100)
-            LMCNotify.mouseWheel(Qt.point(1, 1), Qt.point(0, 120), 0)
-            wait(150)
             LMCNotify.mouseWheel(Qt.point(1, 1), Qt.point(0, 120), 0)
             compare(flicks.count, 1)
-            wait(120)
-            LMCNotify.mouseWheel(Qt.point(1, 1), Qt.point(0, 120), 0)
-            compare(flicks.count, 2)
+            // an ignored event that restarted the delay would keep the wheel blocked here
+            tryVerify(() => {
+                LMCNotify.mouseWheel(Qt.point(1, 1), Qt.point(0, 120), 0)
+                return flicks.count === 2
+            }, 3000)
+            verify(Date.now() - first >= 190)
             LMCSettings.imageviewMouseWheelRepeatDelay = 0
         }
 
