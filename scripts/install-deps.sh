@@ -23,10 +23,12 @@ PACKAGES=(
   qt6-5compat-dev qml6-module-qt5compat-graphicaleffects
   # image, metadata, archive, colour, crypto, manifest and bar-code libraries
   libmagick++-6.q16-dev libmagickcore-6.q16-6-extra libraw-dev libdevil-dev libarchive-dev
-  libexiv2-dev liblcms2-dev libssl-dev libyaml-cpp-dev libzxing-dev libicu-dev
+  libexiv2-dev liblcms2-dev libssl-dev libyaml-cpp-dev libzxing-dev libicu-dev zlib1g-dev
   # run time and test tools
   sqlite3 xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
+  # reference thumbnailer for bench_thumbnails
+  libvips-tools
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSysInfo>
@@ -70,14 +72,28 @@ public:
         if(dir != m_thumbnailCacheBaseDir)
             qWarning() << "Setting thumbnail cache base dir to:" << dir;
         m_thumbnailCacheBaseDir = dir;
-        QDir d;
-        d.mkpath(dir);
+        makePrivatePath(dir);
         for(const char *size : {"/normal/", "/large/", "/x-large/", "/xx-large/"})
-            d.mkpath(dir + QLatin1String(size));
+            makePrivatePath(dir + QLatin1String(size));
         m_thumbnailFoldersCreated = true;
     }
 
 private:
+    // Thumbnails show what the user looked at: the folders made for them are 0700,
+    // whatever the umask. Folders that exist already keep their mode.
+    static bool makePrivatePath(const QString &folder) {
+        const QString dir = QDir::cleanPath(folder);
+        const QFileInfo info(dir);
+        if(info.isDir())
+            return true;
+        if(info.path() != dir && !makePrivatePath(info.path()))
+            return false;
+        constexpr QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if(!QDir().mkdir(dir, mode))
+            return QFileInfo(dir).isDir();
+        return QFile::setPermissions(dir, mode);
+    }
+
     LMCConfigFiles() {
         m_portableDataDir = portableDataFolder();
         const QString &p = m_portableDataDir;

@@ -4,6 +4,7 @@
 #include "lmc_settingscpp.h"
 #include "images/lmc_imagehandler.h"
 #include "images/lmc_imagelibraries.h"
+#include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providericon.h"
 #include "images/provider/lmc_providersvg.h"
@@ -173,12 +174,19 @@ int main(int argc, char **argv) {
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
 
-    // the engine owns the providers; the thumbnail providers join them with the thumbnail cache
+    // The engine owns the providers. It is destroyed first when main returns: the
+    // thumbnail providers drop their queues and wait for their running jobs there,
+    // while the back end those jobs use still exists.
     engine.addImageProvider(QStringLiteral("icon"), new LMCProviderIcon);
     engine.addImageProvider(QStringLiteral("theme"), new LMCProviderTheme);
     engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
     engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
     engine.addImageProvider(QStringLiteral("svgcolor"), new LMCProviderSVGColor);
+    engine.addImageProvider(QStringLiteral("thumb"), new LMCAsyncImageProviderThumb);
+    engine.addImageProvider(QStringLiteral("mipmap"), new LMCAsyncImageProviderMipMap);
+    engine.addImageProvider(QStringLiteral("tooltipthumb"), new LMCAsyncImageProviderTooltipThumb);
+    engine.addImageProvider(QStringLiteral("folderthumb"), new LMCAsyncImageProviderFolderThumb);
+    engine.addImageProvider(QStringLiteral("dragthumb"), new LMCAsyncImageProviderDragThumb);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     LMCScriptsLocalization::get().setEngine(&engine);
 
@@ -186,5 +194,9 @@ int main(int argc, char **argv) {
     if(LMCImageLibraries::isNeeded())
         initialiseImageLibrariesLater(engine, sinceStart);
 
-    return app.exec();
+    const int exitCode = app.exec();
+    // A video frame still being made is given up within its wait slice rather than
+    // holding up the engine's destruction, which waits for the running thumbnails.
+    Q_EMIT LMCNotifyCPP::get().lumentoShuttingDown();
+    return exitCode;
 }

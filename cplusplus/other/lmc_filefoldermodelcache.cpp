@@ -85,20 +85,44 @@ QList<QPair<qint64, qint64>> LMCFileFolderModelCache::statesOf(const QStringList
     return states;
 }
 
-bool LMCFileFolderModelCache::lookUp(QHash<quint64, Listing> &cache, quint64 key, QStringList &list) {
-    const auto it = cache.find(key);
-    if(it == cache.end())
+bool LMCFileFolderModelCache::lookUp(Store &store, quint64 hash, const LMCFolderListingKey *full, QStringList &list) {
+    const auto it = store.byHash.find(hash);
+    if(it == store.byHash.end())
         return false;
     const Listing &l = it.value();
+    // Another folder's listing under the same hash, or one whose key is unknown: not
+    // ours, and left for the save that follows the miss to replace.
+    if(full && (!l.full || l.full->stamp != full->stamp || l.full->in != full->in))
+        return false;
     EntryStates stateOf;
     for(qsizetype i = 0; i < l.states.size(); ++i) {
         if(stateOf(l.list.at(i)) != l.states.at(i)) {
-            cache.erase(it);
+            store.hashOfFolder.remove(l.folder);
+            store.byHash.erase(it);
             return false;
         }
     }
     list = l.list;
     return true;
+}
+
+void LMCFileFolderModelCache::save(Store &store, const QString &folder, quint64 hash, const LMCFolderListingKey *full,
+                                   const QStringList &list) {
+    // the folder's older listing is not asked for again once the folder or the
+    // settings moved on
+    const auto old = store.hashOfFolder.constFind(folder);
+    if(old != store.hashOfFolder.constEnd() && old.value() != hash)
+        store.byHash.remove(old.value());
+    // nor is another folder's listing that happens to share the hash
+    const auto clash = store.byHash.constFind(hash);
+    if(clash != store.byHash.constEnd() && clash->folder != folder)
+        store.hashOfFolder.remove(clash->folder);
+
+    Listing l{folder, std::nullopt, list, (hash & 1) ? statesOf(list) : QList<QPair<qint64, qint64>>()};
+    if(full)
+        l.full = *full;
+    store.byHash.insert(hash, std::move(l));
+    store.hashOfFolder.insert(folder, hash);
 }
 
 bool LMCFileFolderModelCache::entriesMatter(const LMCFolderListingInputs &in) {
@@ -108,8 +132,19 @@ bool LMCFileFolderModelCache::entriesMatter(const LMCFolderListingInputs &in) {
 }
 
 quint64 LMCFileFolderModelCache::getKey(qint64 stamp, const LMCFolderListingInputs &in) {
+    return hashOf(stamp, in, normalFolder(in.folder));
+}
+
+LMCFolderListingKey LMCFileFolderModelCache::makeKey(qint64 stamp, const LMCFolderListingInputs &in) {
+    LMCFolderListingKey key{stamp, in, 0};
+    key.in.folder = normalFolder(in.folder);
+    key.hash = hashOf(stamp, key.in, key.in.folder);
+    return key;
+}
+
+quint64 LMCFileFolderModelCache::hashOf(qint64 stamp, const LMCFolderListingInputs &in, const QString &folder) {
     quint64 seed = quint64(stamp);
-    combine(seed, qHash(normalFolder(in.folder)));
+    combine(seed, qHash(folder));
     combine(seed, in.showHidden ? 1 : 0);
     combine(seed, in.descending ? 1 : 0);
     combine(seed, qHash(in.sortBy));
@@ -133,36 +168,53 @@ QString LMCFileFolderModelCache::normalFolder(const QString &folder) {
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
+bool LMCFileFolderModelCache::getCachedFiles(const LMCFolderListingKey &key, QStringList &list) {
+    return lookUp(m_files, key.hash, &key, list);
+}
+
+bool LMCFileFolderModelCache::getCachedFolders(const LMCFolderListingKey &key, QStringList &list) {
+    return lookUp(m_folders, key.hash, &key, list);
+}
+
+void LMCFileFolderModelCache::saveFiles(const LMCFolderListingKey &key, const QStringList &list) {
+    save(m_files, key.in.folder, key.hash, &key, list);
+}
+
+void LMCFileFolderModelCache::saveFolders(const LMCFolderListingKey &key, const QStringList &list) {
+    save(m_folders, key.in.folder, key.hash, &key, list);
+}
+
 bool LMCFileFolderModelCache::getCachedFiles(quint64 key, QStringList &list) {
-    return lookUp(m_cachedFiles, key, list);
+    return lookUp(m_files, key, nullptr, list);
 }
 
 bool LMCFileFolderModelCache::getCachedFolders(quint64 key, QStringList &list) {
-    return lookUp(m_cachedFolders, key, list);
+    return lookUp(m_folders, key, nullptr, list);
 }
 
 void LMCFileFolderModelCache::saveFiles(const QString &folder, quint64 key, const QStringList &list) {
-    m_cachedFiles.insert(key, Listing{list, (key & 1) ? statesOf(list) : QList<QPair<qint64, qint64>>()});
-    m_keysOfFolder[normalFolder(folder)].insert(key);
+    save(m_files, normalFolder(folder), key, nullptr, list);
 }
 
 void LMCFileFolderModelCache::saveFolders(const QString &folder, quint64 key, const QStringList &list) {
-    m_cachedFolders.insert(key, Listing{list, (key & 1) ? statesOf(list) : QList<QPair<qint64, qint64>>()});
-    m_keysOfFolder[normalFolder(folder)].insert(key);
+    save(m_folders, normalFolder(folder), key, nullptr, list);
 }
 
 void LMCFileFolderModelCache::dropFolder(const QString &folder) {
     const QString f = normalFolder(folder);
-    const QSet<quint64> keys = m_keysOfFolder.take(f);
-    for(quint64 k : keys) {
-        m_cachedFiles.remove(k);
-        m_cachedFolders.remove(k);
+    for(Store *store : {&m_files, &m_folders}) {
+        const auto it = store->hashOfFolder.constFind(f);
+        if(it == store->hashOfFolder.constEnd())
+            continue;
+        store->byHash.remove(it.value());
+        store->hashOfFolder.erase(it);
     }
 }
 
 void LMCFileFolderModelCache::resetData() {
     qDebug() << "";
-    m_cachedFiles.clear();
-    m_cachedFolders.clear();
-    m_keysOfFolder.clear();
+    for(Store *store : {&m_files, &m_folders}) {
+        store->byHash.clear();
+        store->hashOfFolder.clear();
+    }
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Everything that shapes the listing of one folder. A listing is only reused when all
 // of it is equal, so every setting that changes which files appear, or their order,
 // belongs in here.
@@ -25,10 +27,23 @@ struct LMCFolderListingInputs {
     bool loadLivePhotos = true;
     bool archiveIgnoreLarger = false;
     int archiveIgnoreLargerSize = 2048;
+
+    bool operator==(const LMCFolderListingInputs &) const = default;
+};
+
+// The whole of what a listing is keyed by. The hash finds the entry; a hit needs all of
+// it equal, so two folders or settings that hash alike never answer for each other.
+struct LMCFolderListingKey {
+    qint64 stamp = 0;
+    LMCFolderListingInputs in; // its folder as normalFolder gives it
+    quint64 hash = 0;
 };
 
 // In-memory folder listings of the folder model, keyed by folder, a staleness stamp,
 // sort and filters. GUI thread only.
+// Each folder keeps one listing of files and one of folders: a listing under a new key
+// (the folder changed, or the sort or a filter did) replaces the folder's old one, so
+// the cache holds no more listings than folders were listed.
 // The stamp is the listed folder's own modification time: it moves when an entry is
 // added, removed or renamed. A file rewritten in place leaves it alone, yet where the
 // order or a filter goes by time or size (entriesMatter) its new time or size changes
@@ -52,6 +67,8 @@ public:
 
     // The lowest bit of a key is entriesMatter(in).
     static quint64 getKey(qint64 stamp, const LMCFolderListingInputs &in);
+    // getKey's hash together with all it was made of
+    static LMCFolderListingKey makeKey(qint64 stamp, const LMCFolderListingInputs &in);
     // whether the listing depends on the time or size of the entries it holds
     static bool entriesMatter(const LMCFolderListingInputs &in);
 
@@ -59,6 +76,12 @@ public:
     static QString normalFolder(const QString &folder);
 
     // False also when an entry the listing holds changed time or size since it was saved.
+    bool getCachedFiles(const LMCFolderListingKey &key, QStringList &list);
+    bool getCachedFolders(const LMCFolderListingKey &key, QStringList &list);
+    void saveFiles(const LMCFolderListingKey &key, const QStringList &list);
+    void saveFolders(const LMCFolderListingKey &key, const QStringList &list);
+    // By the hash alone, which is then trusted to tell folders apart; a listing saved
+    // this way is never a hit for a full key.
     bool getCachedFiles(quint64 key, QStringList &list);
     bool getCachedFolders(quint64 key, QStringList &list);
     void saveFiles(const QString &folder, quint64 key, const QStringList &list);
@@ -70,21 +93,30 @@ public:
 
     void resetData();
 
-    int countFiles() const { return int(m_cachedFiles.size()); }
-    int countFolders() const { return int(m_cachedFolders.size()); }
+    int countFiles() const { return int(m_files.byHash.size()); }
+    int countFolders() const { return int(m_folders.byHash.size()); }
 
 private:
     struct Listing {
+        QString folder; // normalised
+        // all of the key, where it was given
+        std::optional<LMCFolderListingKey> full;
         QStringList list;
         // modification time (ms) and size of each entry of list, in its order; empty
         // where they do not matter
         QList<QPair<qint64, qint64>> states;
     };
+    // Every listing is in both tables: a folder names the hash of its one listing.
+    struct Store {
+        QHash<quint64, Listing> byHash;
+        QHash<QString, quint64> hashOfFolder;
+    };
+    static quint64 hashOf(qint64 stamp, const LMCFolderListingInputs &in, const QString &folder);
     static QList<QPair<qint64, qint64>> statesOf(const QStringList &list);
-    static bool lookUp(QHash<quint64, Listing> &cache, quint64 key, QStringList &list);
+    static bool lookUp(Store &store, quint64 hash, const LMCFolderListingKey *full, QStringList &list);
+    static void save(Store &store, const QString &folder, quint64 hash, const LMCFolderListingKey *full,
+                     const QStringList &list);
 
-    QHash<quint64, Listing> m_cachedFiles;
-    QHash<quint64, Listing> m_cachedFolders;
-    // which keys belong to which folder, for dropFolder
-    QHash<QString, QSet<quint64>> m_keysOfFolder;
+    Store m_files;
+    Store m_folders;
 };

@@ -170,6 +170,121 @@ private Q_SLOTS:
         QCOMPARE(c.getCachedFiles(key, got), !checked);
     }
 
+    // A folder keeps one listing: a new key for it replaces the old one, whether the
+    // folder or a setting changed, and by either kind of key.
+    void oneListingPerFolder_data() {
+        QTest::addColumn<bool>("fullKey");
+        QTest::addColumn<bool>("settingChanges");
+        QTest::newRow("full key, folder changed") << true << false;
+        QTest::newRow("full key, sort changed") << true << true;
+        QTest::newRow("hash, folder changed") << false << false;
+        QTest::newRow("hash, sort changed") << false << true;
+    }
+    void oneListingPerFolder() {
+        QFETCH(bool, fullKey);
+        QFETCH(bool, settingChanges);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(',');
+        const QString dir = m_tmp.filePath("one/" + tag);
+        const QString other = m_tmp.filePath("one/" + tag + "_other");
+        const QString a = make("one/" + tag + "/a.jpg");
+        const QString o = make("one/" + tag + "_other/o.jpg");
+        setTime(dir, past());
+
+        LMCFileFolderModelCache c;
+        LMCFolderListingInputs in;
+        in.sortBy = "naturalname";
+        QStringList got;
+        // lists the folder as the model does: a hit, or a save under the new key
+        auto list = [&](const QString &folder, const QStringList &files) {
+            in.folder = folder;
+            const qint64 stamp = LMCFileFolderModelCache::getLastModified(folder, true, false);
+            const LMCFolderListingKey key = LMCFileFolderModelCache::makeKey(stamp, in);
+            const bool hit = fullKey ? c.getCachedFiles(key, got) : c.getCachedFiles(key.hash, got);
+            if(!hit) {
+                if(fullKey)
+                    c.saveFiles(key, files);
+                else
+                    c.saveFiles(folder, key.hash, files);
+                got = files;
+            }
+            return hit;
+        };
+
+        QVERIFY(!list(dir, {a}));
+        QVERIFY(list(dir, {a}));
+        const LMCFolderListingKey before = LMCFileFolderModelCache::makeKey(past().toMSecsSinceEpoch(), in);
+        QStringList now{a};
+        if(settingChanges) {
+            in.sortBy = "name";
+        } else {
+            now << make("one/" + tag + "/b.jpg");
+            setTime(dir, past().addMSecs(3));
+        }
+        QVERIFY(!list(dir, now));
+        QCOMPARE(c.countFiles(), 1);
+        QVERIFY(fullKey ? !c.getCachedFiles(before, got) : !c.getCachedFiles(before.hash, got));
+        QVERIFY(list(dir, now));
+        QCOMPARE(got, now);
+
+        // two folders, two listings; a folder dropped takes only its own
+        QVERIFY(!list(other, {o}));
+        QCOMPARE(c.countFiles(), 2);
+        QVERIFY(list(dir, now));
+        QVERIFY(list(other, {o}));
+        c.dropFolder(dir + "/");
+        QCOMPARE(c.countFiles(), 1);
+        QVERIFY(list(other, {o}));
+        QCOMPARE(got, QStringList{o});
+
+        // listings of folders are apart from those of files
+        c.saveFolders(other, 7, {});
+        QCOMPARE(c.countFiles(), 1);
+        QCOMPARE(c.countFolders(), 1);
+    }
+
+    // A key that hashes like another is not taken for it, and the listing that gives way
+    // to it leaves the other folder's later listings alone.
+    void hashCollision_data() {
+        QTest::addColumn<QString>("differs");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("stamp") << "stamp";
+        QTest::newRow("filter") << "filter";
+    }
+    void hashCollision() {
+        QFETCH(QString, differs);
+        LMCFolderListingInputs in;
+        in.folder = "/pictures/a";
+        in.sortBy = "naturalname";
+        const LMCFolderListingKey first = LMCFileFolderModelCache::makeKey(100, in);
+        if(differs == "folder")
+            in.folder = "/pictures/b";
+        else if(differs == "filter")
+            in.nameFilters = {"png"};
+        LMCFolderListingKey second = LMCFileFolderModelCache::makeKey(differs == "stamp" ? 200 : 100, in);
+        QVERIFY(second.hash != first.hash);
+        second.hash = first.hash;
+
+        LMCFileFolderModelCache c;
+        QStringList got;
+        c.saveFiles(first, {"/pictures/a/1.jpg"});
+        QVERIFY(!c.getCachedFiles(second, got));
+        QVERIFY(got.isEmpty());
+        c.saveFiles(second, {"/pictures/x/2.jpg"});
+        QCOMPARE(c.countFiles(), 1);
+        QVERIFY(!c.getCachedFiles(first, got));
+        QVERIFY(c.getCachedFiles(second, got));
+        QCOMPARE(got, QStringList{"/pictures/x/2.jpg"});
+
+        // a new listing of the first folder keeps the second's where they are apart
+        in.folder = "/pictures/a";
+        in.nameFilters.clear();
+        const LMCFolderListingKey third = LMCFileFolderModelCache::makeKey(300, in);
+        c.saveFiles(third, {"/pictures/a/3.jpg"});
+        QVERIFY(c.getCachedFiles(third, got));
+        QCOMPARE(c.getCachedFiles(second, got), differs == "folder");
+        QCOMPARE(c.countFiles(), differs == "folder" ? 2 : 1);
+    }
+
     // Through the folder model: sorted by size, a file that grew in place moves.
     void modelSortedBySizeSeesARewrite() {
         QVERIFY(LMCTestMirror::set("imageview", "SortImagesBy", "size"));

@@ -253,8 +253,8 @@ QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignore
     if(!readableIfThere(folder))
         return {};
 
-    const quint64 key = LMCFileFolderModelCache::getKey(LMCFileFolderModelCache::getLastModified(folder, true, false),
-                                                        listingInputs(folder, ignoreFiltersExceptDefault));
+    const LMCFolderListingKey key = LMCFileFolderModelCache::makeKey(LMCFileFolderModelCache::getLastModified(folder, true, false),
+                                                                     listingInputs(folder, ignoreFiltersExceptDefault));
     QStringList cached;
     if(m_cache.getCachedFiles(key, cached))
         return cached;
@@ -290,7 +290,7 @@ QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignore
     if(naturalSortWanted())
         naturalSort(list, list, s.getImageviewSortImagesAscending());
 
-    m_cache.saveFiles(folder, key, list);
+    m_cache.saveFiles(key, list);
     return list;
 }
 
@@ -403,7 +403,7 @@ QStringList LMCFileFolderModel::getAllFolders(const QString folder, const bool f
     LMCFolderListingInputs in = listingInputs(folder, false);
     // the forced flag changes the list as much as the setting does
     in.showHidden = showHidden;
-    const quint64 key = LMCFileFolderModelCache::getKey(LMCFileFolderModelCache::getLastModified(folder, false, true), in);
+    const LMCFolderListingKey key = LMCFileFolderModelCache::makeKey(LMCFileFolderModelCache::getLastModified(folder, false, true), in);
     QStringList cached;
     if(m_cache.getCachedFolders(key, cached))
         return cached;
@@ -431,7 +431,7 @@ QStringList LMCFileFolderModel::getAllFolders(const QString folder, const bool f
         naturalSort(list, names, LMCSettingsCPP::get().getImageviewSortImagesAscending());
     }
 
-    m_cache.saveFolders(folder, key, list);
+    m_cache.saveFolders(key, list);
     return list;
 }
 

@@ -1,5 +1,8 @@
 #include "lmc_scriptsimages.h"
 
+#include "images/provider/lmc_thumbnailcache.h"
+#include "lmc_configfiles.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -62,4 +65,9 @@ bool LMCScriptsImages::isSVG(QString path) {
     qDebug() << "args: path =" << path;
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
+}
+
+void LMCScriptsImages::removeThumbnailFor(QString path) {
+    qDebug() << "args: path =" << path;
+    LMCThumbnailCache::removeFor(LMCConfigFiles::get().thumbnailCacheBaseDir(), path);
 }

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The image services for the back end and, through its facade, for QML. It holds
-// what is used so far: the pixel density and the kind tests of the image view.
+// what is used so far: the pixel density, the kind tests of the image view and the
+// removal of a file's thumbnails.
 class LMCScriptsImages : public QObject {
 
     Q_OBJECT
@@ -27,6 +28,10 @@ public:
     bool isItAnimated(QString path);
     // By suffix, in any case: "svg" or "svgz".
     bool isSVG(QString path);
+
+    // Deletes the file's cached thumbnails in every size and its failure entry, so
+    // that the next request makes them anew. Nothing is reported.
+    void removeThumbnailFor(QString path);
 
     // What a decode found out about the file; called on the decoding threads.
     // animatedLearned follows when that changes the answer of isItAnimated.

@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE double getPixelDensity(QString modelName) { return LMCScriptsImages::get().getPixelDensity(modelName); }
     Q_INVOKABLE bool isItAnimated(QString path) { return LMCScriptsImages::get().isItAnimated(path); }
     Q_INVOKABLE bool isSVG(QString path) { return LMCScriptsImages::get().isSVG(path); }
+    // at once, not on a worker: the reload that follows must not find the old entry
+    Q_INVOKABLE void removeThumbnailFor(QString path) { LMCScriptsImages::get().removeThumbnailFor(path); }
 
 Q_SIGNALS:
     // a file shown as a still turned out to animate, or the other way round

@@ -4,6 +4,7 @@
 #include "../../helpers/lmc_testmain.h"
 #include "../../helpers/lmc_testmirror.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
+#include "images/provider/lmc_thumbnailcache.h"
 #include "lmc_configfiles.h"
 
 #include <QGuiApplication>
@@ -88,6 +89,31 @@ private Q_SLOTS:
             s.recordFrameCount(m_tmp.filePath(QStringLiteral("many%1.webp").arg(i)), 3);
         QVERIFY(!s.isItAnimated(m_tmp.filePath("many0.webp")));
         QVERIFY(s.isItAnimated(m_tmp.filePath("many4999.webp")));
+    }
+
+    // every size and the failure entry, in the configured folder; other files' stay
+    void removeThumbnailFor() {
+        const QString base = LMCConfigFiles::get().thumbnailCacheBaseDir();
+        const QString path = lmcWriteTestFile(m_tmp, "reload me.png", lmcTestPng(4, 4, Qt::red));
+        const QString other = lmcWriteTestFile(m_tmp, "other.png", lmcTestPng(4, 4, Qt::red));
+        QStringList mine;
+        QStringList kept;
+        for(const QString &p : {path, other}) {
+            const LMCThumbnailCache::Source source = LMCThumbnailCache::sourceFor(p);
+            for(const int w : {100, 200, 300, 600}) {
+                const LMCThumbnailCache::Bucket bucket = LMCThumbnailCache::bucketFor(QSize(w, w));
+                QVERIFY(LMCThumbnailCache::write(base, bucket, source, QImage::fromData(lmcTestPng(bucket.edge, 8, Qt::blue))));
+                (p == path ? mine : kept) << LMCThumbnailCache::cachePath(base, bucket, p);
+            }
+            QVERIFY(LMCThumbnailCache::writeFailure(base, source));
+            (p == path ? mine : kept) << LMCThumbnailCache::failureFolder(base) + "/" + LMCThumbnailCache::fileName(p);
+        }
+
+        LMCScriptsImages::get().removeThumbnailFor(path);
+        for(const QString &f : std::as_const(mine))
+            QVERIFY2(!QFile::exists(f), qPrintable(f));
+        for(const QString &f : std::as_const(kept))
+            QVERIFY2(QFile::exists(f), qPrintable(f));
     }
 
     void svgBySuffix() {
