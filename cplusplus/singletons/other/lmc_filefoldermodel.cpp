@@ -6,6 +6,7 @@
 #include "lmc_settingscpp.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/other/lmc_resolutioncache.h"
+#include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -78,9 +79,6 @@ void naturalSort(QStringList &list, const QStringList &by, bool ascending) {
 }
 
 bool naturalSortWanted() { return LMCSettingsCPP::get().getImageviewSortImagesBy() == QLatin1String("naturalname"); }
-
-// The archive plug-in's formats; the image handler's own test is not there yet.
-const QString archivePluginId = QStringLiteral("libarchive");
 
 }
 
@@ -304,13 +302,10 @@ bool LMCFileFolderModel::isArchiveOverLimit(const QFileInfo &info) const {
     const LMCSettingsCPP &s = LMCSettingsCPP::get();
     if(!s.getFiletypesArchiveIgnoreLargerThan())
         return false;
+    // the size first: it spares the archive test, which may read the file, for most files
     if(info.size() <= qint64(s.getFiletypesArchiveIgnoreLargerThanSize()) * 1048576)
         return false;
-    LMCImageHandler &h = LMCImageHandler::get();
-    const QSet<QString> suffixes = h.getEnabledSuffixes(archivePluginId);
-    if(suffixes.contains(info.suffix().toLower()) || suffixes.contains(info.completeSuffix().toLower()))
-        return true;
-    return h.getEnabledMimetypes(archivePluginId).contains(m_mimeDb.mimeTypeForFile(info).name());
+    return LMCScriptsImages::get().isArchive(info.absoluteFilePath(), false);
 }
 
 bool LMCFileFolderModel::keepPlain(const QFileInfo &info) const {

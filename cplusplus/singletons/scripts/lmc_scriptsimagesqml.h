@@ -21,6 +21,11 @@ public:
     Q_INVOKABLE double getPixelDensity(QString modelName) { return LMCScriptsImages::get().getPixelDensity(modelName); }
     Q_INVOKABLE bool isItAnimated(QString path) { return LMCScriptsImages::get().isItAnimated(path); }
     Q_INVOKABLE bool isSVG(QString path) { return LMCScriptsImages::get().isSVG(path); }
+    Q_INVOKABLE bool isPDFDocument(QString path) { return LMCScriptsImages::get().isPDFDocument(path); }
+    Q_INVOKABLE bool isArchive(QString path) { return LMCScriptsImages::get().isArchive(path, false); }
+    Q_INVOKABLE QStringList listArchiveContentWithoutThread(QString path) {
+        return LMCScriptsImages::get().listArchiveContentWithoutThread(path, QString());
+    }
 
 Q_SIGNALS:
     // a file shown as a still turned out to animate, or the other way round
