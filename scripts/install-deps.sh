@@ -29,6 +29,8 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   # reference thumbnailer for bench_thumbnails
   libvips-tools
+  # dcraw_emu, which the raw benchmark times beside the handler
+  libraw-bin
 )
 
 missing=()

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "../helpers/lmc_benchhandler.h"
+#include "../helpers/lmc_benchscene.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,19 +24,7 @@ namespace {
 QString g_jpeg;
 
 void makeFixture(const QString &dir) {
-    QImage img(6000, 4000, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 6000, 4000);
-    g.setColorAt(0, QColor(20, 60, 200));
-    g.setColorAt(0.5, QColor(240, 200, 40));
-    g.setColorAt(1, QColor(180, 30, 60));
-    p.fillRect(img.rect(), g);
-    // some detail, so the encoder has real work and the file a realistic size
-    for(int i = 0; i < 4000; ++i) {
-        p.setPen(QColor::fromHsv((i * 37) % 360, 200, 220));
-        p.drawLine((i * 7919) % 6000, (i * 104729) % 4000, (i * 1299709) % 6000, (i * 15485863) % 4000);
-    }
-    p.end();
+    const QImage img = lmcBenchScene();
     g_jpeg = dir + "/fixture-24mp.jpg";
     img.save(g_jpeg, "JPEG", 90);
 }
@@ -44,26 +35,10 @@ void setMs(benchmark::State &state, double totalMs) {
     state.counters["ms_per_image"] = totalMs / double(qMax<benchmark::IterationCount>(1, state.iterations()));
 }
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_Handler(benchmark::State &state) {
     const QSize requested = state.range(0) ? QSize(1920, 1080) : QSize();
-    double total = 0;
-    for(auto _ : state) {
-        state.PauseTiming();
-        LMCImageCache::get().resetData();
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        QSize full;
-        QString err;
-        const QImage img = LMCImageHandler::get().loadImage(g_jpeg, requested, full, err);
-        if(img.isNull())
-            state.SkipWithError("decode failed");
-        benchmark::DoNotOptimize(img.constBits());
-        total += msSince(start);
-    }
+    const double total = lmcTimeHandlerLoads(state, g_jpeg, requested);
     setMs(state, total);
 }
 BENCHMARK(BM_Handler)->ArgName("screen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -79,7 +54,7 @@ void BM_QImageReader(benchmark::State &state) {
         if(img.isNull())
             state.SkipWithError("decode failed");
         benchmark::DoNotOptimize(img.constBits());
-        total += msSince(start);
+        total += lmcMsSince(start);
     }
     setMs(state, total);
 }

@@ -2,6 +2,9 @@
 
 #include "images/lmc_imagecache.h"
 #include "images/plugins/lmc_imageplugin.h"
+#include "images/plugins/lmc_imageplugin_libarchive.h"
+#include "images/plugins/lmc_imageplugin_libraw.h"
+#include "images/plugins/lmc_imageplugin_pdf.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
 #include "images/plugins/lmc_imageplugin_video.h"
 #include "lmc_configfiles.h"
@@ -23,7 +26,10 @@ namespace {
 using Factory = std::function<LMCImagePlugin *()>;
 const QList<QPair<QString, Factory>> &pluginFactories() {
     static const QList<QPair<QString, Factory>> list = {
+        {QStringLiteral("pdf"), []() -> LMCImagePlugin * { return new LMCImagePluginPDF; }},
         {QStringLiteral("qt"), []() -> LMCImagePlugin * { return new LMCImagePluginQt; }},
+        {QStringLiteral("libraw"), []() -> LMCImagePlugin * { return new LMCImagePluginLibraw; }},
+        {QStringLiteral("libarchive"), []() -> LMCImagePlugin * { return new LMCImagePluginLibarchive; }},
         {QStringLiteral("video"), []() -> LMCImagePlugin * { return new LMCImagePluginVideo; }},
     };
     return list;

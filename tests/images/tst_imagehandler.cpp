@@ -135,9 +135,10 @@ private Q_SLOTS:
         QCOMPARE(order.size(), registered.size());
         QCOMPARE(QSet<QString>(order.cbegin(), order.cend()), QSet<QString>(registered.cbegin(), registered.cend()));
         // the preferred order is kept among those that exist
-        QCOMPARE(order, QStringList({"qt", "video"}));
+        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "video"}));
         QVERIFY(!h.hasPlugin("magick"));
-        QVERIFY(!h.isPluginAvailable("pdf"));
+        QVERIFY(!h.isPluginAvailable("libsai"));
+        QVERIFY(h.isPluginAvailable("pdf"));
         QVERIFY(h.isPluginAvailable("video"));
         QCOMPARE(LMCImageLibraries::isNeeded(), h.hasPlugin("magick") || h.hasPlugin("devil"));
 
@@ -175,10 +176,15 @@ private Q_SLOTS:
         LMCImagePlugin *video = h.plugin("video");
         QVERIFY(qt && video);
 
-        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "Qt Video"}));
-        QCOMPARE(h.getEnabledFormats().size(), 44 + 17);
-        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245}));
-        QCOMPARE(h.getNumFormatsEnabled(), int((qt->enabledSuffixes() + video->enabledSuffixes()).size()));
+        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "libraw", "LibArchive", "PDF", "Qt Video"}));
+        // Qt, libraw, libarchive, PDF and video tables; JPEG-2000 and PDF are off by default
+        QCOMPARE(h.getEnabledFormats().size(), 44 + 29 + 13 + 1 + 17 - 1);
+        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245, 54321}));
+        QSet<QString> allSuffixes;
+        for(const QString &key : h.registeredPlugins())
+            allSuffixes += h.plugin(key)->enabledSuffixes();
+        QCOMPARE(h.getNumFormatsEnabled(), int(allSuffixes.size()));
+        QCOMPARE(h.getEnabledSuffixes(), allSuffixes);
         QCOMPARE(h.getEnabledSuffixes(QStringList{"qt", "video", "all", "poppler"}), qt->enabledSuffixes() + video->enabledSuffixes());
         QVERIFY(h.getEnabledSuffixes("poppler").isEmpty());
         QVERIFY(h.getEnabledMimetypes("libmpv").isEmpty());
@@ -216,8 +222,8 @@ private Q_SLOTS:
         QCOMPARE(h.getImageWithPlugin("qt", path, QSize(), fullSize, err).size(), QSize(10, 10));
         QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"Qt\" not found.");
         QVERIFY(h.getImageWithPlugin("Qt", path, QSize(), fullSize, err).isNull());
-        QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"pdf\" not found.");
-        QVERIFY(h.getImageWithPlugin("pdf", path, QSize(), fullSize, err).isNull());
+        QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"libsai\" not found.");
+        QVERIFY(h.getImageWithPlugin("libsai", path, QSize(), fullSize, err).isNull());
     }
 
     // Per-plug-in answers follow a switch at once; the file follows its timer.
@@ -313,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(updated.count() > 0);
 
         QCOMPARE(qt->disabledFormats(), qt->defaultDisabledFormats());
-        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245}));
+        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245, 54321}));
         QVERIFY(h.isEnabled("Qt", 46215));
         QVERIFY(h.isEnabled("Qt Video", 99929));
         QVERIFY(h.getEnabledSuffixes().contains("webm"));
@@ -361,10 +367,10 @@ private Q_SLOTS:
                           QUrl());
         std::unique_ptr<QObject> obj(component.create());
         QVERIFY2(obj, qPrintable(component.errorString()));
-        QCOMPARE(obj->property("names").toStringList(), QStringList({"Qt", "Qt Video"}));
+        QCOMPARE(obj->property("names").toStringList(), LMCImageHandler::get().getPluginNames());
         QCOMPARE(obj->property("byList").toStringList().size(), LMCImageHandler::get().getEnabledSuffixes("video").size());
         QCOMPARE(obj->property("byKey").toStringList(), obj->property("byList").toStringList());
-        QCOMPARE(obj->property("all").toInt(), 61);
+        QCOMPARE(obj->property("all").toInt(), LMCImageHandler::get().getEnabledFormats().size());
         QCOMPARE(obj->property("name").toString(), QString("WebM"));
         QCOMPARE(obj->property("nameOfFile").toString(), QString("WebM"));
         QVERIFY(obj->property("profiles").toStringList().contains("::0"));

@@ -93,11 +93,10 @@ private Q_SLOTS:
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.startsWith("\n ** Lumento configuration:\n\n"), qPrintable(r.out));
         QVERIFY2(r.out.contains(QString::fromLatin1(qVersion())), qPrintable(r.out));
-        // a fresh start names only what this build uses: no image plug-in beyond Qt
-        // and video exists yet
-        for(const char *used : {" - LittleCMS: ", " - Video through Qt\n"})
+        // a fresh start names only what this build uses: the plug-ins that exist
+        for(const char *used : {" - LittleCMS: ", " - Video through Qt\n", " - LibRaw: ", " - QtPDF\n", " - LibArchive: "})
             QVERIFY2(r.out.contains(used), qPrintable(r.out));
-        for(const char *unused : {"LibRaw", "DevIL", "ImageMagick", "QtPDF", "LibArchive", "ZXing", "Exiv2", "LibSai", "Location", "Motion Photo"})
+        for(const char *unused : {"DevIL", "ImageMagick", "ZXing", "LibSai", "Location", "Motion Photo"})
             QVERIFY2(!r.out.contains(unused), unused);
     }
 

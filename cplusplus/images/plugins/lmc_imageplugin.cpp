@@ -244,3 +244,9 @@ void LMCImagePlugin::saveToFile() {
         qDebug() << file.errorString();
     }
 }
+
+QImage LMCImagePlugin::failLoad(QString &errorText, const QString &message) {
+    qWarning().noquote() << message;
+    errorText += message + QLatin1Char('\n');
+    return QImage();
+}

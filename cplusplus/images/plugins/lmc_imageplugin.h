@@ -90,6 +90,10 @@ protected:
     void setWritableFormats(const QSet<int> &writable);
     void loadSetttingsFromFiles();
 
+    // A failed load: logs the message as a warning, appends it and a line break to
+    // errorText and gives the null image to return.
+    static QImage failLoad(QString &errorText, const QString &message);
+
 private:
     // callers hold m_lock for writing
     void moveFormat(int format, bool enabled);

@@ -62,11 +62,7 @@ QImage LMCImagePluginVideo::loadImage(QString path, QSize requestedSize, QSize &
 
     const QString thumbnailer = LMCSettingsCPP::get().getFiletypesVideoThumbnailer();
 
-    auto fail = [&errorText](const QString &msg) {
-        qWarning() << msg;
-        errorText += msg + QLatin1Char('\n');
-        return QImage();
-    };
+    auto fail = [&errorText](const QString &msg) { return failLoad(errorText, msg); };
 
     if(thumbnailer.isEmpty())
         return fail(QStringLiteral("No video thumbnailer selected"));

@@ -4,7 +4,7 @@
 #include "images/provider/lmc_asyncimageresponsefolderthumbcache.h"
 #include "images/provider/lmc_asyncimageresponsethumb.h"
 #include "lmc_settingscpp.h"
-#include "singletons/other/lmc_filefoldermodel.h"
+#include "other/lmc_naturalorder.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
 
 #include <QDateTime>
@@ -79,9 +79,9 @@ QStringList LMCAsyncImageResponseFolderThumb::listImages(const QString &folder, 
     if(natural) {
         // the order of the folder model, numeric also in a C locale
         if(ascending)
-            std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return LMCFileFolderModel::naturalLess(a, b); });
+            std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return LMCNaturalOrder::less(a, b); });
         else
-            std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return LMCFileFolderModel::naturalLess(b, a); });
+            std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return LMCNaturalOrder::less(b, a); });
     }
 
     QStringList files;

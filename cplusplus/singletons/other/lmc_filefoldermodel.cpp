@@ -4,8 +4,10 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
+#include "other/lmc_naturalorder.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/other/lmc_resolutioncache.h"
+#include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -24,21 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-// QCollator is not safe to share between threads: one per thread.
-QCollator &naturalCollator() {
-    thread_local QCollator collator = []() {
-        // Qt's collator for the C locale ignores numeric mode and punctuation: with
-        // LANG=C "img10" would sort before "img2". Collate such systems as English.
-        const QLocale sys = QLocale::system();
-        QCollator c{sys.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : sys};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setIgnorePunctuation(true);
-        c.setNumericMode(true);
-        return c;
-    }();
-    return collator;
-}
 
 QDir::SortFlags listingSortFlags() {
     const LMCSettingsCPP &s = LMCSettingsCPP::get();
@@ -59,28 +46,7 @@ QDir::SortFlags listingSortFlags() {
     return flags;
 }
 
-// Sorts list by the natural order of by (same length). One sort key per entry: a
-// collator comparison per pair costs ten times as much on large folders.
-void naturalSort(QStringList &list, const QStringList &by, bool ascending) {
-    QCollator &c = naturalCollator();
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(size_t(by.size()));
-    for(qsizetype i = 0; i < by.size(); ++i)
-        keys.emplace_back(c.sortKey(by.at(i)), i);
-    std::sort(keys.begin(), keys.end(), [ascending](const auto &a, const auto &b) {
-        return ascending ? a.first.compare(b.first) < 0 : b.first.compare(a.first) < 0;
-    });
-    QStringList sorted;
-    sorted.reserve(list.size());
-    for(const auto &k : keys)
-        sorted << list.at(k.second);
-    list = sorted;
-}
-
 bool naturalSortWanted() { return LMCSettingsCPP::get().getImageviewSortImagesBy() == QLatin1String("naturalname"); }
-
-// The archive plug-in's formats; the image handler's own test is not there yet.
-const QString archivePluginId = QStringLiteral("libarchive");
 
 }
 
@@ -194,7 +160,7 @@ LMCFolderListingInputs LMCFileFolderModel::listingInputs(const QString &folder, 
     return in;
 }
 
-bool LMCFileFolderModel::naturalLess(const QString &a, const QString &b) { return naturalCollator().compare(a, b) < 0; }
+bool LMCFileFolderModel::naturalLess(const QString &a, const QString &b) { return LMCNaturalOrder::less(a, b); }
 
 // QDir lists an unreadable folder as an empty one: ask the system why instead.
 QString LMCFileFolderModel::folderProblem(const QString &folder) {
@@ -288,7 +254,7 @@ QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignore
     }
 
     if(naturalSortWanted())
-        naturalSort(list, list, s.getImageviewSortImagesAscending());
+        LMCNaturalOrder::sort(list, s.getImageviewSortImagesAscending());
 
     m_cache.saveFiles(key, list);
     return list;
@@ -304,13 +270,10 @@ bool LMCFileFolderModel::isArchiveOverLimit(const QFileInfo &info) const {
     const LMCSettingsCPP &s = LMCSettingsCPP::get();
     if(!s.getFiletypesArchiveIgnoreLargerThan())
         return false;
+    // the size first: it spares the archive test, which may read the file, for most files
     if(info.size() <= qint64(s.getFiletypesArchiveIgnoreLargerThanSize()) * 1048576)
         return false;
-    LMCImageHandler &h = LMCImageHandler::get();
-    const QSet<QString> suffixes = h.getEnabledSuffixes(archivePluginId);
-    if(suffixes.contains(info.suffix().toLower()) || suffixes.contains(info.completeSuffix().toLower()))
-        return true;
-    return h.getEnabledMimetypes(archivePluginId).contains(m_mimeDb.mimeTypeForFile(info).name());
+    return LMCScriptsImages::get().isArchive(info.absoluteFilePath(), false);
 }
 
 bool LMCFileFolderModel::keepPlain(const QFileInfo &info) const {
@@ -428,7 +391,7 @@ QStringList LMCFileFolderModel::getAllFolders(const QString folder, const bool f
         names.reserve(entries.size());
         for(const QFileInfo &i : entries)
             names << i.fileName();
-        naturalSort(list, names, LMCSettingsCPP::get().getImageviewSortImagesAscending());
+        LMCNaturalOrder::sort(list, names, LMCSettingsCPP::get().getImageviewSortImagesAscending());
     }
 
     m_cache.saveFolders(key, list);

@@ -4,6 +4,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
 #include "other/lmc_helper.h"
+#include "other/lmc_naturalorder.h"
 
 #include <QCollator>
 #include <QDBusConnection>
@@ -33,17 +34,6 @@
 #include <cmath>
 
 namespace {
-
-QCollator naturalCollator() {
-    // the C locale's collator compares plain code points, numeric mode and case
-    // included, which a session started with LANG=C would otherwise get
-    const QLocale system = QLocale::system();
-    QCollator c{system.language() == QLocale::C ? QLocale(QLocale::English) : system};
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    c.setIgnorePunctuation(true);
-    c.setNumericMode(true);
-    return c;
-}
 
 QString readText(const QString &file) {
     QFile f(file);
@@ -185,11 +175,7 @@ bool LMCScriptsFilesPaths::doesItExist(QString path) {
 }
 
 void LMCScriptsFilesPaths::sortNaturally(QStringList &list, bool ascending) {
-    const QCollator c = naturalCollator();
-    if(ascending)
-        std::sort(list.begin(), list.end(), [&c](const QString &a, const QString &b) { return c.compare(a, b) < 0; });
-    else
-        std::sort(list.begin(), list.end(), [&c](const QString &a, const QString &b) { return c.compare(a, b) > 0; });
+    LMCNaturalOrder::sort(list, ascending);
 }
 
 QStringList LMCScriptsFilesPaths::getFoldersIn(QString path) {

@@ -2,15 +2,35 @@
 
 #include "images/provider/lmc_thumbnailcache.h"
 #include "lmc_configfiles.h"
+#include "other/lmc_naturalorder.h"
+#include "images/lmc_imagehandler.h"
+#include "images/plugins/lmc_imageplugin_libarchive.h"
+#include "lmc_settingscpp.h"
+#include "singletons/scripts/lmc_scriptsmetadata.h"
 
+#include <QCollator>
+#include <QColorSpace>
+#include <QDateTime>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeDatabase>
+#include <QTransform>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // Only a flag per file: a long session of browsing stays far below a megabyte.
 constexpr int kRememberedFiles = 4096;
+
+const QString archivePluginId = QStringLiteral("libarchive");
 
 } // namespace
 
@@ -19,7 +39,17 @@ LMCScriptsImages &LMCScriptsImages::get() {
     return instance;
 }
 
-LMCScriptsImages::LMCScriptsImages() : QObject(nullptr), m_frames(kRememberedFiles) {}
+LMCScriptsImages::LMCScriptsImages() : QObject(nullptr), m_frames(kRememberedFiles) {
+    // Direct: the first caller may be a decoding thread without an event loop, which
+    // would then own this object and never run a queued slot.
+    connect(
+        &LMCImageHandler::get(), &LMCImageHandler::formatsUpdated, this,
+        [this]() {
+            const QMutexLocker lock(&m_archiveMutex);
+            m_archiveContent.clear();
+        },
+        Qt::DirectConnection);
+}
 
 double LMCScriptsImages::getPixelDensity(QString modelName) {
     Q_UNUSED(modelName)
@@ -48,6 +78,51 @@ bool LMCScriptsImages::isItAnimated(QString path) {
     return animatedBySuffix(path);
 }
 
+void LMCScriptsImages::applyExifOrientation(QString path, QImage &img) {
+
+    qDebug() << "args: path =" << path;
+
+    const int orientation = LMCScriptsMetaData::get().getExifOrientation(path);
+    if(orientation == 1)
+        return;
+
+    // the turned copies are new images: the colour space would be lost with them
+    const QColorSpace space = img.colorSpace();
+    auto rotate = [&img](int degrees) { img = img.transformed(QTransform().rotate(degrees), Qt::FastTransformation); };
+    auto mirror = [&img]() { img = img.mirrored(true, false); };
+    switch(orientation) {
+    case 2:
+        mirror();
+        break;
+    case 3:
+        rotate(180);
+        break;
+    case 4:
+        mirror();
+        rotate(180);
+        break;
+    case 5:
+        rotate(90);
+        mirror();
+        break;
+    case 6:
+        rotate(90);
+        break;
+    case 7:
+        rotate(270);
+        mirror();
+        break;
+    case 8:
+        rotate(270);
+        break;
+    default:
+        qWarning() << "Unexpected orientation value received:" << orientation;
+        return;
+    }
+    if(space.isValid())
+        img.setColorSpace(space);
+}
+
 void LMCScriptsImages::recordFrameCount(const QString &path, int frames) {
     const bool animated = frames > 1;
     bool before = false;
@@ -70,4 +145,106 @@ bool LMCScriptsImages::isSVG(QString path) {
 void LMCScriptsImages::removeThumbnailFor(QString path) {
     qDebug() << "args: path =" << path;
     LMCThumbnailCache::removeFor(LMCConfigFiles::get().thumbnailCacheBaseDir(), path);
+}
+
+bool LMCScriptsImages::isPDFDocument(QString path) {
+    qDebug() << "args: path =" << path;
+    LMCImageHandler &h = LMCImageHandler::get();
+    const QFileInfo info(path);
+    const QSet<QString> suffixes = h.getEnabledSuffixes(QStringLiteral("pdf"));
+    if(suffixes.contains(info.suffix().toLower()) || suffixes.contains(info.completeSuffix().toLower()))
+        return true;
+    // while the format is off there is nothing to match: the file is not read
+    const QSet<QString> mimetypes = h.getEnabledMimetypes(QStringLiteral("pdf"));
+    return !mimetypes.isEmpty() && mimetypes.contains(QMimeDatabase().mimeTypeForFile(path).name());
+}
+
+bool LMCScriptsImages::isArchive(QString path, bool skipMimeTypeCheck) {
+    LMCImageHandler &h = LMCImageHandler::get();
+    const QFileInfo info(path);
+    const QSet<QString> suffixes = h.getEnabledSuffixes(archivePluginId);
+    if(suffixes.contains(info.suffix().toLower()) || suffixes.contains(info.completeSuffix().toLower()))
+        return true;
+    if(skipMimeTypeCheck)
+        return false;
+    // without MIME types to match, the file need not be read at all
+    const QSet<QString> mimetypes = h.getEnabledMimetypes(archivePluginId);
+    return !mimetypes.isEmpty() && mimetypes.contains(QMimeDatabase().mimeTypeForFile(path).name());
+}
+
+QString LMCScriptsImages::archiveCacheKey(const QString &path) {
+    const LMCSettingsCPP &s = LMCSettingsCPP::get();
+    const QDateTime modified = QFileInfo(path).lastModified();
+    // one multi-argument call: a "%2" in the path is not filled in again
+    return QStringLiteral("%1::%2::%3::%4")
+        .arg(QString::number(modified.isValid() ? modified.toMSecsSinceEpoch() : qint64(0)), path,
+             s.getImageviewSortImagesAscending() ? QStringLiteral("1") : QStringLiteral("0"),
+             QString::number(s.getFiletypesArchiveDontLoadMoreFilesThan() ? s.getFiletypesArchiveDontLoadMoreFilesThanCount() : -1));
+}
+
+QStringList LMCScriptsImages::listArchiveContentWithoutThread(QString path, QString cacheKey) {
+
+    qDebug() << "args: path =" << path;
+    qDebug() << "args: cacheKey =" << cacheKey;
+
+    if(cacheKey.isEmpty()) {
+        cacheKey = archiveCacheKey(path);
+        qDebug() << "Constructed cacheKey =" << cacheKey;
+    }
+
+    {
+        const QMutexLocker lock(&m_archiveMutex);
+        const auto it = m_archiveContent.constFind(cacheKey);
+        if(it != m_archiveContent.constEnd()) {
+            qDebug() << "Found cached content, using that.";
+            return it.value();
+        }
+    }
+
+    const LMCSettingsCPP &s = LMCSettingsCPP::get();
+    const bool limited = s.getFiletypesArchiveDontLoadMoreFilesThan();
+    const qint64 limit = s.getFiletypesArchiveDontLoadMoreFilesThanCount();
+    const QSet<QString> suffixes = LMCImageHandler::get().getEnabledSuffixes(QStringLiteral("all"));
+
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    archive *a = archive_read_new();
+    archive_read_support_filter_all(a);
+    archive_read_support_format_all(a);
+    const int opened = archive_read_open_filename(a, QFile::encodeName(absolute).constData(), 10240);
+    if(opened != ARCHIVE_OK) {
+        qWarning() << "ERROR: archive_read_open_filename() returned code of" << opened;
+        qWarning() << "Archive:" << absolute;
+        archive_read_free(a);
+        return {};
+    }
+
+    QStringList content;
+    qint64 count = 0;
+    archive_entry *entry = nullptr;
+    for(;;) {
+        const int r = archive_read_next_header(a, &entry);
+        // a warning (a name not in the locale's charset, say) still gives the entry
+        if(r != ARCHIVE_OK && r != ARCHIVE_WARN)
+            break;
+        ++count;
+        const QString name = LMCImagePluginLibarchive::memberName(entry);
+        if(!name.isEmpty() && LMCImagePluginLibarchive::memberRefusal(entry, name).isEmpty() && !isArchive(name, true)) {
+            const QFileInfo info(name);
+            if(suffixes.contains(info.suffix().toLower()) || suffixes.contains(info.completeSuffix().toLower()))
+                content << name;
+        }
+        // every entry counts, and the one past the limit is still taken
+        if(limited && count > limit)
+            break;
+    }
+
+    const int freed = archive_read_free(a);
+    if(freed != ARCHIVE_OK)
+        qWarning() << "ERROR: archive_read_free() returned code of" << freed;
+
+    LMCNaturalOrder::sort(content, s.getImageviewSortImagesAscending());
+
+    const QMutexLocker lock(&m_archiveMutex);
+    m_archiveContent.insert(cacheKey, content);
+    return content;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QCache>
+#include <QImage>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The image services for the back end and, through its facade, for QML. It holds
 // what is used so far: the pixel density, the kind tests of the image view and the
@@ -33,6 +36,23 @@ public:
     // that the next request makes them anew. Nothing is reported.
     void removeThumbnailFor(QString path);
 
+    // A document by its enabled suffix or complete suffix for "pdf", else by its
+    // MIME type (name and content).
+    bool isPDFDocument(QString path);
+
+    // An archive by its enabled suffix or complete suffix for "libarchive", else by
+    // its MIME type unless skipMimeTypeCheck (member names are no files on disk).
+    bool isArchive(QString path, bool skipMimeTypeCheck);
+
+    // The archive's image members (regular files only) in natural order, from the
+    // cache when the archive, the sort direction and the member limit are unchanged.
+    // An empty cacheKey is built from the path. Safe on any thread.
+    QStringList listArchiveContentWithoutThread(QString path, QString cacheKey);
+
+    // Turns a decoded image upright by the file's Exif orientation (fast, exact
+    // quarter turns and mirrors); the colour space stays. Safe on any thread.
+    void applyExifOrientation(QString path, QImage &img);
+
     // What a decode found out about the file; called on the decoding threads.
     // animatedLearned follows when that changes the answer of isItAnimated.
     void recordFrameCount(const QString &path, int frames);
@@ -44,6 +64,12 @@ private:
     LMCScriptsImages();
 
     static bool animatedBySuffix(const QString &path);
+    static QString archiveCacheKey(const QString &path);
+
+    // guards m_archiveContent, which listings on several threads fill
+    QMutex m_archiveMutex;
+    // cache key -> member list; emptied when the enabled formats change
+    QMap<QString, QStringList> m_archiveContent;
 
     QMutex m_framesLock;
     // path -> frame count; bounded, the least recently asked go first

@@ -23,6 +23,11 @@ public:
     Q_INVOKABLE bool isSVG(QString path) { return LMCScriptsImages::get().isSVG(path); }
     // at once, not on a worker: the reload that follows must not find the old entry
     Q_INVOKABLE void removeThumbnailFor(QString path) { LMCScriptsImages::get().removeThumbnailFor(path); }
+    Q_INVOKABLE bool isPDFDocument(QString path) { return LMCScriptsImages::get().isPDFDocument(path); }
+    Q_INVOKABLE bool isArchive(QString path) { return LMCScriptsImages::get().isArchive(path, false); }
+    Q_INVOKABLE QStringList listArchiveContentWithoutThread(QString path) {
+        return LMCScriptsImages::get().listArchiveContentWithoutThread(path, QString());
+    }
 
 Q_SIGNALS:
     // a file shown as a still turned out to animate, or the other way round

@@ -174,6 +174,51 @@ private Q_SLOTS:
         QCOMPARE(m.getAllFiles(dir, false, false).size(), 6);
     }
 
+    // Sparse 3 GB files: the size is real, no byte of it is written. Archives by the
+    // archive test (suffix, complete suffix), others untouched, in both listings.
+    void archiveLimit_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"big.bin", "big.tar.Z", "big.zip", "small.zip"};
+        const QStringList limited{"big.bin", "small.zip"};
+        for(const bool plain : {false, true}) {
+            const QString kind = plain ? "plain: " : "filtered: ";
+            // the filtered listing keeps only enabled suffixes: no .bin
+            const QStringList allShown = plain ? all : QStringList{"big.tar.Z", "big.zip", "small.zip"};
+            const QStringList limitedShown = plain ? limited : QStringList{"small.zip"};
+            QTest::newRow(qPrintable(kind + "off")) << false << 2048 << plain << allShown;
+            QTest::newRow(qPrintable(kind + "on at 2048 MB")) << true << 2048 << plain << limitedShown;
+            QTest::newRow(qPrintable(kind + "on at 4096 MB")) << true << 4096 << plain << allShown;
+        }
+    }
+    void archiveLimit() {
+        QFETCH(bool, on);
+        QFETCH(int, megabytes);
+        QFETCH(bool, plain);
+        QFETCH(QStringList, expected);
+        const qint64 threeGB = qint64(3) * 1024 * 1024 * 1024;
+        for(const char *n : {"archives/big.zip", "archives/big.tar.Z", "archives/big.bin"}) {
+            QFile f(m_tmp.filePath(n));
+            if(f.size() != threeGB) {
+                QDir().mkpath(QFileInfo(f).absolutePath());
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                QVERIFY(f.resize(threeGB));
+            }
+        }
+        make("archives/small.zip", 100);
+        LMCTestMirror::set("filetypes", "ArchiveIgnoreLargerThan", on ? "1" : "0");
+        LMCTestMirror::set("filetypes", "ArchiveIgnoreLargerThanSize", QString::number(megabytes));
+        LMCFileFolderModel m;
+        if(plain) {
+            m.setRestrictToSuffixes({});
+            m.setRestrictToMimeTypes({});
+        }
+        QCOMPARE(names(m.getAllFiles(m_tmp.filePath("archives"), false, false)), expected);
+        LMCTestMirror::set("filetypes", "ArchiveIgnoreLargerThanSize", "2048");
+    }
+
     void cacheKey() {
         LMCFolderListingInputs in;
         in.folder = "/a";

@@ -63,10 +63,10 @@ class TestScriptsConfig : public QObject {
         };
         return {
             {"isImageMagickSupportEnabled", plugin("magick"), " - ImageMagick: " MagickLibVersionText},
-            {"isLibRawSupportEnabled", plugin("libraw"), " - LibRaw: " + QString(libraw_version())},
+            {"isLibRawSupportEnabled", true, " - LibRaw: " + QString(libraw_version())},
             {"isDevILSupportEnabled", plugin("devil"), " - DevIL: " + QString::number(IL_VERSION)},
             {"isPDFSupportEnabled", plugin("pdf"), " - QtPDF"},
-            {"isLibArchiveSupportEnabled", plugin("libarchive"), " - LibArchive: " ARCHIVE_VERSION_ONLY_STRING},
+            {"isLibArchiveSupportEnabled", true, " - LibArchive: " ARCHIVE_VERSION_ONLY_STRING},
             {"isVideoQtSupportEnabled", plugin("video"), " - Video through Qt"},
             {nullptr, plugin("libsai"), " - LibSai"},
             {"isLCMS2SupportEnabled", true, " - LittleCMS: " + QString::number(LCMS_VERSION)},
