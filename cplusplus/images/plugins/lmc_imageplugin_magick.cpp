@@ -2,16 +2,25 @@
 
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagelibraries.h"
+#include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <Magick++.h>
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 
@@ -154,7 +163,78 @@ LMCImagePluginMagick::Coder queryCoder(const QString &name) {
     return c;
 }
 
+// The answers of the last start, when nothing they depend on has changed since;
+// empty otherwise. One line of the key, then one line per format name.
+QHash<QString, LMCImagePluginMagick::Coder> readCoderCache(const QString &file, const QByteArray &key) {
+    QHash<QString, LMCImagePluginMagick::Coder> coders;
+    QFile f(file);
+    if(!f.open(QIODevice::ReadOnly))
+        return coders;
+    if(f.readLine().trimmed() != key)
+        return coders;
+    while(!f.atEnd()) {
+        const QList<QByteArray> parts = f.readLine().trimmed().split(' ');
+        if(parts.size() != 3 || parts.at(0).isEmpty())
+            return {};
+        coders.insert(QString::fromLatin1(parts.at(0)), {parts.at(1) == "1", parts.at(2) == "1"});
+    }
+    return coders;
+}
+
+void writeCoderCache(const QString &file, const QByteArray &key, const QHash<QString, LMCImagePluginMagick::Coder> &coders) {
+    QSaveFile f(file);
+    if(!f.open(QIODevice::WriteOnly)) {
+        qWarning() << "LMCImagePluginMagick: unable to write" << file;
+        return;
+    }
+    QByteArray out = key + '\n';
+    for(auto it = coders.constBegin(); it != coders.constEnd(); ++it)
+        out += it.key().toLatin1() + ' ' + (it.value().readable ? '1' : '0') + ' ' + (it.value().writable ? '1' : '0') + '\n';
+    f.write(out);
+    if(!f.commit())
+        qWarning() << "LMCImagePluginMagick: unable to write" << file;
+}
+
 } // namespace
+
+QByteArray LMCImagePluginMagick::coderCacheKey() {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    size_t n = 0;
+    hash.addData(QByteArray(MagickCore::GetMagickVersion(&n)));
+    hash.addData(LMCImageLibraries::magickPolicy());
+
+    // every rule in force, the site's included, as ImageMagick lists them
+    char *text = nullptr;
+    size_t size = 0;
+    if(FILE *stream = open_memstream(&text, &size)) {
+        MagickCore::ExceptionInfo *exception = MagickCore::AcquireExceptionInfo();
+        MagickCore::ListPolicyInfo(stream, exception);
+        MagickCore::DestroyExceptionInfo(exception);
+        std::fclose(stream);
+        hash.addData(QByteArray(text, qsizetype(size)));
+        std::free(text);
+    }
+
+    // the modules present, so an added or replaced coder is asked anew
+    QStringList dirs = qEnvironmentVariable("MAGICK_CODER_MODULE_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    dirs << QString::fromUtf8(MAGICKCORE_LIBRARY_PATH);
+    for(const QString &dir : std::as_const(dirs)) {
+        QStringList entries;
+        QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+        while(it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            entries << QStringLiteral("%1 %2 %3").arg(info.absoluteFilePath()).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+        }
+        entries.sort();
+        hash.addData(entries.join(QLatin1Char('\n')).toUtf8());
+    }
+    return hash.result().toHex();
+}
+
+QString LMCImagePluginMagick::coderCacheFile() {
+    return QDir(LMCConfigFiles::get().cacheDir()).filePath(QStringLiteral("imagemagick-coders"));
+}
 
 LMCImagePluginMagick::LMCImagePluginMagick(QObject *parent) : LMCImagePlugin(parent) {
 
@@ -181,14 +261,30 @@ LMCImagePluginMagick::LMCImagePluginMagick(QObject *parent) : LMCImagePlugin(par
     const bool ready = LMCImageLibraries::isInitialised();
 
     const FormatTable candidates = candidateFormats();
+    // Asking loads nearly every coder module with the libraries behind it, on the GUI
+    // thread at start-up: the answers are kept for the next start.
     QHash<QString, Coder> coders;
-    if(ready)
-        for(auto it = candidates.constBegin(); it != candidates.constEnd(); ++it)
-            for(const QString &suffix : it.value().at(1)) {
-                const QString name = magickFormat(suffix);
-                if(!coders.contains(name))
-                    coders.insert(name, queryCoder(name));
-            }
+    if(ready) {
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray key = coderCacheKey();
+        coders = readCoderCache(coderCacheFile(), key);
+        bool complete = !coders.isEmpty();
+        for(auto it = candidates.constBegin(); complete && it != candidates.constEnd(); ++it)
+            for(const QString &suffix : it.value().at(1))
+                complete = complete && coders.contains(magickFormat(suffix));
+        if(!complete) {
+            coders.clear();
+            for(auto it = candidates.constBegin(); it != candidates.constEnd(); ++it)
+                for(const QString &suffix : it.value().at(1)) {
+                    const QString name = magickFormat(suffix);
+                    if(!coders.contains(name))
+                        coders.insert(name, queryCoder(name));
+                }
+            writeCoderCache(coderCacheFile(), key, coders);
+        }
+        qDebug() << "coders" << (complete ? "from the cache" : "asked") << "in" << timer.elapsed() << "ms";
+    }
 
     FormatTable kept;
     QSet<int> writable;

@@ -43,6 +43,11 @@ public:
         bool writable = false;
     };
 
+    // The coder answers are kept in the cache folder under a key of the ImageMagick
+    // version, the policies in force and the coder modules present.
+    static QByteArray coderCacheKey();
+    static QString coderCacheFile();
+
 private:
     QHash<QString, QString> m_suffixToMagickFormat;
     // coder name -> the rows it reads for

@@ -111,7 +111,11 @@ private Q_SLOTS:
         QVERIFY(m_plugin->isAvailable());
     }
 
-    void cleanup() { QVERIFY2(!QFile::exists(marker()), "an external program was started"); }
+    void cleanup() {
+        const bool ran = QFile::exists(marker());
+        QFile::remove(marker());
+        QVERIFY2(!ran, "an external program was started");
+    }
 
     // Our rules hold over the site's: Debian's own lets EPI, EPSF and AI through.
     void policy_data() {
@@ -198,6 +202,54 @@ private Q_SLOTS:
         // JPEG-2000 and G4 fax are here; BPG is missing, the PostScript family denied
         QCOMPARE(off, QSet<int>({13245, 56789}));
         QCOMPARE(m_plugin->disabledFormats(), off);
+    }
+
+    // The answers of one start serve the next while nothing they depend on has
+    // changed; anything else is asked anew and written back.
+    void coderCache_data() {
+        QTest::addColumn<QByteArray>("keyLine");
+        QTest::addColumn<QByteArray>("pcxLine");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("pcx");
+        const QByteArray key = LMCImagePluginMagick::coderCacheKey();
+        QTest::newRow("current key: taken as it is") << key << QByteArray("PCX 0 0") << true << false;
+        QTest::newRow("other key: asked anew") << QByteArray("0123") << QByteArray("PCX 0 0") << true << true;
+        QTest::newRow("damaged line") << key << QByteArray("PCX 0") << true << true;
+        QTest::newRow("a name missing") << key << QByteArray("PCX 0 0") << false << true;
+    }
+    void coderCache() {
+        QFETCH(QByteArray, keyLine);
+        QFETCH(QByteArray, pcxLine);
+        QFETCH(bool, complete);
+        QFETCH(bool, pcx);
+        const QString file = LMCImagePluginMagick::coderCacheFile();
+        const QByteArray key = LMCImagePluginMagick::coderCacheKey();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readLine().trimmed(), key);
+        QList<QByteArray> lines = f.readAll().split('\n');
+        f.close();
+        QVERIFY(lines.contains("PCX 1 1"));
+
+        lines.removeAll("PCX 1 1");
+        lines.removeAll(QByteArray());
+        if(complete)
+            lines << pcxLine;
+        else
+            lines.removeAll("XWD 1 1");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(keyLine + '\n' + lines.join('\n') + '\n');
+        f.close();
+
+        QCOMPARE(LMCImagePluginMagick().formats().contains(25566), pcx);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readLine().trimmed(), key);
+        QCOMPARE(f.readAll().split('\n').contains("PCX 1 1"), pcx);
+        f.close();
+        if(!pcx) {
+            QFile::remove(file);
+            QVERIFY(LMCImagePluginMagick().formats().contains(25566));
+        }
     }
 
     void formatHints_data() {
