@@ -409,7 +409,10 @@ QImage LMCImagePluginMagick::loadImage(QString path, QSize requestedSize, QSize 
         if(!requestedSize.isEmpty()) {
             scaled = true;
             const QSize target = fullSize.scaled(requestedSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-            const Magick::Geometry geometry(size_t(target.width()), size_t(target.height()), 0, 0);
+            Magick::Geometry geometry(size_t(target.width()), size_t(target.height()), 0, 0);
+            // the target keeps the aspect ratio already; fitted again, ImageMagick's
+            // rounding can come out a pixel narrower than the size the caller expects
+            geometry.aspect(true);
             if(scalesAsThumbnail(target))
                 image.thumbnail(geometry);
             else

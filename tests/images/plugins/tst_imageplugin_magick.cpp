@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <limits>
@@ -303,6 +304,60 @@ private Q_SLOTS:
         QVERIFY(near(img.pixel(48, 16), QColor(0, 0, 255), tolerance));
         QCOMPARE(m_plugin->loadSize(path), QSize(64, 32));
         QVERIFY(isCached(path));
+    }
+
+    // Cut short or with bytes flipped, each either decodes at its size or fails with a
+    // reason; nothing hangs or crashes.
+    void damagedCopies_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("truncate");
+        for(const char *suffix : {"pcx", "xwd", "psd", "heic"}) {
+            QTest::addRow("%s truncated", suffix) << QString(suffix) << true;
+            QTest::addRow("%s flipped", suffix) << QString(suffix) << false;
+        }
+    }
+    void damagedCopies() {
+        QFETCH(QString, suffix);
+        QFETCH(bool, truncate);
+        if(!QFile::exists(convert))
+            QSKIP("no /usr/bin/convert to make the fixture");
+        const QString path = converted(halves(QSize(64, 32)), "damaged." + suffix);
+        QVERIFY(!path.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray data = f.readAll();
+        if(truncate)
+            data.truncate(data.size() / 2);
+        else
+            for(qsizetype i = 7; i < data.size(); i += 13)
+                data[i] = char(~data[i]);
+        QVERIFY(f.resize(0));
+        f.seek(0);
+        f.write(data);
+        f.close();
+        QString err;
+        const QImage img = load(path, QSize(), &err);
+        if(img.isNull())
+            QVERIFY(!err.isEmpty());
+        else
+            QCOMPARE(img.size(), QSize(64, 32));
+        m_plugin->loadSize(path);
+    }
+
+    // Calls on several threads share nothing but the read-only tables.
+    void concurrentLoads() {
+        const QString path = uniquePath("shared.ppm");
+        QVERIFY(halves(QSize(120, 80)).save(path, "PPM"));
+        QList<QSize> requests;
+        for(int i = 0; i < 16; ++i)
+            requests << QSize(40 + i * 20, 40 + i * 20);
+        const QList<QSize> sizes = QtConcurrent::blockingMapped(requests, [this, path](const QSize &r) {
+            QSize full;
+            QString err;
+            return m_plugin->loadImage(path, r, full, err).size();
+        });
+        for(int i = 0; i < requests.size(); ++i)
+            QCOMPARE(sizes.at(i), QSize(120, 80).scaled(requests.at(i), Qt::KeepAspectRatio));
     }
 
     // Under 300 a side through thumbnail(), from 300 through resize(); either way the
