@@ -7,6 +7,7 @@
 #include <Magick++.h>
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 
@@ -66,6 +67,8 @@ void LMCImageLibraries::ensureInitialised() {
     std::call_once(initOnce, []() {
         // Without a path ImageMagick looks up the running executable itself, which is
         // what argv[0] gave, and nothing here has to reach the application object.
+        QElapsedTimer timer;
+        timer.start();
         bool magick = true;
         try {
             Magick::InitializeMagick(nullptr);
@@ -80,7 +83,7 @@ void LMCImageLibraries::ensureInitialised() {
         // a failed ImageMagick is not reported as ready
         initialised = magick;
         if(magick)
-            qDebug() << "image libraries initialised";
+            qDebug() << "image libraries initialised in" << timer.elapsed() << "ms";
     });
 }
 
