@@ -204,6 +204,7 @@ QByteArray LMCImagePluginMagick::coderCacheKey() {
     hash.addData(LMCImageLibraries::magickPolicy());
 
     // every rule in force, the site's included, as ImageMagick lists them
+#if defined(Q_OS_UNIX)
     char *text = nullptr;
     size_t size = 0;
     if(FILE *stream = open_memstream(&text, &size)) {
@@ -214,6 +215,10 @@ QByteArray LMCImagePluginMagick::coderCacheKey() {
         hash.addData(QByteArray(text, qsizetype(size)));
         std::free(text);
     }
+#else
+    // without a listing the answers cannot be tied to the site's rules
+    hash.addData(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+#endif
 
     // the modules present, so an added or replaced coder is asked anew
     QStringList dirs = qEnvironmentVariable("MAGICK_CODER_MODULE_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
