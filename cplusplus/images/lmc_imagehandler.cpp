@@ -4,6 +4,7 @@
 #include "images/plugins/lmc_imageplugin.h"
 #include "images/plugins/lmc_imageplugin_libarchive.h"
 #include "images/plugins/lmc_imageplugin_libraw.h"
+#include "images/plugins/lmc_imageplugin_magick.h"
 #include "images/plugins/lmc_imageplugin_pdf.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
 #include "images/plugins/lmc_imageplugin_video.h"
@@ -30,6 +31,7 @@ const QList<QPair<QString, Factory>> &pluginFactories() {
         {QStringLiteral("qt"), []() -> LMCImagePlugin * { return new LMCImagePluginQt; }},
         {QStringLiteral("libraw"), []() -> LMCImagePlugin * { return new LMCImagePluginLibraw; }},
         {QStringLiteral("libarchive"), []() -> LMCImagePlugin * { return new LMCImagePluginLibarchive; }},
+        {QStringLiteral("magick"), []() -> LMCImagePlugin * { return new LMCImagePluginMagick; }},
         {QStringLiteral("video"), []() -> LMCImagePlugin * { return new LMCImagePluginVideo; }},
     };
     return list;
@@ -126,18 +128,46 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
             img = p->loadImage(path, requestedSize, fullSize, errorText);
             if(!img.isNull())
                 return img;
+            tried.append(p);
         }
     }
 
-    if(LMCImagePlugin *magick = m_plugins.value(QStringLiteral("magick"), nullptr))
-        return magick->loadImage(path, requestedSize, fullSize, errorText);
+    LMCImagePlugin *magick = m_plugins.value(QStringLiteral("magick"), nullptr);
+    if(magick == nullptr) {
+        // a plug-in that tried has already said why it failed
+        qDebug() << "No plug-in loaded the file, and there is no ImageMagick fallback:" << path;
+        if(errorText.trimmed().isEmpty())
+            errorText += QStringLiteral("No plug-in reads this file type (no ImageMagick fallback available)\n");
+        return QImage();
+    }
+    // it has said why already, and a second decode would say the same
+    if(tried.contains(magick))
+        return QImage();
 
-    // Nothing to fall back on until the ImageMagick plug-in exists; a plug-in that
-    // tried has already said why it failed.
-    qDebug() << "No plug-in loaded the file, and there is no ImageMagick fallback:" << path;
-    if(errorText.trimmed().isEmpty())
-        errorText += QStringLiteral("No plug-in reads this file type (no ImageMagick fallback available)\n");
-    return QImage();
+    // The last resort does not bring back a format the user switched off: a suffix
+    // that some plug-in knows but none has enabled is not read. A file whose content
+    // is of a switched-off format is dropped by the plug-in itself.
+    bool known = false;
+    bool enabled = false;
+    for(const QString &key : std::as_const(m_loadOrder)) {
+        LMCImagePlugin *p = m_plugins.value(key, nullptr);
+        if(p == nullptr)
+            continue;
+        for(const QString &s : {suffix, complete}) {
+            const int id = p->suffixToFormat().value(s, -1);
+            if(id != -1) {
+                known = true;
+                enabled = enabled || p->isFormatEnabled(id);
+            }
+        }
+    }
+    if(known && !enabled) {
+        qDebug() << "Format of the file is disabled:" << path;
+        errorText += QStringLiteral("This file format is disabled\n");
+        return QImage();
+    }
+
+    return magick->loadImage(path, requestedSize, fullSize, errorText);
 }
 
 QSize LMCImageHandler::getSize(QString path) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+
 // ImageMagick and DevIL need one global initialisation before their first use. The
-// first image does not need either, so it never runs at start-up: once its first frame
-// is on screen the program asks for it if a registered plug-in needs it, and whatever
-// decodes through these libraries asks for it before it does.
+// ImageMagick plug-in asks the library for its coders when the image handler creates
+// it, so start-up initialises before anything creates the handler: ImageMagick with
+// our policy and limits. The plug-in asks for it too, so a handler created earlier
+// (a console mode, a test) never meets a library without our policy.
 class LMCImageLibraries {
 
 public:
@@ -11,8 +14,12 @@ public:
     // comes while the initialisation runs waits for it to finish.
     static void ensureInitialised();
 
-    // True once both are ready; false while not yet asked or after ImageMagick failed.
+    // True once both are ready; false while not yet asked or after ImageMagick failed,
+    // which includes a policy of ours that could not be installed.
     static bool isInitialised();
+
+    // The ImageMagick policy the program installs (a resource).
+    static QByteArray magickPolicy();
 
     // Whether a registered image plug-in decodes through either library. GUI thread:
     // it asks the image handler.

@@ -15,7 +15,6 @@
 #include "singletons/scripts/lmc_scriptslocalization.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -23,8 +22,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThreadPool>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <clocale>
@@ -63,29 +60,9 @@ void storeForcedVariant(const QString &variant) {
     LMCSettingsCPP::get().setGeneralInterfaceVariant(variant);
 }
 
-// ImageMagick and DevIL wait until the window has drawn its first frame and then
-// initialise on a worker thread. A window that starts hidden draws nothing, so a timer
-// stands in for its first frame.
-void initialiseImageLibrariesLater(QQmlApplicationEngine &engine, const QElapsedTimer &sinceStart) {
-    // the later of the two starts finds the work done and returns at once
-    auto start = []() { QThreadPool::globalInstance()->start([]() { LMCImageLibraries::ensureInitialised(); }); };
-    const QList<QObject *> roots = engine.rootObjects();
-    if(auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first()))
-        QObject::connect(window, &QQuickWindow::frameSwapped, QCoreApplication::instance(),
-                         [start, &sinceStart]() {
-                             qDebug() << "first frame after" << sinceStart.elapsed() << "ms";
-                             start();
-                         },
-                         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    QTimer::singleShot(2000, QCoreApplication::instance(), start);
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-
-    QElapsedTimer sinceStart;
-    sinceStart.start();
 
     std::setlocale(LC_ALL, "C.UTF-8");
 
@@ -152,6 +129,10 @@ int main(int argc, char **argv) {
 
     // (an extension package named on the command line is installed here once extensions exist)
 
+    // ImageMagick with our policy and limits before anything creates the image
+    // handler, whose plug-in asks it for its coders (the migrations may)
+    LMCImageLibraries::ensureInitialised();
+
     const int checks = startup.performChecksAndUpdates();
 
     if(app.forceModern() || app.forceIntegrated())
@@ -189,10 +170,6 @@ int main(int argc, char **argv) {
     engine.addImageProvider(QStringLiteral("dragthumb"), new LMCAsyncImageProviderDragThumb);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     LMCScriptsLocalization::get().setEngine(&engine);
-
-    // only a plug-in that decodes through them needs ImageMagick or DevIL
-    if(LMCImageLibraries::isNeeded())
-        initialiseImageLibrariesLater(engine, sinceStart);
 
     const int exitCode = app.exec();
     // A video frame still being made is given up within its wait slice rather than

@@ -115,19 +115,18 @@ private Q_SLOTS:
         // no enabled suffix, but the content is a PNG
         QCOMPARE(h.loadImage(fixture("picture.dat", {30, 20}, "PNG"), QSize(), fullSize, err).size(), QSize(30, 20));
 
-        // a plug-in that failed by suffix is not asked again by MIME type: each says
-        // once why it has no picture
+        // a plug-in that failed by suffix is not asked again by MIME type nor as the
+        // last resort: each says once why it has no picture
         err.clear();
         QVERIFY(h.loadImage(textFile("clip.mp4", "garbage"), QSize(), fullSize, err).isNull());
-        QCOMPARE(err, QString("Video thumbnailer not found: ffmpegthumbnailer\n"));
+        QCOMPARE(err, QString("Video thumbnailer not found: ffmpegthumbnailer\nFailed to read image\n"));
 
         err.clear();
         QVERIFY(h.loadImage(textFile("broken.png", "nothing"), QSize(), fullSize, err).isNull());
-        QCOMPARE(err, QString("image reader and QImage unable to read image\n"));
+        QCOMPARE(err, QString("image reader and QImage unable to read image\nFailed to read image\n"));
     }
 
-    // Only what exists is asked; the missing last resort says so instead of failing
-    // without a word.
+    // Only what exists is asked; the last resort says why it has no picture.
     void registeredPluginsOnly() {
         LMCImageHandler &h = LMCImageHandler::get();
         const QStringList registered = h.registeredPlugins();
@@ -135,8 +134,8 @@ private Q_SLOTS:
         QCOMPARE(order.size(), registered.size());
         QCOMPARE(QSet<QString>(order.cbegin(), order.cend()), QSet<QString>(registered.cbegin(), registered.cend()));
         // the preferred order is kept among those that exist
-        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "video"}));
-        QVERIFY(!h.hasPlugin("magick"));
+        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "magick", "video"}));
+        QVERIFY(h.hasPlugin("magick"));
         QVERIFY(!h.isPluginAvailable("libsai"));
         QVERIFY(h.isPluginAvailable("pdf"));
         QVERIFY(h.isPluginAvailable("video"));
@@ -145,7 +144,7 @@ private Q_SLOTS:
         QSize fullSize;
         QString err;
         QVERIFY(h.loadImage(textFile("nothing.xyz", "garbage"), QSize(), fullSize, err).isNull());
-        QCOMPARE(err, QString("No plug-in reads this file type (no ImageMagick fallback available)\n"));
+        QCOMPARE(err, QString("Failed to read image\n"));
     }
 
     void followsSymbolicLinks() {
@@ -176,10 +175,14 @@ private Q_SLOTS:
         LMCImagePlugin *video = h.plugin("video");
         QVERIFY(qt && video);
 
-        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "libraw", "LibArchive", "PDF", "Qt Video"}));
-        // Qt, libraw, libarchive, PDF and video tables; JPEG-2000 and PDF are off by default
-        QCOMPARE(h.getEnabledFormats().size(), 44 + 29 + 13 + 1 + 17 - 1);
-        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245, 54321}));
+        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "ImageMagick", "libraw", "LibArchive", "PDF", "Qt Video"}));
+        // the union of the tables; JPEG-2000, PDF and G4 fax are off by default
+        QSet<int> allFormats;
+        for(const QString &key : h.registeredPlugins())
+            allFormats += h.plugin(key)->enabledFormats();
+        QCOMPARE(h.getEnabledFormats(), allFormats);
+        QVERIFY(allFormats.size() > 44 + 29 + 13 + 1 + 17 - 1);
+        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245, 54321, 56789}));
         QSet<QString> allSuffixes;
         for(const QString &key : h.registeredPlugins())
             allSuffixes += h.plugin(key)->enabledSuffixes();
@@ -205,12 +208,12 @@ private Q_SLOTS:
         QCOMPARE(h.getCategoryForFormat(56478), QString("video"));
         QCOMPARE(h.getCategoryForFormat(11485), QString("image"));
         QCOMPARE(h.getCategoryForFormat(1), QString());
-        QCOMPARE(h.getPluginsForFormat(11485), QStringList({"Qt"}));
+        QCOMPARE(h.getPluginsForFormat(11485), QStringList({"Qt", "ImageMagick"}));
         QCOMPARE(h.getAllSuffixesForFormat(11485), QStringList({"jpeg", "jpg", "jpe", "jif"}));
         QCOMPARE(h.getMimetypesForFormat(33221).size(), 4);
 
         QVERIFY(h.canWrite("out.PNG"));
-        QVERIFY(!h.canWrite("out.svg"));
+        QVERIFY(h.canWrite("out.pcx")); // through ImageMagick
         QVERIFY(!h.canWrite("out.mp4"));
     }
 
@@ -258,8 +261,9 @@ private Q_SLOTS:
     void allAnswersFollowSwitches_data() {
         QTest::addColumn<bool>("onPlugin");
         QTest::addColumn<int>("format");
-        QTest::newRow("through the handler") << false << 46215; // PNG
-        QTest::newRow("on the plug-in") << true << 11485;       // JPEG
+        // formats only Qt has: ImageMagick keeps PNG and JPEG in the answers
+        QTest::newRow("through the handler") << false << 53218; // animated cursors
+        QTest::newRow("on the plug-in") << true << 97621;       // Krita
     }
     void allAnswersFollowSwitches() {
         QFETCH(bool, onPlugin);
@@ -319,7 +323,7 @@ private Q_SLOTS:
         QVERIFY(updated.count() > 0);
 
         QCOMPARE(qt->disabledFormats(), qt->defaultDisabledFormats());
-        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245, 54321}));
+        QCOMPARE(h.getDisabledFormats(), QSet<int>({13245, 54321, 56789}));
         QVERIFY(h.isEnabled("Qt", 46215));
         QVERIFY(h.isEnabled("Qt Video", 99929));
         QVERIFY(h.getEnabledSuffixes().contains("webm"));

@@ -94,9 +94,9 @@ private Q_SLOTS:
         QVERIFY2(r.out.startsWith("\n ** Lumento configuration:\n\n"), qPrintable(r.out));
         QVERIFY2(r.out.contains(QString::fromLatin1(qVersion())), qPrintable(r.out));
         // a fresh start names only what this build uses: the plug-ins that exist
-        for(const char *used : {" - LittleCMS: ", " - Video through Qt\n", " - LibRaw: ", " - QtPDF\n", " - LibArchive: "})
+        for(const char *used : {" - LittleCMS: ", " - Video through Qt\n", " - LibRaw: ", " - QtPDF\n", " - LibArchive: ", " - ImageMagick: "})
             QVERIFY2(r.out.contains(used), qPrintable(r.out));
-        for(const char *unused : {"DevIL", "ImageMagick", "ZXing", "LibSai", "Location", "Motion Photo"})
+        for(const char *unused : {"DevIL", "ZXing", "LibSai", "Location", "Motion Photo"})
             QVERIFY2(!r.out.contains(unused), unused);
     }
 
@@ -168,11 +168,9 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(last.readAll()), photo);
     }
 
-    // A window that starts hidden draws no frame: the image libraries are initialised
-    // all the same, a little later.
-    // No plug-in decodes through ImageMagick or DevIL yet, so not even the timer that
-    // stands in for the first frame of a hidden window may start them.
-    void hiddenStartLeavesImageLibrariesAlone() {
+    // ImageMagick is ready, with its policy, before the image handler's plug-in asks it
+    // for its coders, also when the window starts hidden and draws no frame.
+    void imageLibrariesBeforeHandler() {
         QDir(m_data).removeRecursively();
         const QString photo = m_tmp.path() + "/hidden.png";
         QImage(4, 4, QImage::Format_RGB32).save(photo);
@@ -182,16 +180,17 @@ private Q_SLOTS:
         first.start(LUMENTO_BINARY, {"--debug", "--start-in-tray", photo});
         QVERIFY(first.waitForStarted());
 
-        // well past the two seconds of the stand-in timer
         QString log;
         QElapsedTimer since;
         since.start();
-        while(since.elapsed() < 3000) {
+        while(since.elapsed() < 20000 && !log.contains(QRegularExpression("coders (asked|from the cache) in"))) {
             first.waitForReadyRead(100);
             log += QString::fromLocal8Bit(first.readAllStandardError());
         }
-        QVERIFY2(!log.contains("image libraries initialised"), qPrintable(log));
-        QVERIFY2(!log.contains("first frame after"), qPrintable(log));
+        const qsizetype ready = log.indexOf("image libraries initialised");
+        QVERIFY2(ready >= 0, qPrintable(log));
+        QVERIFY2(ready < log.indexOf(QRegularExpression("coders (asked|from the cache) in")), qPrintable(log));
+        QVERIFY2(!log.contains("policy could not be installed"), qPrintable(log));
 
         QCOMPARE(run({"--quit"}).code, 0);
         QVERIFY(first.waitForFinished(20000));

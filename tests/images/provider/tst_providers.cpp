@@ -315,8 +315,9 @@ private Q_SLOTS:
         const QImage img = r.image();
         QVERIFY(img.width() >= 1125 && img.height() >= 900);
         QVERIFY(!LMCProviderFull::failureFor(path).isEmpty());
+        // ImageMagick, asked next for PNG, refuses it as well
         if(!reason.isEmpty())
-            QCOMPARE(LMCProviderFull::failureFor(path), reason);
+            QCOMPARE(LMCProviderFull::failureFor(path), reason + "\nFailed to read image");
         // and the next image loads as ever
         Request next(*m_full, fixture("after-hostile.png", {30, 20}));
         QVERIFY(next.waitFinished());
