@@ -2,6 +2,7 @@
 
 #include "images/lmc_imagecache.h"
 #include "images/plugins/lmc_imageplugin.h"
+#include "images/plugins/lmc_imageplugin_devil.h"
 #include "images/plugins/lmc_imageplugin_libarchive.h"
 #include "images/plugins/lmc_imageplugin_libraw.h"
 #include "images/plugins/lmc_imageplugin_pdf.h"
@@ -30,6 +31,7 @@ const QList<QPair<QString, Factory>> &pluginFactories() {
         {QStringLiteral("qt"), []() -> LMCImagePlugin * { return new LMCImagePluginQt; }},
         {QStringLiteral("libraw"), []() -> LMCImagePlugin * { return new LMCImagePluginLibraw; }},
         {QStringLiteral("libarchive"), []() -> LMCImagePlugin * { return new LMCImagePluginLibarchive; }},
+        {QStringLiteral("devil"), []() -> LMCImagePlugin * { return new LMCImagePluginDevIL; }},
         {QStringLiteral("video"), []() -> LMCImagePlugin * { return new LMCImagePluginVideo; }},
     };
     return list;
