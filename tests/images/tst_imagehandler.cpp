@@ -123,7 +123,7 @@ private Q_SLOTS:
 
         err.clear();
         QVERIFY(h.loadImage(textFile("broken.png", "nothing"), QSize(), fullSize, err).isNull());
-        QCOMPARE(err, QString("image reader and QImage unable to read image\n"));
+        QCOMPARE(err, QString("image reader and QImage unable to read image\nFailed to load image with DevIL\n"));
     }
 
     // Only what exists is asked; the missing last resort says so instead of failing
@@ -135,12 +135,13 @@ private Q_SLOTS:
         QCOMPARE(order.size(), registered.size());
         QCOMPARE(QSet<QString>(order.cbegin(), order.cend()), QSet<QString>(registered.cbegin(), registered.cend()));
         // the preferred order is kept among those that exist
-        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "video"}));
+        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "devil", "video"}));
         QVERIFY(!h.hasPlugin("magick"));
         QVERIFY(!h.isPluginAvailable("libsai"));
         QVERIFY(h.isPluginAvailable("pdf"));
         QVERIFY(h.isPluginAvailable("video"));
-        QCOMPARE(LMCImageLibraries::isNeeded(), h.hasPlugin("magick") || h.hasPlugin("devil"));
+        // DevIL decodes in a program of its own and needs nothing initialised here
+        QCOMPARE(LMCImageLibraries::isNeeded(), h.hasPlugin("magick"));
 
         QSize fullSize;
         QString err;
@@ -176,9 +177,10 @@ private Q_SLOTS:
         LMCImagePlugin *video = h.plugin("video");
         QVERIFY(qt && video);
 
-        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "libraw", "LibArchive", "PDF", "Qt Video"}));
-        // Qt, libraw, libarchive, PDF and video tables; JPEG-2000 and PDF are off by default
-        QCOMPARE(h.getEnabledFormats().size(), 44 + 29 + 13 + 1 + 17 - 1);
+        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "DevIL", "libraw", "LibArchive", "PDF", "Qt Video"}));
+        // Qt, libraw, libarchive, PDF and video tables and the 9 formats only DevIL has;
+        // JPEG-2000 and PDF are off by default
+        QCOMPARE(h.getEnabledFormats().size(), 44 + 29 + 13 + 1 + 17 + 9 - 1);
         QCOMPARE(h.getDisabledFormats(), QSet<int>({13245, 54321}));
         QSet<QString> allSuffixes;
         for(const QString &key : h.registeredPlugins())
@@ -205,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(h.getCategoryForFormat(56478), QString("video"));
         QCOMPARE(h.getCategoryForFormat(11485), QString("image"));
         QCOMPARE(h.getCategoryForFormat(1), QString());
-        QCOMPARE(h.getPluginsForFormat(11485), QStringList({"Qt"}));
+        QCOMPARE(h.getPluginsForFormat(11485), QStringList({"Qt", "DevIL"}));
         QCOMPARE(h.getAllSuffixesForFormat(11485), QStringList({"jpeg", "jpg", "jpe", "jif"}));
         QCOMPARE(h.getMimetypesForFormat(33221).size(), 4);
 
@@ -258,8 +260,9 @@ private Q_SLOTS:
     void allAnswersFollowSwitches_data() {
         QTest::addColumn<bool>("onPlugin");
         QTest::addColumn<int>("format");
-        QTest::newRow("through the handler") << false << 46215; // PNG
-        QTest::newRow("on the plug-in") << true << 11485;       // JPEG
+        // formats no other plug-in lists, so that the "all" answers follow Qt's switch
+        QTest::newRow("through the handler") << false << 84523; // OpenRaster
+        QTest::newRow("on the plug-in") << true << 97621;       // Krita
     }
     void allAnswersFollowSwitches() {
         QFETCH(bool, onPlugin);
