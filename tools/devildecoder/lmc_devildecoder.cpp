@@ -1,20 +1,17 @@
 // lumento-devil-decoder: decodes one image with DevIL and writes it to standard
 // output (see lmc_devilanswer.h). DevIL runs here and not in the viewer because
 // damaged files make it spin forever or crash; here that costs only this process,
-// which the viewer stops after a few seconds.
+// which the viewer stops after a few seconds. It links nothing but DevIL, so that
+// it starts fast: the viewer scales what it sends.
 //
-//   lumento-devil-decoder image <path> <limitMB> [<width> <height>]
+//   lumento-devil-decoder image <path> <limitMB>
 //   lumento-devil-decoder size <path> <limitMB>
 //
-// limitMB is the viewer's allocation limit for one decoded picture; a width and
-// height of at least 1 ask for the picture fitted inside them.
+// limitMB is the viewer's allocation limit for one decoded picture.
 
 #include "lmc_devilanswer.h"
 
 #include <IL/il.h>
-
-#include <QImage>
-#include <QString>
 
 #include <cerrno>
 #include <charconv>
@@ -41,9 +38,9 @@ bool parseNumber(const char *text, long long &value) {
 }
 
 // The decoded picture and DevIL's copy of it in its own sample format (up to four
-// float samples a pixel) must fit; the libraries themselves need the rest.
+// float samples a pixel) must fit; the libraries themselves need far less than the rest.
 void limitProcess(long long limitMB) {
-    if(limitMB > 0) {
+    if(limitMB > 0 && limitMB < (1LL << 32)) {
         const rlim_t bytes = rlim_t(limitMB * 4 + 512) * 1024 * 1024;
         const rlimit as{bytes, bytes};
         setrlimit(RLIMIT_AS, &as);
@@ -68,22 +65,19 @@ bool writeAll(const void *data, size_t size) {
     return true;
 }
 
-bool answer(lmcdevil::Status status, const std::string &message, std::uint32_t fullWidth = 0, std::uint32_t fullHeight = 0,
-            const QImage &pixels = QImage()) {
+bool answer(lmcdevil::Status status, const std::string &message, std::uint32_t width = 0, std::uint32_t height = 0,
+            const ILubyte *pixels = nullptr) {
     lmcdevil::AnswerHeader h{};
     std::memcpy(h.magic, lmcdevil::answerMagic, sizeof(h.magic));
     h.status = status;
-    h.fullWidth = fullWidth;
-    h.fullHeight = fullHeight;
-    h.width = std::uint32_t(pixels.width());
-    h.height = std::uint32_t(pixels.height());
-    h.pixelFormat = pixels.isNull() ? 0 : std::uint32_t(pixels.format());
+    h.width = width;
+    h.height = height;
     const std::string text = message.substr(0, lmcdevil::maxMessageLength);
     h.messageLength = std::uint32_t(text.size());
     if(!writeAll(&h, sizeof(h)) || !writeAll(text.data(), text.size()))
         return false;
-    if(!pixels.isNull())
-        return writeAll(pixels.constBits(), size_t(pixels.sizeInBytes()));
+    if(pixels != nullptr)
+        return writeAll(pixels, size_t(width) * height * 4);
     return true;
 }
 
@@ -121,7 +115,7 @@ bool decodeSize(const char *path) {
                   std::uint32_t(ilGetInteger(IL_IMAGE_HEIGHT)));
 }
 
-bool decodeImage(const char *path, long long limitMB, long long width, long long height) {
+bool decodeImage(const char *path, long long limitMB) {
     BoundImage image;
     std::string errors = collectDevILErrors();
     if(!errors.empty())
@@ -143,40 +137,30 @@ bool decodeImage(const char *path, long long limitMB, long long width, long long
     if(!errors.empty())
         return fail(errors);
 
-    const int iw = ilGetInteger(IL_IMAGE_WIDTH);
-    const int ih = ilGetInteger(IL_IMAGE_HEIGHT);
+    const ILint width = ilGetInteger(IL_IMAGE_WIDTH);
+    const ILint height = ilGetInteger(IL_IMAGE_HEIGHT);
     errors = collectDevILErrors();
     if(!errors.empty())
         return fail(errors);
 
     // A header that overstates the size can leave DevIL with fewer bytes than
-    // pixels: reading on would leak whatever lies behind them.
+    // pixels: sending them all would leak whatever lies behind.
     const ILubyte *data = ilGetData();
-    if(data == nullptr || iw <= 0 || ih <= 0 || qint64(ilGetInteger(IL_IMAGE_SIZE_OF_DATA)) < qint64(iw) * ih * 4)
+    if(data == nullptr || width <= 0 || height <= 0 ||
+       static_cast<long long>(ilGetInteger(IL_IMAGE_SIZE_OF_DATA)) < static_cast<long long>(width) * height * 4)
         return fail("Failed to create QImage with DevIL (unknown error)!");
 
-    QImage img(data, iw, ih, qsizetype(iw) * 4, QImage::Format_RGBA8888);
-    if(width >= 1 && height >= 1)
-        img = img.scaled(QSize(int(qMin(width, 1LL << 30)), int(qMin(height, 1LL << 30))), Qt::KeepAspectRatio,
-                         Qt::SmoothTransformation);
-    else
-        img = img.copy();
-    if(img.isNull() || img.depth() != 32 || img.bytesPerLine() != qsizetype(img.width()) * 4)
-        return fail("Failed to create QImage with DevIL (unknown error)!");
-
-    return answer(lmcdevil::Decoded, std::string(), std::uint32_t(iw), std::uint32_t(ih), img);
+    return answer(lmcdevil::Decoded, std::string(), std::uint32_t(width), std::uint32_t(height), data);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     const bool sizeOnly = argc == 4 && std::strcmp(argv[1], "size") == 0;
-    const bool image = (argc == 4 || argc == 6) && std::strcmp(argv[1], "image") == 0;
-    long long limitMB = 0, width = 0, height = 0;
-    if((!sizeOnly && !image) || !parseNumber(argv[3], limitMB) ||
-       (argc == 6 && (!parseNumber(argv[4], width) || !parseNumber(argv[5], height)))) {
-        std::fprintf(stderr, "usage: %s image <path> <limitMB> [<width> <height>]\n       %s size <path> <limitMB>\n", argv[0],
-                     argv[0]);
+    const bool image = argc == 4 && std::strcmp(argv[1], "image") == 0;
+    long long limitMB = 0;
+    if((!sizeOnly && !image) || !parseNumber(argv[3], limitMB)) {
+        std::fprintf(stderr, "usage: %s image|size <path> <limitMB>\n", argv[0]);
         return 2;
     }
 
@@ -187,6 +171,6 @@ int main(int argc, char **argv) {
     ilEnable(IL_ORIGIN_SET);
     ilOriginFunc(IL_ORIGIN_UPPER_LEFT);
 
-    const bool written = sizeOnly ? decodeSize(argv[2]) : decodeImage(argv[2], limitMB, width, height);
+    const bool written = sizeOnly ? decodeSize(argv[2]) : decodeImage(argv[2], limitMB);
     return written ? 0 : 1;
 }

@@ -60,20 +60,6 @@ int limitMB() {
 
 int remainingMs(const QDeadlineTimer &deadline) { return int(qBound(qint64(0), deadline.remainingTime(), qint64(INT_MAX))); }
 
-bool isFourByteFormat(quint32 format) {
-    switch(format) {
-    case QImage::Format_RGBA8888:
-    case QImage::Format_RGBA8888_Premultiplied:
-    case QImage::Format_RGBX8888:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-    case QImage::Format_RGB32:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 LMCImagePluginDevIL::LMCImagePluginDevIL(QObject *parent) : LMCImagePlugin(parent) {
@@ -104,7 +90,7 @@ void LMCImagePluginDevIL::setDecoderProgram(const QString &program) {
 
 // Reads while it waits, so a helper writing more than the pipe holds never blocks on
 // us; the pixels go straight into the image that is handed out.
-LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, bool sizeOnly, QSize requestedSize) const {
+LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, bool sizeOnly) const {
 
     Answer a;
     const QString program = decoderProgram();
@@ -114,9 +100,7 @@ LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, boo
     }
 
     const int limit = limitMB();
-    QStringList args{sizeOnly ? QStringLiteral("size") : QStringLiteral("image"), path, QString::number(limit)};
-    if(!sizeOnly && !requestedSize.isEmpty())
-        args << QString::number(requestedSize.width()) << QString::number(requestedSize.height());
+    const QStringList args{sizeOnly ? QStringLiteral("size") : QStringLiteral("image"), path, QString::number(limit)};
 
     QProcess proc;
     proc.setStandardInputFile(QProcess::nullDevice());
@@ -187,18 +171,16 @@ LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, boo
         return a;
     }
 
-    const bool sizeValid = h.fullWidth >= 1 && h.fullHeight >= 1 && h.fullWidth <= INT_MAX && h.fullHeight <= INT_MAX;
-    const bool noPixels = h.width == 0 && h.height == 0;
-    // never allocate more than the helper was allowed to decode
-    const bool pixelsValid = h.width >= 1 && h.height >= 1 && isFourByteFormat(h.pixelFormat) &&
-                             qint64(h.width) * qint64(h.height) * 4 <= qint64(limit) * 1024 * 1024;
-    if(!sizeValid || (sizeOnly ? !noPixels : !pixelsValid)) {
+    // pixels are never allocated beyond what the helper was allowed to decode
+    const bool sizeValid = h.width >= 1 && h.height >= 1 && h.width <= INT_MAX && h.height <= INT_MAX &&
+                           (sizeOnly || qint64(h.width) * qint64(h.height) * 4 <= qint64(limit) * 1024 * 1024);
+    if(!sizeValid) {
         a.error = endWith(malformed);
         return a;
     }
 
     if(!sizeOnly) {
-        QImage img(int(h.width), int(h.height), QImage::Format(h.pixelFormat));
+        QImage img(int(h.width), int(h.height), QImage::Format_RGBA8888);
         if(img.isNull()) {
             a.error = endWith(QStringLiteral("Failed to create QImage with DevIL (unknown error)!"));
             return a;
@@ -216,12 +198,12 @@ LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, boo
         a.image = QImage();
         return a;
     }
-    a.fullSize = QSize(int(h.fullWidth), int(h.fullHeight));
+    a.fullSize = QSize(int(h.width), int(h.height));
     return a;
 }
 
 QSize LMCImagePluginDevIL::loadSize(QString path) {
-    const Answer a = decode(path, true, QSize());
+    const Answer a = decode(path, true);
     if(!a.error.isEmpty()) {
         qWarning().noquote() << a.error;
         return QSize(-1, -1);
@@ -234,14 +216,15 @@ QImage LMCImagePluginDevIL::loadImage(QString path, QSize requestedSize, QSize &
     qDebug() << "args: path =" << path;
     qDebug() << "args: requestedSize =" << requestedSize;
 
-    // the helper scales, so only the pixels asked for cross the pipe
-    const bool scaled = !requestedSize.isEmpty();
-    Answer a = decode(path, false, scaled ? requestedSize : QSize());
+    Answer a = decode(path, false);
     if(!a.error.isEmpty())
         return failLoad(errorText, a.error);
 
     fullSize = a.fullSize;
     QImage img = a.image;
+    const bool scaled = !requestedSize.isEmpty();
+    if(scaled)
+        img = img.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     if(LMCSettingsCPP::get().getMetadataAutoRotation())
         LMCScriptsImages::get().applyExifOrientation(path, img);

@@ -39,9 +39,9 @@ private:
         QSize fullSize;
         QImage image;
     };
-    // Runs the helper on one file; an empty error means it answered with a picture
-    // (or only its size).
-    Answer decode(const QString &path, bool sizeOnly, QSize requestedSize) const;
+    // Runs the helper on one file; an empty error means it answered with the whole
+    // picture (or only its size).
+    Answer decode(const QString &path, bool sizeOnly) const;
 
     mutable QMutex m_programMutex;
     QString m_program;

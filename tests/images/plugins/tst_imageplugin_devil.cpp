@@ -103,11 +103,8 @@ class TestImagePluginDevIL : public QObject {
         lmcdevil::AnswerHeader h{};
         std::memcpy(h.magic, lmcdevil::answerMagic, 4);
         h.status = lmcdevil::Decoded;
-        h.fullWidth = width;
-        h.fullHeight = height;
         h.width = width;
         h.height = height;
-        h.pixelFormat = QImage::Format_RGBA8888;
         return QByteArray(reinterpret_cast<const char *>(&h), sizeof(h));
     }
 
@@ -342,23 +339,26 @@ private Q_SLOTS:
     void decoderProblems_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QSize>("size");
+        const QSize invalid(-1, -1);
         QTest::newRow("missing") << "/nonexistent/lumento-devil-decoder"
-                                 << "DevIL decoder not found: /nonexistent/lumento-devil-decoder";
+                                 << "DevIL decoder not found: /nonexistent/lumento-devil-decoder" << invalid;
         QTest::newRow("answers text") << "/bin/echo"
-                                      << "DevIL decoder gave a malformed answer";
+                                      << "DevIL decoder gave a malformed answer" << invalid;
         QTest::newRow("fails") << "/bin/false"
-                               << "DevIL decoder failed with exit code 1";
+                               << "DevIL decoder failed with exit code 1" << invalid;
         QTest::newRow("fewer pixels than announced") << "short"
-                                                     << "DevIL decoder gave a malformed answer";
+                                                     << "DevIL decoder gave a malformed answer" << invalid;
         QTest::newRow("more bytes than announced") << "long"
-                                                   << "DevIL decoder gave a malformed answer";
-        // would need 40 GB: refused before anything is allocated
+                                                   << "DevIL decoder gave a malformed answer" << invalid;
+        // 40 GB of pixels are refused before anything is allocated; the size alone is an answer
         QTest::newRow("size past the limit") << "huge"
-                                             << "DevIL decoder gave a malformed answer";
+                                             << "DevIL decoder gave a malformed answer" << QSize(100000, 100000);
     }
     void decoderProblems() {
         QFETCH(QString, program);
         QFETCH(QString, error);
+        QFETCH(QSize, size);
         if(program == "short")
             program = fakeDecoder(answerHeader(4, 4) + QByteArray(63, '\x7f'));
         else if(program == "long")
@@ -375,8 +375,9 @@ private Q_SLOTS:
         QCOMPARE(err, error + "\n");
         QCOMPARE(fullSize, QSize(7, 7));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^DevIL decoder "));
-        QCOMPARE(m_plugin->loadSize(path), QSize(-1, -1));
+        if(!size.isValid())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^DevIL decoder "));
+        QCOMPARE(m_plugin->loadSize(path), size);
     }
 
     // Each call has its own decoder: calls at the same time give what one call alone gives.
