@@ -2,6 +2,7 @@
 
 #include "images/lmc_imagecache.h"
 #include "images/plugins/lmc_imageplugin.h"
+#include "images/plugins/lmc_imageplugin_devil.h"
 #include "images/plugins/lmc_imageplugin_libarchive.h"
 #include "images/plugins/lmc_imageplugin_libraw.h"
 #include "images/plugins/lmc_imageplugin_magick.h"
@@ -32,6 +33,7 @@ const QList<QPair<QString, Factory>> &pluginFactories() {
         {QStringLiteral("libraw"), []() -> LMCImagePlugin * { return new LMCImagePluginLibraw; }},
         {QStringLiteral("libarchive"), []() -> LMCImagePlugin * { return new LMCImagePluginLibarchive; }},
         {QStringLiteral("magick"), []() -> LMCImagePlugin * { return new LMCImagePluginMagick; }},
+        {QStringLiteral("devil"), []() -> LMCImagePlugin * { return new LMCImagePluginDevIL; }},
         {QStringLiteral("video"), []() -> LMCImagePlugin * { return new LMCImagePluginVideo; }},
     };
     return list;

@@ -3,7 +3,6 @@
 #include "images/lmc_imagehandler.h"
 #include "images/plugins/lmc_imageplugin.h"
 
-#include <IL/il.h>
 #include <Magick++.h>
 
 #include <QDebug>
@@ -79,7 +78,6 @@ void LMCImageLibraries::ensureInitialised() {
             magick = false;
             qWarning() << "ImageMagick could not be initialised:" << e.what();
         }
-        ilInit();
         // a failed ImageMagick is not reported as ready
         initialised = magick;
         if(magick)

@@ -123,7 +123,7 @@ private Q_SLOTS:
 
         err.clear();
         QVERIFY(h.loadImage(textFile("broken.png", "nothing"), QSize(), fullSize, err).isNull());
-        QCOMPARE(err, QString("image reader and QImage unable to read image\nFailed to read image\n"));
+        QCOMPARE(err, QString("image reader and QImage unable to read image\nFailed to read image\nFailed to load image with DevIL\n"));
     }
 
     // Only what exists is asked; the last resort says why it has no picture.
@@ -134,12 +134,13 @@ private Q_SLOTS:
         QCOMPARE(order.size(), registered.size());
         QCOMPARE(QSet<QString>(order.cbegin(), order.cend()), QSet<QString>(registered.cbegin(), registered.cend()));
         // the preferred order is kept among those that exist
-        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "magick", "video"}));
+        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "magick", "devil", "video"}));
         QVERIFY(h.hasPlugin("magick"));
         QVERIFY(!h.isPluginAvailable("libsai"));
         QVERIFY(h.isPluginAvailable("pdf"));
         QVERIFY(h.isPluginAvailable("video"));
-        QCOMPARE(LMCImageLibraries::isNeeded(), h.hasPlugin("magick") || h.hasPlugin("devil"));
+        // DevIL decodes in a program of its own and needs nothing initialised here
+        QCOMPARE(LMCImageLibraries::isNeeded(), h.hasPlugin("magick"));
 
         QSize fullSize;
         QString err;
@@ -175,7 +176,7 @@ private Q_SLOTS:
         LMCImagePlugin *video = h.plugin("video");
         QVERIFY(qt && video);
 
-        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "ImageMagick", "libraw", "LibArchive", "PDF", "Qt Video"}));
+        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "ImageMagick", "DevIL", "libraw", "LibArchive", "PDF", "Qt Video"}));
         // the union of the tables; JPEG-2000, PDF and G4 fax are off by default
         QSet<int> allFormats;
         for(const QString &key : h.registeredPlugins())
@@ -208,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(h.getCategoryForFormat(56478), QString("video"));
         QCOMPARE(h.getCategoryForFormat(11485), QString("image"));
         QCOMPARE(h.getCategoryForFormat(1), QString());
-        QCOMPARE(h.getPluginsForFormat(11485), QStringList({"Qt", "ImageMagick"}));
+        QCOMPARE(h.getPluginsForFormat(11485), QStringList({"Qt", "ImageMagick", "DevIL"}));
         QCOMPARE(h.getAllSuffixesForFormat(11485), QStringList({"jpeg", "jpg", "jpe", "jif"}));
         QCOMPARE(h.getMimetypesForFormat(33221).size(), 4);
 

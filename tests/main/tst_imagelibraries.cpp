@@ -1,7 +1,6 @@
 #include "images/lmc_imagelibraries.h"
 #include "../helpers/lmc_testmain.h"
 
-#include <IL/il.h>
 #include <Magick++.h>
 
 #include <QtTest>
@@ -10,7 +9,8 @@
 #include <thread>
 #include <vector>
 
-// ImageMagick and DevIL are initialised once, on first demand, from any thread.
+// ImageMagick is initialised once, on first demand, from any thread. (DevIL never
+// runs in this process: its decoder program initialises it.)
 class TestImageLibraries : public QObject {
     Q_OBJECT
 
@@ -23,8 +23,8 @@ class TestImageLibraries : public QObject {
 
 private Q_SLOTS:
 
-    // Nothing initialises them before they are asked for; a crowd of first callers
-    // all come back with both libraries ready.
+    // Nothing initialises it before it is asked for; a crowd of first callers all
+    // come back with it ready.
     void concurrentFirstCallers() {
         QVERIFY(!LMCImageLibraries::isInitialised());
 
@@ -50,7 +50,7 @@ private Q_SLOTS:
         QVERIFY(LMCImageLibraries::isInitialised());
     }
 
-    void bothLibrariesDecode() {
+    void decodesOnceInitialised() {
         LMCImageLibraries::ensureInitialised();
         const QByteArray data = ppm();
 
@@ -64,14 +64,6 @@ private Q_SLOTS:
         } catch(const std::exception &e) {
             QFAIL(e.what());
         }
-
-        ILuint name = 0;
-        ilGenImages(1, &name);
-        ilBindImage(name);
-        QVERIFY(ilLoadL(IL_PNM, data.constData(), ILuint(data.size())) == IL_TRUE);
-        QCOMPARE(ilGetInteger(IL_IMAGE_WIDTH), 2);
-        QCOMPARE(ilGetInteger(IL_IMAGE_HEIGHT), 1);
-        ilDeleteImages(1, &name);
     }
 };
 

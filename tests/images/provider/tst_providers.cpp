@@ -310,14 +310,15 @@ private Q_SLOTS:
         const QString path = lmcWriteTestFile(m_tmp, "forged.png", lmcTestForgedPng(100000, 100000));
         if(!reason.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, qPrintable(reason));
+        QTest::ignoreMessage(QtWarningMsg, "Failed to load image with DevIL");
         Request r(*m_full, path, requested);
         QVERIFY(r.waitFinished());
         const QImage img = r.image();
         QVERIFY(img.width() >= 1125 && img.height() >= 900);
         QVERIFY(!LMCProviderFull::failureFor(path).isEmpty());
-        // ImageMagick, asked next for PNG, refuses it as well
+        // ImageMagick and DevIL, asked next for PNG, refuse it as well
         if(!reason.isEmpty())
-            QCOMPARE(LMCProviderFull::failureFor(path), reason + "\nFailed to read image");
+            QCOMPARE(LMCProviderFull::failureFor(path), reason + "\nFailed to read image\nFailed to load image with DevIL");
         // and the next image loads as ever
         Request next(*m_full, fixture("after-hostile.png", {30, 20}));
         QVERIFY(next.waitFinished());
