@@ -34,8 +34,9 @@ lumento_require_package(yaml-cpp libyaml-cpp-dev CONFIG)
 lumento_require_package(ZXing libzxing-dev CONFIG)
 lumento_require_package(ICU libicu-dev COMPONENTS uc i18n)
 
+# DevIL is linked only into its decoder program; the core needs just its header
 add_library(lumento_thirdparty INTERFACE)
 target_link_libraries(lumento_thirdparty INTERFACE
     PkgConfig::MAGICKPP PkgConfig::LIBRAW PkgConfig::LCMS2
-    DevIL::IL DevIL::ILU LibArchive::LibArchive exiv2lib OpenSSL::Crypto yaml-cpp ZXing::ZXing
+    LibArchive::LibArchive exiv2lib OpenSSL::Crypto yaml-cpp ZXing::ZXing
     ICU::uc ICU::i18n)

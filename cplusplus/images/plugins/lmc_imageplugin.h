@@ -68,7 +68,7 @@ public:
     // answers when it differs from what it built them from.
     quint64 revision() const { return m_revision.load(std::memory_order_acquire); }
 
-    // Whether decoding goes through ImageMagick or DevIL, which need their one global
+    // Whether decoding goes through ImageMagick, which needs its one global
     // initialisation first.
     virtual bool usesImageLibraries() const { return false; }
 

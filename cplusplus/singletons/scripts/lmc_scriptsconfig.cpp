@@ -84,8 +84,8 @@ QString LMCScriptsConfig::getConfigInfo(bool formatHTML) {
         {isPDFSupportEnabled(), "QtPDF", nullptr},
         {isLibArchiveSupportEnabled(), "LibArchive", libArchiveVersion},
         {isImageMagickSupportEnabled(), "ImageMagick", imageMagickVersion},
-        // IL_VERSION_NUM is a constant of the library; it needs no ilInit()
-        {isDevILSupportEnabled(), "DevIL", []() { return QString::number(ilGetInteger(IL_VERSION_NUM)); }},
+        // the decoder program is built against the same header
+        {isDevILSupportEnabled(), "DevIL", []() { return QString::number(IL_VERSION); }},
         {pluginAvailable("libsai"), "LibSai", nullptr},
         {isLocationSupportEnabled(), "Location", nullptr},
         {isMotionPhotoSupportEnabled(), "Motion Photo", nullptr},
