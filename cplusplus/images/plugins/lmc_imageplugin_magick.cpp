@@ -431,6 +431,12 @@ QImage LMCImagePluginMagick::loadImage(QString path, QSize requestedSize, QSize 
            space != Magick::TransparentColorspace && space != Magick::UndefinedColorspace)
             image.colorSpace(Magick::sRGBColorspace);
 
+        // Without an alpha channel the stored opacity means nothing, and several coders
+        // (XWD, HEIF, TGA, Sun …) leave it unwritten: exported, it would be whatever
+        // the heap held before.
+        if(!image.matte())
+            image.alphaChannel(Magick::OpaqueAlphaChannel);
+
         image.magick("RGBA");
         QImage out(int(image.columns()), int(image.rows()), QImage::Format_RGBA8888);
         if(out.isNull())

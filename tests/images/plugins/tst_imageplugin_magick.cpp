@@ -25,6 +25,10 @@
 #include <limits>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 class TestImagePluginMagick : public QObject {
     Q_OBJECT
 
@@ -342,6 +346,51 @@ private Q_SLOTS:
         else
             QCOMPARE(img.size(), QSize(64, 32));
         m_plugin->loadSize(path);
+    }
+
+    // Formats ImageMagick reads without an alpha channel, some of whose coders never
+    // write one: whatever the heap hands out, the picture comes out opaque, in full
+    // and through both ways of scaling.
+    void opaqueStaysOpaque_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<int>("tolerance");
+        const QList<QPair<const char *, int>> formats = {{"xwd", 0}, {"heic", 40}, {"tga", 0}, {"ras", 0},
+                                                         {"pcx", 0}, {"psd", 0}, {"tif", 0}};
+        for(const auto &[suffix, tolerance] : formats) {
+            QTest::addRow("%s full", suffix) << QString(suffix) << QSize() << tolerance;
+            QTest::addRow("%s thumbnail", suffix) << QString(suffix) << QSize(32, 16) << tolerance;
+            QTest::addRow("%s resized", suffix) << QString(suffix) << QSize(400, 200) << tolerance;
+        }
+    }
+    void opaqueStaysOpaque() {
+        QFETCH(QString, suffix);
+        QFETCH(QSize, requested);
+        QFETCH(int, tolerance);
+        if(!QFile::exists(convert))
+            QSKIP("no /usr/bin/convert to make the fixture");
+        QString why;
+        const QString path = converted(halves(QSize(64, 32)), "opaque." + suffix, &why);
+        QVERIFY2(!path.isEmpty(), qPrintable(why));
+
+        QString err;
+#if defined(__GLIBC__)
+        // fresh heap blocks hold stale bytes, not the zeros a young process mostly gets
+        mallopt(M_PERTURB, 0x7f);
+#endif
+        const QImage img = load(path, requested, &err);
+#if defined(__GLIBC__)
+        mallopt(M_PERTURB, 0);
+#endif
+        QVERIFY2(!img.isNull(), qPrintable(err));
+        QCOMPARE(img.size(), requested.isEmpty() ? QSize(64, 32) : requested);
+        int translucent = 0;
+        for(int y = 0; y < img.height(); ++y)
+            for(int x = 0; x < img.width(); ++x)
+                translucent += qAlpha(img.pixel(x, y)) != 255;
+        QCOMPARE(translucent, 0);
+        QVERIFY(near(img.pixel(img.width() / 4, img.height() / 2), QColor(255, 0, 0), tolerance));
+        QVERIFY(near(img.pixel(3 * img.width() / 4, img.height() / 2), QColor(0, 0, 255), tolerance));
     }
 
     // Calls on several threads share nothing but the read-only tables.
