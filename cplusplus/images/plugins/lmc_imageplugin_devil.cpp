@@ -99,6 +99,10 @@ LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, boo
         return a;
     }
 
+    a.error = knownToBreak(path);
+    if(!a.error.isEmpty())
+        return a;
+
     const int limit = limitMB();
     const QStringList args{sizeOnly ? QStringLiteral("size") : QStringLiteral("image"), path, QString::number(limit)};
 
@@ -138,10 +142,16 @@ LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, boo
             proc.waitForFinished();
             timedOut = true;
         }
-        if(timedOut)
-            return QStringLiteral("DevIL decoder stopped: no answer within %1 s").arg(defaultTimeLimitMs / 1000);
-        if(proc.exitStatus() == QProcess::CrashExit)
-            return QStringLiteral("DevIL decoder crashed on this file");
+        if(timedOut) {
+            const QString error = QStringLiteral("DevIL decoder stopped: no answer within %1 s").arg(defaultTimeLimitMs / 1000);
+            rememberBreaking(path, error);
+            return error;
+        }
+        if(proc.exitStatus() == QProcess::CrashExit) {
+            const QString error = QStringLiteral("DevIL decoder crashed on this file");
+            rememberBreaking(path, error);
+            return error;
+        }
         if(proc.exitCode() != 0)
             return QStringLiteral("DevIL decoder failed with exit code %1").arg(proc.exitCode());
         if(answerError.isEmpty() && proc.bytesAvailable() > 0)
@@ -200,6 +210,21 @@ LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, boo
     }
     a.fullSize = QSize(int(h.width), int(h.height));
     return a;
+}
+
+QString LMCImagePluginDevIL::knownToBreak(const QString &path) const {
+    const QFileInfo info(path);
+    QMutexLocker lock(&m_breakingMutex);
+    const Breaking *b = m_breaking.object(path);
+    if(b == nullptr || b->mtimeMs != info.lastModified().toMSecsSinceEpoch() || b->size != info.size())
+        return QString();
+    return b->error;
+}
+
+void LMCImagePluginDevIL::rememberBreaking(const QString &path, const QString &error) const {
+    const QFileInfo info(path);
+    QMutexLocker lock(&m_breakingMutex);
+    m_breaking.insert(path, new Breaking{info.lastModified().toMSecsSinceEpoch(), info.size(), error});
 }
 
 QSize LMCImagePluginDevIL::loadSize(QString path) {

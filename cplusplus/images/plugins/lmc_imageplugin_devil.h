@@ -2,6 +2,7 @@
 
 #include "images/plugins/lmc_imageplugin.h"
 
+#include <QCache>
 #include <QMutex>
 
 // Older and less common formats through DevIL. Damaged files make DevIL spin for
@@ -43,6 +44,19 @@ private:
     // picture (or only its size).
     Answer decode(const QString &path, bool sizeOnly) const;
 
+    // A file that made the helper hang or crash fails at once while it is unchanged:
+    // the size query and the decode would each wait out the time limit again.
+    QString knownToBreak(const QString &path) const;
+    void rememberBreaking(const QString &path, const QString &error) const;
+
     mutable QMutex m_programMutex;
     QString m_program;
+
+    struct Breaking {
+        qint64 mtimeMs;
+        qint64 size;
+        QString error;
+    };
+    mutable QMutex m_breakingMutex;
+    mutable QCache<QString, Breaking> m_breaking{256};
 };

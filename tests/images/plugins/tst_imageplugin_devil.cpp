@@ -298,7 +298,7 @@ private Q_SLOTS:
                                       << "^Error: \\d+";
         QTest::newRow("PNG that spins") << "spin"
                                         << "DevIL decoder stopped: no answer within 5 s"
-                                        << "";
+                                        << "^DevIL decoder stopped: no answer within 5 s$";
         QTest::newRow("DDS overstating its height") << "dds"
                                                     << "DevIL decoder crashed on this file"
                                                     << "^DevIL decoder crashed on this file$";
@@ -327,12 +327,35 @@ private Q_SLOTS:
         QVERIFY(!isCached(path));
         QCOMPARE(decodersLeft(), 0);
 
-        // the size is asked of DevIL too, in the decoder (a spinning file costs the
-        // time limit again: its loading is covered above)
+        // the size is asked of DevIL too, in the decoder; a file that hung or crashed
+        // it fails again at once
         if(!sizeWarning.isEmpty()) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(sizeWarning));
             QCOMPARE(m_plugin->loadSize(path), QSize(-1, -1));
         }
+    }
+
+    // A file that crashed the decoder is not given to it again until it changes.
+    void breakingFilesRemembered() {
+        const QString path = overstatedDds();
+        const QString crashed = "DevIL decoder crashed on this file";
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(crashed));
+        QString err;
+        QSize fullSize;
+        QVERIFY(m_plugin->loadImage(path, QSize(), fullSize, err).isNull());
+
+        // a decoder that would answer otherwise is not started for the same file
+        m_plugin->setDecoderProgram("/bin/false");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(crashed));
+        QCOMPARE(m_plugin->loadSize(path), QSize(-1, -1));
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("x");
+        f.close();
+        QTest::ignoreMessage(QtWarningMsg, "DevIL decoder failed with exit code 1");
+        QCOMPARE(m_plugin->loadSize(path), QSize(-1, -1));
+        m_plugin->setDecoderProgram(QString());
     }
 
     // Whatever the decoder program does wrong fails the one file with a clear text.
