@@ -4,6 +4,7 @@
 #include "images/plugins/lmc_imageplugin.h"
 #include "images/plugins/lmc_imageplugin_libarchive.h"
 #include "images/plugins/lmc_imageplugin_libraw.h"
+#include "images/plugins/lmc_imageplugin_libsai.h"
 #include "images/plugins/lmc_imageplugin_pdf.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
 #include "images/plugins/lmc_imageplugin_video.h"
@@ -30,6 +31,7 @@ const QList<QPair<QString, Factory>> &pluginFactories() {
         {QStringLiteral("qt"), []() -> LMCImagePlugin * { return new LMCImagePluginQt; }},
         {QStringLiteral("libraw"), []() -> LMCImagePlugin * { return new LMCImagePluginLibraw; }},
         {QStringLiteral("libarchive"), []() -> LMCImagePlugin * { return new LMCImagePluginLibarchive; }},
+        {QStringLiteral("libsai"), []() -> LMCImagePlugin * { return new LMCImagePluginLibsai; }},
         {QStringLiteral("video"), []() -> LMCImagePlugin * { return new LMCImagePluginVideo; }},
     };
     return list;

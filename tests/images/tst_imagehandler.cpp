@@ -135,9 +135,9 @@ private Q_SLOTS:
         QCOMPARE(order.size(), registered.size());
         QCOMPARE(QSet<QString>(order.cbegin(), order.cend()), QSet<QString>(registered.cbegin(), registered.cend()));
         // the preferred order is kept among those that exist
-        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "video"}));
+        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "libsai", "video"}));
         QVERIFY(!h.hasPlugin("magick"));
-        QVERIFY(!h.isPluginAvailable("libsai"));
+        QVERIFY(h.isPluginAvailable("libsai"));
         QVERIFY(h.isPluginAvailable("pdf"));
         QVERIFY(h.isPluginAvailable("video"));
         QCOMPARE(LMCImageLibraries::isNeeded(), h.hasPlugin("magick") || h.hasPlugin("devil"));
@@ -176,9 +176,9 @@ private Q_SLOTS:
         LMCImagePlugin *video = h.plugin("video");
         QVERIFY(qt && video);
 
-        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "libraw", "LibArchive", "PDF", "Qt Video"}));
-        // Qt, libraw, libarchive, PDF and video tables; JPEG-2000 and PDF are off by default
-        QCOMPARE(h.getEnabledFormats().size(), 44 + 29 + 13 + 1 + 17 - 1);
+        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "libraw", "LibArchive", "PDF", "libsai", "Qt Video"}));
+        // Qt, libraw, libarchive, PDF, SAI and video tables; JPEG-2000 and PDF are off by default
+        QCOMPARE(h.getEnabledFormats().size(), 44 + 29 + 13 + 1 + 1 + 17 - 1);
         QCOMPARE(h.getDisabledFormats(), QSet<int>({13245, 54321}));
         QSet<QString> allSuffixes;
         for(const QString &key : h.registeredPlugins())
