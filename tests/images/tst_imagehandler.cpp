@@ -222,8 +222,8 @@ private Q_SLOTS:
         QCOMPARE(h.getImageWithPlugin("qt", path, QSize(), fullSize, err).size(), QSize(10, 10));
         QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"Qt\" not found.");
         QVERIFY(h.getImageWithPlugin("Qt", path, QSize(), fullSize, err).isNull());
-        QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"libsai\" not found.");
-        QVERIFY(h.getImageWithPlugin("libsai", path, QSize(), fullSize, err).isNull());
+        QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"poppler\" not found.");
+        QVERIFY(h.getImageWithPlugin("poppler", path, QSize(), fullSize, err).isNull());
     }
 
     // Per-plug-in answers follow a switch at once; the file follows its timer.

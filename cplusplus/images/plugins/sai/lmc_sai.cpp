@@ -192,12 +192,17 @@ ifstreambuf::pos_type ifstreambuf::seekpos(pos_type pos, std::ios_base::openmode
         return pos_type(off_type(-1));
     }
     const std::int64_t page = position / off_type(pageSize);
+    char *begin = m_getArea.data();
+    // within the page already in the get area: small reads cost no page copy
+    if(page == m_currentPage && eback() == begin && !m_file.fail()) {
+        setg(begin, begin + position % off_type(pageSize), begin + pageSize);
+        return pos;
+    }
     if(page >= std::int64_t(m_pageCount) || !loadPage(std::uint32_t(page), m_getArea.data())) {
         setg(nullptr, nullptr, nullptr);
         return pos_type(off_type(-1));
     }
     m_currentPage = page;
-    char *begin = m_getArea.data();
     setg(begin, begin + position % off_type(pageSize), begin + pageSize);
     return pos;
 }
