@@ -210,7 +210,14 @@ private Q_SLOTS:
         const std::string content = pattern(3 * 4096 + 100);
         lmcsai::Builder b;
         b.addFile("data", content);
-        sai::PaintDocument doc(path(save(b.build())), testKeys());
+        lmcsai::Container c = b.build();
+        // the chain runs first, third, second, fourth page: reads and seeks must follow it
+        const std::uint32_t first = c.firstPage["data"];
+        std::swap(c.pages[first + 1], c.pages[first + 2]);
+        c.setNext(first, first + 2);
+        c.setNext(first + 2, first + 1);
+        c.setNext(first + 1, first + 3);
+        sai::PaintDocument doc(path(save(c)), testKeys());
         std::optional<sai::VirtualFileEntry> e = doc.findEntry("data");
         QVERIFY(e);
         std::string all(content.size() + 50, '\0');
@@ -230,8 +237,8 @@ private Q_SLOTS:
         QVERIFY(!e->seek(content.size() + 1));
         QCOMPARE(e->tell(), 5000ull);
         // the table page of the chain's pages
-        const sai::Page table = e->readTablePage(5);
-        QCOMPARE(sai::readLE32(table.data() + 8 * 4 + 4), 5u);
+        const sai::Page table = e->readTablePage(first + 1);
+        QCOMPARE(sai::readLE32(table.data() + 8 * (first + 1) + 4), first + 3);
     }
 
     // Corrupt chains end at the file's size, at a page outside the file, or after as
@@ -274,6 +281,57 @@ private Q_SLOTS:
         QVERIFY(!doc.findEntry("dir/missing"));
         // the last page of the folder lies beyond the loop
         QCOMPARE(bool(doc.findEntry("dir/e199")), QByteArray(QTest::currentDataTag()) != "looping directory");
+    }
+
+    // Broken paintings load promptly with what can be read, as far as the canvas goes.
+    void hostilePaintings_data() {
+        QTest::addColumn<Check>("damage");
+        // of the first tile, on the layer's first page; unchecked when invalid
+        QTest::addColumn<QColor>("topLeft");
+        const QColor red(Qt::red), white(Qt::white);
+        auto layerEntry = [](lmcsai::Container &c) {
+            // the layers folder's directory, entry of the only layer
+            return std::make_pair(c.firstPage["layers"], 0);
+        };
+        QTest::newRow("intact") << Check([](lmcsai::Container &) {}) << red;
+        QTest::newRow("looping layer chain, huge size") << Check([&layerEntry](lmcsai::Container &c) {
+            const std::uint32_t first = c.firstPage[lmcsai::layerName(1)];
+            c.setNext(first, first);
+            const auto [dir, index] = layerEntry(c);
+            setEntryField(c, dir, index, 44, 0xFFFFFFFFu);
+        }) << QColor();
+        QTest::newRow("layer next past the end") << Check([](lmcsai::Container &c) { c.setNext(c.firstPage[lmcsai::layerName(1)], 0x7FFFFFFF); })
+                                                 << red;
+        QTest::newRow("layer table count 2^32-1") << Check([](lmcsai::Container &c) { lmcsai::put32(c.pages[c.firstPage["laytbl"]].data(), 0xFFFFFFFFu); })
+                                                  << red;
+        QTest::newRow("layers folder is its own continuation") << Check([](lmcsai::Container &c) {
+            const std::uint32_t dir = c.firstPage["layers"];
+            c.setNext(dir, dir);
+            setEntryField(c, dir, 0, 0, 0);
+        }) << white;
+        QTest::newRow("layer of 2^31 x 2^31 pixels") << Check([](lmcsai::Container &c) {
+            std::uint8_t *header = c.pages[c.firstPage[lmcsai::layerName(1)]].data();
+            lmcsai::put32(header + 16, 0x80000000u);
+            lmcsai::put32(header + 20, 0x80000000u);
+        }) << white;
+    }
+    void hostilePaintings() {
+        QFETCH(Check, damage);
+        QFETCH(QColor, topLeft);
+        // one red layer over two pages of tile data
+        lmcsai::Layer l = layer(1, 64, 64, 0);
+        for(std::size_t i = 0; i < l.pixels.size(); ++i)
+            l.pixels[i] = 0xFF000000u | 0xFF0000u | std::uint32_t(i % 2);
+        lmcsai::Container c = painting(64, 64, {l}).builder().build();
+        damage(c);
+        const QString file = save(c);
+        QSize full;
+        QString err;
+        const QImage img = m_plugin->loadImage(file, QSize(), full, err);
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        QCOMPARE(img.size(), QSize(64, 64));
+        if(topLeft.isValid())
+            QVERIFY(near(img.pixelColor(5, 5), topLeft));
     }
 
     // The layer table is bounded by its own size; missing layer files are skipped.
