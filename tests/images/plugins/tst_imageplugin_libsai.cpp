@@ -309,6 +309,11 @@ private Q_SLOTS:
             c.setNext(dir, dir);
             setEntryField(c, dir, 0, 0, 0);
         }) << white;
+        QTest::newRow("layer at the ends of the coordinates") << Check([](lmcsai::Container &c) {
+            std::uint8_t *header = c.pages[c.firstPage[lmcsai::layerName(1)]].data();
+            lmcsai::put32(header + 8, 0x80000000u);
+            lmcsai::put32(header + 12, 0x7FFFFFFFu);
+        }) << white;
         QTest::newRow("layer of 2^31 x 2^31 pixels") << Check([](lmcsai::Container &c) {
             std::uint8_t *header = c.pages[c.firstPage[lmcsai::layerName(1)]].data();
             lmcsai::put32(header + 16, 0x80000000u);
