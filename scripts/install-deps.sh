@@ -31,6 +31,8 @@ PACKAGES=(
   libvips-tools
   # dcraw_emu, which the raw benchmark times beside the handler
   libraw-bin
+  # clang and libFuzzer (only a recommendation of clang) for the SAI reader's fuzz targets
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -5,7 +5,16 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENTO_BUILD_TESTS=ON -DLUMENTO_BUILD_BENCH=ON >/dev/null
+# the fuzz targets join when clang++ can link a libFuzzer program here
+fuzz=OFF
+if command -v clang++ >/dev/null 2>&1; then
+  probe="$(mktemp -d)"
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }' >"$probe/probe.cpp"
+  if clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1; then fuzz=ON; fi
+  rm -rf "$probe"
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENTO_BUILD_TESTS=ON -DLUMENTO_BUILD_BENCH=ON \
+  -DLUMENTO_BUILD_FUZZ="$fuzz" >/dev/null
 cmake --build "$build"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"

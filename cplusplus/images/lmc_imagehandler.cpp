@@ -5,6 +5,7 @@
 #include "images/plugins/lmc_imageplugin_devil.h"
 #include "images/plugins/lmc_imageplugin_libarchive.h"
 #include "images/plugins/lmc_imageplugin_libraw.h"
+#include "images/plugins/lmc_imageplugin_libsai.h"
 #include "images/plugins/lmc_imageplugin_magick.h"
 #include "images/plugins/lmc_imageplugin_pdf.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
@@ -32,6 +33,7 @@ const QList<QPair<QString, Factory>> &pluginFactories() {
         {QStringLiteral("qt"), []() -> LMCImagePlugin * { return new LMCImagePluginQt; }},
         {QStringLiteral("libraw"), []() -> LMCImagePlugin * { return new LMCImagePluginLibraw; }},
         {QStringLiteral("libarchive"), []() -> LMCImagePlugin * { return new LMCImagePluginLibarchive; }},
+        {QStringLiteral("libsai"), []() -> LMCImagePlugin * { return new LMCImagePluginLibsai; }},
         {QStringLiteral("magick"), []() -> LMCImagePlugin * { return new LMCImagePluginMagick; }},
         {QStringLiteral("devil"), []() -> LMCImagePlugin * { return new LMCImagePluginDevIL; }},
         {QStringLiteral("video"), []() -> LMCImagePlugin * { return new LMCImagePluginVideo; }},

@@ -134,9 +134,9 @@ private Q_SLOTS:
         QCOMPARE(order.size(), registered.size());
         QCOMPARE(QSet<QString>(order.cbegin(), order.cend()), QSet<QString>(registered.cbegin(), registered.cend()));
         // the preferred order is kept among those that exist
-        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "magick", "devil", "video"}));
+        QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "libsai", "magick", "devil", "video"}));
         QVERIFY(h.hasPlugin("magick"));
-        QVERIFY(!h.isPluginAvailable("libsai"));
+        QVERIFY(h.isPluginAvailable("libsai"));
         QVERIFY(h.isPluginAvailable("pdf"));
         QVERIFY(h.isPluginAvailable("video"));
         // DevIL decodes in a program of its own and needs nothing initialised here
@@ -176,13 +176,13 @@ private Q_SLOTS:
         LMCImagePlugin *video = h.plugin("video");
         QVERIFY(qt && video);
 
-        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "ImageMagick", "DevIL", "libraw", "LibArchive", "PDF", "Qt Video"}));
+        QCOMPARE(h.getPluginNames(), QStringList({"Qt", "ImageMagick", "DevIL", "libraw", "LibArchive", "PDF", "libsai", "Qt Video"}));
         // the union of the tables; JPEG-2000, PDF and G4 fax are off by default
         QSet<int> allFormats;
         for(const QString &key : h.registeredPlugins())
             allFormats += h.plugin(key)->enabledFormats();
         QCOMPARE(h.getEnabledFormats(), allFormats);
-        QVERIFY(allFormats.size() > 44 + 29 + 13 + 1 + 17 - 1);
+        QVERIFY(allFormats.size() > 44 + 29 + 13 + 1 + 1 + 17 - 1);
         QCOMPARE(h.getDisabledFormats(), QSet<int>({13245, 54321, 56789}));
         QSet<QString> allSuffixes;
         for(const QString &key : h.registeredPlugins())
@@ -226,8 +226,8 @@ private Q_SLOTS:
         QCOMPARE(h.getImageWithPlugin("qt", path, QSize(), fullSize, err).size(), QSize(10, 10));
         QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"Qt\" not found.");
         QVERIFY(h.getImageWithPlugin("Qt", path, QSize(), fullSize, err).isNull());
-        QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"libsai\" not found.");
-        QVERIFY(h.getImageWithPlugin("libsai", path, QSize(), fullSize, err).isNull());
+        QTest::ignoreMessage(QtWarningMsg, "Requested plugin \"poppler\" not found.");
+        QVERIFY(h.getImageWithPlugin("poppler", path, QSize(), fullSize, err).isNull());
     }
 
     // Per-plug-in answers follow a switch at once; the file follows its timer.

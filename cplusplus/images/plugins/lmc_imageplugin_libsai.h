@@ -1,0 +1,38 @@
+#pragma once
+
+#include "images/plugins/lmc_imageplugin.h"
+#include "images/plugins/sai/lmc_sai.h"
+#include "images/plugins/sai/lmc_sailayer.h"
+
+#include <cstdint>
+#include <vector>
+
+// SAI paintings: the embedded thumbnail for small requests, otherwise every layer
+// decoded and painted over white with its visibility, opacity, position and clipping.
+// The container's key table is an argument, so tests read paintings of their own.
+class LMCImagePluginLibsai : public LMCImagePlugin {
+
+    Q_OBJECT
+
+public:
+    explicit LMCImagePluginLibsai(const sai::KeyTable &keys = sai::pageKeyTable(), QObject *parent = nullptr);
+
+    QString getPluginName() override { return QStringLiteral("libsai"); }
+    QString getCategory() override { return QStringLiteral("image"); }
+    bool isAvailable() override { return true; }
+    QSize loadSize(QString path) override;
+    QImage loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) override;
+    bool writeImage(QImage, QString) override { return false; }
+
+    using LayerHeader = sai::LayerHeader;
+
+    // The layer's pixels, width x height x 4 bytes (blue, green, red, alpha), within
+    // the program's allocation limit; empty when there are none.
+    static std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, sai::VirtualFileEntry &entry);
+
+    // The warning for a blend layer's mode, empty for modes that have none.
+    static QString blendModeWarning(std::uint32_t code);
+
+private:
+    sai::KeyTable m_keys;
+};
