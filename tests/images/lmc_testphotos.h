@@ -6,6 +6,7 @@
 #include <QColorSpace>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QtEndian>
 
 // Fixture files that no writer here makes: a PNG whose header claims any size, and a
@@ -73,4 +74,19 @@ inline QByteArray lmcTestTaggedJpeg(int w, int h, const QColor &colour, quint16 
     const int afterApp0 = 4 + qFromBigEndian<quint16>(jpeg.constData() + 4);
     jpeg.insert(afterApp0, segments);
     return jpeg;
+}
+
+// Which quarter of a picture is red ("TL", "TR", "BL", "BR"), "?" when not exactly one:
+// where the red corner of a tagged fixture went after turning.
+inline QString lmcTestRedQuarter(const QImage &img) {
+    QStringList red;
+    const int w = img.width(), h = img.height();
+    const QList<QPair<QString, QPoint>> centres = {
+        {"TL", {w / 4, h / 4}}, {"TR", {3 * w / 4, h / 4}}, {"BL", {w / 4, 3 * h / 4}}, {"BR", {3 * w / 4, 3 * h / 4}}};
+    for(const auto &[name, at] : centres) {
+        const QRgb c = img.pixel(at);
+        if(qRed(c) > 150 && qBlue(c) < 120)
+            red << name;
+    }
+    return red.size() == 1 ? red.first() : QStringLiteral("?");
 }

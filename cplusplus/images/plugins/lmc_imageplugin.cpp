@@ -1,5 +1,8 @@
 #include "images/plugins/lmc_imageplugin.h"
 
+#include "images/lmc_imagecache.h"
+#include "singletons/scripts/lmc_scriptscolorprofiles.h"
+
 #include "lmc_configfiles.h"
 #include "other/lmc_helper.h"
 
@@ -243,6 +246,12 @@ void LMCImagePlugin::saveToFile() {
         qDebug() << "Failed to open settings file at:" << path;
         qDebug() << file.errorString();
     }
+}
+
+void LMCImagePlugin::applyProfileAndCache(const QString &path, QImage &img) {
+    QString chosen;
+    LMCScriptsColorProfiles::get().applyColorProfile(path, img, &chosen);
+    LMCImageCache::get().saveImageToCache(path, chosen, img);
 }
 
 QImage LMCImagePlugin::failLoad(QString &errorText, const QString &message) {

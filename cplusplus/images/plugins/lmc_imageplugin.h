@@ -94,6 +94,10 @@ protected:
     // errorText and gives the null image to return.
     static QImage failLoad(QString &errorText, const QString &message);
 
+    // A whole picture: converted to the colour profile chosen for the file and cached
+    // under that choice, the key the handler asks with.
+    static void applyProfileAndCache(const QString &path, QImage &img);
+
 private:
     // callers hold m_lock for writing
     void moveFormat(int format, bool enabled);

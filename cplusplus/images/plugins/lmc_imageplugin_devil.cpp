@@ -256,10 +256,7 @@ QImage LMCImagePluginDevIL::loadImage(QString path, QSize requestedSize, QSize &
 
     // a scaled result stands in for the picture: no profile, no cache
     if(!scaled) {
-        // cached under the choice it was converted for, the key the handler asks with
-        QString chosen;
-        LMCScriptsColorProfiles::get().applyColorProfile(path, img, &chosen);
-        LMCImageCache::get().saveImageToCache(path, chosen, img);
+        applyProfileAndCache(path, img);
     }
     return img;
 }

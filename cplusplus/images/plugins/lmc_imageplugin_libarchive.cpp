@@ -278,9 +278,7 @@ QImage LMCImagePluginLibarchive::loadImage(QString path, QSize requestedSize, QS
 
     // The inner decode has already turned the member upright by its own Exif data;
     // the archive path holds none, so it is not asked a second time.
-    QString chosen;
-    LMCScriptsColorProfiles::get().applyColorProfile(path, img, &chosen);
-    LMCImageCache::get().saveImageToCache(path, chosen, img);
+    applyProfileAndCache(path, img);
 
     if(!requestedSize.isEmpty())
         img = img.scaled(fullSize.scaled(requestedSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,

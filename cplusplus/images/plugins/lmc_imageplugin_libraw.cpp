@@ -314,10 +314,7 @@ QImage LMCImagePluginLibraw::loadImage(QString path, QSize requestedSize, QSize 
     if(!developed || half)
         return img;
 
-    // cached under the choice it was converted for, the key the handler asks with
-    QString chosen;
-    LMCScriptsColorProfiles::get().applyColorProfile(path, img, &chosen);
-    LMCImageCache::get().saveImageToCache(path, chosen, img);
+    applyProfileAndCache(path, img);
 
     if(!requestedSize.isEmpty())
         return img.scaled(requestedSize, Qt::KeepAspectRatio,

@@ -456,10 +456,7 @@ QImage LMCImagePluginMagick::loadImage(QString path, QSize requestedSize, QSize 
         LMCScriptsImages::get().applyExifOrientation(path, img);
 
     if(!scaled) {
-        // cached under the choice it was converted for, the key the handler asks with
-        QString chosen;
-        LMCScriptsColorProfiles::get().applyColorProfile(path, img, &chosen);
-        LMCImageCache::get().saveImageToCache(path, chosen, img);
+        applyProfileAndCache(path, img);
     }
 
     return img;

@@ -209,10 +209,7 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
 
     auto applyAndCache = [&]() {
         profileApplied = true;
-        // cached under the choice it was converted for, the key the handler asks with
-        QString chosen;
-        LMCScriptsColorProfiles::get().applyColorProfile(path, img, &chosen);
-        LMCImageCache::get().saveImageToCache(path, chosen, img);
+        applyProfileAndCache(path, img);
     };
 
     if(!fullSize.isValid()) {

@@ -133,20 +133,6 @@ class TestImagePluginDevIL : public QObject {
         return n;
     }
 
-    // "TL", "TR", "BL" or "BR": the quarter that is red, or "?" unless exactly one is
-    static QString redQuarter(const QImage &img) {
-        QStringList red;
-        const int w = img.width(), h = img.height();
-        const QList<QPair<QString, QPoint>> centres = {
-            {"TL", {w / 4, h / 4}}, {"TR", {3 * w / 4, h / 4}}, {"BL", {w / 4, 3 * h / 4}}, {"BR", {3 * w / 4, 3 * h / 4}}};
-        for(const auto &[name, at] : centres) {
-            const QRgb c = img.pixel(at);
-            if(qRed(c) > 150 && qBlue(c) < 120)
-                red << name;
-        }
-        return red.size() == 1 ? red.first() : QStringLiteral("?");
-    }
-
 private Q_SLOTS:
 
     void initTestCase() {
@@ -206,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(err.isEmpty());
         QCOMPARE(img.size(), QSize(64, 48));
         QCOMPARE(fullSize, QSize(64, 48));
-        QCOMPARE(redQuarter(img), QString("TL"));
+        QCOMPARE(lmcTestRedQuarter(img), QString("TL"));
         QCOMPARE(img.pixelColor(0, 47), QColor(40, 60, 210));
         if(suffix == "ftx")
             QCOMPARE(img.pixelColor(63, 47), QColor(10, 20, 30, 128));
@@ -280,7 +266,7 @@ private Q_SLOTS:
         QVERIFY2(!img.isNull(), qPrintable(err));
         QCOMPARE(img.size(), size);
         QCOMPARE(fullSize, QSize(800, 600));
-        QCOMPARE(redQuarter(img), red);
+        QCOMPARE(lmcTestRedQuarter(img), red);
         QCOMPARE(isCached(path), requested.isEmpty());
     }
 

@@ -1,5 +1,6 @@
 #include "../../helpers/lmc_dngwriter.h"
 #include "../../helpers/lmc_testmirror.h"
+#include "../lmc_testphotos.h"
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
 #include "images/plugins/lmc_imageplugin_libraw.h"
@@ -78,20 +79,6 @@ class TestImagePluginLibraw : public QObject {
         close(saved);
         out.seek(0);
         return out.readAll();
-    }
-
-    // "TL", "TR", "BL" or "BR": the quarter that is red, or "?" unless exactly one is
-    static QString redQuarter(const QImage &img) {
-        QStringList red;
-        const int w = img.width(), h = img.height();
-        const QList<QPair<QString, QPoint>> centres = {
-            {"TL", {w / 4, h / 4}}, {"TR", {3 * w / 4, h / 4}}, {"BL", {w / 4, 3 * h / 4}}, {"BR", {3 * w / 4, 3 * h / 4}}};
-        for(const auto &[name, at] : centres) {
-            const QRgb c = img.pixel(at);
-            if(qRed(c) > 150 && qBlue(c) < 120)
-                red << name;
-        }
-        return red.size() == 1 ? red.first() : QStringLiteral("?");
     }
 
 private Q_SLOTS:
@@ -261,7 +248,7 @@ private Q_SLOTS:
         QVERIFY2(!img.isNull(), qPrintable(err));
         QCOMPARE(img.size(), size);
         QCOMPARE(fullSize, size);
-        QCOMPARE(redQuarter(img), red);
+        QCOMPARE(lmcTestRedQuarter(img), red);
         if(requested.isEmpty())
             QCOMPARE(m_plugin->loadSize(path), size);
     }
@@ -353,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(img.size(), QSize(32, 24));
         QCOMPARE(fullSize, QSize(64, 48));
         QVERIFY(isCached(path));
-        QCOMPARE(redQuarter(img), QString("TL"));
+        QCOMPARE(lmcTestRedQuarter(img), QString("TL"));
     }
 
     // A development that would need more than the process-wide allocation limit is
