@@ -408,18 +408,18 @@ QString LMCScriptsImages::extractDocumentPageToTempLocation(QString path) {
 
     const QString folder = extractionFolder();
     const QString target = folder + QStringLiteral("/%1.jpg").arg(page + 1);
-    if(!QDir().mkpath(folder))
-        return QString();
+    // written beside the target and renamed once whole, as the archive members are
     QTemporaryFile tmp(folder + QStringLiteral("/.page-XXXXXX"));
     tmp.setAutoRemove(true);
-    if(!tmp.open())
-        return QString();
-    QImageWriter writer(&tmp, "jpg");
-    if(!writer.write(img)) {
-        qWarning() << "Unable to save page" << page << ":" << writer.errorString();
+    if(!QDir().mkpath(folder) || !tmp.open()) {
+        qWarning() << "Unable to save page" << page << "to" << target;
         return QString();
     }
-    if(!commitTemporary(tmp, target))
+    QImageWriter writer(&tmp, "jpg");
+    if(!writer.write(img) || !commitTemporary(tmp, target)) {
+        qWarning() << "Unable to save page" << page << "to" << target << ":" << writer.errorString();
         return QString();
+    }
+    qDebug() << "temporary file:" << target;
     return target;
 }
