@@ -49,6 +49,25 @@ public:
     // An empty cacheKey is built from the path. Safe on any thread.
     QStringList listArchiveContentWithoutThread(QString path, QString cacheKey);
 
+    // archives and documents
+    // Answers at once; the listing follows as one haveArchiveContentFor per call, from
+    // the cache on this thread or from a pool worker. A call while the same listing
+    // runs waits 500 ms and asks again. Call it on the GUI thread.
+    void listArchiveContent(QString path);
+    // "member::ARC::archive" copied whole into the clipboard folder (member folders
+    // kept); the file's path, or "" on failure. Members whose names would leave that
+    // folder, links and members above the plug-in's size limit are refused.
+    QString extractArchiveFileToTempLocation(QString path);
+    // Pages of a document (or of a page path's document); 0 on failure.
+    int getDocumentPageCount(QString path);
+    // The same, quietly, and 0 for a blank path.
+    int getNumberDocumentPages(QString path);
+    // "N::PDF::document" rendered on white as "<N+1>.jpg" in the clipboard folder;
+    // the file's path, or "" on failure. The rendering stays within the allocation limit.
+    QString extractDocumentPageToTempLocation(QString path);
+    // Where both extract operations write.
+    static QString extractionFolder();
+
     // Turns a decoded image upright by the file's Exif orientation (fast, exact
     // quarter turns and mirrors); the colour space stays. Safe on any thread.
     void applyExifOrientation(QString path, QImage &img);
@@ -59,6 +78,8 @@ public:
 
 Q_SIGNALS:
     void animatedLearned(QString path, bool animated);
+    // archives and documents: the answer to listArchiveContent, from a worker thread
+    void haveArchiveContentFor(QString filename, QStringList content);
 
 private:
     LMCScriptsImages();
@@ -70,6 +91,8 @@ private:
     QMutex m_archiveMutex;
     // cache key -> member list; emptied when the enabled formats change
     QMap<QString, QStringList> m_archiveContent;
+    // archives and documents: keys of listings running on a worker; under m_archiveMutex
+    QStringList m_archiveLoading;
 
     QMutex m_framesLock;
     // path -> frame count; bounded, the least recently asked go first

@@ -16,6 +16,9 @@ public:
     explicit LMCScriptsImagesQML(QObject *parent = nullptr) : QObject(parent) {
         // queued from the decoding threads to the GUI thread
         connect(&LMCScriptsImages::get(), &LMCScriptsImages::animatedLearned, this, &LMCScriptsImagesQML::animatedLearned);
+        // archives and documents: emitted on a worker, so queued here
+        connect(&LMCScriptsImages::get(), &LMCScriptsImages::haveArchiveContentFor, this,
+                &LMCScriptsImagesQML::haveArchiveContentFor);
     }
 
     Q_INVOKABLE double getPixelDensity(QString modelName) { return LMCScriptsImages::get().getPixelDensity(modelName); }
@@ -28,8 +31,20 @@ public:
     Q_INVOKABLE QStringList listArchiveContentWithoutThread(QString path) {
         return LMCScriptsImages::get().listArchiveContentWithoutThread(path, QString());
     }
+    // archives and documents
+    Q_INVOKABLE void listArchiveContent(QString path) { LMCScriptsImages::get().listArchiveContent(path); }
+    Q_INVOKABLE int getNumberDocumentPages(QString path) { return LMCScriptsImages::get().getNumberDocumentPages(path); }
+    Q_INVOKABLE int getDocumentPageCount(QString path) { return LMCScriptsImages::get().getDocumentPageCount(path); }
+    Q_INVOKABLE QString extractArchiveFileToTempLocation(QString path) {
+        return LMCScriptsImages::get().extractArchiveFileToTempLocation(path);
+    }
+    Q_INVOKABLE QString extractDocumentPageToTempLocation(QString path) {
+        return LMCScriptsImages::get().extractDocumentPageToTempLocation(path);
+    }
 
 Q_SIGNALS:
     // a file shown as a still turned out to animate, or the other way round
     void animatedLearned(QString path, bool animated);
+    // archives and documents
+    void haveArchiveContentFor(QString filename, QStringList content);
 };
