@@ -1,7 +1,8 @@
 .pragma library
 
 // The content kinds of a display slot, tried from the top: the first row whose test
-// holds decides. test names a function of LMCScriptsImages. loader is the slot's item loader for the kind; a kind
+// holds decides. test names a function of LMCScriptsImages; a test the service does
+// not offer yet never holds. loader is the slot's item loader for the kind; a kind
 // whose item is not hosted yet is shown by the still-image item, which decodes
 // through the "full" provider whatever its plug-ins can read.
 const rows = [
@@ -14,9 +15,13 @@ const rows = [
     { test: "isPhotoSphere", sphere: true, loader: "sph" }
 ]
 
-// One kind test of the image services for path.
+function offers(service, name) {
+    return service !== null && service !== undefined && typeof service[name] === "function"
+}
+
+// One kind test of the image services for path; a test not offered yet never holds.
 function holds(service, name, path) {
-    return service[name](path) === true
+    return offers(service, name) && service[name](path) === true
 }
 
 // -> { loader, clicks, video, sphere } for the file. s: imageSource, service,
