@@ -279,6 +279,7 @@ int LMCScriptsImages::getMaxTextureLimit() {
             return m_maxTextureSize.load();
         m_maxTextureSize.store(probeMaxTextureSize());
         m_textureProbed.store(true);
+        qDebug() << "largest texture side:" << m_maxTextureSize.load();
     }
     return m_maxTextureSize.load();
 }
