@@ -13,6 +13,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
+#include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <QDebug>
 #include <QDir>
@@ -93,6 +94,15 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
     if(requestedSize.width() <= 2 || requestedSize.height() <= 2)
         requestedSize = QSize();
 
+    // The view asks by the name it shows whether the picture has alpha; every decode,
+    // by whichever plug-in or from the cache, tells it.
+    const QString asked = path;
+    auto seen = [&asked](QImage decoded) {
+        if(!decoded.isNull())
+            LMCScriptsImages::get().recordAlphaChannel(asked, decoded.hasAlphaChannel());
+        return decoded;
+    };
+
     const QFileInfo info(path);
     if(info.isSymLink() && QFileInfo::exists(info.symLinkTarget()))
         path = info.symLinkTarget();
@@ -104,9 +114,9 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
         fullSize = img.size();
         if(requestedSize.width() > 2 && requestedSize.height() > 2 && img.width() > requestedSize.width() &&
            img.height() > requestedSize.height())
-            return img.scaled(requestedSize, Qt::KeepAspectRatio,
-                              LMCSettingsCPP::get().getImageviewRescalingSmooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
-        return img;
+            return seen(img.scaled(requestedSize, Qt::KeepAspectRatio,
+                                   LMCSettingsCPP::get().getImageviewRescalingSmooth() ? Qt::SmoothTransformation : Qt::FastTransformation));
+        return seen(img);
     }
 
     const QString suffix = info.suffix().toLower();
@@ -120,7 +130,7 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
         if(p != nullptr && p->hasEnabledSuffix(suffix, complete)) {
             img = p->loadImage(path, requestedSize, fullSize, errorText);
             if(!img.isNull())
-                return img;
+                return seen(img);
             tried.append(p);
         }
     }
@@ -131,7 +141,7 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
         if(p != nullptr && !tried.contains(p) && p->hasEnabledMimetype(mime)) {
             img = p->loadImage(path, requestedSize, fullSize, errorText);
             if(!img.isNull())
-                return img;
+                return seen(img);
             tried.append(p);
         }
     }
@@ -171,7 +181,7 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
         return QImage();
     }
 
-    return magick->loadImage(path, requestedSize, fullSize, errorText);
+    return seen(magick->loadImage(path, requestedSize, fullSize, errorText));
 }
 
 QSize LMCImageHandler::getSize(QString path) {

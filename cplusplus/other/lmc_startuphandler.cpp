@@ -345,6 +345,7 @@ void LMCStartupHandler::createThreadAffineSingletons() {
     LMCScriptsFilesPaths::get();
     LMCImageCache::get();
     LMCScriptsColorProfiles::get();
-    LMCScriptsImages::get();
+    // the texture limit is found on this thread, before any window holds a context
+    LMCScriptsImages::get().getMaxTextureLimit();
     LMCResolutionCache::get();
 }

@@ -6,6 +6,7 @@
 #include "images/lmc_imagehandler.h"
 #include "images/plugins/lmc_imageplugin_libarchive.h"
 #include "lmc_settingscpp.h"
+#include "singletons/scripts/lmc_scriptsfilespaths.h"
 #include "singletons/scripts/lmc_scriptsmetadata.h"
 
 #include <QCollator>
@@ -14,8 +15,16 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QMimeDatabase>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPixmap>
+#include <QThread>
 #include <QTransform>
 
 #include <archive.h>
@@ -39,7 +48,7 @@ LMCScriptsImages &LMCScriptsImages::get() {
     return instance;
 }
 
-LMCScriptsImages::LMCScriptsImages() : QObject(nullptr), m_frames(kRememberedFiles) {
+LMCScriptsImages::LMCScriptsImages() : QObject(nullptr), m_frames(kRememberedFiles), m_alpha(kRememberedFiles) {
     // Direct: the first caller may be a decoding thread without an event loop, which
     // would then own this object and never run a queued slot.
     connect(
@@ -147,27 +156,222 @@ void LMCScriptsImages::removeThumbnailFor(QString path) {
     LMCThumbnailCache::removeFor(LMCConfigFiles::get().thumbnailCacheBaseDir(), path);
 }
 
-bool LMCScriptsImages::isPDFDocument(QString path) {
-    qDebug() << "args: path =" << path;
+bool LMCScriptsImages::hasEnabledFormat(const QString &path, const QString &plugin, bool checkMimeType) {
     LMCImageHandler &h = LMCImageHandler::get();
     const QFileInfo info(path);
-    const QSet<QString> suffixes = h.getEnabledSuffixes(QStringLiteral("pdf"));
+    const QSet<QString> suffixes = h.getEnabledSuffixes(plugin);
     if(suffixes.contains(info.suffix().toLower()) || suffixes.contains(info.completeSuffix().toLower()))
         return true;
-    // while the format is off there is nothing to match: the file is not read
-    const QSet<QString> mimetypes = h.getEnabledMimetypes(QStringLiteral("pdf"));
+    if(!checkMimeType)
+        return false;
+    // without MIME types to match, the file need not be read at all
+    const QSet<QString> mimetypes = h.getEnabledMimetypes(plugin);
     return !mimetypes.isEmpty() && mimetypes.contains(QMimeDatabase().mimeTypeForFile(path).name());
 }
 
+bool LMCScriptsImages::isPDFDocument(QString path) {
+    qDebug() << "args: path =" << path;
+    return hasEnabledFormat(path, QStringLiteral("pdf"), true);
+}
+
 bool LMCScriptsImages::isArchive(QString path, bool skipMimeTypeCheck) {
-    LMCImageHandler &h = LMCImageHandler::get();
-    const QFileInfo info(path);
-    const QSet<QString> suffixes = h.getEnabledSuffixes(archivePluginId);
-    if(suffixes.contains(info.suffix().toLower()) || suffixes.contains(info.completeSuffix().toLower()))
-        return true;
-    if(skipMimeTypeCheck)
+    return hasEnabledFormat(path, archivePluginId, !skipMimeTypeCheck);
+}
+
+bool LMCScriptsImages::isQtVideo(QString path) {
+    qDebug() << "args: path =" << path;
+    return hasEnabledFormat(path, QStringLiteral("video"), true);
+}
+
+bool LMCScriptsImages::isMpvVideo(QString path) {
+    qDebug() << "args: path =" << path;
+    return false;
+}
+
+bool LMCScriptsImages::isComicBook(QString path) {
+    qDebug() << "args: path =" << path;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("cbt") || suffix == QLatin1String("cbr") || suffix == QLatin1String("cbz") ||
+           suffix == QLatin1String("cb7");
+}
+
+bool LMCScriptsImages::animatedByContent(const QString &path) {
+    {
+        const QMutexLocker lock(&m_framesLock);
+        if(const int *frames = m_frames.object(path))
+            return *frames > 1;
+    }
+    QImageReader reader(path);
+    return reader.supportsAnimation() && reader.imageCount() > 1;
+}
+
+bool LMCScriptsImages::isNormalImage(QString path) {
+    qDebug() << "args: path =" << path;
+    // isItAnimated goes by the name until a decode has looked; a still GIF is a
+    // normal image, so the frames are counted here
+    return !isMpvVideo(path) && !isQtVideo(path) && !isPDFDocument(path) && !isArchive(path, false) &&
+           !animatedByContent(path) && !isSVG(path);
+}
+
+void LMCScriptsImages::recordAlphaChannel(const QString &path, bool hasAlpha) {
+    const QMutexLocker lock(&m_framesLock);
+    m_alpha.insert(path, new bool(hasAlpha));
+}
+
+bool LMCScriptsImages::supportsTransparency(QString path) {
+    qDebug() << "args: path =" << path;
+    {
+        const QMutexLocker lock(&m_framesLock);
+        if(const bool *alpha = m_alpha.object(path))
+            return *alpha;
+    }
+    // the header's pixel format where the reader tells it without decoding
+    QImageReader reader(path);
+    const QImage::Format format = reader.imageFormat();
+    if(format != QImage::Format_Invalid)
+        return QImage(1, 1, format).hasAlphaChannel();
+    // GIF tells nothing before its first frame; once decoded it is remembered
+    if(!reader.canRead())
         return false;
-    // without MIME types to match, the file need not be read at all
-    const QSet<QString> mimetypes = h.getEnabledMimetypes(archivePluginId);
-    return !mimetypes.isEmpty() && mimetypes.contains(QMimeDatabase().mimeTypeForFile(path).name());
+    const QImage first = reader.read();
+    if(first.isNull())
+        return false;
+    recordAlphaChannel(path, first.hasAlphaChannel());
+    return first.hasAlphaChannel();
+}
+
+QString LMCScriptsImages::getMimetypeForFile(QString path) {
+    return QMimeDatabase().mimeTypeForFile(path).name();
+}
+
+QString LMCScriptsImages::getNameFromMimetype(QString mimetype, QString filename) {
+    const QString comment = QMimeDatabase().mimeTypeForName(mimetype).comment();
+    if(!comment.isEmpty())
+        return comment;
+    return LMCImageHandler::get().getFormatName(filename);
+}
+
+int LMCScriptsImages::probeMaxTextureSize() {
+    QOpenGLContext context;
+    if(!context.create()) {
+        qDebug() << "no OpenGL context: texture limit unknown";
+        return 0;
+    }
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if(!surface.isValid() || !context.makeCurrent(&surface)) {
+        qDebug() << "OpenGL context not usable: texture limit unknown";
+        return 0;
+    }
+    GLint size = 0;
+    context.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    context.doneCurrent();
+    return size > 0 ? int(size) : 0;
+}
+
+int LMCScriptsImages::getMaxTextureLimit() {
+    if(!m_textureProbed.load()) {
+        // contexts and offscreen surfaces belong on the GUI thread; elsewhere the
+        // answer stays unknown until the GUI thread has asked
+        const QCoreApplication *app = QCoreApplication::instance();
+        if(qobject_cast<const QGuiApplication *>(app) == nullptr || QThread::currentThread() != app->thread())
+            return m_maxTextureSize.load();
+        m_maxTextureSize.store(probeMaxTextureSize());
+        m_textureProbed.store(true);
+        qDebug() << "largest texture side:" << m_maxTextureSize.load();
+    }
+    return m_maxTextureSize.load();
+}
+
+QString LMCScriptsImages::convertSecondsToPosition(int seconds) {
+    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+QString pngBase64(const QImage &img) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if(!img.save(&buffer, "PNG"))
+        return QString();
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+} // namespace
+
+QString LMCScriptsImages::loadIconAndConvertToBase64(QString filename) {
+    qDebug() << "args: filename =" << filename;
+    const QString path = LMCScriptsFilesPaths::get().cleanPath(filename);
+    QPixmap pix;
+    if(!pix.load(path))
+        return QString();
+    if(pix.width() > 64 || pix.height() > 64)
+        pix = pix.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return pngBase64(pix.toImage());
+}
+
+QString LMCScriptsImages::loadImageAndConvertToBase64(QString filename, QSize sze) {
+    qDebug() << "args: filename =" << filename;
+    qDebug() << "args: sze =" << sze;
+    QSize full;
+    QString error;
+    const QImage img = LMCImageHandler::get().loadImage(filename, sze, full, error);
+    if(img.isNull())
+        return QString();
+    return pngBase64(img);
+}
+
+QString LMCScriptsImages::getIconPathFromTheme(QString binary) {
+    qDebug() << "args: binary =" << binary;
+    const QString name = binary.trimmed();
+    if(name.isEmpty())
+        return QString();
+    static const char *const candidates[][2] = {{"32x32", ".png"}, {"22x22", ".png"}, {"24x24", ".png"},
+                                                {"32x32", ".svg"}, {"22x22", ".svg"}, {"24x24", ".svg"}};
+    const QStringList folders = QIcon::themeSearchPaths();
+    for(const QString &folder : folders) {
+        for(const auto &c : candidates) {
+            const QString candidate = folder + QStringLiteral("/hicolor/") + QLatin1String(c[0]) + QStringLiteral("/apps/") + name +
+                                      QLatin1String(c[1]);
+            if(QFileInfo(candidate).isFile())
+                return QStringLiteral("file:") + candidate;
+        }
+    }
+    return QString();
+}
+
+bool LMCScriptsImages::extractFrameAndSave(QString path, int frameNumber) {
+    qDebug() << "args: path =" << path;
+    qDebug() << "args: frameNumber =" << frameNumber;
+
+    // Each read() gives the next frame. A jump before it would skip one where the
+    // reader supports jumping, and fail where it does not (GIF).
+    QImageReader reader(path);
+    QImage frame = reader.read();
+    for(int i = 0; i < frameNumber && !frame.isNull(); ++i)
+        frame = reader.read();
+    // no dialog for a frame that is not there: saving it could only fail
+    if(frame.isNull()) {
+        qWarning() << "LMCScriptsImages::extractFrameAndSave: unable to read frame" << frameNumber << "of" << path << ":"
+                   << reader.errorString();
+        return false;
+    }
+
+    const QString format = frame.hasAlphaChannel() ? QStringLiteral("png") : QStringLiteral("jpg");
+    const QFileInfo info(path);
+    const QString proposed =
+        info.absolutePath() + QLatin1Char('/') + info.baseName() + QLatin1Char('_') + QString::number(frameNumber) + QLatin1Char('.') + format;
+
+    const QString target = LMCScriptsFilesPaths::get().selectFileFromDialog(tr("Save"), proposed, format, true);
+    if(target.isEmpty())
+        return false;
+
+    if(!frame.save(target)) {
+        qWarning() << "LMCScriptsImages::extractFrameAndSave: unable to save frame to" << target;
+        return false;
+    }
+    qDebug() << "frame saved to" << target;
+    return true;
 }

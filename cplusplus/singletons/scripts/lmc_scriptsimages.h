@@ -6,11 +6,13 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QSize>
 #include <QStringList>
 
-// The image services for the back end and, through its facade, for QML. It holds
-// what is used so far: the pixel density, the kind tests of the image view and the
-// removal of a file's thumbnails.
+#include <atomic>
+
+// The image services for the back end and, through its facade, for QML: what kind
+// of content a file holds, MIME names, small conversions and jobs on image files.
 class LMCScriptsImages : public QObject {
 
     Q_OBJECT
@@ -43,6 +45,47 @@ public:
     // An archive by its enabled suffix or complete suffix for "libarchive", else by
     // its MIME type unless skipMimeTypeCheck (member names are no files on disk).
     bool isArchive(QString path, bool skipMimeTypeCheck);
+
+    // The same test for the formats of the "video" plug-in.
+    bool isQtVideo(QString path);
+    // There is no mpv back end here: always false.
+    bool isMpvVideo(QString path);
+    // By suffix, in any case: cbt, cbr, cbz or cb7.
+    bool isComicBook(QString path);
+    // None of the other kinds, tried in this order: video, document, archive,
+    // animation (by content: the file is read when no decode has counted its
+    // frames), SVG. Motion photos and photo spheres are normal images.
+    bool isNormalImage(QString path);
+
+    // Whether the file's picture has an alpha channel: as its last decode found,
+    // else as its header says. False for opaque and unreadable files.
+    bool supportsTransparency(QString path);
+    // What a decode found; called on the decoding threads.
+    void recordAlphaChannel(const QString &path, bool hasAlpha);
+
+    // The MIME type's name by the file's name and content, e.g. "image/jpeg".
+    QString getMimetypeForFile(QString path);
+    // The MIME type's description, else the loading plug-ins' name for the file's format.
+    QString getNameFromMimetype(QString mimetype, QString filename);
+
+    // The largest texture side the graphics back end takes, found once on the GUI
+    // thread; 0 while unknown (no OpenGL, or asked first on another thread).
+    int getMaxTextureLimit();
+
+    // "mm:ss", minutes unbounded: 3600 gives "60:00".
+    QString convertSecondsToPosition(int seconds);
+
+    // The file as PNG in Base64, at most 64 pixels a side (aspect kept); GUI thread only.
+    QString loadIconAndConvertToBase64(QString filename);
+    // The file decoded at the requested size as PNG in Base64; empty when not decoded.
+    QString loadImageAndConvertToBase64(QString filename, QSize sze);
+    // "file:" and the first hicolor application icon for the program name in the
+    // theme search folders (32, 22, 24 pixels; PNG before SVG), else empty.
+    QString getIconPathFromTheme(QString binary);
+
+    // Saves one frame (0 the first) of an animation where the user chooses: PNG when
+    // it has alpha, else JPEG. False when cancelled, unreadable or not saved. GUI thread.
+    bool extractFrameAndSave(QString path, int frameNumber);
 
     // The archive's image members (regular files only) in natural order, from the
     // cache when the archive, the sort direction and the member limit are unchanged.
@@ -85,6 +128,9 @@ private:
     LMCScriptsImages();
 
     static bool animatedBySuffix(const QString &path);
+    static bool hasEnabledFormat(const QString &path, const QString &plugin, bool checkMimeType);
+    bool animatedByContent(const QString &path);
+    static int probeMaxTextureSize();
     static QString archiveCacheKey(const QString &path);
 
     // guards m_archiveContent, which listings on several threads fill
@@ -97,4 +143,9 @@ private:
     QMutex m_framesLock;
     // path -> frame count; bounded, the least recently asked go first
     QCache<QString, int> m_frames;
+    // path -> alpha channel found by the last decode; bounded like m_frames
+    QCache<QString, bool> m_alpha;
+
+    std::atomic<bool> m_textureProbed{false};
+    std::atomic<int> m_maxTextureSize{0};
 };

@@ -3,6 +3,7 @@
 #include "lmc_scriptsimages.h"
 
 #include <QObject>
+#include <QSize>
 #include <QtQml/qqmlregistration.h>
 
 // What QML sees of the image services.
@@ -40,6 +41,29 @@ public:
     }
     Q_INVOKABLE QString extractDocumentPageToTempLocation(QString path) {
         return LMCScriptsImages::get().extractDocumentPageToTempLocation(path);
+    }
+
+    // kinds of files, MIME names and small helpers
+    Q_INVOKABLE bool isMpvVideo(QString path) { return LMCScriptsImages::get().isMpvVideo(path); }
+    Q_INVOKABLE bool isQtVideo(QString path) { return LMCScriptsImages::get().isQtVideo(path); }
+    Q_INVOKABLE bool isComicBook(QString path) { return LMCScriptsImages::get().isComicBook(path); }
+    Q_INVOKABLE bool isNormalImage(QString path) { return LMCScriptsImages::get().isNormalImage(path); }
+    Q_INVOKABLE bool supportsTransparency(QString path) { return LMCScriptsImages::get().supportsTransparency(path); }
+    Q_INVOKABLE QString getMimetypeForFile(QString path) { return LMCScriptsImages::get().getMimetypeForFile(path); }
+    Q_INVOKABLE QString getNameFromMimetype(QString mimetype, QString filename) {
+        return LMCScriptsImages::get().getNameFromMimetype(mimetype, filename);
+    }
+    Q_INVOKABLE int getMaxTextureLimit() { return LMCScriptsImages::get().getMaxTextureLimit(); }
+    Q_INVOKABLE QString convertSecondsToPosition(int seconds) { return LMCScriptsImages::get().convertSecondsToPosition(seconds); }
+    Q_INVOKABLE QString loadIconAndConvertToBase64(QString filename) {
+        return LMCScriptsImages::get().loadIconAndConvertToBase64(filename);
+    }
+    Q_INVOKABLE QString loadImageAndConvertToBase64(QString filename, QSize sze) {
+        return LMCScriptsImages::get().loadImageAndConvertToBase64(filename, sze);
+    }
+    Q_INVOKABLE QString getIconPathFromTheme(QString binary) { return LMCScriptsImages::get().getIconPathFromTheme(binary); }
+    Q_INVOKABLE bool extractFrameAndSave(QString path, int frameNumber) {
+        return LMCScriptsImages::get().extractFrameAndSave(path, frameNumber);
     }
 
 Q_SIGNALS:

@@ -22,9 +22,7 @@ DropArea {
             if (suffixes.indexOf(LMCScriptsFilesPaths.getSuffixLowerCase(path)) >= 0
                     || suffixes.indexOf(LMCScriptsFilesPaths.getCompleteSuffixLowerCase(path)) >= 0)
                 return path
-            // the type by content arrives with the image service's MIME look-up
-            if (typeof LMCScriptsImages.getMimetypeForFile === "function"
-                    && mimetypes.indexOf(LMCScriptsImages.getMimetypeForFile(path)) >= 0)
+            if (mimetypes.indexOf(LMCScriptsImages.getMimetypeForFile(path)) >= 0)
                 return path
         }
         return ""

@@ -130,9 +130,7 @@ Item {
             imageItem.jumpBy(leftright)
         }
         function onCurrentAnimatedSaveFrame() {
-            // frame saving belongs to the image services; until they offer it there is nothing to do
-            if (typeof LMCScriptsImages.extractFrameAndSave === "function")
-                LMCScriptsImages.extractFrameAndSave(imageItem.imageSource, imageItem.currentFrame)
+            LMCScriptsImages.extractFrameAndSave(imageItem.imageSource, imageItem.currentFrame)
         }
     }
 

@@ -13,15 +13,17 @@ function localFileUrl(path) {
     return path === "" ? "" : "file:" + LMCScriptsFilesPaths.toPercentEncoding(path)
 }
 
-// The transparency answer of the image services; false until they offer it.
+// Whether the file's picture has an alpha channel.
 function supportsTransparency(path) {
-    if (typeof LMCScriptsImages.supportsTransparency !== "function")
-        return false
     return LMCScriptsImages.supportsTransparency(path)
 }
 
-// The largest texture side that every graphics back end here takes.
-const maxTextureSide = 16384
+// The largest texture side, as the graphics back end reports it; where it does not
+// (software rendering), one that every back end here takes.
+function maxTextureSide() {
+    const limit = LMCScriptsImages.getMaxTextureLimit()
+    return limit > 0 ? limit : 16384
+}
 
 // The size at which a vector image is drawn again for a zoom: its natural size times
 // the zoom, bounded (aspect ratio kept) by the larger of its natural size and the
@@ -32,8 +34,9 @@ function vectorRenderSize(natural, zoom, areaWidth, areaHeight, pixelRatio) {
     const h = natural.height * zoom
     if (w <= 0 || h <= 0)
         return Qt.size(0, 0)
-    const maxW = Math.min(maxTextureSide, Math.max(natural.width, areaWidth * pixelRatio))
-    const maxH = Math.min(maxTextureSide, Math.max(natural.height, areaHeight * pixelRatio))
+    const side = maxTextureSide()
+    const maxW = Math.min(side, Math.max(natural.width, areaWidth * pixelRatio))
+    const maxH = Math.min(side, Math.max(natural.height, areaHeight * pixelRatio))
     const f = Math.min(1, maxW / w, maxH / h)
     return Qt.size(Math.round(w * f), Math.round(h * f))
 }

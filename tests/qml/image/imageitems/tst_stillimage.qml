@@ -157,18 +157,27 @@ TestCase {
         LMCSettings.imageviewInterpolationFullImage = 1
     }
 
-    function test_checkerboard() {
-        const host = makeHost(fixtures.alpha)
+    // the marker shows behind a picture with an alpha channel, never behind an opaque one
+    function test_checkerboard_data() {
+        return [
+            { tag: "alpha", path: fixtures.alpha, shown: true },
+            { tag: "opaque", path: fixtures.still, shown: false },
+        ]
+    }
+    function test_checkerboard(data) {
+        LMCSettings.imageviewTransparencyMarker = true
+        const host = makeHost(data.path)
         const item = host.item
         tryCompare(item, "status", Image.Ready)
+        compare(item.hasAlpha, data.shown)
         const board = findChild(item, "checkerboard")
-        LMCSettings.imageviewTransparencyMarker = true
-        // only a transparency answer for this path shows it
-        compare(board.source.toString(), "")
-        item.hasAlpha = true
-        // the picture comes from the resources
-        tryCompare(board, "status", Image.Ready)
-        compare(board.width, 120)
+        if (data.shown) {
+            // the picture comes from the resources
+            tryCompare(board, "status", Image.Ready)
+            compare(board.width, 120)
+        } else {
+            compare(board.source.toString(), "")
+        }
         LMCSettings.imageviewTransparencyMarker = false
         compare(board.source.toString(), "")
     }
