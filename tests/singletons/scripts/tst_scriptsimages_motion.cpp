@@ -192,6 +192,8 @@ private Q_SLOTS:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(second);
+            // written out first, or the close would stamp the file anew
+            QVERIFY(f.flush());
             QVERIFY(f.setFileTime(past, QFileDevice::FileModificationTime));
         }
         QCOMPARE(s().extractMotionPhoto(path), video);
