@@ -1,10 +1,9 @@
 .pragma library
 
 // The content kinds of a display slot, tried from the top: the first row whose test
-// holds decides. test names a function of LMCScriptsImages; a test the service does
-// not offer yet never holds. loader is the slot's item loader for the kind; a kind
-// whose item is not hosted yet is shown by the still-image item, which decodes
-// through the "full" provider whatever its plug-ins can read.
+// holds decides. test names a function of LMCScriptsImages. loader is the slot's item
+// loader for the kind; a kind whose item is not hosted yet is shown by the still-image
+// item, which decodes through the "full" provider whatever its plug-ins can read.
 const rows = [
     { test: "isPDFDocument", outsideViewerModeOnly: true, loader: "pdf" },
     { test: "isArchive", outsideViewerModeOnly: true, loader: "arc" },
@@ -15,13 +14,9 @@ const rows = [
     { test: "isPhotoSphere", sphere: true, loader: "sph" }
 ]
 
-function offers(service, name) {
-    return service !== null && service !== undefined && typeof service[name] === "function"
-}
-
-// One kind test of the image services for path; a test not offered yet never holds.
+// One kind test of the image services for path.
 function holds(service, name, path) {
-    return offers(service, name) && service[name](path) === true
+    return service[name](path) === true
 }
 
 // -> { loader, clicks, video, sphere } for the file. s: imageSource, service,

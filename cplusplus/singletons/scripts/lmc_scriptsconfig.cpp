@@ -27,7 +27,7 @@ namespace {
 // Services outside the image plug-ins, each switched on here once it exists. The
 // image libraries are in use exactly when their plug-in is registered in the image
 // handler.
-constexpr bool haveMotionPhotoService = false;
+constexpr bool haveMotionPhotoService = true;
 constexpr bool havePhotoSphereService = false;
 constexpr bool haveBarcodeService = false;
 constexpr bool haveLocationService = false;

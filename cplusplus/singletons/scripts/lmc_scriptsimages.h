@@ -115,6 +115,18 @@ public:
     // quarter turns and mirrors); the colour space stays. Safe on any thread.
     void applyExifOrientation(QString path, QImage &img);
 
+    // motion photos and photo spheres
+    // 0 none, 1 a live photo's video beside it (".mov" or ".MOV"), 2 a motion photo
+    // marked "MotionPhoto", 3 an older one marked "MicroVideo"
+    int isMotionPhoto(QString path);
+    // The embedded MP4 written below the cache folder; empty when there is none. An
+    // earlier extract is reused while it is not older than the photo.
+    QString extractMotionPhoto(QString path);
+    bool isPhotoSphere(QString path);
+    // The texture to show for the sphere: a copy padded to the full panorama (scaled
+    // into the texture limit), or path itself when nothing is to pad or it cannot be.
+    QString prepareSphereFile(QString path);
+
     // What a decode found out about the file; called on the decoding threads.
     // animatedLearned follows when that changes the answer of isItAnimated.
     void recordFrameCount(const QString &path, int frames);
@@ -126,6 +138,11 @@ Q_SIGNALS:
 
 private:
     LMCScriptsImages();
+
+    // motion photos and photo spheres
+    friend class TestScriptsImagesMotion;
+    // the padding with the limits given: texture side (0 unknown) and bytes
+    QString prepareSphereFile(const QString &path, int textureLimit, qint64 allocationLimit);
 
     static bool animatedBySuffix(const QString &path);
     static bool hasEnabledFormat(const QString &path, const QString &plugin, bool checkMimeType);

@@ -66,6 +66,12 @@ public:
         return LMCScriptsImages::get().extractFrameAndSave(path, frameNumber);
     }
 
+    // motion photos and photo spheres
+    Q_INVOKABLE int isMotionPhoto(QString path) { return LMCScriptsImages::get().isMotionPhoto(path); }
+    Q_INVOKABLE QString extractMotionPhoto(QString path) { return LMCScriptsImages::get().extractMotionPhoto(path); }
+    Q_INVOKABLE bool isPhotoSphere(QString path) { return LMCScriptsImages::get().isPhotoSphere(path); }
+    Q_INVOKABLE QString prepareSphereFile(QString path) { return LMCScriptsImages::get().prepareSphereFile(path); }
+
 Q_SIGNALS:
     // a file shown as a still turned out to animate, or the other way round
     void animatedLearned(QString path, bool animated);

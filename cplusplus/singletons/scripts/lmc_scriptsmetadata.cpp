@@ -1,5 +1,7 @@
 #include "lmc_scriptsmetadata.h"
 
+#include "other/lmc_exiv2.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -28,8 +30,8 @@ LMCScriptsMetaData &LMCScriptsMetaData::get() {
 
 LMCScriptsMetaData::LMCScriptsMetaData() : QObject(nullptr) {
     Exiv2::LogMsg::setHandler(&logExiv2);
-    // sets up the XMP toolkit once: parsing on several threads is safe only after it
-    Exiv2::XmpParser::initialize();
+    // parsing on several threads is safe only after the XMP toolkit is set up
+    LMCExiv2::initialise();
 }
 
 int LMCScriptsMetaData::getExifOrientation(QString path) {

@@ -40,3 +40,38 @@ function vectorRenderSize(natural, zoom, areaWidth, areaHeight, pixelRatio) {
     const f = Math.min(1, maxW / w, maxH / h)
     return Qt.size(Math.round(w * f), Math.round(h * f))
 }
+
+// The video of a motion photo by the answer of LMCScriptsImages.isMotionPhoto: the
+// partner beside a live photo (".mov", else ".MOV": names are case-sensitive here),
+// or the video extracted from the file; empty when there is none.
+function motionPhotoVideo(path, what) {
+    if (what === 1) {
+        const stem = LMCScriptsFilesPaths.getDir(path) + "/" + LMCScriptsFilesPaths.getBasename(path)
+        return LMCScriptsFilesPaths.doesItExist(stem + ".mov") ? stem + ".mov" : stem + ".MOV"
+    }
+    if (what === 2 || what === 3)
+        return LMCScriptsImages.extractMotionPhoto(path)
+    return ""
+}
+
+// The Exif orientation, 1 (upright) while the metadata services are not in QML.
+function exifOrientation(path) {
+    if (typeof LMCScriptsMetaData === "undefined" || typeof LMCScriptsMetaData.getExifOrientation !== "function")
+        return 1
+    return LMCScriptsMetaData.getExifOrientation(path)
+}
+
+// How a motion photo's video is turned to match the picture, by Exif orientation.
+function motionVideoTurn(orientation) {
+    const table = {
+        1: { rotation: 0, mirror: false },
+        2: { rotation: 0, mirror: true },
+        3: { rotation: 180, mirror: false },
+        4: { rotation: 180, mirror: true },
+        5: { rotation: 90, mirror: true },
+        6: { rotation: 90, mirror: false },
+        7: { rotation: 270, mirror: true },
+        8: { rotation: 270, mirror: false },
+    }
+    return table[orientation] || table[1]
+}

@@ -166,6 +166,64 @@ Item {
         }
     }
 
-    // The video part of motion and live photos waits for its player and the image
-    // services that find it; until then a still picture is all that is shown.
+    // The video part of motion and live photos, looked for once the slot's show
+    // animation is over, for the main image only and never during a slideshow.
+    Timer {
+        id: motionPhotoCheck
+        objectName: "motionphotocheck"
+        interval: LMCSettings.imageviewAnimationDuration * 100
+        running: !imageItem.ignoreSignals && picture.visible
+                 && (LMCSettings.filetypesLoadMotionPhotos || LMCSettings.filetypesLoadAppleLivePhotos)
+        onTriggered: imageItem.checkMotionPhoto()
+    }
+
+    function checkMotionPhoto() {
+        if (LMCConstants.slideshowRunning || !isMainImage)
+            return
+        if (!LMCScriptsConfig.isVideoQtSupportEnabled() && !LMCScriptsConfig.isMPVSupportEnabled())
+            return
+        if (!LMCScriptsConfig.isMotionPhotoSupportEnabled()
+                || (!LMCSettings.filetypesLoadMotionPhotos && !LMCSettings.filetypesLoadAppleLivePhotos)) {
+            videoloader.mediaSrc = ""
+            return
+        }
+        const video = ItemFunctions.motionPhotoVideo(imageSource, LMCScriptsImages.isMotionPhoto(imageSource))
+        if (video === "")
+            return
+        LMCConstants.currentImageIsMotionPhoto = true
+        if (LMCSettings.metadataAutoRotation) {
+            const turn = ItemFunctions.motionVideoTurn(ItemFunctions.exifOrientation(imageSource))
+            videoloader.forceRotation = turn.rotation
+            videoloader.forceMirror = turn.mirror
+        }
+        videoloader.active = false
+        videoloader.mediaSrc = video
+        videoloader.active = true
+    }
+
+    // another image became current: the still picture is in view again
+    Connections {
+        target: LMCConstants
+        enabled: !imageItem.ignoreSignals
+        function onCurrentImageSourceChanged() {
+            if (!imageItem.isMainImage)
+                videoloader.active = false
+        }
+    }
+
+    // The player lies inside the item, so the mirror turns apply to the video too. It
+    // plays mediaSrc turned by forceRotation and mirrored by forceMirror; until it is
+    // there the loader holds an empty item.
+    Loader {
+        id: videoloader
+        objectName: "videoloader"
+        property string mediaSrc: ""
+        property int forceRotation: 0
+        property bool forceMirror: false
+        active: false
+        asynchronous: true
+        width: picture.width
+        height: picture.height
+        sourceComponent: Item {}
+    }
 }

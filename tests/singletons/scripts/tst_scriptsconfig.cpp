@@ -70,7 +70,7 @@ class TestScriptsConfig : public QObject {
             {"isVideoQtSupportEnabled", plugin("video"), " - Video through Qt"},
             {nullptr, plugin("libsai"), " - LibSai"},
             {"isLCMS2SupportEnabled", true, " - LittleCMS: " + QString::number(LCMS_VERSION)},
-            {"isMotionPhotoSupportEnabled", false, " - Motion Photo"},
+            {"isMotionPhotoSupportEnabled", true, " - Motion Photo"},
             {"isPhotoSphereSupportEnabled", false, {}},
             {"isZXingSupportEnabled", false,
              QString(" - ZXing: %1.%2.%3").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH)},

@@ -12,6 +12,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <exiv2/exiv2.hpp>
+
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
 // four 16 x 12 frames in red, green, blue and yellow, 50 ms each, looping
@@ -33,11 +35,29 @@ class Setup : public QObject {
     QTemporaryDir m_tmp;
     QVariantMap m_fixtures;
 
-    QString picture(const QString &name, QSize size, bool alpha) {
+    QString picture(const QString &name, QSize size, bool alpha, const char *format = "PNG") {
         QImage img(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         img.fill(alpha ? QColor(0, 120, 200, 90) : QColor(0, 120, 200));
         const QString path = m_tmp.filePath(name);
-        img.save(path, "PNG");
+        img.save(path, format);
+        return path;
+    }
+
+    // a JPEG marked as a motion photo in its XMP, an MP4 appended as cameras do
+    QString motionPhoto(const QString &name) {
+        const QString path = picture(name, {120, 80}, false, "JPEG");
+        try {
+            Exiv2::XmpProperties::registerNs("http://ns.google.com/photos/1.0/camera/", "GCamera");
+            Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+            image->readMetadata();
+            image->xmpData()["Xmp.GCamera.MotionPhoto"] = "1";
+            image->writeMetadata();
+        } catch(const std::exception &e) {
+            qWarning() << "motion photo fixture:" << e.what();
+        }
+        QFile f(path);
+        if(f.open(QIODevice::Append))
+            f.write(QByteArray("\0\0\0\x14" "ftypisom\0\0\0\0isom" "\0\0\0\x10" "mdatvideodat", 36));
         return path;
     }
 
@@ -58,6 +78,11 @@ public Q_SLOTS:
         const QByteArray gif(animatedGif, sizeof(animatedGif) - 1);
         m_fixtures["animated"] = lmcWriteTestFile(m_tmp, "animated.gif", gif);
         m_fixtures["animatedPercent"] = lmcWriteTestFile(m_tmp, "50% #2 ä.gif", gif);
+        m_fixtures["motion"] = motionPhoto("motion.jpg");
+        QDir().mkpath(m_tmp.filePath("live"));
+        m_fixtures["live"] = picture("live/IMG_2.JPG", {120, 80}, false, "JPEG");
+        m_fixtures["livePartner"] = lmcWriteTestFile(m_tmp, "live/IMG_2.MOV", "a video");
+
         m_fixtures["animatedCorrupt"] = lmcWriteTestFile(m_tmp, "corrupt.gif", "GIF89a but nothing after");
 
         m_fixtures["vector"] = lmcWriteTestFile(m_tmp, "vector.svg",

@@ -220,4 +220,58 @@ TestCase {
         wait(300)
         verify(!findChild(host.item, "scaledloader").active)
     }
+
+    // The check runs once the show animation is over (no animation here) and hands
+    // the video to the player's loader.
+    function test_motionPhoto_data() {
+        return [
+            { tag: "embedded video", path: fixtures.motion, video: "" },
+            { tag: "live photo, partner in capitals", path: fixtures.live, video: fixtures.livePartner },
+        ]
+    }
+    function test_motionPhoto(data) {
+        LMCSettings.imageviewAnimationDuration = 0
+        LMCConstants.currentImageIsMotionPhoto = false
+        const host = makeHost(data.path, { isMainImage: true })
+        const loader = findChild(host.item, "videoloader")
+        tryCompare(loader, "active", true)
+        verify(LMCConstants.currentImageIsMotionPhoto)
+        if (data.video !== "")
+            compare(loader.mediaSrc, data.video)
+        else
+            verify(loader.mediaSrc.startsWith(LMCScriptsFilesPaths.getApplicationCacheDir()) && loader.mediaSrc.endsWith(".mp4"),
+                   loader.mediaSrc)
+        compare(loader.forceRotation, 0)
+        compare(loader.forceMirror, false)
+
+        // another image becomes current: the still picture is in view again
+        host.isMainImage = false
+        LMCConstants.currentImageSource = fixtures.still
+        compare(loader.active, false)
+        compare(LMCConstants.currentImageIsMotionPhoto, true)
+        LMCConstants.currentImageSource = ""
+        LMCConstants.currentImageIsMotionPhoto = false
+        LMCSettings.imageviewAnimationDuration = 3
+    }
+
+    function test_motionPhotoNotStarted_data() {
+        return [
+            { tag: "not the main image", main: false, slideshow: false, path: fixtures.motion },
+            { tag: "slideshow", main: true, slideshow: true, path: fixtures.motion },
+            { tag: "still picture", main: true, slideshow: false, path: fixtures.still },
+        ]
+    }
+    function test_motionPhotoNotStarted(data) {
+        LMCSettings.imageviewAnimationDuration = 0
+        LMCConstants.currentImageIsMotionPhoto = false
+        LMCConstants.slideshowRunning = data.slideshow
+        const host = makeHost(data.path, { isMainImage: data.main })
+        const check = findChild(host.item, "motionphotocheck")
+        // the one-shot check has fired
+        tryVerify(() => host.item.status === Image.Ready && !check.running)
+        compare(findChild(host.item, "videoloader").active, false)
+        compare(LMCConstants.currentImageIsMotionPhoto, false)
+        LMCConstants.slideshowRunning = false
+        LMCSettings.imageviewAnimationDuration = 3
+    }
 }
