@@ -1,3 +1,4 @@
+#include "../../helpers/lmc_testarchive.h"
 #include "../../helpers/lmc_testmirror.h"
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
@@ -16,20 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <archive.h>
-#include <archive_entry.h>
-#include <sys/sysmacros.h>
 
 namespace {
 
-struct Member {
-    enum Kind { File, Folder, Symlink, Hardlink, Device };
-    QString name;
-    QByteArray data;
-    Kind kind = File;
-    QString target;   // links
-    qint64 zeros = 0; // a file of this many zero bytes instead of data
-};
+using Member = LMCTestArchiveMember;
 
 } // namespace
 
@@ -62,58 +53,6 @@ QByteArray tga(const QColor &colour, int w, int h) {
     return out;
 }
 
-// format and filter by libarchive's names: "zip", "7zip", "paxr"; "gzip", "xz", ...
-bool writeArchive(const QString &path, const char *format, const char *filter, const QList<Member> &members) {
-    archive *a = archive_write_new();
-    bool ok = archive_write_set_format_by_name(a, format) == ARCHIVE_OK;
-    if(ok && filter != nullptr)
-        ok = archive_write_add_filter_by_name(a, filter) == ARCHIVE_OK;
-    ok = ok && archive_write_open_filename(a, QFile::encodeName(path).constData()) == ARCHIVE_OK;
-    for(const Member &m : members) {
-        if(!ok)
-            break;
-        archive_entry *e = archive_entry_new();
-        archive_entry_copy_pathname(e, m.name.toUtf8().constData());
-        archive_entry_set_perm(e, 0644);
-        switch(m.kind) {
-        case Member::File:
-            archive_entry_set_filetype(e, AE_IFREG);
-            archive_entry_set_size(e, m.zeros > 0 ? m.zeros : m.data.size());
-            break;
-        case Member::Folder:
-            archive_entry_set_filetype(e, AE_IFDIR);
-            archive_entry_set_perm(e, 0755);
-            break;
-        case Member::Symlink:
-            archive_entry_set_filetype(e, AE_IFLNK);
-            archive_entry_copy_symlink(e, m.target.toUtf8().constData());
-            break;
-        case Member::Hardlink:
-            archive_entry_set_filetype(e, AE_IFREG);
-            archive_entry_copy_hardlink(e, m.target.toUtf8().constData());
-            archive_entry_set_size(e, 0);
-            break;
-        case Member::Device:
-            archive_entry_set_filetype(e, AE_IFCHR);
-            archive_entry_set_rdev(e, makedev(1, 3));
-            break;
-        }
-        ok = archive_write_header(a, e) == ARCHIVE_OK;
-        if(ok && m.kind == Member::File) {
-            if(m.zeros > 0) {
-                const QByteArray chunk(1 << 20, '\0');
-                for(qint64 left = m.zeros; ok && left > 0; left -= chunk.size())
-                    ok = archive_write_data(a, chunk.constData(), size_t(qMin<qint64>(left, chunk.size()))) > 0;
-            } else if(!m.data.isEmpty()) {
-                ok = archive_write_data(a, m.data.constData(), size_t(m.data.size())) == m.data.size();
-            }
-        }
-        archive_entry_free(e);
-    }
-    ok = archive_write_close(a) == ARCHIVE_OK && ok;
-    archive_write_free(a);
-    return ok;
-}
 
 QColor centre(const QImage &img) {
     return img.isNull() ? QColor() : QColor(img.pixel(img.width() / 2, img.height() / 2));
@@ -164,19 +103,19 @@ private Q_SLOTS:
         m_plugin = LMCImageHandler::get().plugin("libarchive");
         QVERIFY(m_plugin != nullptr);
 
-        QVERIFY(writeArchive(file("inner.zip"), "zip", nullptr, {{"q.png", png(Qt::magenta)}}));
+        QVERIFY(lmcTestWriteArchive(file("inner.zip"), "zip", nullptr, {{"q.png", png(Qt::magenta)}}));
         QFile inner(file("inner.zip"));
         QVERIFY(inner.open(QIODevice::ReadOnly));
         m_innerZip = inner.readAll();
 
         const QList<Member> book = bookMembers();
-        QVERIFY(writeArchive(file("book.zip"), "zip", nullptr, book));
-        QVERIFY(writeArchive(file("book.cbz"), "zip", nullptr, book));
-        QVERIFY(writeArchive(file("book.7z"), "7zip", nullptr, book));
-        QVERIFY(writeArchive(file("book.tar.gz"), "paxr", "gzip", book));
-        QVERIFY(writeArchive(file("book.tar.xz"), "paxr", "xz", book));
-        QVERIFY(writeArchive(file("book.tar.zst"), "paxr", "zstd", book));
-        QVERIFY(writeArchive(file("book.tar.Z"), "paxr", "compress", book));
+        QVERIFY(lmcTestWriteArchive(file("book.zip"), "zip", nullptr, book));
+        QVERIFY(lmcTestWriteArchive(file("book.cbz"), "zip", nullptr, book));
+        QVERIFY(lmcTestWriteArchive(file("book.7z"), "7zip", nullptr, book));
+        QVERIFY(lmcTestWriteArchive(file("book.tar.gz"), "paxr", "gzip", book));
+        QVERIFY(lmcTestWriteArchive(file("book.tar.xz"), "paxr", "xz", book));
+        QVERIFY(lmcTestWriteArchive(file("book.tar.zst"), "paxr", "zstd", book));
+        QVERIFY(lmcTestWriteArchive(file("book.tar.Z"), "paxr", "compress", book));
     }
 
     void init() { setListing(true, 0); }
@@ -294,7 +233,7 @@ private Q_SLOTS:
             };
             if(tar)
                 m << Member{"hard.png", {}, Member::Hardlink, "ok.png"} << Member{"dev.png", {}, Member::Device};
-            QVERIFY(writeArchive(path, tar ? "paxr" : "zip", tar ? "gzip" : nullptr, m));
+            QVERIFY(lmcTestWriteArchive(path, tar ? "paxr" : "zip", tar ? "gzip" : nullptr, m));
         }
         QCOMPARE(LMCScriptsImages::get().listArchiveContentWithoutThread(path, QString()), QStringList{"ok.png"});
 
@@ -322,7 +261,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         const QString path = file(archiveName);
         const bool zip = archiveName.endsWith(".zip");
-        QVERIFY(writeArchive(path, zip ? "zip" : "paxr", zip ? nullptr : "zstd", members));
+        QVERIFY(lmcTestWriteArchive(path, zip ? "zip" : "paxr", zip ? nullptr : "zstd", members));
         QSize full;
         QString err;
         QVERIFY(m_plugin->loadImage(path, QSize(), full, err).isNull());
@@ -336,7 +275,7 @@ private Q_SLOTS:
         for(int i = 0; i < noise.size(); ++i)
             noise[i] = char((i * 7919) % 251);
         const QString path = file("cut.tar");
-        QVERIFY(writeArchive(path, "paxr", nullptr, {{"big.png", noise}}));
+        QVERIFY(lmcTestWriteArchive(path, "paxr", nullptr, {{"big.png", noise}}));
         QFile f(path);
         QVERIFY(f.resize(f.size() / 2));
 
@@ -367,7 +306,7 @@ private Q_SLOTS:
     // A TGA has no signature: the temporary copy keeps the suffix, or nothing reads it.
     void suffixChoosesTheDecoder() {
         const QString path = file("tga.zip");
-        QVERIFY(writeArchive(path, "zip", nullptr, {{"Pic.TGA", tga(Qt::cyan, 6, 4)}}));
+        QVERIFY(lmcTestWriteArchive(path, "zip", nullptr, {{"Pic.TGA", tga(Qt::cyan, 6, 4)}}));
         QSize full;
         QString err;
         const QImage img = m_plugin->loadImage(path, QSize(), full, err);
@@ -416,12 +355,12 @@ private Q_SLOTS:
     void listingCacheEmptiedOnFormatsUpdated() {
         LMCScriptsImages &s = LMCScriptsImages::get();
         const QString path = file("changing.zip");
-        QVERIFY(writeArchive(path, "zip", nullptr, {{"a.png", png(Qt::red)}}));
+        QVERIFY(lmcTestWriteArchive(path, "zip", nullptr, {{"a.png", png(Qt::red)}}));
         const QDateTime stamp = QFileInfo(path).lastModified();
         QCOMPARE(s.listArchiveContentWithoutThread(path, QString()), QStringList{"a.png"});
 
         // the same modification time: only the cache can still answer the old list
-        QVERIFY(writeArchive(path, "zip", nullptr, {{"a.png", png(Qt::red)}, {"b.png", png(Qt::green)}}));
+        QVERIFY(lmcTestWriteArchive(path, "zip", nullptr, {{"a.png", png(Qt::red)}, {"b.png", png(Qt::green)}}));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(stamp, QFileDevice::FileModificationTime));
@@ -433,7 +372,7 @@ private Q_SLOTS:
 
         // an archive that does not open is not remembered as empty
         QVERIFY(s.listArchiveContentWithoutThread(file("missing.zip"), QString()).isEmpty());
-        QVERIFY(writeArchive(file("missing.zip"), "zip", nullptr, {{"c.png", png(Qt::red)}}));
+        QVERIFY(lmcTestWriteArchive(file("missing.zip"), "zip", nullptr, {{"c.png", png(Qt::red)}}));
         QCOMPARE(s.listArchiveContentWithoutThread(file("missing.zip"), QString()), QStringList{"c.png"});
     }
 

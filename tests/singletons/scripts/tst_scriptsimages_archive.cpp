@@ -1,6 +1,7 @@
 #include "singletons/scripts/lmc_scriptsimages.h"
 #include "singletons/scripts/lmc_scriptsimagesqml.h"
 
+#include "../../helpers/lmc_testarchive.h"
 #include "../../helpers/lmc_testfiles.h"
 #include "../../helpers/lmc_testmain.h"
 #include "../../helpers/lmc_testmirror.h"
@@ -22,51 +23,12 @@
 #include <QThreadPool>
 #include <QtTest>
 
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <memory>
 
 namespace {
 
-struct Member {
-    QString name;
-    QByteArray data;
-    bool folder = false;
-    QString symlink;
-};
-
-// format and filter by libarchive's names: "zip", "paxr"; "gzip", ...
-bool writeArchive(const QString &path, const char *format, const char *filter, const QList<Member> &members) {
-    archive *a = archive_write_new();
-    bool ok = archive_write_set_format_by_name(a, format) == ARCHIVE_OK;
-    if(ok && filter != nullptr)
-        ok = archive_write_add_filter_by_name(a, filter) == ARCHIVE_OK;
-    ok = ok && archive_write_open_filename(a, QFile::encodeName(path).constData()) == ARCHIVE_OK;
-    for(const Member &m : members) {
-        if(!ok)
-            break;
-        archive_entry *e = archive_entry_new();
-        archive_entry_copy_pathname(e, m.name.toUtf8().constData());
-        archive_entry_set_perm(e, m.folder ? 0755 : 0644);
-        if(m.folder) {
-            archive_entry_set_filetype(e, AE_IFDIR);
-        } else if(!m.symlink.isEmpty()) {
-            archive_entry_set_filetype(e, AE_IFLNK);
-            archive_entry_copy_symlink(e, m.symlink.toUtf8().constData());
-        } else {
-            archive_entry_set_filetype(e, AE_IFREG);
-            archive_entry_set_size(e, m.data.size());
-        }
-        ok = archive_write_header(a, e) == ARCHIVE_OK;
-        if(ok && !m.data.isEmpty())
-            ok = archive_write_data(a, m.data.constData(), size_t(m.data.size())) == m.data.size();
-        archive_entry_free(e);
-    }
-    ok = archive_write_close(a) == ARCHIVE_OK && ok;
-    archive_write_free(a);
-    return ok;
-}
+using Member = LMCTestArchiveMember;
 
 QByteArray readAll(const QString &path) {
     QFile f(path);
@@ -167,12 +129,12 @@ private Q_SLOTS:
         QFETCH(QString, asked);
         QFETCH(QStringList, expected);
         const QByteArray img = lmcTestPng(4, 4, Qt::red);
-        QVERIFY(writeArchive(file("mixed.zip"), "zip", nullptr,
+        QVERIFY(lmcTestWriteArchive(file("mixed.zip"), "zip", nullptr,
                              {{"b10.png", img}, {"notes.txt", "text"}, {"inner.zip", "PK"}, {"b2.png", img}}));
         QList<Member> ten;
         for(const int i : {9, 3, 7, 1, 5, 2, 8, 4, 6, 10})
             ten.append({QStringLiteral("i%1.png").arg(i), img});
-        QVERIFY(writeArchive(file("ten.zip"), "zip", nullptr, ten));
+        QVERIFY(lmcTestWriteArchive(file("ten.zip"), "zip", nullptr, ten));
         setListing(ascending, limit);
 
         LMCScriptsImagesQML facade;
@@ -190,7 +152,7 @@ private Q_SLOTS:
     void cacheHitAndFormatsUpdated() {
         LMCScriptsImages &s = LMCScriptsImages::get();
         const QString path = file("cached.zip");
-        QVERIFY(writeArchive(path, "zip", nullptr, {{"a.png", lmcTestPng(4, 4, Qt::red)}}));
+        QVERIFY(lmcTestWriteArchive(path, "zip", nullptr, {{"a.png", lmcTestPng(4, 4, Qt::red)}}));
         QSignalSpy spy(&s, &LMCScriptsImages::haveArchiveContentFor);
         s.listArchiveContent(path);
         QTRY_COMPARE(spy.count(), 1);
@@ -214,7 +176,7 @@ private Q_SLOTS:
     void twoQuickCalls() {
         LMCScriptsImages &s = LMCScriptsImages::get();
         const QString path = file("quick.zip");
-        QVERIFY(writeArchive(path, "zip", nullptr, {{"x.png", lmcTestPng(4, 4, Qt::red)}}));
+        QVERIFY(lmcTestWriteArchive(path, "zip", nullptr, {{"x.png", lmcTestPng(4, 4, Qt::red)}}));
         QSignalSpy spy(&s, &LMCScriptsImages::haveArchiveContentFor);
 
         // the pool's one thread is held, so the first listing cannot end before the second call
@@ -266,8 +228,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(QByteArray, data);
         const QString path = file("members.tar");
-        QVERIFY(writeArchive(path, "paxr", nullptr,
-                             {{"sub", {}, true},
+        QVERIFY(lmcTestWriteArchive(path, "paxr", nullptr,
+                             {{"sub", {}, Member::Folder},
                               {"README", "no suffix"},
                               {"a.png", "first"},
                               {"b.png", "second"},
@@ -275,7 +237,7 @@ private Q_SLOTS:
                               {"../evil.png", "outside"},
                               {"sub/../../evil2.png", "outside"},
                               {m_tmp.filePath("abs.png"), "outside"},
-                              {"link.png", {}, false, m_tmp.filePath("outside.png")},
+                              {"link.png", {}, Member::Symlink, m_tmp.filePath("outside.png")},
                               {"planted/deeper/x.png", "through"}}));
         const QString root = LMCScriptsImages::extractionFolder();
         QDir().mkpath(root);
@@ -307,7 +269,7 @@ private Q_SLOTS:
         LMCScriptsImages &s = LMCScriptsImages::get();
         const QString root = LMCScriptsImages::extractionFolder();
         const QString path = file("again.tar");
-        QVERIFY(writeArchive(path, "paxr", nullptr, {{"again.png", "new bytes"}}));
+        QVERIFY(lmcTestWriteArchive(path, "paxr", nullptr, {{"again.png", "new bytes"}}));
         QDir().mkpath(root);
         const QString target = root + "/again.png";
         QFile::remove(target);
@@ -319,7 +281,7 @@ private Q_SLOTS:
 
         const QByteArray big(200000, 'x');
         const QString cut = file("cut.tar");
-        QVERIFY(writeArchive(cut, "paxr", nullptr, {{"big.png", big}}));
+        QVERIFY(lmcTestWriteArchive(cut, "paxr", nullptr, {{"big.png", big}}));
         QFile f(cut);
         QVERIFY(f.resize(100000));
         const QStringList before = filesBelow(root);
