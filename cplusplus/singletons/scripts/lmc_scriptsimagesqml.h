@@ -29,6 +29,12 @@ public:
         return LMCScriptsImages::get().listArchiveContentWithoutThread(path, QString());
     }
 
+    // star ratings and bar codes
+    Q_INVOKABLE bool canHaveStarRating(QString path) { return LMCScriptsImages::get().canHaveStarRating(path); }
+    Q_INVOKABLE int getStarRating(QString path) { return LMCScriptsImages::get().getStarRating(path); }
+    Q_INVOKABLE bool setStarRating(int star, QString path) { return LMCScriptsImages::get().setStarRating(star, path); }
+    Q_INVOKABLE QVariantList getZXingData(QString path) { return LMCScriptsImages::get().getZXingData(path); }
+
 Q_SIGNALS:
     // a file shown as a still turned out to animate, or the other way round
     void animatedLearned(QString path, bool animated);

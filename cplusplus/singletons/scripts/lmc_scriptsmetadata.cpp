@@ -1,5 +1,7 @@
 #include "lmc_scriptsmetadata.h"
 
+#include "other/lmc_exiv2.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -7,29 +9,13 @@
 
 #include <exception>
 
-namespace {
-
-// Exiv2 writes its complaints to stderr by default. Most are about odd maker notes
-// of files it still reads, so only its errors are warnings here.
-void logExiv2(int level, const char *msg) {
-    const QString text = QString::fromLocal8Bit(msg).trimmed();
-    if(level >= Exiv2::LogMsg::error)
-        qWarning().noquote() << "Exiv2:" << text;
-    else
-        qDebug().noquote() << "Exiv2:" << text;
-}
-
-} // namespace
-
 LMCScriptsMetaData &LMCScriptsMetaData::get() {
     static LMCScriptsMetaData instance;
     return instance;
 }
 
 LMCScriptsMetaData::LMCScriptsMetaData() : QObject(nullptr) {
-    Exiv2::LogMsg::setHandler(&logExiv2);
-    // sets up the XMP toolkit once: parsing on several threads is safe only after it
-    Exiv2::XmpParser::initialize();
+    LMCExiv2::initialise();
 }
 
 int LMCScriptsMetaData::getExifOrientation(QString path) {
