@@ -49,10 +49,12 @@ bool LMCMetadataWriter::write(const QString &path, const Edit &edit) {
     }
     in.close();
 
-    QByteArray changed;
+    // the edited copy stays in the image's memory until it is stored
+    Exiv2::Image::AutoPtr image;
+    const Exiv2::byte *changed = nullptr;
+    qint64 changedSize = 0;
     try {
-        Exiv2::Image::AutoPtr image =
-            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(original.constData()), long(original.size()));
+        image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(original.constData()), long(original.size()));
         if(image.get() == nullptr) {
             qWarning() << "ERROR reading exiv data (caught exception): no image in" << path;
             return false;
@@ -62,18 +64,12 @@ bool LMCMetadataWriter::write(const QString &path, const Edit &edit) {
         image->writeMetadata();
 
         Exiv2::BasicIo &io = image->io();
-        if(io.open() != 0) {
-            qWarning() << "ERROR writing exiv data: the edited copy cannot be read for" << path;
+        changedSize = qint64(io.size());
+        changed = io.mmap(false);
+        if(changed == nullptr || changedSize <= 0) {
+            qWarning() << "ERROR writing exiv data: the edited copy of" << path << "is empty";
             return false;
         }
-        const long size = long(io.size());
-        const Exiv2::DataBuf buf = io.read(size);
-        io.close();
-        if(size <= 0 || buf.size_ != size) {
-            qWarning() << "ERROR writing exiv data: the edited copy of" << path << "is incomplete";
-            return false;
-        }
-        changed = QByteArray(reinterpret_cast<const char *>(buf.pData_), qsizetype(buf.size_));
     } catch(const Exiv2::AnyError &e) {
         // the copy is opened from memory, so an unknown type has the memory's code
         if(e.code() == Exiv2::kerFileContainsUnknownImageType || e.code() == Exiv2::kerMemoryContainsUnknownImageType)
@@ -94,7 +90,7 @@ bool LMCMetadataWriter::write(const QString &path, const Edit &edit) {
         return false;
     }
     keepOwner(out, path);
-    if(out.write(changed) != changed.size()) {
+    if(out.write(reinterpret_cast<const char *>(changed), changedSize) != changedSize) {
         qWarning() << "ERROR: Unable to store metadata in" << path << "-" << out.errorString();
         out.cancelWriting();
         return false;
