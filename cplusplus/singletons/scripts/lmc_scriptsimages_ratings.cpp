@@ -84,6 +84,10 @@ bool LMCScriptsImages::canHaveStarRating(QString path) {
 
 int LMCScriptsImages::getStarRating(QString path) {
 
+    // the view asks before any file is shown
+    if(path.isEmpty())
+        return 0;
+
     qDebug() << "Getting star rating with Exiv2...";
 
     const Exiv2::Image::AutoPtr image = openWithMetadata(path, false);
