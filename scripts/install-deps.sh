@@ -27,6 +27,8 @@ PACKAGES=(
   # run time and test tools
   sqlite3 xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
+  # reads and writes the metadata of hand-made rating fixtures
+  exiv2
   # reference thumbnailer for bench_thumbnails
   libvips-tools
   # dcraw_emu, which the raw benchmark times beside the handler

@@ -338,11 +338,7 @@ Item {
     Timer {
         id: checkStarRating
         interval: 10
-        onTriggered: {
-            // the rating arrives with the image service's metadata work
-            if (typeof LMCScriptsImages.getStarRating === "function")
-                LMCConstants.currentStarRating = LMCScriptsImages.getStarRating(LMCFileFolderModel.currentFile)
-        }
+        onTriggered: LMCConstants.currentStarRating = LMCScriptsImages.getStarRating(LMCFileFolderModel.currentFile)
     }
 
     function startupPath() {

@@ -78,15 +78,6 @@ LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
         Q_EMIT currentFileChanged();
     });
     connect(this, &LMCFileFolderModel::newDataLoadedMainView, this, &LMCFileFolderModel::handleNewDataLoadedMainView);
-    // No star-rating reader exists yet: a set ratings filter keeps nothing out, so it
-    // neither reloads the lists nor counts as an active filter.
-    connect(this, &LMCFileFolderModel::ratingsFilterChanged, this, [this]() {
-        if(m_ratingsFilter != 0 && !m_ratingsFilterReported) {
-            m_ratingsFilterReported = true;
-            qWarning() << "Filtering by star rating is not available yet; the filter of" << m_ratingsFilter
-                       << "stars is ignored";
-        }
-    });
 
     LMCSettingsCPP &settings = LMCSettingsCPP::get();
     auto reloadBoth = [this]() {
@@ -219,10 +210,14 @@ QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignore
     if(!readableIfThere(folder))
         return {};
 
+    const bool userFilters = !ignoreFiltersExceptDefault;
+    // a rating changes inside the file, which leaves the folder's stamp alone
+    const bool byRating = userFilters && m_ratingsFilter != 0;
+
     const LMCFolderListingKey key = LMCFileFolderModelCache::makeKey(LMCFileFolderModelCache::getLastModified(folder, true, false),
                                                                      listingInputs(folder, ignoreFiltersExceptDefault));
     QStringList cached;
-    if(m_cache.getCachedFiles(key, cached))
+    if(!byRating && m_cache.getCachedFiles(key, cached))
         return cached;
 
     QDir dir(folder);
@@ -237,10 +232,9 @@ QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignore
         filter |= QDir::Hidden;
     const QFileInfoList entries = dir.entryInfoList(filter, listingSortFlags());
 
-    const bool userFilters = !ignoreFiltersExceptDefault;
     const bool filtered = (userFilters && !m_nameFilters.isEmpty()) || !m_restrictToSuffixes.isEmpty() ||
                           !m_restrictToMimeTypes.isEmpty() || (userFilters && m_imageResolutionFilter != QSize(0, 0)) ||
-                          (userFilters && m_fileSizeFilter != 0);
+                          (userFilters && m_fileSizeFilter != 0) || byRating;
 
     QStringList list;
     list.reserve(entries.size());
@@ -256,7 +250,8 @@ QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignore
     if(naturalSortWanted())
         LMCNaturalOrder::sort(list, s.getImageviewSortImagesAscending());
 
-    m_cache.saveFiles(key, list);
+    if(!byRating)
+        m_cache.saveFiles(key, list);
     return list;
 }
 
@@ -349,6 +344,18 @@ bool LMCFileFolderModel::keepFiltered(const QFileInfo &info, bool ignoreFiltersE
         }
         if(!found)
             return false;
+    }
+
+    // last, as it reads the metadata: the tests before it are cheap and drop alike
+    if(user && m_ratingsFilter != 0) {
+        const int stars = LMCScriptsImages::get().getStarRating(info.absoluteFilePath());
+        if(stars == 0)
+            return m_ratingsFilter == 100;
+        if(m_ratingsFilter == 100)
+            return false;
+        if(m_ratingsFilter > 0)
+            return stars >= m_ratingsFilter;
+        return stars <= -m_ratingsFilter;
     }
 
     return true;
@@ -565,10 +572,9 @@ void LMCFileFolderModel::startReloadTimers() {
 /**************************************************************/
 // filters
 
-// The ratings filter does not count until there is a rating reader to apply it.
 bool LMCFileFolderModel::isUserFilterSet() const {
     return !m_nameFilters.isEmpty() || !m_filenameFilters.isEmpty() || m_imageResolutionFilter != QSize(0, 0) ||
-           m_fileSizeFilter != 0;
+           m_fileSizeFilter != 0 || m_ratingsFilter != 0;
 }
 
 void LMCFileFolderModel::updateFilterCurrentlyActive() {
@@ -721,7 +727,8 @@ LMC_SIMPLE_SETTER(setRestrictToSuffixes, m_restrictToSuffixes, QSet<QString>, Q_
                   startReloadTimers();)
 LMC_SIMPLE_SETTER(setRestrictToMimeTypes, m_restrictToMimeTypes, QSet<QString>, Q_EMIT restrictToMimeTypesChanged();
                   startReloadTimers();)
-LMC_SIMPLE_SETTER(setRatingsFilter, m_ratingsFilter, int, Q_EMIT ratingsFilterChanged();)
+LMC_SIMPLE_SETTER(setRatingsFilter, m_ratingsFilter, int, Q_EMIT ratingsFilterChanged(); startReloadTimers();
+                  updateFilterCurrentlyActive();)
 
 #undef LMC_SIMPLE_SETTER
 

@@ -210,7 +210,6 @@ private:
     QStringList m_nameFilters;
     QStringList m_filenameFilters;
     int m_ratingsFilter = 0;
-    bool m_ratingsFilterReported = false;
     QSet<QString> m_restrictToMimeTypes;
     QSize m_imageResolutionFilter = QSize(0, 0);
     qint64 m_fileSizeFilter = 0;

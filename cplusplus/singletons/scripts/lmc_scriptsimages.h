@@ -8,6 +8,7 @@
 #include <QString>
 #include <QSize>
 #include <QStringList>
+#include <QVariantList>
 
 #include <atomic>
 
@@ -126,6 +127,22 @@ public:
     // The texture to show for the sphere: a copy padded to the full panorama (scaled
     // into the texture limit), or path itself when nothing is to pad or it cannot be.
     QString prepareSphereFile(QString path);
+
+    // star ratings and bar codes
+    // Whether a rating can be stored in the file: Exiv2 reads it and can write XMP
+    // into its type.
+    bool canHaveStarRating(QString path);
+    // 0 to 5 stars from the file's Exif, else its XMP; 0 when it has none or cannot
+    // be read. Safe on any thread.
+    int getStarRating(QString path);
+    // Stores the stars (0 removes the rating) in the file's Exif and XMP. True when
+    // the file now holds them; on a failure the file is left as it was.
+    bool setStarRating(int star, QString path);
+    // Each bar or QR code in the file's image (at most ten): its text, its top-left
+    // corner and its size as a point, in pixels of the full-size image.
+    QVariantList getZXingData(QString path);
+    // The same for an image at hand.
+    QVariantList getZXingData(const QImage &img);
 
     // What a decode found out about the file; called on the decoding threads.
     // animatedLearned follows when that changes the answer of isItAnimated.

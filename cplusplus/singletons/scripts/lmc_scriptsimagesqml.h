@@ -72,6 +72,12 @@ public:
     Q_INVOKABLE bool isPhotoSphere(QString path) { return LMCScriptsImages::get().isPhotoSphere(path); }
     Q_INVOKABLE QString prepareSphereFile(QString path) { return LMCScriptsImages::get().prepareSphereFile(path); }
 
+    // star ratings and bar codes
+    Q_INVOKABLE bool canHaveStarRating(QString path) { return LMCScriptsImages::get().canHaveStarRating(path); }
+    Q_INVOKABLE int getStarRating(QString path) { return LMCScriptsImages::get().getStarRating(path); }
+    Q_INVOKABLE bool setStarRating(int star, QString path) { return LMCScriptsImages::get().setStarRating(star, path); }
+    Q_INVOKABLE QVariantList getZXingData(QString path) { return LMCScriptsImages::get().getZXingData(path); }
+
 Q_SIGNALS:
     // a file shown as a still turned out to animate, or the other way round
     void animatedLearned(QString path, bool animated);

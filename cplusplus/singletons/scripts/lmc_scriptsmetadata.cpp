@@ -9,28 +9,12 @@
 
 #include <exception>
 
-namespace {
-
-// Exiv2 writes its complaints to stderr by default. Most are about odd maker notes
-// of files it still reads, so only its errors are warnings here.
-void logExiv2(int level, const char *msg) {
-    const QString text = QString::fromLocal8Bit(msg).trimmed();
-    if(level >= Exiv2::LogMsg::error)
-        qWarning().noquote() << "Exiv2:" << text;
-    else
-        qDebug().noquote() << "Exiv2:" << text;
-}
-
-} // namespace
-
 LMCScriptsMetaData &LMCScriptsMetaData::get() {
     static LMCScriptsMetaData instance;
     return instance;
 }
 
 LMCScriptsMetaData::LMCScriptsMetaData() : QObject(nullptr) {
-    Exiv2::LogMsg::setHandler(&logExiv2);
-    // parsing on several threads is safe only after the XMP toolkit is set up
     LMCExiv2::initialise();
 }
 

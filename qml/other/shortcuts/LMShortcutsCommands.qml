@@ -255,17 +255,12 @@ QtObject {
     // The shown rating follows the file: it changes only once the file holds the new
     // value, so a failed write never shows a rating that is not stored.
     function setRating(n) {
-        // writing the rating arrives with the metadata writer of the image services
-        const writer = typeof LMCScriptsImages.setStarRating === "function"
-        if(!writer)
-            reportMissing("star rating writer")
         const file = LMCFileFolderModel.currentFile
         if(file === "" || LMCConstants.currentStarRating === n)
-            return writer
-        const stored = writer && LMCScriptsImages.setStarRating(n, file) === true
-        if(!stored) {
+            return true
+        if(!LMCScriptsImages.setStarRating(n, file)) {
             notify(qsTranslate("metadata", "Failed"), qsTranslate("metadata", "The star rating could not be saved."))
-            return writer
+            return true
         }
         LMCConstants.currentStarRating = n
         return true

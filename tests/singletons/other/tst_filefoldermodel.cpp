@@ -6,6 +6,7 @@
 
 #include "lmc_configfiles.h"
 #include "../../helpers/lmc_testmain.h"
+#include "../../helpers/lmc_testmetadata.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -483,30 +484,64 @@ private Q_SLOTS:
         QCOMPARE(m.getFilenameOfMostRecentFile(m_tmp.filePath("nowhere")), QString());
     }
 
-    // No rating reader yet: a ratings filter is said once to be ignored, keeps every
-    // file, is no active filter and leaves the listing cache in use.
-    void ratingsFilterUnavailable() {
-        make("ratings/a.jpg");
-        make("ratings/b.jpg");
-        make("ratings2/c.jpg");
+    // a real photo with the tags, written in place as other programs do
+    QString ratedPhoto(const QString &rel, const QMap<QString, QString> &tags) {
+        const QString path = m_tmp.filePath(rel);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        if(!f.open(QIODevice::WriteOnly) || f.write(lmcTestPhoto("JPEG")) < 0)
+            return QString();
+        f.close();
+        return tags.isEmpty() || lmcTestSetTags(path, tags) ? path : QString();
+    }
+
+    // Unrated, two stars in Exif, four in XMP, five as the 100 percent of other
+    // programs. The file dialog ignores the filter.
+    void ratingsFilter_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("off") << 0 << QStringList{"five.jpg", "four.jpg", "none.jpg", "two.jpg"};
+        QTest::newRow("at least 3") << 3 << QStringList{"five.jpg", "four.jpg"};
+        QTest::newRow("at least 5") << 5 << QStringList{"five.jpg"};
+        QTest::newRow("at most 3") << -3 << QStringList{"two.jpg"};
+        QTest::newRow("at most 5") << -5 << QStringList{"five.jpg", "four.jpg", "two.jpg"};
+        QTest::newRow("only unrated") << 100 << QStringList{"none.jpg"};
+    }
+    void ratingsFilter() {
+        QFETCH(int, filter);
+        QFETCH(QStringList, expected);
+        const QString dir = m_tmp.filePath("rated");
+        if(!QFile::exists(dir)) {
+            QVERIFY(!ratedPhoto("rated/none.jpg", {}).isEmpty());
+            QVERIFY(!ratedPhoto("rated/two.jpg", {{"Exif.Image.Rating", "2"}}).isEmpty());
+            QVERIFY(!ratedPhoto("rated/four.jpg", {{"Xmp.xmp.Rating", "4"}}).isEmpty());
+            QVERIFY(!ratedPhoto("rated/five.jpg", {{"Xmp.MicrosoftPhoto.Rating", "100"}}).isEmpty());
+        }
         LMCFileFolderModel m;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("star rating is not available yet.* 4 stars"));
-        m.setRatingsFilter(4);
-        QTest::failOnWarning(QRegularExpression("star rating"));
-        m.setRatingsFilter(5);
-        QCOMPARE(m.getRatingsFilter(), 5);
-        QVERIFY(!m.getFilterCurrentlyActive());
-        QVERIFY(!m.isUserFilterSet());
+        m.setRatingsFilter(filter);
+        QCOMPARE(m.isUserFilterSet(), filter != 0);
+        QCOMPARE(m.getFilterCurrentlyActive(), filter != 0);
+        QCOMPARE(names(m.getAllFiles(dir, false, false)), expected);
+        QCOMPARE(m.getAllFiles(dir, true, true).size(), 4);
+    }
 
-        load(m, m_tmp.filePath("ratings/a.jpg"));
+    // A rating changed inside a file leaves the folder's stamp alone: the listing
+    // reads the files again instead of answering from the cache.
+    void ratingsFilterFollowsFiles() {
+        const QString a = ratedPhoto("rerated/a.jpg", {{"Exif.Image.Rating", "1"}});
+        QVERIFY(!ratedPhoto("rerated/b.jpg", {}).isEmpty());
+        const QString dir = m_tmp.filePath("rerated");
+        LMCFileFolderModel m;
+        load(m, a);
         QCOMPARE(m.getCountMainView(), 2);
-        const int cached = m.cache().countFiles();
-        QCOMPARE(m.getAllFiles(m_tmp.filePath("ratings2"), false, false).size(), 1);
-        QCOMPARE(m.cache().countFiles(), cached + 1);
 
-        // with a real filter beside it, only that one counts
-        m.setFileSizeFilter(1);
-        QVERIFY(m.getFilterCurrentlyActive());
+        m.setRatingsFilter(3);
+        QTRY_COMPARE(m.getCountMainView(), 0);
+        const QDateTime stamp = QFileInfo(dir).lastModified();
+        QVERIFY(lmcTestSetTags(a, {{"Exif.Image.Rating", "4"}}));
+        QCOMPARE(QFileInfo(dir).lastModified(), stamp);
+        QCOMPARE(names(m.getAllFiles(dir, false, false)), QStringList{"a.jpg"});
+
         m.removeAllUserFilter();
         QCOMPARE(m.getRatingsFilter(), 0);
         QVERIFY(!m.getFilterCurrentlyActive());

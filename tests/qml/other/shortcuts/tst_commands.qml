@@ -181,19 +181,30 @@ Item {
             compare(notes.count, 0)
         }
 
-        // The mend: the shown rating changes only when the file holds it.
+        // The shown rating changes only once the file holds it.
         function test_ratingNeedsStoredWrite() {
-            LMCConstants.currentStarRating = 1
-            commands.run("__setRating3", pos, delta)
-            compare(LMCConstants.currentStarRating, 1, "a write that did not happen shows nothing new")
-            compare(notes.count, 1)
-            compare(notes.signalArguments[0][0], "Failed")
-
-            notes.clear()
-            LMCConstants.currentStarRating = 3
+            const file = LMCFileFolderModel.currentFile
+            LMCConstants.currentStarRating = 0
             commands.run("__setRating3", pos, delta)
             compare(LMCConstants.currentStarRating, 3)
+            compare(LMCScriptsImages.getStarRating(file), 3)
+            compare(notes.count, 0)
+
+            fixture.spoil(file)
+            commands.run("__setRating4", pos, delta)
+            fixture.restore()
+            compare(LMCConstants.currentStarRating, 3, "a write that did not happen shows nothing new")
+            compare(notes.count, 1)
+            compare(notes.signalArguments[0][0], "Failed")
+            compare(LMCScriptsImages.getStarRating(file), 3)
+
+            notes.clear()
+            commands.run("__setRating3", pos, delta)
             compare(notes.count, 0, "the same rating again writes nothing")
+
+            commands.run("__setRating0", pos, delta)
+            compare(LMCConstants.currentStarRating, 0)
+            compare(LMCScriptsImages.getStarRating(file), 0)
         }
 
         function test_advancedSortQuick() {

@@ -13,7 +13,7 @@ Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
 // What the tests reach outside QML: a folder "pics" with two images beside a folder
 // "pics2" with one, a video (by its name only) in a folder of its own, and the back-end hub, through which another instance's
-// "send-shortcut" request arrives.
+// "send-shortcut" request arrives. An image can be spoiled for a while.
 class Fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString folder MEMBER m_folder CONSTANT)
@@ -29,9 +29,29 @@ public:
 
     Q_INVOKABLE bool exists(const QString &path) const { return QFile::exists(path); }
 
+    // Puts text in place of the file's image, so that no metadata can be written to
+    // it, until restore().
+    Q_INVOKABLE void spoil(const QString &path) {
+        QFile f(path);
+        if(f.open(QIODevice::ReadWrite)) {
+            m_spoiled.insert(path, f.readAll());
+            f.resize(0);
+            f.write("no image here");
+        }
+    }
+    Q_INVOKABLE void restore() {
+        for(auto it = m_spoiled.cbegin(); it != m_spoiled.cend(); ++it) {
+            QFile f(it.key());
+            if(f.open(QIODevice::WriteOnly))
+                f.write(it.value());
+        }
+        m_spoiled.clear();
+    }
+
 private:
     QString m_folder;
     QString m_video;
+    QMap<QString, QByteArray> m_spoiled;
 };
 
 // Start-up's part: the data folder, the settings and shortcuts connections on

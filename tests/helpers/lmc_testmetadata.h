@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+#include <exiv2/exiv2.hpp>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Metadata fixtures written and read with Exiv2 itself, in place.
+
+// A small photo of distinct pixels in the given format ("JPEG", "PNG", ...).
+inline QByteArray lmcTestPhoto(const char *format) {
+    QImage img(24, 16, QImage::Format_RGB32);
+    for(int y = 0; y < img.height(); ++y)
+        for(int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x * 10, y * 15, 255 - x * 5));
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, format);
+    return out;
+}
+
+// Sets "Exif.*", "Iptc.*" and "Xmp.*" keys to the values given as text.
+inline bool lmcTestSetTags(const QString &path, const QMap<QString, QString> &tags) {
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        for(auto it = tags.cbegin(); it != tags.cend(); ++it) {
+            const std::string key = it.key().toStdString();
+            const std::string value = it.value().toStdString();
+            if(it.key().startsWith(QLatin1String("Exif.")))
+                image->exifData()[key] = value;
+            else if(it.key().startsWith(QLatin1String("Iptc.")))
+                image->iptcData()[key] = value;
+            else
+                image->xmpData()[key] = value;
+        }
+        image->writeMetadata();
+        return true;
+    } catch(const std::exception &e) {
+        qWarning() << "fixture:" << e.what();
+        return false;
+    }
+}
+
+// Every Exif, IPTC and XMP key of the file with its value as text; empty when
+// Exiv2 cannot read the file.
+inline QMap<QString, QString> lmcTestTags(const QString &path) {
+    QMap<QString, QString> ret;
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        for(const Exiv2::Exifdatum &d : image->exifData())
+            ret.insert(QString::fromStdString(d.key()), QString::fromStdString(d.toString()));
+        for(const Exiv2::Iptcdatum &d : image->iptcData())
+            ret.insert(QString::fromStdString(d.key()), QString::fromStdString(d.toString()));
+        for(const Exiv2::Xmpdatum &d : image->xmpData())
+            ret.insert(QString::fromStdString(d.key()), QString::fromStdString(d.toString()));
+    } catch(const std::exception &) {
+    }
+    return ret;
+}
+
+inline QByteArray lmcTestBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The permission bits, owner and group of a file (a link's target).
+struct LMCTestMode {
+    unsigned mode = 0;
+    unsigned uid = 0;
+    unsigned gid = 0;
+    bool operator==(const LMCTestMode &o) const { return mode == o.mode && uid == o.uid && gid == o.gid; }
+};
+inline LMCTestMode lmcTestMode(const QString &path) {
+    struct stat st;
+    if(::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {unsigned(st.st_mode & 07777), unsigned(st.st_uid), unsigned(st.st_gid)};
+}
+inline char *toString(const LMCTestMode &m) {
+    return qstrdup(QStringLiteral("%1 %2:%3").arg(m.mode, 4, 8, QLatin1Char('0')).arg(m.uid).arg(m.gid).toLatin1().constData());
+}
+
+// Root passes every permission check. While this lives, the calling thread checks
+// files as the user "nobody" would, so a folder without write permission refuses
+// new files for root too. Does nothing for other users.
+class LMCTestAsNobody {
+public:
+    LMCTestAsNobody() : m_root(::geteuid() == 0) {
+        if(m_root) {
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+        }
+    }
+    ~LMCTestAsNobody() {
+        if(m_root) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+    LMCTestAsNobody(const LMCTestAsNobody &) = delete;
+    LMCTestAsNobody &operator=(const LMCTestAsNobody &) = delete;
+
+private:
+    bool m_root;
+};
