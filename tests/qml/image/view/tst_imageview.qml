@@ -29,10 +29,11 @@ Item {
         property var view: null
 
         function count(folder) {
-            return { "six": 6, "two": 2, "one": 1, "large": 1, "broken": 2, "anim": 2, "checker": 1, "many": 30 }[folder]
+            return { "six": 6, "two": 2, "one": 1, "large": 1, "broken": 2, "anim": 2, "checker": 1, "many": 30, "sphere": 3 }[folder]
         }
 
-        // builds the view, then lists the folder with entry i current, as start-up does
+        // builds the view, then lists the folder with entry i (an index, or a file
+        // name) current, as start-up does
         function openView(folder, i) {
             if (view !== null) {
                 view.parent.destroy()
@@ -47,10 +48,11 @@ Item {
             fixtures.fresh(folder)
             view = createTemporaryObject(frameComponent, root).view
             verify(view !== null)
-            LMCFileFolderModel.fileInFolderMainView = fixtures.file(folder, i)
+            const target = typeof i === "string" ? fixtures.named(folder, i) : fixtures.file(folder, i)
+            LMCFileFolderModel.fileInFolderMainView = target
             LMCFileFolderModel.forceReloadMainView()
             tryCompare(LMCFileFolderModel, "countMainView", count(folder))
-            tryCompare(LMCConstants, "currentImageSource", fixtures.file(folder, i))
+            tryCompare(LMCConstants, "currentImageSource", target)
             // the view's first geometry changes recompute the default scale once more
             wait(100)
         }
@@ -90,6 +92,7 @@ Item {
             LMCConstants.imageInitiallyLoaded = true
             LMCConstants.cacheCurrentViewPosScaleMirrorPerImage = {}
             LMCConstants.cacheCurrentViewPosScaleMirrorGlobal = []
+            LMCSettings.filetypesPhotoSphereAutoLoad = true
         }
 
         function cleanup() {
@@ -758,6 +761,24 @@ Item {
 
         // A folder that is gone gives the view a message, not an empty window; a
         // folder that lists again takes it away.
+        // Only the exact projection name marks a photo sphere; with automatic loading
+        // on, the view also enters it.
+        function test_photoSphereRecognised_data() {
+            return [
+                { tag: "equirectangular", file: "sphere.jpg", sphere: true },
+                { tag: "wrong letter case", file: "wrongcase.jpg", sphere: false },
+                { tag: "plain photo", file: "plain.jpg", sphere: false }
+            ]
+        }
+
+        function test_photoSphereRecognised(data) {
+            openView("sphere", data.file)
+            const slot = view.slotAt(slotHolding(fixtures.named("sphere", data.file))).item
+            compare(slot.thisIsAPhotoSphere, data.sphere)
+            compare(LMCConstants.currentImageIsPhotoSphere, data.sphere)
+            compare(LMCConstants.showingPhotoSphere, data.sphere)
+        }
+
         function test_folderThatIsGoneIsSaid() {
             openView("two", 0)
             const panel = findChild(view, "foldererror")

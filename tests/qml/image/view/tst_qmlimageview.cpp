@@ -1,8 +1,10 @@
 #include "../../../helpers/lmc_quicktestsetup.h"
 #include "../../../helpers/lmc_testfiles.h"
+#include "../../../helpers/lmc_testmetadata.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_providerfull.h"
 #include "lmc_configfiles.h"
+#include "other/lmc_exiv2.h"
 
 #include <QColor>
 #include <QDir>
@@ -112,6 +114,31 @@ public:
         return QStringLiteral("%1/%2/f%3.png").arg(m_base, m_current.value(folder, folder)).arg(i);
     }
 
+    // another file of the folder (or of its fresh copy), by name
+    Q_INVOKABLE QString named(const QString &folder, const QString &name) const {
+        return QStringLiteral("%1/%2/%3").arg(m_base, m_current.value(folder, folder), name);
+    }
+
+    // A 400 x 200 JPEG, with the panorama tags given (none: a plain photo).
+    bool makeJpeg(const QString &folder, const QString &name, const QString &projection) {
+        QDir().mkpath(m_base + "/" + folder);
+        const QString path = QStringLiteral("%1/%2/%3").arg(m_base, folder, name);
+        QImage img(400, 200, QImage::Format_RGB32);
+        img.fill(QColor(40, 120, 200));
+        if(!img.save(path, "JPEG"))
+            return false;
+        if(projection.isEmpty())
+            return true;
+        return lmcTestSetTags(path, {{"Xmp.GPano.ProjectionType", projection},
+                                     {"Xmp.GPano.UsePanoramaViewer", "True"},
+                                     {"Xmp.GPano.FullPanoWidthPixels", "400"},
+                                     {"Xmp.GPano.FullPanoHeightPixels", "200"},
+                                     {"Xmp.GPano.CroppedAreaImageWidthPixels", "400"},
+                                     {"Xmp.GPano.CroppedAreaImageHeightPixels", "200"},
+                                     {"Xmp.GPano.CroppedAreaLeftPixels", "0"},
+                                     {"Xmp.GPano.CroppedAreaTopPixels", "0"}});
+    }
+
     // The image items cache their pictures by address: a test that counts decodes
     // works on a fresh copy of the folder, which file() then names.
     Q_INVOKABLE void fresh(const QString &folder) {
@@ -172,6 +199,12 @@ public Q_SLOTS:
                 line[x] = (x + y) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         }
         checker.save(m_fixtures->file("checker", 0), "PNG");
+        // a photo sphere, the same with the projection in the wrong letter case, a plain photo
+        LMCExiv2::initialise();
+        if(!m_fixtures->makeJpeg("sphere", "sphere.jpg", "equirectangular") ||
+           !m_fixtures->makeJpeg("sphere", "wrongcase.jpg", "Equirectangular") ||
+           !m_fixtures->makeJpeg("sphere", "plain.jpg", QString()))
+            qWarning() << "Setup::applicationAvailable(): could not write the photo sphere fixtures";
         QFile broken(m_fixtures->file("broken", 1));
         if(broken.open(QIODevice::WriteOnly))
             broken.write("\x89PNG\r\n\x1a\nnot a picture");
