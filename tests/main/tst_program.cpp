@@ -94,9 +94,9 @@ private Q_SLOTS:
         QVERIFY2(r.out.startsWith("\n ** Lumento configuration:\n\n"), qPrintable(r.out));
         QVERIFY2(r.out.contains(QString::fromLatin1(qVersion())), qPrintable(r.out));
         // a fresh start names only what this build uses: the plug-ins that exist
-        for(const char *used : {" - LittleCMS: ", " - Video through Qt\n", " - LibRaw: ", " - QtPDF\n", " - LibArchive: ", " - LibSai\n", " - ImageMagick: ", " - DevIL: ", " - Motion Photo\n"})
+        for(const char *used : {" - LittleCMS: ", " - Video through Qt\n", " - LibRaw: ", " - QtPDF\n", " - LibArchive: ", " - LibSai\n", " - ImageMagick: ", " - DevIL: ", " - Motion Photo\n", " - ZXing: ", " - Exiv2: "})
             QVERIFY2(r.out.contains(used), qPrintable(r.out));
-        for(const char *unused : {"ZXing", "Location"})
+        for(const char *unused : {"Location"})
             QVERIFY2(!r.out.contains(unused), unused);
     }
 

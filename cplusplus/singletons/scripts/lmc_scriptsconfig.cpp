@@ -29,10 +29,10 @@ namespace {
 // handler.
 constexpr bool haveMotionPhotoService = true;
 constexpr bool havePhotoSphereService = false;
-constexpr bool haveBarcodeService = false;
+constexpr bool haveBarcodeService = true;
 constexpr bool haveLocationService = false;
-// Exiv2 and ICU are linked, but no code calls them yet.
-constexpr bool haveMetadataService = false;
+// Exiv2 reads orientations, ratings and motion photos; ICU is linked, but no code calls it yet.
+constexpr bool haveMetadataService = true;
 constexpr bool haveICUInUse = false;
 
 bool pluginAvailable(const char *key) {

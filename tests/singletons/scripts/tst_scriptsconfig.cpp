@@ -72,11 +72,10 @@ class TestScriptsConfig : public QObject {
             {"isLCMS2SupportEnabled", true, " - LittleCMS: " + QString::number(LCMS_VERSION)},
             {"isMotionPhotoSupportEnabled", true, " - Motion Photo"},
             {"isPhotoSphereSupportEnabled", false, {}},
-            {"isZXingSupportEnabled", false,
+            {"isZXingSupportEnabled", true,
              QString(" - ZXing: %1.%2.%3").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH)},
             {"isLocationSupportEnabled", false, " - Location"},
-            // linked, but nothing calls them yet
-            {nullptr, false, " - Exiv2: " + QString::fromStdString(Exiv2::versionString())},
+            {nullptr, true, " - Exiv2: " + QString::fromStdString(Exiv2::versionString())},
             {"isICUSupportEnabled", false, {}},
             {"isChromecastEnabled", false, {}},
             {"isGraphicsMagickSupportEnabled", false, {}},
