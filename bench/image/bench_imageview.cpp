@@ -7,6 +7,7 @@
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_providerfull.h"
 #include "lmc_configfiles.h"
+#include "../helpers/lmc_benchlog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -142,16 +143,11 @@ void BM_StepToNewImage(benchmark::State &state) {
 }
 BENCHMARK(BM_StepToNewImage)->ArgName("preload")->Arg(0)->Arg(1)->Iterations(kImages / 2 - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &msg) {
-    if(type != QtDebugMsg && type != QtInfoMsg)
-        fprintf(stderr, "%s\n", qPrintable(msg));
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
     QTemporaryDir tmp;
-    qInstallMessageHandler(quiet);
+    qInstallMessageHandler(lmcBenchQuietLog);
     QGuiApplication app(argc, argv);
     lmcPrepareQuickTestData(tmp.path());
     QImageReader::setAllocationLimit(1024);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "../helpers/lmc_benchhandler.h"
+#include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchscene.h"
 
 #include <benchmark/benchmark.h>
@@ -60,17 +61,12 @@ void BM_QImageReader(benchmark::State &state) {
 }
 BENCHMARK(BM_QImageReader)->ArgName("screen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &msg) {
-    if(type != QtDebugMsg)
-        fprintf(stderr, "%s\n", qPrintable(msg));
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
     QTemporaryDir tmp;
     qputenv("LUMENTO_PORTABLE_DATA_LOCATION", tmp.path().toUtf8());
-    qInstallMessageHandler(quiet);
+    qInstallMessageHandler(lmcBenchQuietLog);
     QCoreApplication app(argc, argv);
     QImageReader::setAllocationLimit(2048);
     QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());

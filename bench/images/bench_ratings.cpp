@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "../helpers/lmc_benchhandler.h"
+#include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchscene.h"
 
 #include <benchmark/benchmark.h>
@@ -117,17 +118,12 @@ void BM_Exiv2OpenRead(benchmark::State &state) {
 }
 BENCHMARK(BM_Exiv2OpenRead)->ArgName("rated")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &msg) {
-    if(type != QtDebugMsg)
-        fprintf(stderr, "%s\n", qPrintable(msg));
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
     QTemporaryDir tmp;
     qputenv("LUMENTO_PORTABLE_DATA_LOCATION", tmp.path().toUtf8());
-    qInstallMessageHandler(quiet);
+    qInstallMessageHandler(lmcBenchQuietLog);
     QCoreApplication app(argc, argv);
     QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
     if(!makeFixtures(tmp.path()))

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include "../helpers/lmc_benchhandler.h"
+#include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchscene.h"
 
 #include <benchmark/benchmark.h>
@@ -166,17 +167,12 @@ void printSummary(const QStringList &tools) {
     }
 }
 
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &msg) {
-    if(type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(msg));
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
     QTemporaryDir tmp;
     qputenv("LUMENTO_PORTABLE_DATA_LOCATION", tmp.filePath("data").toUtf8());
-    qInstallMessageHandler(quiet);
+    qInstallMessageHandler(lmcBenchQuietLog);
     QCoreApplication app(argc, argv);
     // as main sets it: a 24 MP development needs more than Qt's default
     QImageReader::setAllocationLimit(2048);

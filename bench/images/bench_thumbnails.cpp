@@ -10,6 +10,7 @@
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "lmc_configfiles.h"
+#include "../helpers/lmc_benchlog.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -266,15 +267,10 @@ double runVips(const QString &program, const QStringList &files, const QString &
     return t.nsecsElapsed() / 1e9;
 }
 
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &msg) {
-    if(type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(msg));
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-    qInstallMessageHandler(quiet);
+    qInstallMessageHandler(lmcBenchQuietLog);
     if(qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
