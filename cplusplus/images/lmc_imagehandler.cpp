@@ -134,6 +134,7 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
             tried.append(p);
         }
     }
+    const bool suffixEnabled = !tried.isEmpty();
 
     const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
     for(const QString &key : std::as_const(m_loadOrder)) {
@@ -161,21 +162,8 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
     // The last resort does not bring back a format the user switched off: a suffix
     // that some plug-in knows but none has enabled is not read. A file whose content
     // is of a switched-off format is dropped by the plug-in itself.
-    bool known = false;
-    bool enabled = false;
-    for(const QString &key : std::as_const(m_loadOrder)) {
-        LMCImagePlugin *p = m_plugins.value(key, nullptr);
-        if(p == nullptr)
-            continue;
-        for(const QString &s : {suffix, complete}) {
-            const int id = p->suffixToFormat().value(s, -1);
-            if(id != -1) {
-                known = true;
-                enabled = enabled || p->isFormatEnabled(id);
-            }
-        }
-    }
-    if(known && !enabled) {
+    const bool known = m_allSuffixToFormat.contains(suffix) || m_allSuffixToFormat.contains(complete);
+    if(known && !suffixEnabled) {
         qDebug() << "Format of the file is disabled:" << path;
         errorText += QStringLiteral("This file format is disabled\n");
         return QImage();
