@@ -1,7 +1,5 @@
 #include "images/lmc_imagelibraries.h"
 
-#include "images/lmc_imagehandler.h"
-#include "images/plugins/lmc_imageplugin.h"
 
 #include <Magick++.h>
 
@@ -92,12 +90,4 @@ bool LMCImageLibraries::isInitialised() {
 QByteArray LMCImageLibraries::magickPolicy() {
     QFile f(QStringLiteral(":/magick/policy.xml"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool LMCImageLibraries::isNeeded() {
-    const LMCImageHandler &h = LMCImageHandler::get();
-    for(const QString &key : h.registeredPlugins())
-        if(h.plugin(key)->usesImageLibraries())
-            return true;
-    return false;
 }

@@ -20,8 +20,4 @@ public:
 
     // The ImageMagick policy the program installs (a resource).
     static QByteArray magickPolicy();
-
-    // Whether a registered image plug-in decodes through either library. GUI thread:
-    // it asks the image handler.
-    static bool isNeeded();
 };

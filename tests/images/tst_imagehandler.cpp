@@ -1,7 +1,6 @@
 #include "../helpers/lmc_testfiles.h"
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
-#include "images/lmc_imagelibraries.h"
 #include "images/plugins/lmc_imageplugin.h"
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -139,8 +138,6 @@ private Q_SLOTS:
         QVERIFY(h.isPluginAvailable("libsai"));
         QVERIFY(h.isPluginAvailable("pdf"));
         QVERIFY(h.isPluginAvailable("video"));
-        // DevIL decodes in a program of its own and needs nothing initialised here
-        QCOMPARE(LMCImageLibraries::isNeeded(), h.hasPlugin("magick"));
 
         QSize fullSize;
         QString err;

@@ -68,10 +68,6 @@ public:
     // answers when it differs from what it built them from.
     quint64 revision() const { return m_revision.load(std::memory_order_acquire); }
 
-    // Whether decoding goes through ImageMagick, which needs its one global
-    // initialisation first.
-    virtual bool usesImageLibraries() const { return false; }
-
     QString settingsFile() const;
 
 public Q_SLOTS:

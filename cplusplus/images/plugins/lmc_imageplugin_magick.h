@@ -21,7 +21,6 @@ public:
     QSize loadSize(QString path) override;
     QImage loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) override;
     bool writeImage(QImage image, QString path) override;
-    bool usesImageLibraries() const override { return true; }
 
     // The ImageMagick format name for a suffix: "tiff" gives "TIF", "png" "PNG".
     QString magickFormat(const QString &suffix) const;
