@@ -14,15 +14,11 @@
 
 namespace {
 
-const QString pdfSeparator = QStringLiteral("::PDF::");
-const QString arcSeparator = QStringLiteral("::ARC::");
 constexpr qsizetype bufferSize = 65536;
 
-QString textAfter(const QString &path, const QString &separator) {
-    const qsizetype pos = path.indexOf(separator);
-    if(pos < 0)
-        return path;
-    return path.mid(pos + separator.size());
+QString textAfter(const QString &path, QLatin1String marker) {
+    QString inside, container;
+    return LMCHelper::splitContainerPath(path, marker, inside, container) ? container : path;
 }
 
 // True when the cleaned relative name stays inside the folder it is unpacked into.
@@ -52,17 +48,26 @@ bool passesNoLink(const QString &root, const QString &relative) {
 } // namespace
 
 QString LMCHelper::getArchiveFileFromPath(QString path) {
-    return textAfter(path, arcSeparator);
+    return textAfter(path, archiveMarker);
 }
 
 QString LMCHelper::getPDFFileFromPath(QString path) {
-    return textAfter(path, pdfSeparator);
+    return textAfter(path, pdfMarker);
 }
 
 QString LMCHelper::getContainerFileFromPath(QString path) {
-    if(path.contains(pdfSeparator))
-        return textAfter(path, pdfSeparator);
-    return textAfter(path, arcSeparator);
+    if(path.contains(pdfMarker))
+        return textAfter(path, pdfMarker);
+    return textAfter(path, archiveMarker);
+}
+
+bool LMCHelper::splitContainerPath(const QString &path, QLatin1String marker, QString &inside, QString &container) {
+    const qsizetype pos = path.indexOf(marker);
+    if(pos < 0)
+        return false;
+    inside = path.left(pos);
+    container = path.mid(pos + marker.size());
+    return true;
 }
 
 QString LMCHelper::joinIntSet(QSet<int> set, QString separator) {

@@ -16,6 +16,12 @@ public:
     // "::PDF::" is looked for first, whatever the positions of the two markers.
     static QString getContainerFileFromPath(QString path);
 
+    static constexpr QLatin1String archiveMarker{"::ARC::"};
+    static constexpr QLatin1String pdfMarker{"::PDF::"};
+    // Cuts the path at the first marker into what is inside (member or page) and the
+    // container; false, with both untouched, when the marker is not there.
+    static bool splitContainerPath(const QString &path, QLatin1String marker, QString &inside, QString &container);
+
     static QString joinIntSet(QSet<int> set, QString separator);
     static QString joinStringSet(QSet<QString> set, QString separator);
 

@@ -3,6 +3,7 @@
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
 #include "lmc_configfiles.h"
+#include "other/lmc_helper.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QString arcSeparator = QStringLiteral("::ARC::");
 constexpr qsizetype chunkBytes = 65536;
 
 // The inner decode goes through the image handler, which would hand an archive
@@ -121,11 +121,7 @@ QString LMCImagePluginLibarchive::workingFolder() {
 
 bool LMCImagePluginLibarchive::chooseMember(const QString &path, QString &member, QString &archiveFile, QString &error) {
     // cut at the first marker, as the image cache finds the container
-    const qsizetype pos = path.indexOf(arcSeparator);
-    if(pos >= 0) {
-        member = path.left(pos);
-        archiveFile = path.mid(pos + arcSeparator.size());
-    } else {
+    if(!LMCHelper::splitContainerPath(path, LMCHelper::archiveMarker, member, archiveFile)) {
         const QStringList content = LMCScriptsImages::get().listArchiveContentWithoutThread(path, QString());
         if(content.isEmpty()) {
             error = QStringLiteral("Unable to list contents of archive file...");

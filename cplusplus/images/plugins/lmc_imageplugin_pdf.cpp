@@ -2,6 +2,7 @@
 
 #include "images/lmc_imagecache.h"
 #include "lmc_settingscpp.h"
+#include "other/lmc_helper.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 
 #include <QDebug>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QString pageSeparator = QStringLiteral("::PDF::");
 
 struct PagePath {
     int page = 0;
@@ -21,10 +21,10 @@ struct PagePath {
 };
 
 PagePath parsePagePath(const QString &path) {
-    const qsizetype pos = path.indexOf(pageSeparator);
-    if(pos < 0)
+    QString page, document;
+    if(!LMCHelper::splitContainerPath(path, LMCHelper::pdfMarker, page, document))
         return {0, path};
-    return {path.left(pos).toInt(), path.mid(pos + pageSeparator.size())};
+    return {page.toInt(), document};
 }
 
 int pdfQuality() {

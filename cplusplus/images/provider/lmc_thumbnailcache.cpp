@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString pdfSeparator = QStringLiteral("::PDF::");
-const QString arcSeparator = QStringLiteral("::ARC::");
 
 const QString keyUri = QStringLiteral("Thumb::URI");
 const QString keyMTime = QStringLiteral("Thumb::MTime");
@@ -36,7 +34,7 @@ constexpr QFile::Permissions folderMode = QFile::ReadOwner | QFile::WriteOwner |
 constexpr QFile::Permissions fileMode = QFile::ReadOwner | QFile::WriteOwner;
 
 bool isPageOrMember(const QString &path) {
-    return path.contains(pdfSeparator) || path.contains(arcSeparator);
+    return path.contains(LMCHelper::pdfMarker) || path.contains(LMCHelper::archiveMarker);
 }
 
 // Creates the missing folders of the path, each 0700 whatever the umask; folders

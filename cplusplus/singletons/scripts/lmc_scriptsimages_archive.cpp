@@ -31,8 +31,6 @@
 
 namespace {
 
-const QString arcSeparator = QStringLiteral("::ARC::");
-const QString pdfSeparator = QStringLiteral("::PDF::");
 constexpr qsizetype chunkBytes = 65536;
 constexpr int retryMs = 500;
 
@@ -235,11 +233,9 @@ QString LMCScriptsImages::extractArchiveFileToTempLocation(QString path) {
 
     qDebug() << "args: path =" << path;
 
-    const qsizetype pos = path.indexOf(arcSeparator);
-    if(pos < 0)
+    QString member, archiveFile;
+    if(!LMCHelper::splitContainerPath(path, LMCHelper::archiveMarker, member, archiveFile))
         return QString();
-    const QString member = path.left(pos);
-    const QString archiveFile = path.mid(pos + arcSeparator.size());
 
     qDebug() << "attempting to load archive with libarchive";
 
@@ -369,11 +365,10 @@ QString LMCScriptsImages::extractDocumentPageToTempLocation(QString path) {
 
     qDebug() << "args: path =" << path;
 
-    const qsizetype pos = path.indexOf(pdfSeparator);
-    if(pos < 0)
+    QString pageText, document;
+    if(!LMCHelper::splitContainerPath(path, LMCHelper::pdfMarker, pageText, document))
         return QString();
-    const int page = path.left(pos).toInt();
-    const QString document = path.mid(pos + pdfSeparator.size());
+    const int page = pageText.toInt();
 
     QPdfDocument doc;
     doc.load(document);
