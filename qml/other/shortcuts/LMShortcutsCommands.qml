@@ -303,11 +303,6 @@ QtObject {
     }
 
     function copyToClipboard() {
-        // the clipboard service is not part of the program yet
-        if(typeof LMCScriptsClipboard === "undefined") {
-            reportMissing("clipboard")
-            return false
-        }
         const file = LMCFileFolderModel.currentFile
         if(file === "")
             return true

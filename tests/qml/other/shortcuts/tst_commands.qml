@@ -249,6 +249,14 @@ Item {
             initTestCase()
         }
 
+        // the shown file goes to the clipboard as a file, quietly
+        function test_clipboardCurrentFile() {
+            LMCScriptsClipboard.copyTextToClipboard("before")
+            verify(commands.run("__clipboard", pos, delta))
+            compare(LMCScriptsClipboard.getListOfFilesInClipboard(), [LMCFileFolderModel.currentFile])
+            compare(notes.count, 0)
+        }
+
         function test_unknownName() {
             verify(!commands.run("__saveAs", pos, delta))
             compare(shows.count + notes.count, 0)
