@@ -15,7 +15,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -155,6 +157,29 @@ private Q_SLOTS:
         facade.copyFilesToClipboard({file("photo.png")});
         QCOMPARE(spy.count(), 2);
         QCOMPARE(facade.getListOfFilesInClipboard(), QStringList{file("photo.png")});
+    }
+
+    // Only a display shared with other programs can show this: run the test under Xvfb
+    // with QT_QPA_PLATFORM=xcb.
+    void changedByAnotherProgram() {
+        if(QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("the offscreen clipboard is not shared with other programs");
+        const QString xclip = QStandardPaths::findExecutable("xclip");
+        if(xclip.isEmpty())
+            QSKIP("xclip is not installed");
+
+        LMCScriptsClipboardQML facade;
+        QSignalSpy spy(&facade, &LMCScriptsClipboardQML::clipboardUpdated);
+        QProcess p;
+        p.start(xclip, {"-selection", "clipboard", "-i"});
+        QVERIFY(p.waitForStarted());
+        p.write("from another program");
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished());
+        QTRY_VERIFY(spy.count() >= 1);
+        QCOMPARE(s().getTextFromClipboard(), QString("from another program"));
+        // taking the clipboard back ends the xclip that serves it
+        s().copyTextToClipboard("ours again", false);
     }
 };
 
