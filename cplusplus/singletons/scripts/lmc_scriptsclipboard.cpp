@@ -23,7 +23,6 @@ LMCScriptsClipboard::LMCScriptsClipboard() {
 }
 
 bool LMCScriptsClipboard::areFilesInClipboard() {
-    qDebug() << "";
     if(m_clipboard == nullptr)
         return false;
     const QMimeData *data = m_clipboard->mimeData(QClipboard::Clipboard);
