@@ -285,9 +285,10 @@ bool LMCScriptsFileManagement::isPlainName(const QString &name) {
 
 QString LMCScriptsFileManagement::topdirTrash(const QString &topdir) {
     const QString uid = QString::number(::getuid());
+    const QString top = topdir.endsWith(QLatin1Char('/')) ? topdir.chopped(1) : topdir;
 
     // an administrator's shared trash counts only as a real folder with the sticky bit
-    const QString shared = topdir + QStringLiteral("/.Trash");
+    const QString shared = top + QStringLiteral("/.Trash");
     struct stat st;
     if(lexists(shared, &st)) {
         if(S_ISLNK(st.st_mode))
@@ -298,7 +299,7 @@ QString LMCScriptsFileManagement::topdirTrash(const QString &topdir) {
             return shared + QLatin1Char('/') + uid;
     }
 
-    const QString own = topdir + QStringLiteral("/.Trash-") + uid;
+    const QString own = top + QStringLiteral("/.Trash-") + uid;
     if(makeTrashFolder(own, true))
         return own;
     return QString();
@@ -379,7 +380,8 @@ bool LMCScriptsFileManagement::renameFile(QString dir, QString oldName, QString 
     qDebug() << "args: dir =" << dir;
     qDebug() << "args: oldName =" << oldName;
     qDebug() << "args: newName =" << newName;
-    if(!isPlainName(oldName) || !isPlainName(newName)) {
+    // an empty folder would make the names ones of the root folder
+    if(dir.isEmpty() || !isPlainName(oldName) || !isPlainName(newName)) {
         qWarning() << "ERROR: Not a file name:" << oldName << newName;
         return false;
     }

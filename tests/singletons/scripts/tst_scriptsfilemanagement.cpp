@@ -179,19 +179,22 @@ private Q_SLOTS:
     }
 
     void renameRefusals_data() {
+        QTest::addColumn<QString>("dir");
         QTest::addColumn<QString>("oldName");
         QTest::addColumn<QString>("newName");
-        QTest::newRow("existing name") << "a.jpg" << "b.jpg";
-        QTest::newRow("empty") << "a.jpg" << "";
-        QTest::newRow("dot") << "a.jpg" << ".";
-        QTest::newRow("dot dot") << "a.jpg" << "..";
-        QTest::newRow("into a folder") << "a.jpg" << "sub/a.jpg";
-        QTest::newRow("out of the folder") << "a.jpg" << "../a.jpg";
-        QTest::newRow("NUL") << "a.jpg" << QString("b.jpg") + QChar(0) + "x";
-        QTest::newRow("old name a path") << "../pics/a.jpg" << "c.jpg";
-        QTest::newRow("missing") << "none.jpg" << "c.jpg";
+        QTest::newRow("existing name") << "pics" << "a.jpg" << "b.jpg";
+        QTest::newRow("empty") << "pics" << "a.jpg" << "";
+        QTest::newRow("dot") << "pics" << "a.jpg" << ".";
+        QTest::newRow("dot dot") << "pics" << "a.jpg" << "..";
+        QTest::newRow("into a folder") << "pics" << "a.jpg" << "sub/a.jpg";
+        QTest::newRow("out of the folder") << "pics" << "a.jpg" << "../a.jpg";
+        QTest::newRow("NUL") << "pics" << "a.jpg" << QString("b.jpg") + QChar(0) + "x";
+        QTest::newRow("old name a path") << "pics" << "../pics/a.jpg" << "c.jpg";
+        QTest::newRow("missing") << "pics" << "none.jpg" << "c.jpg";
+        QTest::newRow("no folder") << "" << "a.jpg" << "c.jpg";
     }
     void renameRefusals() {
+        QFETCH(QString, dir);
         QFETCH(QString, oldName);
         QFETCH(QString, newName);
         write("pics/a.jpg", "a");
@@ -199,7 +202,7 @@ private Q_SLOTS:
         QDir().mkpath(path("pics/sub"));
         const QStringList before = tree();
 
-        QVERIFY(!s().renameFile(path("pics"), oldName, newName));
+        QVERIFY(!s().renameFile(dir.isEmpty() ? dir : path(dir), oldName, newName));
         QCOMPARE(tree(), before);
         QCOMPARE(read(path("pics/b.jpg")), QByteArray("b"));
 
