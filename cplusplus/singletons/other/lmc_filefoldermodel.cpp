@@ -116,7 +116,9 @@ QFileSystemWatcher *LMCFileFolderModel::makeWatcher(bool mainView) {
             // the folder changed on disk: its cached listing would answer the reload
             // with the old list whatever its stamp says
             m_cache.dropFolder(path);
-            m_fileInFolderMainView = m_currentFile;
+            // a pending request to show nothing (the folder's last file went) stays
+            if(!m_fileInFolderMainView.isEmpty())
+                m_fileInFolderMainView = m_currentFile;
             m_mainViewReloadTimer->start(500);
         });
     } else {

@@ -76,4 +76,19 @@ TestCase {
         compare(commandSpy.count, 1)
         compare(tester.commandsAtService(), before)
     }
+
+    SignalSpy {
+        id: scaleSpy
+        target: LMCScriptsFileManagement
+        signalName: "scaleCompleted"
+    }
+
+    function test_fileManagement() {
+        compare(LMCScriptsFileManagement.undoLastAction("copy"), "-Unknown action: copy")
+        compare(LMCScriptsFileManagement.undoLastAction("trash"), "")
+        compare(LMCScriptsFileManagement.renameFile("/", "a", ".."), false)
+        tester.emitScaleCompleted(true)
+        compare(scaleSpy.count, 1)
+        compare(scaleSpy.signalArguments[0][0], true)
+    }
 }
