@@ -10,6 +10,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <exception>
+#include <map>
 #include <string>
 
 namespace {
@@ -83,6 +84,19 @@ void logReadError(const Exiv2::AnyError &e) {
     else
         qWarning() << "ERROR reading metadata:" << e.what();
 }
+
+// region numbers as numbers: 2 before 10
+struct ByNumber {
+    bool operator()(const QString &a, const QString &b) const {
+        bool okA = false, okB = false;
+        const qlonglong na = a.toLongLong(&okA), nb = b.toLongLong(&okB);
+        if(okA && okB)
+            return na != nb ? na < nb : a < b;
+        if(okA != okB)
+            return okA;
+        return a < b;
+    }
+};
 
 bool isContainerMember(const QString &filename) {
     return filename.contains(QLatin1String("::PDF::")) || filename.contains(QLatin1String("::ARC::"));
@@ -170,8 +184,8 @@ bool LMCScriptsMetaData::setFaceTags(QString filename, QVariantList tags) {
             const QMap<QString, Region> regions = readRegions(old);
 
             // the regions no face of the list stands for, with all their entries,
-            // in the order of their old index
-            QMap<QString, QList<const Exiv2::Xmpdatum *>> kept;
+            // in the order of their old number
+            std::map<QString, QList<const Exiv2::Xmpdatum *>, ByNumber> kept;
             Exiv2::XmpData xmp;
             for(const Exiv2::Xmpdatum &d : old) {
                 const std::string key = d.key();
@@ -210,10 +224,10 @@ bool LMCScriptsMetaData::setFaceTags(QString filename, QVariantList tags) {
             }
 
             // written by other programs: kept, numbered after the list's faces
-            for(auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            for(const auto &[index, entries] : kept) {
                 ++n;
                 xmp.add(regionKey(n, QString()), &structure);
-                for(const Exiv2::Xmpdatum *d : it.value()) {
+                for(const Exiv2::Xmpdatum *d : entries) {
                     QString index, rest;
                     splitRegionTag(*d, anyFields(), &index, &rest);
                     xmp.add(regionKey(n, rest), &d->value());

@@ -187,12 +187,18 @@ private Q_SLOTS:
     // Regions another program wrote that the list cannot hold, and everything else
     // in the file, survive a write of the list.
     void foreignDataSurvives() {
-        const QString path = photo(QStringList(regionList())
-                                   << region(1, "0.1, 0.1, 0.2, 0.2", "Alice") << region(2, "0.6, 0.6, 0.3, 0.3")
-                                   << "Xmp.MP.RegionInfo/MPRI:Regions[2]/MPReg:PersonEmailDigest 0123abcd"
-                                   << region(3, "0.4, 0.4, 0, 0", "Nobody") << "Xmp.xmp.Rating 4" << "Xmp.dc.title lang=x-default Beach"
-                                   << "Exif.Image.Artist Someone" << "Exif.Photo.FNumber Rational 28/10"
-                                   << "Iptc.Application2.City Berlin");
+        QStringList sets = QStringList(regionList())
+                           << region(1, "0.1, 0.1, 0.2, 0.2", "Alice") << region(2, "0.6, 0.6, 0.3, 0.3")
+                           << "Xmp.MP.RegionInfo/MPRI:Regions[2]/MPReg:PersonEmailDigest 0123abcd"
+                           << region(3, "0.4, 0.4, 0, 0", "Nobody");
+        // more than nine: they keep their order as numbers
+        QList<QStringList> foreign{{"0.6, 0.6, 0.3, 0.3", QString()}, {"0.4, 0.4, 0, 0", "Nobody"}};
+        for(int n = 4; n <= 11; ++n) {
+            sets << region(n, QStringLiteral("0.%1, 0.5, 0.1, 0.1").arg(n));
+            foreign << QStringList{QStringLiteral("0.%1, 0.5, 0.1, 0.1").arg(n), QString()};
+        }
+        const QString path = photo(sets << "Xmp.xmp.Rating 4" << "Xmp.dc.title lang=x-default Beach" << "Exif.Image.Artist Someone"
+                                        << "Exif.Photo.FNumber Rational 28/10" << "Iptc.Application2.City Berlin");
         QVERIFY(!path.isEmpty());
         Tags others = printed("-pa", path);
         others.removeIf([](const auto &it) { return it.key().startsWith(QLatin1String("Xmp.MP.")); });
@@ -200,7 +206,7 @@ private Q_SLOTS:
 
         QVERIFY(s().setFaceTags(path, {"1", 0.5, 0.25, 0.125, 0.125, "Bob"}));
 
-        Tags want = expectedRegions({{"0.5, 0.25, 0.125, 0.125", "Bob"}, {"0.6, 0.6, 0.3, 0.3", QString()}, {"0.4, 0.4, 0, 0", "Nobody"}});
+        Tags want = expectedRegions(QList<QStringList>{{"0.5, 0.25, 0.125, 0.125", "Bob"}} + foreign);
         want.insert("Xmp.MP.RegionInfo/MPRI:Regions[2]/MPReg:PersonEmailDigest", "0123abcd");
         QCOMPARE(regionTags(path), want);
         Tags after = printed("-pa", path);
