@@ -5,9 +5,21 @@
 
 #include <QPointF>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
+
+// Marks every text it is asked for in the service's context.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        if(qstrcmp(context, "LMCScriptsMetaData") != 0)
+            return QString();
+        return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // The texts the metadata panels show for raw Exif values, and the GPS conversions.
 class TestScriptsMetaData : public QObject {
@@ -146,6 +158,22 @@ private Q_SLOTS:
         QCOMPARE(s().analyzeFlash("x"), "x");
         QTest::ignoreMessage(QtWarningMsg, "converting \"2.5\" to int failed.");
         QCOMPARE(s().analyzeLightSource("2.5"), "2.5");
+    }
+
+    // each building block on its own, the fixed parts of the texts untranslated
+    void translated() {
+        MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        auto remove = qScopeGuard([&marking]() { QCoreApplication::removeTranslator(&marking); });
+        QCOMPARE(s().analyzeFlash("13"), "<yes> (<compulsory flash mode>, <return light not detected>)");
+        QCOMPARE(s().analyzeFlash("32"), "<No flash function>");
+        QCOMPARE(s().analyzeFlash("6"), "<Invalid flash> 6");
+        QCOMPARE(s().analyzeLightSource("12"), "<Daylight fluorescent> (D 5700 - 7100K)");
+        QCOMPARE(s().analyzeLightSource("18"), "<Standard light> B");
+        QCOMPARE(s().analyzeLightSource("24"), "ISO studio tungsten");
+        QCOMPARE(s().analyzeLightSource("16"), "<Invalid light source> 16");
+        QCOMPARE(s().analyzeSceneCaptureType("3"), "<Night Scene>");
+        QCOMPARE(s().analyzeSceneCaptureType("00"), "<Invalid Scene Type> 00");
     }
 
     void sceneCaptureType_data() {
