@@ -208,30 +208,17 @@ void LMCLocation::scanForLocations(QStringList files) {
         if(stored != known.cend() && stored.value() == mtime)
             continue;
 
-        GpsTexts gps;
-        try {
-            Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-            if(image.get() == nullptr)
-                continue;
-            image->readMetadata();
-            Exiv2::ExifData exif;
-            try {
-                exif = image->exifData();
-            } catch(const std::exception &e) {
-                qDebug() << "ERROR: Unable to read exif metadata:" << e.what();
-                continue;
-            }
-            gps = readGps(exif);
-        } catch(const Exiv2::AnyError &e) {
-            if(e.code() == Exiv2::kerFileContainsUnknownImageType)
-                qDebug() << "ERROR reading exiv data (caught exception):" << e.what();
-            else
-                qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
+        const Exiv2::Image::AutoPtr image = LMCExiv2::openWithMetadata(path);
+        if(image.get() == nullptr)
             continue;
+        Exiv2::ExifData exif;
+        try {
+            exif = image->exifData();
         } catch(const std::exception &e) {
-            qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
+            qDebug() << "ERROR: Unable to read exif metadata:" << e.what();
             continue;
         }
+        const GpsTexts gps = readGps(exif);
 
         if(gps.lat.isEmpty() || gps.lon.isEmpty())
             continue;

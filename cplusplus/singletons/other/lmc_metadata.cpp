@@ -150,22 +150,9 @@ void LMCMetaData::updateMetadata() {
 
 bool LMCMetaData::readFile(const QString &path) {
 
-    Exiv2::Image::AutoPtr image;
-    try {
-        image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-        if(image.get() == nullptr)
-            return false;
-        image->readMetadata();
-    } catch(const Exiv2::AnyError &e) {
-        if(e.code() == Exiv2::kerFileContainsUnknownImageType)
-            qDebug() << "ERROR reading exiv data (caught exception):" << e.what();
-        else
-            qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
+    Exiv2::Image::AutoPtr image = LMCExiv2::openWithMetadata(path);
+    if(image.get() == nullptr)
         return false;
-    } catch(const std::exception &e) {
-        qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
-        return false;
-    }
 
     LMCScriptsMetaData &fmt = LMCScriptsMetaData::get();
 

@@ -27,22 +27,10 @@ int LMCScriptsMetaData::getExifOrientation(QString path) {
 
     qDebug() << "args: path =" << path;
 
-    Exiv2::Image::AutoPtr image;
-    try {
-        image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-        if(image.get() == nullptr)
-            return 1;
-        image->readMetadata();
-    } catch(const Exiv2::AnyError &e) {
-        if(e.code() == Exiv2::kerFileContainsUnknownImageType)
-            qDebug() << "ERROR reading exif data (caught exception):" << e.what();
-        else
-            qWarning() << "ERROR reading exif data (caught exception):" << e.what();
+    Exiv2::Image::AutoPtr image =
+        LMCExiv2::openWithMetadata(path, false, "ERROR reading exif data (caught exception):");
+    if(image.get() == nullptr)
         return 1;
-    } catch(const std::exception &e) {
-        qWarning() << "ERROR reading exif data (caught exception):" << e.what();
-        return 1;
-    }
 
     Exiv2::ExifData exif;
     try {
