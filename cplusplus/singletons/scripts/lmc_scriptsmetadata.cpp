@@ -141,6 +141,15 @@ QString quotientText(const QString &val) {
     return QString::number(num / den, 'g', 6);
 }
 
+// A code value as a number; false (logged) when it is none.
+bool readCode(const QString &val, int *code) {
+    bool ok = false;
+    *code = val.toInt(&ok);
+    if(!ok)
+        qWarning() << "converting" << val << "to int failed.";
+    return ok;
+}
+
 } // namespace
 
 QString LMCScriptsMetaData::analyzeDateTimeOriginal(QString dateTime, QString offset) {
@@ -184,12 +193,9 @@ QString LMCScriptsMetaData::analyzeFlash(QString val) {
 
     qDebug() << "args: val =" << val;
 
-    bool ok = false;
-    const int code = val.toInt(&ok);
-    if(!ok) {
-        qWarning() << "converting" << val << "to int failed.";
+    int code = 0;
+    if(!readCode(val, &code))
         return val;
-    }
 
     const QString yes = tr("yes");
     const QString no = tr("no");
@@ -282,12 +288,9 @@ QString LMCScriptsMetaData::analyzeLightSource(QString val) {
 
     qDebug() << "args: val =" << val;
 
-    bool ok = false;
-    const int code = val.toInt(&ok);
-    if(!ok) {
-        qWarning() << "converting" << val << "to int failed.";
+    int code = 0;
+    if(!readCode(val, &code))
         return val;
-    }
 
     switch(code) {
     case 0:
