@@ -1,5 +1,9 @@
 #pragma once
 
+#include "lmc_testmetadata.h"
+
+#include <QDebug>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,6 +25,18 @@ inline bool lmcExiv2Modify(const QString &path, const QStringList &commands) {
     if(!p.waitForFinished(30000))
         return false;
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A small JPEG at path, tagged by the exiv2 program when tags are given.
+inline QString lmcExiv2Photo(const QString &path, const QStringList &tags = {}) {
+    QFile f(path);
+    if(f.open(QIODevice::WriteOnly)) {
+        f.write(lmcTestPhoto("JPEG"));
+        f.close();
+    }
+    if(!tags.isEmpty() && !lmcExiv2Modify(path, tags))
+        qWarning() << "exiv2 failed on" << path;
+    return path;
 }
 
 // The program's listing of a file, key -> values in stored order. "-pv" gives the raw

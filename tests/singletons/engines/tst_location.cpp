@@ -82,14 +82,7 @@ class TestLocation : public QObject {
     }
 
     static QString photo(const QString &folder, const QString &name, const QStringList &tags = {}) {
-        const QString path = folder + QLatin1Char('/') + name;
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(lmcTestPhoto("JPEG"));
-        f.close();
-        if(!tags.isEmpty() && !lmcExiv2Modify(path, tags))
-            qWarning() << "exiv2 failed on" << path;
-        return path;
+        return lmcExiv2Photo(folder + QLatin1Char('/') + name, tags);
     }
 
     // a row as older versions could have left it, for files that need not hold any tags

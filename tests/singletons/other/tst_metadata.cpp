@@ -42,13 +42,7 @@ class TestMetaData : public QObject {
     QMap<QString, QString> m_files;
 
     QString photo(const QString &name, const QStringList &tags) {
-        const QString path = m_tmp.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(lmcTestPhoto("JPEG"));
-        f.close();
-        if(!tags.isEmpty() && !lmcExiv2Modify(path, tags))
-            qWarning() << "exiv2 failed on" << path;
+        const QString path = lmcExiv2Photo(m_tmp.filePath(name), tags);
         m_files.insert(name, path);
         return path;
     }
