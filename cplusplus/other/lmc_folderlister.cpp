@@ -157,22 +157,27 @@ QStringList LMCFolderLister::oneFolder(const QString &folder, bool ignoreFilters
                           !in.restrictToMimeTypes.isEmpty() || (userFilters && in.resolutionFilter != QSize(0, 0)) ||
                           (userFilters && in.fileSizeFilter != 0) || byRating;
 
-    QStringList list;
+    // The paths of one folder share everything up to the name: the names alone give
+    // the natural order of the paths, at a fraction of the collator's work.
+    const bool natural = naturalSort();
+    QStringList list, names;
     list.reserve(entries.size());
+    if(natural)
+        names.reserve(entries.size());
     for(qsizetype i = 0; i < entries.size(); ++i) {
         if(i % kStopCheckEvery == 0 && stopped())
             return list;
         const QFileInfo &info = entries.at(i);
-        if(filtered) {
-            if(keepFiltered(info, ignoreFiltersExceptDefault))
-                list << info.absoluteFilePath();
-        } else if(keepPlain(info)) {
-            list << dir.filePath(info.fileName());
-        }
+        const bool keep = filtered ? keepFiltered(info, ignoreFiltersExceptDefault) : keepPlain(info);
+        if(!keep)
+            continue;
+        list << (filtered ? info.absoluteFilePath() : dir.filePath(info.fileName()));
+        if(natural)
+            names << info.fileName();
     }
 
-    if(naturalSort())
-        LMCNaturalOrder::sort(list, !in.descending);
+    if(natural && !stopped())
+        LMCNaturalOrder::sort(list, names, !in.descending);
 
     if(stopped())
         return list;
