@@ -112,8 +112,9 @@ QFileSystemWatcher *LMCFileFolderModel::makeWatcher(bool mainView) {
             // the folder changed on disk: its cached listing would answer the reload
             // with the old list whatever its stamp says
             m_cache->dropFolder(path);
-            // A load asked for but not in yet has a file of its own to show: the
-            // current file is the one before it. The reload follows once it is in.
+            // A load asked for but not in yet has a file of its own to show (or
+            // nothing, when the folder's last file went): the current file is the one
+            // before it. The reload follows once it is in.
             if(m_mainViewPending && !m_pendingFromWatcher) {
                 m_reloadAfterLanding = true;
                 return;
