@@ -285,7 +285,6 @@ Item {
             return true
         }
 
-        // the viewer modes come with the document and archive listing of the folder model
         if(LMCFileFolderModel.isPDF === true && LMCSettings.imageviewEscapeExitDocument) {
             LMCFileFolderModel.disableViewerMode()
             return true

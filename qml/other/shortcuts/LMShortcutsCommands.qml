@@ -224,11 +224,6 @@ QtObject {
     }
 
     function enterViewerMode() {
-        // the viewer modes come with the document and archive listing of the folder model
-        if(typeof LMCFileFolderModel.enableViewerMode !== "function") {
-            reportMissing("viewer mode")
-            return false
-        }
         if(LMCFileFolderModel.isPDF === true || LMCFileFolderModel.isARC === true)
             return true
         const file = LMCFileFolderModel.currentFile
