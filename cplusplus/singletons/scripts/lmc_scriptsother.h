@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QVariant>
 
+class QImage;
+class QPrinter;
+struct LMCPrintPlacement;
+
 // Small services the QML interface cannot do itself: colour texts and component
 // lists, a colour picker, time stamps, the screen under a point, removal of old
 // screen grabs, the hand cursor over links and the conversion of script arrays.
@@ -42,6 +46,13 @@ public:
 
     bool showDesktopNotification(QString summary, QString txt);
     QStringList convertJSArrayToStringList(QVariant val);
+
+    // loads the image, asks in the print dialog where and how large, prints one page
+    void printFile(QString filename);
+    // where a print to a file goes by default: beside the image, named as it up to its first dot
+    static QString printOutputFileName(QString filename);
+    // one page with the image placed on the printable area; false when printing did not start or finish
+    static bool printImage(QPrinter &printer, const QImage &image, const LMCPrintPlacement &placement);
 
     // index of the first geometry holding the point, 0 when none does
     static int screenIndexAt(const QList<QRect> &screens, QPoint pos);

@@ -22,6 +22,7 @@ public:
     Q_INVOKABLE qint64 getTimestamp() { return s().getTimestamp(); }
     Q_INVOKABLE QString getUniqueId() { return s().getUniqueId(); }
     Q_INVOKABLE int getCurrentScreen(QPoint pos) { return s().getCurrentScreen(pos); }
+    Q_INVOKABLE void printFile(QString filename) { s().printFile(filename); }
     Q_INVOKABLE QString addAlphaToColor(QString rgb, int alpha) { return s().addAlphaToColor(rgb, alpha); }
     Q_INVOKABLE QVariantList convertHexToRgba(QString hex) { return s().convertHexToRgba(hex); }
     Q_INVOKABLE QString convertRgbaToHex(QVariantList rgba) { return s().convertRgbaToHex(rgba); }

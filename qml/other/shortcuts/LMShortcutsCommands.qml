@@ -161,11 +161,6 @@ QtObject {
             break
         case "__clipboard": return copyToClipboard()
         case "__print":
-            // printing arrives with the print options; until then there is nothing to call
-            if(typeof LMCScriptsOther.printFile !== "function") {
-                reportMissing("printing")
-                return false
-            }
             if(haveCurrentImage())
                 LMCScriptsOther.printFile(LMCFileFolderModel.currentFile)
             break

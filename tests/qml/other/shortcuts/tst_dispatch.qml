@@ -355,9 +355,6 @@ Item {
                 ignoreWarning(new RegExp("Not part of the program yet: "))
                 verify(!cmds.run(cmd, dispatcher.noPos, dispatcher.noWheel), cmd)
             }
-            ignoreWarning("Not part of the program yet: printing")
-            verify(!cmds.run("__print", dispatcher.noPos, dispatcher.noWheel))
-            verify(!cmds.run("__print", dispatcher.noPos, dispatcher.noWheel))
 
             ignoreWarning("Warning: element not found: Abuot")
             LMCNotify.loaderShow("Abuot")
