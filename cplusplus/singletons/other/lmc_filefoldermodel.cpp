@@ -102,6 +102,7 @@ LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
 }
 
 LMCFileFolderModel::~LMCFileFolderModel() {
+    advancedSortShutdown();
     delete m_mainViewReloadTimer;
     delete m_fileDialogReloadTimer;
     delete m_currentIndexTimer;
@@ -423,6 +424,7 @@ void LMCFileFolderModel::setFolderError(const QString &val) {
 void LMCFileFolderModel::loadDataMainView() {
 
     qDebug() << "";
+    advancedSortBeforeLoad();
     LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
 
     bool showSomething = false;
@@ -465,6 +467,11 @@ void LMCFileFolderModel::loadDataMainView() {
             qDebug() << "Found" << m_countMainView << "files";
             if(isFolder && !list.isEmpty())
                 m_fileInFolderMainView = list.first();
+        }
+
+        if(advancedSortAfterListing(fromVirtual)) {
+            setFirstFolderMainViewLoaded(true);
+            return;
         }
 
         const int n = m_countMainView;
