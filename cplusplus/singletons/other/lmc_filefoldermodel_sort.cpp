@@ -431,7 +431,9 @@ void LMCFileFolderModel::advancedSortApply(const std::shared_ptr<AdvancedSortJob
     }
 
     advancedSortProgress();
-    m_advancedSortProgressTimer->stop();
+    // an empty list never started the timer (nor made it)
+    if(m_advancedSortProgressTimer != nullptr)
+        m_advancedSortProgressTimer->stop();
     m_advancedSortJob.reset();
 
     std::vector<std::pair<qint64, QString>> sorted;

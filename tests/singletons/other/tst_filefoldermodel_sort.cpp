@@ -180,6 +180,8 @@ private Q_SLOTS:
         makeImage("res/C.png", QSize(100, 100), Qt::red);
         makeImage("res/a.png", QSize(100, 100), Qt::red);
         QTest::newRow("resolution") << "res" << "resolution" << true << defaultDates() << QStringList{"a.png", "C.png", "b.png"};
+        QDir().mkpath(path("empty"));
+        QTest::newRow("nothing to sort") << "empty" << "luminosity" << true << defaultDates() << QStringList();
         QTest::newRow("resolution desc") << "res" << "resolution" << false << defaultDates() << QStringList{"b.png", "C.png", "a.png"};
 
         // value order differs from name order; the broken file is left out
@@ -217,7 +219,7 @@ private Q_SLOTS:
         QFETCH(bool, asc);
         QFETCH(QStringList, dates);
         QFETCH(QStringList, expected);
-        if(criteria == "luminosity")
+        if(folder == "lum")
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error loading image:"));
         LMCFileFolderModel m;
         QVERIFY(load(m, path(folder) + "/"));
@@ -229,7 +231,8 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QVERIFY(!m.isAdvancedSortRunning());
         // the current file keeps its place in the new order
-        QCOMPARE(m.getEntriesMainView().value(m.getCurrentIndex()), m.getCurrentFile());
+        if(!expected.isEmpty())
+            QCOMPARE(m.getEntriesMainView().value(m.getCurrentIndex()), m.getCurrentFile());
     }
 
     // Cancelled half-way: the list stays, the progress stays where it was, nothing completes.
