@@ -486,6 +486,7 @@ void LMCFileFolderModel::advancedSortApply(const std::shared_ptr<AdvancedSortJob
 void LMCFileFolderModel::advancedSortBeforeLoad() {
     if(!m_advancedSortJob)
         return;
+    qDebug() << "A new load of the main view cancels the advanced sort of" << m_advancedSortJob->folder;
     m_advancedSortInterruptedFolder = m_advancedSortJob->folder;
     advancedSortStop();
 }
