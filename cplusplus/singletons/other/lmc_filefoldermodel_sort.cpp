@@ -487,7 +487,9 @@ void LMCFileFolderModel::advancedSortBeforeLoad() {
     if(!m_advancedSortJob)
         return;
     qDebug() << "A new load of the main view cancels the advanced sort of" << m_advancedSortJob->folder;
-    m_advancedSortInterruptedFolder = m_advancedSortJob->folder;
+    // only a reload of the same folder sorts again once it lands
+    const bool sameFolder = !m_fileInFolderMainView.isEmpty() && QFileInfo(m_fileInFolderMainView).absolutePath() == m_advancedSortJob->folder;
+    m_advancedSortInterruptedFolder = sameFolder ? m_advancedSortJob->folder : QString();
     advancedSortStop();
 }
 

@@ -275,6 +275,26 @@ private Q_SLOTS:
         QCOMPARE(complete.count(), 1);
     }
 
+    // A reload of the folder mid-sort sorts it again, by the stored choices.
+    void reloadMidSortSortsAgain() {
+        makeSlowFolder("again", 150);
+        LMCTestMirror::set("imageview", "AdvancedSortCriteria", "exifdate");
+        LMCTestMirror::set("imageview", "AdvancedSortAscending", "0");
+        LMCTestMirror::set("imageview", "AdvancedSortDateCriteria", "exiforiginal");
+        LMCFileFolderModel m;
+        QVERIFY(load(m, path("again/f0000.png")));
+        QSignalSpy complete(&m, &LMCFileFolderModel::advancedSortingComplete);
+        m.advancedSortMainView("luminosity", true, "medium", {});
+        m.forceReloadMainView();
+        QVERIFY(complete.count() == 1 || complete.wait(20000));
+        // by index, descending: the listing reversed
+        QCOMPARE(names(m.getEntriesMainView()).first(), QString("f0149.png"));
+        QCOMPARE(m.getCountMainView(), 150);
+        LMCTestMirror::set("imageview", "AdvancedSortCriteria", "resolution");
+        LMCTestMirror::set("imageview", "AdvancedSortAscending", "1");
+        LMCTestMirror::set("imageview", "AdvancedSortDateCriteria", "exiforiginal:://::exifdigital:://::filecreation:://::filemodification");
+    }
+
     // Another folder shown while a sort runs: that folder's view is left alone.
     void staleCompletionIgnored() {
         makeSlowFolder("stale", 200);
