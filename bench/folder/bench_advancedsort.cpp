@@ -17,7 +17,6 @@
 
 #include "../helpers/lmc_benchhandler.h"
 #include "../helpers/lmc_benchlog.h"
-#include "../helpers/lmc_benchscene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,18 +28,30 @@ constexpr int fileCount = 1000;
 QString g_folder;
 QStringList g_files;
 
+// 6000 x 4000 of smooth gradients with fine texture: the decoder has real work, and
+// each pixel is written directly (painting thousands of lines is far slower here).
+QImage makeScene(int variant) {
+    QImage img(6000, 4000, QImage::Format_RGB32);
+    quint32 noise = 12345u + quint32(variant);
+    for(int y = 0; y < img.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for(int x = 0; x < img.width(); ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int n = int(noise >> 28);
+            line[x] = qRgb((x / 24 + n + variant * 60) & 255, (y / 16 + n) & 255, ((x + y) / 40 + 3 * n) & 255);
+        }
+    }
+    return img;
+}
+
 void makeFixture(const QString &dir) {
     g_folder = dir + QStringLiteral("/photos");
     QDir().mkpath(g_folder);
-    QImage scene = lmcBenchScene();
     QStringList originals;
     for(int v = 0; v < 3; ++v) {
         const QString file = dir + QStringLiteral("/original%1.jpg").arg(v);
-        scene.save(file, "JPEG", 90);
+        makeScene(v).save(file, "JPEG", 90);
         originals << file;
-        scene = (v == 0) ? scene.mirrored(true, false) : scene;
-        if(v == 1)
-            scene.invertPixels();
     }
     for(int i = 0; i < fileCount; ++i) {
         const QString link = QStringLiteral("%1/IMG_%2.jpg").arg(g_folder).arg(i, 4, 10, QLatin1Char('0'));
@@ -55,17 +66,17 @@ void BM_SortLuminosityMedium(benchmark::State &state) {
     LMCFileFolderModel model;
     model.setFileInFolderMainView(g_files.first());
     model.forceReloadMainView();
+    bool asc = true;
     for(auto _ : state) {
-        // a new sort each time, not the remembered result
-        state.PauseTiming();
         LMCImageCache::get().resetData();
-        const bool asc = (state.iterations() % 2) == 0;
-        state.ResumeTiming();
+        // the other direction each time: a new sort, not the remembered result
+        asc = !asc;
         QEventLoop loop;
         QObject::connect(&model, &LMCFileFolderModel::advancedSortingComplete, &loop, &QEventLoop::quit);
         const auto start = std::chrono::steady_clock::now();
         model.advancedSortMainView(QStringLiteral("luminosity"), asc, QStringLiteral("medium"), {});
-        loop.exec();
+        if(model.isAdvancedSortRunning())
+            loop.exec();
         const double ms = lmcMsSince(start);
         state.SetIterationTime(ms / 1000.0);
         if(model.getCountMainView() != fileCount)
