@@ -420,6 +420,18 @@ ApplicationWindow {
         z: 2
     }
 
+    // Until the metadata panels exist, the shown file's metadata is read here as a
+    // panel reads it; the location cache takes the GPS position that the read announces.
+    QtObject {
+        id: metadataAtStart
+        readonly property var metadata: LMCMetaData
+        readonly property var locationCache: LMCLocation
+        Component.onCompleted: {
+            if (LMCFileFolderModel.currentIndexNoDelay > -1)
+                LMCMetaData.forceUpdateMetadata()
+        }
+    }
+
     LMLoaderLoader {
         id: masterloader
         onShowExtension: (ele) => masteritemattop.showExtension(ele)

@@ -1,6 +1,7 @@
 #include "lmc_exiv2.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QString>
 
 #include <exiv2/exiv2.hpp>
@@ -47,4 +48,24 @@ void LMCExiv2::initialise() {
             qWarning() << "LMCExiv2::initialise: ERROR setting up Exiv2 (caught exception):" << e.what();
         }
     });
+}
+
+Exiv2::Image::AutoPtr LMCExiv2::openWithMetadata(const QString &path, bool quiet, const char *failure) {
+    initialise();
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        if(image.get() != nullptr)
+            image->readMetadata();
+        return image;
+    } catch(const Exiv2::AnyError &e) {
+        // a file of a type Exiv2 does not know is no fault of the file
+        if(!quiet && e.code() == Exiv2::kerFileContainsUnknownImageType)
+            qDebug() << failure << e.what();
+        else if(!quiet)
+            qWarning() << failure << e.what();
+    } catch(const std::exception &e) {
+        if(!quiet)
+            qWarning() << failure << e.what();
+    }
+    return Exiv2::Image::AutoPtr();
 }

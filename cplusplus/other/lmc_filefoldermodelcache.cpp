@@ -169,39 +169,48 @@ QString LMCFileFolderModelCache::normalFolder(const QString &folder) {
 }
 
 bool LMCFileFolderModelCache::getCachedFiles(const LMCFolderListingKey &key, QStringList &list) {
+    const QMutexLocker lock(&m_mutex);
     return lookUp(m_files, key.hash, &key, list);
 }
 
 bool LMCFileFolderModelCache::getCachedFolders(const LMCFolderListingKey &key, QStringList &list) {
+    const QMutexLocker lock(&m_mutex);
     return lookUp(m_folders, key.hash, &key, list);
 }
 
 void LMCFileFolderModelCache::saveFiles(const LMCFolderListingKey &key, const QStringList &list) {
+    const QMutexLocker lock(&m_mutex);
     save(m_files, key.in.folder, key.hash, &key, list);
 }
 
 void LMCFileFolderModelCache::saveFolders(const LMCFolderListingKey &key, const QStringList &list) {
+    const QMutexLocker lock(&m_mutex);
     save(m_folders, key.in.folder, key.hash, &key, list);
 }
 
 bool LMCFileFolderModelCache::getCachedFiles(quint64 key, QStringList &list) {
+    const QMutexLocker lock(&m_mutex);
     return lookUp(m_files, key, nullptr, list);
 }
 
 bool LMCFileFolderModelCache::getCachedFolders(quint64 key, QStringList &list) {
+    const QMutexLocker lock(&m_mutex);
     return lookUp(m_folders, key, nullptr, list);
 }
 
 void LMCFileFolderModelCache::saveFiles(const QString &folder, quint64 key, const QStringList &list) {
+    const QMutexLocker lock(&m_mutex);
     save(m_files, normalFolder(folder), key, nullptr, list);
 }
 
 void LMCFileFolderModelCache::saveFolders(const QString &folder, quint64 key, const QStringList &list) {
+    const QMutexLocker lock(&m_mutex);
     save(m_folders, normalFolder(folder), key, nullptr, list);
 }
 
 void LMCFileFolderModelCache::dropFolder(const QString &folder) {
     const QString f = normalFolder(folder);
+    const QMutexLocker lock(&m_mutex);
     for(Store *store : {&m_files, &m_folders}) {
         const auto it = store->hashOfFolder.constFind(f);
         if(it == store->hashOfFolder.constEnd())
@@ -213,6 +222,7 @@ void LMCFileFolderModelCache::dropFolder(const QString &folder) {
 
 void LMCFileFolderModelCache::resetData() {
     qDebug() << "";
+    const QMutexLocker lock(&m_mutex);
     for(Store *store : {&m_files, &m_folders}) {
         store->byHash.clear();
         store->hashOfFolder.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QSize>
@@ -40,7 +41,8 @@ struct LMCFolderListingKey {
 };
 
 // In-memory folder listings of the folder model, keyed by folder, a staleness stamp,
-// sort and filters. GUI thread only.
+// sort and filters. The model's listing jobs look up and save from its worker threads
+// while the GUI thread drops and resets: every member function takes one lock.
 // Each folder keeps one listing of files and one of folders: a listing under a new key
 // (the folder changed, or the sort or a filter did) replaces the folder's old one, so
 // the cache holds no more listings than folders were listed.
@@ -93,8 +95,14 @@ public:
 
     void resetData();
 
-    int countFiles() const { return int(m_files.byHash.size()); }
-    int countFolders() const { return int(m_folders.byHash.size()); }
+    int countFiles() const {
+        const QMutexLocker lock(&m_mutex);
+        return int(m_files.byHash.size());
+    }
+    int countFolders() const {
+        const QMutexLocker lock(&m_mutex);
+        return int(m_folders.byHash.size());
+    }
 
 private:
     struct Listing {
@@ -117,6 +125,7 @@ private:
     static void save(Store &store, const QString &folder, quint64 hash, const LMCFolderListingKey *full,
                      const QStringList &list);
 
+    mutable QMutex m_mutex;
     Store m_files;
     Store m_folders;
 };

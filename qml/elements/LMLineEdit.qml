@@ -163,53 +163,26 @@ Rectangle {
         _moveTo(_rightSeparator(control.cursorPosition + 1), alsoselect)
     }
 
-    // The clipboard service has no QML facade yet; until it has, the input's own
-    // clipboard functions stand in for it.
-    function _clipboardService() {
-        return (typeof LMCScriptsClipboard !== "undefined") ? LMCScriptsClipboard : null
-    }
-
-    function _copyText(txt) {
-        const service = _clipboardService()
-        if (service !== null) {
-            service.copyTextToClipboard(txt)
-            return
-        }
-        const start = control.selectionStart
-        const end = control.selectionEnd
-        const cursor = control.cursorPosition
-        if (start === end)
-            control.selectAll()
-        control.copy()
-        if (start === end) {
-            control.deselect()
-            control.cursorPosition = cursor
-        }
-    }
-
+    // text goes through the clipboard service, as everywhere else in the interface
     function actionCut() {
         const txt = control.selectedText
         if (txt === "")
             return
-        _copyText(txt)
+        LMCScriptsClipboard.copyTextToClipboard(txt)
         control.remove(control.selectionStart, control.selectionEnd)
     }
 
     function actionCopy() {
-        _copyText(control.selectedText !== "" ? control.selectedText : control.text)
+        LMCScriptsClipboard.copyTextToClipboard(control.selectedText !== "" ? control.selectedText : control.text)
     }
 
     function actionPaste() {
-        const service = _clipboardService()
-        const txt = service !== null ? service.getTextFromClipboard() : ""
-        if (service !== null ? txt === "" : !control.canPaste)
+        const txt = LMCScriptsClipboard.getTextFromClipboard()
+        if (txt === "")
             return
         if (control.selectionStart !== control.selectionEnd)
             control.remove(control.selectionStart, control.selectionEnd)
-        if (service !== null)
-            control.insert(control.cursorPosition, txt)
-        else
-            control.paste()
+        control.insert(control.cursorPosition, txt)
     }
 
     function actionDelete() {

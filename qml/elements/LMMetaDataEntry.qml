@@ -17,9 +17,8 @@ Row {
     property bool isModern: LMCSettings.generalInterfaceVariant === "modern"
     property int useWidth: isModern ? LMCSettings.metadataElementSize.width : LMCSettings.metadataSideBarWidth
 
-    // The clipboard service has no QML facade yet: until it has, a copy is not made
-    // (a warning says so). Tests give their own services.
-    property var _clipboard: typeof LMCScriptsClipboard !== "undefined" ? LMCScriptsClipboard : null
+    // tests give their own services
+    property var _clipboard: LMCScriptsClipboard
     property var _folderModel: LMCFileFolderModel
 
     signal clicked(var mouse)
@@ -60,10 +59,8 @@ Row {
             onClicked: (mouse) => {
                 if (meta_top.signalClicks)
                     meta_top.clicked(mouse)
-                else if (meta_top._clipboard)
-                    meta_top._clipboard.copyTextToClipboard(meta_top.valtxt)
                 else
-                    console.warn("No clipboard service, value not copied")
+                    meta_top._clipboard.copyTextToClipboard(meta_top.valtxt)
             }
         }
     }

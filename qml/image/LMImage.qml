@@ -235,8 +235,7 @@ Item {
             LMCFileFolderModel.currentIndex = LMMath.randomIndex(LMCFileFolderModel.currentIndex, n, Math.random())
     }
     function showArchiveDocument(forward) {
-        if ((LMCFileFolderModel.isARC || LMCFileFolderModel.isPDF)
-                && typeof LMCFileFolderModel.disableViewerMode === "function")
+        if (LMCFileFolderModel.isARC || LMCFileFolderModel.isPDF)
             LMCFileFolderModel.disableViewerMode(false)
         const i = LMMath.findEntry(LMCFileFolderModel.entriesMainView, LMCFileFolderModel.currentIndex,
                                    LMCSettings.imageviewLoopThroughFolder, forward,

@@ -694,8 +694,6 @@ Loader {
 
             // Archives, comic books and documents may open as a list of their pages.
             function shouldEnableViewerMode() {
-                if (typeof LMCFileFolderModel.enableViewerMode !== "function")
-                    return false // viewer mode arrives with the folder model's viewer-mode work
                 if (LMCFileFolderModel.justLeftViewerMode)
                     return false
                 const file = LMCFileFolderModel.currentFile

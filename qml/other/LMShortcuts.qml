@@ -285,7 +285,6 @@ Item {
             return true
         }
 
-        // the viewer modes come with the document and archive listing of the folder model
         if(LMCFileFolderModel.isPDF === true && LMCSettings.imageviewEscapeExitDocument) {
             LMCFileFolderModel.disableViewerMode()
             return true
@@ -407,11 +406,10 @@ Item {
 
         LMCSettings.closeDatabase()
         LMCShortcuts.closeDatabase()
-        // the location cache and the context-menu entries have their own services, not part of the program yet
+        // the location cache has its own service, not part of the program yet
         if(typeof LMCLocation !== "undefined")
             LMCLocation.closeDatabase()
-        if(typeof LMCScriptsContextMenu !== "undefined")
-            LMCScriptsContextMenu.closeDatabase()
+        LMCScriptsContextMenu.closeDatabase()
         LMCScriptsConfig.callStartupSetupFresh()
         dialogs.inform(qsTranslate("configuration", "Restart Lumento"),
                        qsTranslate("configuration", "Lumento has been reset to its defaults and will need to be restarted."))

@@ -8,8 +8,9 @@
 #include <QString>
 
 // What start-up gives the QML singletons before the engine exists: a data folder, the
-// connection "settings" on a user database made from the template, and the back-end
-// singletons made on this thread before the engine's threads can ask for them.
+// connection "settings" on a user database made from the template, the connection
+// "location", and the back-end singletons made on this thread before the engine's
+// threads can ask for them.
 inline void lmcPrepareQuickTestData(const QString &folder) {
     qputenv("LUMENTO_PORTABLE_DATA_LOCATION", folder.toUtf8());
     qunsetenv("XDG_CURRENT_DESKTOP");
@@ -20,5 +21,8 @@ inline void lmcPrepareQuickTestData(const QString &folder) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"));
     db.setDatabaseName(file);
     db.open();
+    // registered as start-up registers it; the location cache opens it itself
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("location"))
+        .setDatabaseName(folder + QStringLiteral("/config/location.db"));
     lmcCreateThreadAffineSingletons();
 }

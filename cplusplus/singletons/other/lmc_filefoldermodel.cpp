@@ -4,61 +4,45 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
+#include "other/lmc_helper.h"
 #include "other/lmc_naturalorder.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/other/lmc_resolutioncache.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 
 #include <algorithm>
 #include <cerrno>
 #include <utility>
-#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-QDir::SortFlags listingSortFlags() {
-    const LMCSettingsCPP &s = LMCSettingsCPP::get();
-    const QString by = s.getImageviewSortImagesBy();
-    if(by == QLatin1String("naturalname"))
-        return QDir::Unsorted;
-    QDir::SortFlags flags = QDir::IgnoreCase;
-    if(by == QLatin1String("time"))
-        flags |= QDir::Time;
-    else if(by == QLatin1String("size"))
-        flags |= QDir::Size;
-    else if(by == QLatin1String("type"))
-        flags |= QDir::Type;
-    else
-        flags |= QDir::Name;
-    if(!s.getImageviewSortImagesAscending())
-        flags |= QDir::Reversed;
-    return flags;
-}
-
-bool naturalSortWanted() { return LMCSettingsCPP::get().getImageviewSortImagesBy() == QLatin1String("naturalname"); }
-
-}
 
 LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
 
     m_mainViewReloadTimer = new QTimer;
     m_fileDialogReloadTimer = new QTimer;
     m_currentIndexTimer = new QTimer;
-    for(QTimer *t : {m_mainViewReloadTimer, m_fileDialogReloadTimer, m_currentIndexTimer}) {
+    m_leftViewerModeTimer = new QTimer;
+    for(QTimer *t : {m_mainViewReloadTimer, m_fileDialogReloadTimer, m_currentIndexTimer, m_leftViewerModeTimer}) {
         t->setInterval(100);
         t->setSingleShot(true);
     }
+
+    m_link->model = this;
+    // the main view and the file dialog list side by side; a superseded job that is
+    // still in a large folder must not hold up the next one
+    m_pool = new QThreadPool;
+    m_pool->setMaxThreadCount(4);
+    // made here, on the GUI thread, before a job reaches them from the pool
+    LMCScriptsImages::get();
+    LMCResolutionCache::get();
 
     m_mainViewWatcher = makeWatcher(true);
     m_fileDialogWatcher = makeWatcher(false);
@@ -76,7 +60,9 @@ LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
     connect(m_currentIndexTimer, &QTimer::timeout, this, [this]() {
         Q_EMIT currentIndexChanged();
         Q_EMIT currentFileChanged();
+        detectDocumentOrArchive();
     });
+    connect(m_leftViewerModeTimer, &QTimer::timeout, this, [this]() { m_justLeftViewerMode = false; });
     connect(this, &LMCFileFolderModel::newDataLoadedMainView, this, &LMCFileFolderModel::handleNewDataLoadedMainView);
 
     LMCSettingsCPP &settings = LMCSettingsCPP::get();
@@ -103,9 +89,19 @@ LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
 
 LMCFileFolderModel::~LMCFileFolderModel() {
     advancedSortShutdown();
+    {
+        const QMutexLocker lock(&m_link->mutex);
+        m_link->model = nullptr;
+    }
+    ++m_link->mainView;
+    ++m_link->fileDialog;
+    // queued jobs never start; a running one stops at its next check
+    m_pool->clear();
+    delete m_pool;
     delete m_mainViewReloadTimer;
     delete m_fileDialogReloadTimer;
     delete m_currentIndexTimer;
+    delete m_leftViewerModeTimer;
     delete m_mainViewWatcher;
     delete m_fileDialogWatcher;
 }
@@ -116,14 +112,20 @@ QFileSystemWatcher *LMCFileFolderModel::makeWatcher(bool mainView) {
         connect(w, &QFileSystemWatcher::directoryChanged, this, [this](const QString &path) {
             // the folder changed on disk: its cached listing would answer the reload
             // with the old list whatever its stamp says
-            m_cache.dropFolder(path);
-            m_fileInFolderMainView = m_currentFile;
-            m_mainViewReloadTimer->start(500);
+            m_cache->dropFolder(path);
+            // A load asked for but not in yet has a file of its own to show (or
+            // nothing, when the folder's last file went): the current file is the one
+            // before it. The reload follows once it is in.
+            if(m_mainViewPending && !m_pendingFromWatcher) {
+                m_reloadAfterLanding = true;
+                return;
+            }
+            reloadFromWatcher();
         });
     } else {
         connect(w, &QFileSystemWatcher::directoryChanged, this, [this](const QString &path) {
-            m_cache.dropFolder(path);
-            m_fileDialogReloadTimer->start(500);
+            m_cache->dropFolder(path);
+            scheduleFileDialogReload(500);
         });
     }
     return w;
@@ -132,24 +134,9 @@ QFileSystemWatcher *LMCFileFolderModel::makeWatcher(bool mainView) {
 /**************************************************************/
 // listing
 
-LMCFolderListingInputs LMCFileFolderModel::listingInputs(const QString &folder, bool ignoreFiltersExceptDefault) const {
-    const LMCSettingsCPP &s = LMCSettingsCPP::get();
-    LMCFolderListingInputs in;
-    in.folder = folder;
-    in.showHidden = s.getFiledialogShowHiddenFilesFolders();
-    in.descending = !s.getImageviewSortImagesAscending();
-    in.sortBy = s.getImageviewSortImagesBy();
-    in.nameFilters = m_nameFilters;
-    in.restrictToSuffixes = m_restrictToSuffixes;
-    in.filenameFilters = m_filenameFilters;
-    in.restrictToMimeTypes = m_restrictToMimeTypes;
-    in.resolutionFilter = m_imageResolutionFilter;
-    in.fileSizeFilter = m_fileSizeFilter;
-    in.ignoreFiltersExceptDefault = ignoreFiltersExceptDefault;
-    in.loadLivePhotos = s.getFiletypesLoadAppleLivePhotos();
-    in.archiveIgnoreLarger = s.getFiletypesArchiveIgnoreLargerThan();
-    in.archiveIgnoreLargerSize = s.getFiletypesArchiveIgnoreLargerThanSize();
-    return in;
+LMCFolderListingOptions LMCFileFolderModel::listingOptions() const {
+    return LMCFolderListingOptions::current(m_nameFilters, m_restrictToSuffixes, m_filenameFilters, m_restrictToMimeTypes,
+                                            m_imageResolutionFilter, m_fileSizeFilter, m_ratingsFilter, m_includeFilesInSubFolders);
 }
 
 bool LMCFileFolderModel::naturalLess(const QString &a, const QString &b) { return LMCNaturalOrder::less(a, b); }
@@ -171,239 +158,11 @@ QString LMCFileFolderModel::folderProblem(const QString &folder) {
 }
 
 QStringList LMCFileFolderModel::getAllFiles(const QString folder, const bool ignoreFiltersExceptDefault, const bool noSubFolders) {
-
-    qDebug() << "args: folder =" << folder;
-    qDebug() << "args: ignoreFiltersExceptDefault =" << ignoreFiltersExceptDefault;
-
-    QStringList folders{folder};
-    if(m_includeFilesInSubFolders && !noSubFolders) {
-        // hidden folders are neither listed nor entered without QDir::Hidden
-        QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        int added = 0;
-        while(it.hasNext()) {
-            folders << it.next();
-            if(++added > 100)
-                break;
-        }
-    }
-
-    QStringList ret;
-    for(const QString &f : std::as_const(folders))
-        ret << listOneFolder(f, ignoreFiltersExceptDefault);
-    return ret;
-}
-
-// An unreadable folder lists as empty, under the same stamp it has once it is
-// readable again: such a listing is neither kept nor served from the cache.
-bool LMCFileFolderModel::readableIfThere(const QString &folder) {
-    const QByteArray native = QFile::encodeName(folder);
-    struct stat st;
-    if(::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return true;
-    if(::access(native.constData(), R_OK | X_OK) == 0)
-        return true;
-    qWarning() << "ERROR: No permission to read folder:" << folder;
-    return false;
-}
-
-QStringList LMCFileFolderModel::listOneFolder(const QString &folder, bool ignoreFiltersExceptDefault) {
-
-    if(!readableIfThere(folder))
-        return {};
-
-    const bool userFilters = !ignoreFiltersExceptDefault;
-    // a rating changes inside the file, which leaves the folder's stamp alone
-    const bool byRating = userFilters && m_ratingsFilter != 0;
-
-    const LMCFolderListingKey key = LMCFileFolderModelCache::makeKey(LMCFileFolderModelCache::getLastModified(folder, true, false),
-                                                                     listingInputs(folder, ignoreFiltersExceptDefault));
-    QStringList cached;
-    if(!byRating && m_cache.getCachedFiles(key, cached))
-        return cached;
-
-    QDir dir(folder);
-    if(!dir.exists()) {
-        qWarning() << "ERROR: Folder location does not exist:" << folder;
-        return {};
-    }
-
-    const LMCSettingsCPP &s = LMCSettingsCPP::get();
-    QDir::Filters filter = QDir::Files | QDir::NoDotAndDotDot;
-    if(s.getFiledialogShowHiddenFilesFolders())
-        filter |= QDir::Hidden;
-    const QFileInfoList entries = dir.entryInfoList(filter, listingSortFlags());
-
-    const bool filtered = (userFilters && !m_nameFilters.isEmpty()) || !m_restrictToSuffixes.isEmpty() ||
-                          !m_restrictToMimeTypes.isEmpty() || (userFilters && m_imageResolutionFilter != QSize(0, 0)) ||
-                          (userFilters && m_fileSizeFilter != 0) || byRating;
-
-    QStringList list;
-    list.reserve(entries.size());
-    for(const QFileInfo &info : entries) {
-        if(filtered) {
-            if(keepFiltered(info, ignoreFiltersExceptDefault))
-                list << info.absoluteFilePath();
-        } else if(keepPlain(info)) {
-            list << dir.filePath(info.fileName());
-        }
-    }
-
-    if(naturalSortWanted())
-        LMCNaturalOrder::sort(list, s.getImageviewSortImagesAscending());
-
-    if(!byRating)
-        m_cache.saveFiles(key, list);
-    return list;
-}
-
-bool LMCFileFolderModel::isLivePhotoVideo(const QFileInfo &info, const QString &suffix) const {
-    if(suffix != QLatin1String("mov") || !LMCSettingsCPP::get().getFiletypesLoadAppleLivePhotos())
-        return false;
-    return QFile::exists(info.absolutePath() + QLatin1Char('/') + info.baseName() + QStringLiteral(".heic"));
-}
-
-bool LMCFileFolderModel::isArchiveOverLimit(const QFileInfo &info) const {
-    const LMCSettingsCPP &s = LMCSettingsCPP::get();
-    if(!s.getFiletypesArchiveIgnoreLargerThan())
-        return false;
-    // the size first: it spares the archive test, which may read the file, for most files
-    if(info.size() <= qint64(s.getFiletypesArchiveIgnoreLargerThanSize()) * 1048576)
-        return false;
-    return LMCScriptsImages::get().isArchive(info.absoluteFilePath(), false);
-}
-
-bool LMCFileFolderModel::keepPlain(const QFileInfo &info) const {
-    // the live-photo rule and the archive limit are separate switches: both apply
-    if(isLivePhotoVideo(info, info.suffix().toLower()))
-        return false;
-    return !isArchiveOverLimit(info);
-}
-
-bool LMCFileFolderModel::keepFiltered(const QFileInfo &info, bool ignoreFiltersExceptDefault) {
-
-    const bool user = !ignoreFiltersExceptDefault;
-
-    if(user && m_fileSizeFilter != 0) {
-        if(m_fileSizeFilter > 0 && info.size() < m_fileSizeFilter)
-            return false;
-        if(m_fileSizeFilter < 0 && info.size() > -m_fileSizeFilter)
-            return false;
-    }
-
-    if(user && m_imageResolutionFilter != QSize(0, 0)) {
-        const QString path = info.absoluteFilePath();
-        QSize res = LMCResolutionCache::get().getResolution(path);
-        if(!res.isValid()) {
-            res = LMCImageHandler::get().getSize(path);
-            if(res.isValid())
-                LMCResolutionCache::get().saveResolution(path, res);
-        }
-        const int w = m_imageResolutionFilter.width();
-        const int h = m_imageResolutionFilter.height();
-        if((w > 0 && res.width() < w) || (w < 0 && res.width() > -w))
-            return false;
-        if((h > 0 && res.height() < h) || (h < 0 && res.height() > -h))
-            return false;
-    }
-
-    QString suffix, completeSuffix;
-    if(info.isSymLink() && info.exists()) {
-        const QFileInfo target(info.symLinkTarget());
-        suffix = target.suffix().toLower();
-        completeSuffix = target.completeSuffix().toLower();
-    } else {
-        suffix = info.suffix().toLower();
-        completeSuffix = info.completeSuffix().toLower();
-    }
-
-    if(user && !m_nameFilters.isEmpty() && !m_nameFilters.contains(suffix) && !m_nameFilters.contains(completeSuffix))
-        return false;
-
-    const bool bySuffix =
-        m_restrictToSuffixes.isEmpty() || m_restrictToSuffixes.contains(suffix) || m_restrictToSuffixes.contains(completeSuffix);
-    if(!bySuffix) {
-        if(user && !m_nameFilters.isEmpty())
-            return false;
-        if(!m_restrictToMimeTypes.contains(m_mimeDb.mimeTypeForFile(info).name()))
-            return false;
-    }
-
-    if(bySuffix && isLivePhotoVideo(info, suffix))
-        return false;
-
-    if(isArchiveOverLimit(info))
-        return false;
-
-    if(user && !m_filenameFilters.isEmpty()) {
-        const QString base = info.baseName();
-        bool found = false;
-        for(const QString &frag : std::as_const(m_filenameFilters)) {
-            if(base.contains(frag)) {
-                found = true;
-                break;
-            }
-        }
-        if(!found)
-            return false;
-    }
-
-    // last, as it reads the metadata: the tests before it are cheap and drop alike
-    if(user && m_ratingsFilter != 0) {
-        const int stars = LMCScriptsImages::get().getStarRating(info.absoluteFilePath());
-        if(stars == 0)
-            return m_ratingsFilter == 100;
-        if(m_ratingsFilter == 100)
-            return false;
-        if(m_ratingsFilter > 0)
-            return stars >= m_ratingsFilter;
-        return stars <= -m_ratingsFilter;
-    }
-
-    return true;
+    return LMCFolderLister(listingOptions(), m_cache.get()).files(folder, ignoreFiltersExceptDefault, noSubFolders);
 }
 
 QStringList LMCFileFolderModel::getAllFolders(const QString folder, const bool forceShowHidden) {
-
-    qDebug() << "args: folder =" << folder;
-
-    const bool showHidden = forceShowHidden || LMCSettingsCPP::get().getFiledialogShowHiddenFilesFolders();
-
-    if(!readableIfThere(folder))
-        return {};
-
-    LMCFolderListingInputs in = listingInputs(folder, false);
-    // the forced flag changes the list as much as the setting does
-    in.showHidden = showHidden;
-    const LMCFolderListingKey key = LMCFileFolderModelCache::makeKey(LMCFileFolderModelCache::getLastModified(folder, false, true), in);
-    QStringList cached;
-    if(m_cache.getCachedFolders(key, cached))
-        return cached;
-
-    QDir dir(folder);
-    if(!dir.exists()) {
-        qWarning() << "ERROR: Folder location does not exist:" << folder;
-        return {};
-    }
-
-    QDir::Filters filter = QDir::Dirs | QDir::NoDotAndDotDot;
-    if(showHidden)
-        filter |= QDir::Hidden;
-    const QFileInfoList entries = dir.entryInfoList(filter, listingSortFlags());
-
-    QStringList list;
-    list.reserve(entries.size());
-    for(const QFileInfo &i : entries)
-        list << i.filePath();
-    if(naturalSortWanted()) {
-        QStringList names;
-        names.reserve(entries.size());
-        for(const QFileInfo &i : entries)
-            names << i.fileName();
-        LMCNaturalOrder::sort(list, names, LMCSettingsCPP::get().getImageviewSortImagesAscending());
-    }
-
-    m_cache.saveFolders(key, list);
-    return list;
+    return LMCFolderLister(listingOptions(), m_cache.get()).folders(folder, forceShowHidden);
 }
 
 /**************************************************************/
@@ -421,83 +180,240 @@ void LMCFileFolderModel::setFolderError(const QString &val) {
     Q_EMIT folderErrorChanged();
 }
 
-void LMCFileFolderModel::loadDataMainView() {
+quint64 LMCFileFolderModel::beginMainViewRequest() { return ++m_link->mainView; }
+
+quint64 LMCFileFolderModel::beginFileDialogRequest() { return ++m_link->fileDialog; }
+
+void LMCFileFolderModel::reloadFromWatcher() {
+    m_fileInFolderMainView = m_currentFile;
+    scheduleMainViewReload(500);
+    m_pendingFromWatcher = true;
+}
+
+void LMCFileFolderModel::scheduleMainViewReload(int interval) {
+    beginMainViewRequest();
+    m_mainViewPending = true;
+    m_pendingFromWatcher = false;
+    if(interval < 0)
+        m_mainViewReloadTimer->start();
+    else
+        m_mainViewReloadTimer->start(interval);
+}
+
+void LMCFileFolderModel::scheduleFileDialogReload(int interval) {
+    beginFileDialogRequest();
+    if(interval < 0)
+        m_fileDialogReloadTimer->start();
+    else
+        m_fileDialogReloadTimer->start(interval);
+}
+
+void LMCFileFolderModel::resetWatcher(QFileSystemWatcher *w, const QString &path) {
+    const QStringList watched = w->directories() + w->files();
+    if(!watched.isEmpty())
+        w->removePaths(watched);
+    if(!path.isEmpty())
+        w->addPath(path);
+}
+
+void LMCFileFolderModel::loadDataMainView() { loadMainView(-1); }
+
+void LMCFileFolderModel::loadMainView(int startIndex) {
 
     qDebug() << "";
     advancedSortBeforeLoad();
-    LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
 
-    bool showSomething = false;
-    bool fromVirtual = false;
+    MainViewRequest r;
+    r.generation = beginMainViewRequest();
+    m_mainViewPending = true;
+    m_pendingFromWatcher = false;
+    r.startIndex = startIndex;
+    r.options = listingOptions();
 
+    // what the path names is read here; the job only lists
+    QString p = m_fileInFolderMainView;
+    bool document = m_readDocumentOnly;
+    bool archive = m_readArchiveOnly;
     if(m_loadVirtualFolderMainView) {
         qDebug() << "Loading virtual folder:" << m_virtualFolders << m_virtualFiles;
-        QStringList list = m_virtualFiles;
-        for(const QString &f : std::as_const(m_virtualFolders))
-            list << getAllFiles(f, false, false);
+        r.kind = MainViewRequest::Kind::Virtual;
+        r.virtualFiles = m_virtualFiles;
+        r.virtualFolders = m_virtualFolders;
+    } else if(p.isEmpty()) {
+        applyMainView(r, {});
+        return;
+    } else {
+        QString inside, container;
+        if(LMCHelper::splitContainerPath(p, LMCHelper::pdfMarker, inside, container)) {
+            document = true;
+            // not a number: page 0
+            r.pageFromPath = inside.toInt();
+            p = container;
+        } else if(LMCHelper::splitContainerPath(p, LMCHelper::archiveMarker, inside, container)) {
+            archive = true;
+            r.pageFromPath = inside.toInt();
+            r.startEntry = p;
+            p = container;
+        }
+        m_fileInFolderMainView = p;
+        if(document)
+            r.kind = MainViewRequest::Kind::Document;
+        else if(archive)
+            r.kind = MainViewRequest::Kind::Archive;
+        else
+            r.kind = MainViewRequest::Kind::Folder;
+    }
+    // taken by this load: a later one must not list a document because this one did
+    m_readDocumentOnly = m_readArchiveOnly = false;
+
+    r.path = p;
+    if(!p.isEmpty()) {
+        const QFileInfo info(p);
+        r.isFolder = (info.exists() && !info.isFile()) || p.endsWith(QLatin1Char('/'));
+        r.folder = r.isFolder ? p : info.absolutePath();
+        resetWatcher(m_mainViewWatcher, r.folder);
+    }
+
+    if(r.kind == MainViewRequest::Kind::Document)
+        r.startIndex = (startIndex >= 0) ? startIndex : r.pageFromPath;
+
+    if(r.kind == MainViewRequest::Kind::Folder) {
+        r.folderError = folderProblem(r.folder);
+        if(!r.folderError.isEmpty())
+            qWarning().noquote() << "Unable to list the main view's folder:" << r.folderError;
+        // a listing the cache holds costs a stat: no job for it
+        QStringList cached;
+        if(!r.options.includeFilesInSubFolders && r.folderError.isEmpty() &&
+           LMCFolderLister(r.options, m_cache.get()).cachedFiles(r.folder, false, cached)) {
+            applyMainView(r, cached);
+            return;
+        }
+    }
+
+    startMainViewJob(std::move(r));
+}
+
+void LMCFileFolderModel::startMainViewJob(MainViewRequest r) {
+    m_pool->start([link = m_link, cache = m_cache, r = std::move(r)]() {
+        const quint64 generation = r.generation;
+        const auto stop = [&link, generation]() { return link->mainView.load() != generation; };
+        if(stop())
+            return;
+
+        QStringList list;
+        switch(r.kind) {
+        case MainViewRequest::Kind::Virtual: {
+            LMCFolderLister lister(r.options, cache.get(), stop);
+            list = r.virtualFiles;
+            for(const QString &f : r.virtualFolders)
+                list << lister.files(f, false, false);
+            break;
+        }
+        case MainViewRequest::Kind::Folder:
+            list = LMCFolderLister(r.options, cache.get(), stop).files(r.folder, false, false);
+            break;
+        case MainViewRequest::Kind::Document:
+            list = listPDFPages(r.path);
+            break;
+        case MainViewRequest::Kind::Archive: {
+            const QStringList members = LMCScriptsImages::get().listArchiveContentWithoutThread(r.path, QString());
+            list.reserve(members.size());
+            for(const QString &m : members)
+                list << m + LMCHelper::archiveMarker + r.path;
+            break;
+        }
+        case MainViewRequest::Kind::Nothing:
+            break;
+        }
+        if(stop())
+            return;
+
+        const QMutexLocker lock(&link->mutex);
+        if(LMCFileFolderModel *model = link->model) {
+            QMetaObject::invokeMethod(
+                model,
+                [model, r, list]() {
+                    if(r.generation != model->m_link->mainView.load()) {
+                        qDebug() << "Dropping a superseded listing of" << r.path;
+                        return;
+                    }
+                    model->applyMainView(r, list);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void LMCFileFolderModel::applyMainView(const MainViewRequest &r, const QStringList &list) {
+
+    LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
+    using Kind = MainViewRequest::Kind;
+
+    bool showSomething = r.kind != Kind::Nothing;
+    if(r.kind == Kind::Virtual) {
         setEntriesMainViewInternal(list);
         m_countMainView = int(list.size());
         mirror.setCountMainView(m_countMainView);
-        fromVirtual = !list.isEmpty();
-        showSomething = fromVirtual && !m_fileInFolderMainView.isEmpty();
+        showSomething = !list.isEmpty() && !m_fileInFolderMainView.isEmpty();
         setFolderError(QString());
-    } else {
-        showSomething = !m_fileInFolderMainView.isEmpty();
     }
 
     if(showSomething) {
-        const QString p = m_fileInFolderMainView;
-        const QFileInfo info(p);
-        const bool isFolder = (info.exists() && !info.isFile()) || p.endsWith(QLatin1Char('/'));
-
-        const QStringList watched = m_mainViewWatcher->directories() + m_mainViewWatcher->files();
-        if(!watched.isEmpty())
-            m_mainViewWatcher->removePaths(watched);
-        m_mainViewWatcher->addPath(isFolder ? p : info.absolutePath());
-
-        if(!fromVirtual) {
-            const QString folder = isFolder ? p : info.absolutePath();
-            const QString problem = folderProblem(folder);
-            if(!problem.isEmpty())
-                qWarning().noquote() << "Unable to list the main view's folder:" << problem;
-            setFolderError(problem);
-            const QStringList list = getAllFiles(folder, false, false);
+        const int clampedPage = list.isEmpty() ? -1 : std::clamp(r.pageFromPath, 0, int(list.size()) - 1);
+        switch(r.kind) {
+        case Kind::Document:
+            setFolderError(QString());
+            setEntriesMainViewInternal(list);
+            m_countMainView = int(list.size());
+            setCurrentIndex(clampedPage);
+            qDebug() << "Found" << m_countMainView << "pages in document";
+            break;
+        case Kind::Archive:
+            setFolderError(QString());
+            setEntriesMainViewInternal(list);
+            m_countMainView = int(list.size());
+            setCurrentIndex(clampedPage);
+            qDebug() << "Found" << m_countMainView << "files in archive";
+            break;
+        case Kind::Folder:
+            setFolderError(r.folderError);
             setEntriesMainViewInternal(list);
             m_countMainView = int(list.size());
             qDebug() << "Found" << m_countMainView << "files";
-            if(isFolder && !list.isEmpty())
+            // unless another file of this folder was asked for meanwhile
+            if(r.isFolder && !list.isEmpty() && m_fileInFolderMainView == r.path)
                 m_fileInFolderMainView = list.first();
+            break;
+        default:
+            break;
         }
 
-        if(advancedSortAfterListing(fromVirtual)) {
-            setFirstFolderMainViewLoaded(true);
-            return;
+        // an advanced sort of this folder takes over from here
+        if(!advancedSortAfterListing(r.kind != Kind::Folder)) {
+
+            const int n = m_countMainView;
+            m_countMainView = 0;
+            mirror.setCountMainView(0);
+            Q_EMIT countMainViewChanged();
+            m_countMainView = n;
+            mirror.setCountMainView(n);
+            Q_EMIT countMainViewChanged();
+
+            m_currentIndex = m_currentIndexNoDelay = int(m_entriesMainView.indexOf(m_fileInFolderMainView));
+            m_currentFile = m_currentFileNoDelay = m_fileInFolderMainView;
+            mirror.setCurrentFile(m_currentFile);
+            Q_EMIT newDataLoadedMainView();
+            Q_EMIT currentIndexChanged();
+            Q_EMIT currentFileChanged();
+            Q_EMIT currentIndexNoDelayChanged();
+            Q_EMIT currentFileNoDelayChanged();
         }
-
-        const int n = m_countMainView;
-        m_countMainView = 0;
-        mirror.setCountMainView(0);
-        Q_EMIT countMainViewChanged();
-        m_countMainView = n;
-        mirror.setCountMainView(n);
-        Q_EMIT countMainViewChanged();
-
-        m_currentIndex = m_currentIndexNoDelay = int(m_entriesMainView.indexOf(m_fileInFolderMainView));
-        m_currentFile = m_currentFileNoDelay = m_fileInFolderMainView;
-        mirror.setCurrentFile(m_currentFile);
-        Q_EMIT newDataLoadedMainView();
-        Q_EMIT currentIndexChanged();
-        Q_EMIT currentFileChanged();
-        Q_EMIT currentIndexNoDelayChanged();
-        Q_EMIT currentFileNoDelayChanged();
 
     } else {
         qDebug() << "No file in main view -> nothing here";
         setFolderError(QString());
         setEntriesMainViewInternal({});
-        const QStringList watched = m_mainViewWatcher->directories() + m_mainViewWatcher->files();
-        if(!watched.isEmpty())
-            m_mainViewWatcher->removePaths(watched);
+        resetWatcher(m_mainViewWatcher, QString());
         m_countMainView = 0;
         mirror.setCountMainView(0);
         m_currentFile = m_currentFileNoDelay = QString();
@@ -512,31 +428,101 @@ void LMCFileFolderModel::loadDataMainView() {
     }
 
     setFirstFolderMainViewLoaded(true);
+
+    // pages and members: the page asked for (or the member shown before) once they are in
+    if(showSomething && (r.kind == Kind::Document || r.kind == Kind::Archive) && m_countMainView > 0) {
+        int start = r.startIndex;
+        if(start < 0 && !r.startEntry.isEmpty())
+            start = int(m_entriesMainView.indexOf(r.startEntry));
+        if(start >= 0)
+            setCurrentIndex(std::min(start, m_countMainView - 1));
+    }
+    finishLeavingViewerMode();
+
+    m_mainViewPending = false;
+    if(m_reloadAfterLanding) {
+        m_reloadAfterLanding = false;
+        reloadFromWatcher();
+    }
 }
 
 void LMCFileFolderModel::loadDataFileDialog() {
 
     qDebug() << "";
 
+    FileDialogRequest r;
+    r.generation = beginFileDialogRequest();
+    r.options = listingOptions();
+
     if(m_loadVirtualFolderFileDialog) {
         qDebug() << "Loading virtual folder:" << m_virtualFolders << m_virtualFiles;
-        QStringList list = m_virtualFiles;
-        for(const QString &f : std::as_const(m_virtualFolders))
-            list << getAllFiles(f, false, false);
-        m_entriesFileDialog = list;
-        m_countFoldersFileDialog = 0;
-        m_countFilesFileDialog = int(list.size());
-        m_countAllFileDialog = m_countFilesFileDialog;
+        r.isVirtual = true;
+        r.virtualFiles = m_virtualFiles;
+        r.virtualFolders = m_virtualFolders;
     } else if(m_folderFileDialog.isEmpty()) {
+        applyFileDialog(r, {}, {});
+        return;
+    } else {
+        r.folder = m_folderFileDialog;
+        resetWatcher(m_fileDialogWatcher, r.folder);
+        // both halves in the cache: no job
+        QStringList folders, files;
+        LMCFolderLister lister(r.options, m_cache.get());
+        if(lister.cachedFiles(r.folder, true, files) && lister.cachedFolders(r.folder, false, folders)) {
+            applyFileDialog(r, folders, files);
+            return;
+        }
+    }
+
+    startFileDialogJob(std::move(r));
+}
+
+void LMCFileFolderModel::startFileDialogJob(FileDialogRequest r) {
+    m_pool->start([link = m_link, cache = m_cache, r = std::move(r)]() {
+        const quint64 generation = r.generation;
+        const auto stop = [&link, generation]() { return link->fileDialog.load() != generation; };
+        if(stop())
+            return;
+
+        LMCFolderLister lister(r.options, cache.get(), stop);
+        QStringList folders, files;
+        if(r.isVirtual) {
+            files = r.virtualFiles;
+            for(const QString &f : r.virtualFolders)
+                files << lister.files(f, false, false);
+        } else {
+            folders = lister.folders(r.folder, false);
+            files = lister.files(r.folder, true, true);
+        }
+        if(stop())
+            return;
+
+        const QMutexLocker lock(&link->mutex);
+        if(LMCFileFolderModel *model = link->model) {
+            QMetaObject::invokeMethod(
+                model,
+                [model, r, folders, files]() {
+                    if(r.generation != model->m_link->fileDialog.load()) {
+                        qDebug() << "Dropping a superseded listing of" << r.folder;
+                        return;
+                    }
+                    model->applyFileDialog(r, folders, files);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void LMCFileFolderModel::applyFileDialog(const FileDialogRequest &r, const QStringList &folders, const QStringList &files) {
+    if(r.isVirtual) {
+        m_entriesFileDialog = files;
+        m_countFoldersFileDialog = 0;
+        m_countFilesFileDialog = int(files.size());
+        m_countAllFileDialog = m_countFilesFileDialog;
+    } else if(r.folder.isEmpty()) {
         m_entriesFileDialog.clear();
         m_countFoldersFileDialog = m_countFilesFileDialog = m_countAllFileDialog = 0;
     } else {
-        const QStringList watched = m_fileDialogWatcher->directories() + m_fileDialogWatcher->files();
-        if(!watched.isEmpty())
-            m_fileDialogWatcher->removePaths(watched);
-        m_fileDialogWatcher->addPath(m_folderFileDialog);
-        const QStringList folders = getAllFolders(m_folderFileDialog, false);
-        const QStringList files = getAllFiles(m_folderFileDialog, true, true);
         m_entriesFileDialog = folders + files;
         m_countFoldersFileDialog = int(folders.size());
         m_countFilesFileDialog = int(files.size());
@@ -572,8 +558,8 @@ void LMCFileFolderModel::forceReloadFileDialog() {
 }
 
 void LMCFileFolderModel::startReloadTimers() {
-    m_mainViewReloadTimer->start();
-    m_fileDialogReloadTimer->start();
+    scheduleMainViewReload();
+    scheduleFileDialogReload();
 }
 
 /**************************************************************/
@@ -621,10 +607,14 @@ void LMCFileFolderModel::resetModel() {
     setFileInFolderMainView(QString());
     m_countMainView = 0;
     LMCFileFolderModelCPP::get().setCountMainView(0);
+    m_readDocumentOnly = m_readArchiveOnly = false;
     m_includeFilesInSubFolders = false;
     setEntriesMainViewInternal({});
-    m_cache.resetData();
+    m_cache->resetData();
     setCurrentIndex(-1);
+    // a listing still running for the folder shown before must not bring it back
+    // (the setter above supersedes it only when a file was shown)
+    beginMainViewRequest();
 }
 
 /**************************************************************/
@@ -649,7 +639,7 @@ void LMCFileFolderModel::setFileInFolderMainView(QString val) {
         return;
     }
     m_fileInFolderMainView = val;
-    m_mainViewReloadTimer->start();
+    scheduleMainViewReload();
     Q_EMIT fileInFolderMainViewChanged();
 }
 
@@ -660,7 +650,7 @@ void LMCFileFolderModel::setFolderFileDialog(QString val) {
     m_folderFileDialogExists = QDir(val).exists();
     Q_EMIT folderFileDialogChanged();
     Q_EMIT folderFileDialogExistsChanged();
-    m_fileDialogReloadTimer->start();
+    scheduleFileDialogReload();
     if(!val.isEmpty()) {
         QFile f(LMCConfigFiles::get().fileDialogLastLocationFile());
         if(f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -721,7 +711,11 @@ void LMCFileFolderModel::setCountFilesFileDialog(int val) {
 LMC_SIMPLE_SETTER(setFirstFolderMainViewLoaded, m_firstFolderMainViewLoaded, bool, Q_EMIT firstFolderMainViewLoadedChanged();)
 LMC_SIMPLE_SETTER(setFolderFileDialogExists, m_folderFileDialogExists, bool, Q_EMIT folderFileDialogExistsChanged();)
 LMC_SIMPLE_SETTER(setIncludeFilesInSubFolders, m_includeFilesInSubFolders, bool, Q_EMIT includeFilesInSubFoldersChanged();
-                  m_mainViewReloadTimer->start();)
+                  scheduleMainViewReload();)
+LMC_SIMPLE_SETTER(setReadDocumentOnly, m_readDocumentOnly, bool, Q_EMIT readDocumentOnlyChanged(); scheduleMainViewReload();)
+LMC_SIMPLE_SETTER(setReadArchiveOnly, m_readArchiveOnly, bool, Q_EMIT readArchiveOnlyChanged(); scheduleMainViewReload();)
+LMC_SIMPLE_SETTER(setJustLeftViewerMode, m_justLeftViewerMode, bool, Q_EMIT justLeftViewerModeChanged();)
+LMC_SIMPLE_SETTER(setActiveViewerMode, m_activeViewerMode, bool, Q_EMIT activeViewerModeChanged();)
 LMC_SIMPLE_SETTER(setNameFilters, m_nameFilters, QStringList, Q_EMIT nameFiltersChanged(); startReloadTimers();
                   updateFilterCurrentlyActive();)
 LMC_SIMPLE_SETTER(setFilenameFilters, m_filenameFilters, QStringList, Q_EMIT filenameFiltersChanged(); startReloadTimers();

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "other/lmc_filefoldermodelcache.h"
+#include "other/lmc_folderlister.h"
 
 #include <QFileSystemWatcher>
-#include <QMimeDatabase>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QSize>
@@ -16,10 +17,26 @@
 #include <atomic>
 #include <memory>
 
+class LMCFileFolderModel;
+
+// What the listing jobs share with the model that started them. A job may outlive the
+// model by one folder read: it only ever reaches the model through this pointer, which
+// the model's destructor clears, and only while its generation is still current.
+struct LMCFileFolderModelLink {
+    QMutex mutex;
+    LMCFileFolderModel *model = nullptr; // under mutex
+    std::atomic<quint64> mainView{0};
+    std::atomic<quint64> fileDialog{0};
+};
+
 // The lists of the main view and the file dialog: listing, filters, sort, the current
-// index and file, and the reloads after changes. Lists are made on the GUI thread
-// (a 10,000-file folder lists in a few tens of milliseconds, and the change signals
-// must come in a fixed order right after the load).
+// index and file, and the reloads after changes. A folder is listed by a job on the
+// model's own pool (a first listing of 100,000 files would hold the GUI thread for
+// most of a second); its result is applied on the GUI thread with the same change
+// signals in the same order as a listing made there. Each load carries a generation:
+// a newer request supersedes the older one, whose job stops at its next check and
+// whose result is dropped. A listing that the cache holds is applied at once.
+// Viewer mode lists the pages of a document or the members of an archive the same way.
 class LMCFileFolderModel : public QObject {
 
     Q_OBJECT
@@ -57,6 +74,18 @@ class LMCFileFolderModel : public QObject {
     Q_PROPERTY(QString currentFile READ getCurrentFile NOTIFY currentFileChanged)
     Q_PROPERTY(QString currentFileNoDelay READ getCurrentFileNoDelay NOTIFY currentFileNoDelayChanged)
 
+    // viewer mode
+    Q_PROPERTY(bool readDocumentOnly READ getReadDocumentOnly WRITE setReadDocumentOnly NOTIFY readDocumentOnlyChanged)
+    Q_PROPERTY(bool readArchiveOnly READ getReadArchiveOnly WRITE setReadArchiveOnly NOTIFY readArchiveOnlyChanged)
+    Q_PROPERTY(bool isPDF READ getIsPDF NOTIFY isPDFChanged)
+    Q_PROPERTY(bool isARC READ getIsARC NOTIFY isARCChanged)
+    Q_PROPERTY(QString pdfName READ getPdfName NOTIFY pdfNameChanged)
+    Q_PROPERTY(int pdfNum READ getPdfNum NOTIFY pdfNumChanged)
+    Q_PROPERTY(QString arcName READ getArcName NOTIFY arcNameChanged)
+    Q_PROPERTY(QString arcFile READ getArcFile NOTIFY arcFileChanged)
+    Q_PROPERTY(bool justLeftViewerMode READ getJustLeftViewerMode WRITE setJustLeftViewerMode NOTIFY justLeftViewerModeChanged)
+    Q_PROPERTY(bool activeViewerMode READ getActiveViewerMode WRITE setActiveViewerMode NOTIFY activeViewerModeChanged)
+
 public:
     explicit LMCFileFolderModel(QObject *parent = nullptr);
     ~LMCFileFolderModel() override;
@@ -64,7 +93,10 @@ public:
     // listing (also used by the tests and the benchmark)
     QStringList getAllFiles(const QString folder, const bool ignoreFiltersExceptDefault, const bool noSubFolders);
     QStringList getAllFolders(const QString folder, const bool forceShowHidden);
-    LMCFileFolderModelCache &cache() { return m_cache; }
+    LMCFileFolderModelCache &cache() { return *m_cache; }
+    // Until no listing job runs (tests and benchmarks); their results still wait in
+    // the event queue. False when msecs passed first.
+    bool waitForListingJobs(int msecs = -1) { return m_pool->waitForDone(msecs); }
 
     Q_INVOKABLE void forceReloadMainView();
     Q_INVOKABLE void forceReloadFileDialog();
@@ -128,6 +160,30 @@ public:
     QString getCurrentFile() const { return m_currentFile; }
     QString getCurrentFileNoDelay() const { return m_currentFileNoDelay; }
 
+    // viewer mode
+    Q_INVOKABLE void enableViewerMode(QString baseFile, int page);
+    Q_INVOKABLE void enableViewerMode(QString baseFile);
+    Q_INVOKABLE void disableViewerMode(bool bufferDisabling);
+    Q_INVOKABLE void disableViewerMode();
+    // "N::PDF::document" for every page, in order; empty when the document does not
+    // open. Safe on any thread: the main view's listing job calls it.
+    static QStringList listPDFPages(QString path);
+
+    bool getReadDocumentOnly() const { return m_readDocumentOnly; }
+    void setReadDocumentOnly(bool val);
+    bool getReadArchiveOnly() const { return m_readArchiveOnly; }
+    void setReadArchiveOnly(bool val);
+    bool getIsPDF() const { return m_isPDF; }
+    bool getIsARC() const { return m_isARC; }
+    QString getPdfName() const { return m_pdfName; }
+    int getPdfNum() const { return m_pdfNum; }
+    QString getArcName() const { return m_arcName; }
+    QString getArcFile() const { return m_arcFile; }
+    bool getJustLeftViewerMode() const { return m_justLeftViewerMode; }
+    void setJustLeftViewerMode(bool val);
+    bool getActiveViewerMode() const { return m_activeViewerMode; }
+    void setActiveViewerMode(bool val);
+
     // natural order of two names: numeric, ignoring case and punctuation
     static bool naturalLess(const QString &a, const QString &b);
 
@@ -171,28 +227,83 @@ Q_SIGNALS:
     void newDataLoadedMainView();
     void newDataLoadedFileDialog();
 
+    // viewer mode
+    void readDocumentOnlyChanged();
+    void readArchiveOnlyChanged();
+    void isPDFChanged();
+    void isARCChanged();
+    void pdfNameChanged();
+    void pdfNumChanged();
+    void arcNameChanged();
+    void arcFileChanged();
+    void justLeftViewerModeChanged();
+    void activeViewerModeChanged();
+
 private:
+    // one load of the main view, from the request to its result
+    struct MainViewRequest {
+        enum class Kind { Nothing, Virtual, Folder, Document, Archive };
+        quint64 generation = 0;
+        Kind kind = Kind::Nothing;
+        QString path; // the file or folder shown; for a page or member, its container
+        bool isFolder = false;
+        QString folder; // the folder listed
+        QString folderError;
+        QStringList virtualFiles;
+        QStringList virtualFolders;
+        int pageFromPath = 0; // the number before the page marker
+        // made current once the list is in: an index (-1 none), else this entry
+        int startIndex = -1;
+        QString startEntry;
+        LMCFolderListingOptions options;
+    };
+    struct FileDialogRequest {
+        quint64 generation = 0;
+        bool isVirtual = false;
+        QString folder;
+        QStringList virtualFiles;
+        QStringList virtualFolders;
+        LMCFolderListingOptions options;
+    };
+
+    // Every new load of the main view starts here: what was being listed for it is
+    // superseded from now on.
+    quint64 beginMainViewRequest();
+    quint64 beginFileDialogRequest();
+    // a reload after the timer, which supersedes what runs now
+    void scheduleMainViewReload(int interval = -1);
+    void scheduleFileDialogReload(int interval = -1);
+    // the watched folder changed: list it again, keeping the current file
+    void reloadFromWatcher();
+    void loadMainView(int startIndex);
+    void startMainViewJob(MainViewRequest r);
+    void startFileDialogJob(FileDialogRequest r);
+    void applyMainView(const MainViewRequest &r, const QStringList &list);
+    void applyFileDialog(const FileDialogRequest &r, const QStringList &folders, const QStringList &files);
+    LMCFolderListingOptions listingOptions() const;
+    void resetWatcher(QFileSystemWatcher *w, const QString &path);
+
+    // viewer mode
+    void detectDocumentOrArchive();
+    void finishLeavingViewerMode();
+
     QFileSystemWatcher *makeWatcher(bool mainView);
     void startReloadTimers();
     void updateFilterCurrentlyActive();
-    LMCFolderListingInputs listingInputs(const QString &folder, bool ignoreFiltersExceptDefault) const;
-    QStringList listOneFolder(const QString &folder, bool ignoreFiltersExceptDefault);
-    static bool readableIfThere(const QString &folder);
-    bool keepFiltered(const QFileInfo &info, bool ignoreFiltersExceptDefault);
-    bool keepPlain(const QFileInfo &info) const;
-    bool isLivePhotoVideo(const QFileInfo &info, const QString &suffix) const;
-    bool isArchiveOverLimit(const QFileInfo &info) const;
     void setEntriesMainViewInternal(const QStringList &list);
     void setFolderError(const QString &val);
 
-    LMCFileFolderModelCache m_cache;
-    QMimeDatabase m_mimeDb;
+    // shared with the listing jobs, which look up and save from the pool
+    std::shared_ptr<LMCFileFolderModelCache> m_cache = std::make_shared<LMCFileFolderModelCache>();
+    std::shared_ptr<LMCFileFolderModelLink> m_link = std::make_shared<LMCFileFolderModelLink>();
+    QThreadPool *m_pool = nullptr;
 
     QFileSystemWatcher *m_mainViewWatcher = nullptr;
     QFileSystemWatcher *m_fileDialogWatcher = nullptr;
     QTimer *m_mainViewReloadTimer = nullptr;
     QTimer *m_fileDialogReloadTimer = nullptr;
     QTimer *m_currentIndexTimer = nullptr;
+    QTimer *m_leftViewerModeTimer = nullptr;
 
     QString m_fileInFolderMainView;
     QString m_folderFileDialog;
@@ -223,6 +334,28 @@ private:
     QString m_currentFile;
     QString m_currentFileNoDelay;
 
+    // viewer mode
+    QString m_viewerModeBaseFile;
+    bool m_readDocumentOnly = false;
+    bool m_readArchiveOnly = false;
+    bool m_isPDF = false;
+    bool m_isARC = false;
+    QString m_pdfName;
+    int m_pdfNum = 0;
+    QString m_arcName;
+    QString m_arcFile;
+    bool m_justLeftViewerMode = false;
+    bool m_activeViewerMode = false;
+    // 0: not leaving; 1: leaving; 2: leaving, buffered. Finished when the container's
+    // folder is in: only then does the container become current.
+    int m_leavingViewerMode = 0;
+
+    // a main-view load is asked for and not yet applied
+    bool m_mainViewPending = false;
+    // ... and it is the watcher's own reload
+    bool m_pendingFromWatcher = false;
+    // the folder changed while another load was pending
+    bool m_reloadAfterLanding = false;
     // advanced sort of the main view by the files' contents, dates or ratings (lmc_filefoldermodel_sort.cpp)
     Q_PROPERTY(int advancedSortDone READ getAdvancedSortDone NOTIFY advancedSortDoneChanged)
 public:
@@ -244,7 +377,7 @@ private:
     void advancedSortApply(const std::shared_ptr<AdvancedSortJob> &job);
     bool advancedSortReusable(const QString &criteria, bool ascending) const;
     void advancedSortBeforeLoad();
-    bool advancedSortAfterListing(bool fromVirtual);
+    bool advancedSortAfterListing(bool notAFolder);
     void advancedSortShutdown();
     std::shared_ptr<AdvancedSortJob> m_advancedSortJob;
     std::unique_ptr<QThreadPool> m_advancedSortPool;

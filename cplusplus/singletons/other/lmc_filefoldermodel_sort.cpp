@@ -496,9 +496,9 @@ void LMCFileFolderModel::advancedSortBeforeLoad() {
 // A load that lands in the folder sorted last (or in the one whose sort it cut
 // short) sorts it again with the stored choices; true when the remembered result
 // answered at once and the load has nothing left to announce.
-bool LMCFileFolderModel::advancedSortAfterListing(bool fromVirtual) {
+bool LMCFileFolderModel::advancedSortAfterListing(bool notAFolder) {
     const QString folder = QFileInfo(m_fileInFolderMainView).absolutePath();
-    const bool again = !fromVirtual && !m_fileInFolderMainView.isEmpty() &&
+    const bool again = !notAFolder && !m_fileInFolderMainView.isEmpty() &&
                        (folder == m_advancedSortFolder || folder == m_advancedSortInterruptedFolder);
     m_advancedSortInterruptedFolder.clear();
     if(!again) {

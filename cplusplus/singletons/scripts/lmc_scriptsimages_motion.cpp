@@ -30,24 +30,9 @@ constexpr qint64 kFallbackAllocationLimit = qint64(1024) * 1024 * 1024;
 // The photo's XMP data; false (logged) when Exiv2 cannot open or read the file.
 bool readXmp(const QString &path, Exiv2::XmpData &xmp) {
 
-    LMCExiv2::initialise();
-
-    Exiv2::Image::AutoPtr image;
-    try {
-        image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-        if(image.get() == nullptr)
-            return false;
-        image->readMetadata();
-    } catch(const Exiv2::AnyError &e) {
-        if(e.code() == Exiv2::kerFileContainsUnknownImageType)
-            qDebug() << "ERROR reading exiv data (caught exception):" << e.what();
-        else
-            qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
+    Exiv2::Image::AutoPtr image = LMCExiv2::openWithMetadata(path);
+    if(image.get() == nullptr)
         return false;
-    } catch(const std::exception &e) {
-        qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
-        return false;
-    }
 
     try {
         xmp = image->xmpData();

@@ -51,32 +51,10 @@ int valueOf(const Datum &d) {
     return ok ? v : 0;
 }
 
-// The file opened by Exiv2 with its metadata read, or null with the reason logged
-// (unless quiet).
-Exiv2::Image::AutoPtr openWithMetadata(const QString &path, bool quiet) {
-    LMCExiv2::initialise();
-    try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-        if(image.get() != nullptr)
-            image->readMetadata();
-        return image;
-    } catch(const Exiv2::AnyError &e) {
-        // a file of a type Exiv2 does not know is no fault of the file
-        if(!quiet && e.code() == Exiv2::kerFileContainsUnknownImageType)
-            qDebug() << "ERROR reading exiv data (caught exception):" << e.what();
-        else if(!quiet)
-            qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
-    } catch(const std::exception &e) {
-        if(!quiet)
-            qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
-    }
-    return Exiv2::Image::AutoPtr();
-}
-
 } // namespace
 
 bool LMCScriptsImages::canHaveStarRating(QString path) {
-    const Exiv2::Image::AutoPtr image = openWithMetadata(path, true);
+    const Exiv2::Image::AutoPtr image = LMCExiv2::openWithMetadata(path, true);
     if(image.get() == nullptr)
         return false;
     return (Exiv2::ImageFactory::checkMode(image->imageType(), Exiv2::mdXmp) & Exiv2::amWrite) != 0;
@@ -90,7 +68,7 @@ int LMCScriptsImages::getStarRating(QString path) {
 
     qDebug() << "Getting star rating with Exiv2...";
 
-    const Exiv2::Image::AutoPtr image = openWithMetadata(path, false);
+    const Exiv2::Image::AutoPtr image = LMCExiv2::openWithMetadata(path, false);
     if(image.get() == nullptr)
         return 0;
 

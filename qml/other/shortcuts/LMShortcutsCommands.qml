@@ -220,11 +220,6 @@ QtObject {
     }
 
     function enterViewerMode() {
-        // the viewer modes come with the document and archive listing of the folder model
-        if(typeof LMCFileFolderModel.enableViewerMode !== "function") {
-            reportMissing("viewer mode")
-            return false
-        }
         if(LMCFileFolderModel.isPDF === true || LMCFileFolderModel.isARC === true)
             return true
         const file = LMCFileFolderModel.currentFile
@@ -265,45 +260,30 @@ QtObject {
     // Deletes or trashes the current file without asking and drops it from the list
     // only once the file operation reported success.
     function removeCurrentFile(operation, successText, failureText) {
-        // file management is a service of its own that is not part of the program yet
-        const service = typeof LMCScriptsFileManagement !== "undefined"
-        if(!service)
-            reportMissing("file management")
         if(!haveCurrentImage())
-            return service
+            return true
         const index = LMCFileFolderModel.currentIndex
-        const file = LMCFileFolderModel.currentFile
-        const done = service && LMCScriptsFileManagement[operation](file) === true
-        if(done) {
+        if(LMCScriptsFileManagement[operation](LMCFileFolderModel.currentFile)) {
             notify(qsTranslate("filemanagement", "Success"), successText)
             LMCFileFolderModel.removeEntryMainView(index)
         } else {
             notify(qsTranslate("filemanagement", "Failed"), failureText)
         }
-        return service
+        return true
     }
 
     function undoTrash() {
-        // without file management nothing was ever moved to the trash by us
-        const service = typeof LMCScriptsFileManagement !== "undefined"
-        if(!service)
-            reportMissing("file management")
-        const answer = service ? LMCScriptsFileManagement.undoLastAction("trash") : ""
+        const answer = LMCScriptsFileManagement.undoLastAction("trash")
         if(answer === "")
             notify(qsTranslate("filemanagement", "Trash"), qsTranslate("filemanagement", "Nothing to restore"))
         else if(answer.startsWith("-"))
             notify(qsTranslate("filemanagement", "Error"), answer.substring(1))
         else
             notify(qsTranslate("filemanagement", "Success"), answer)
-        return service
+        return true
     }
 
     function copyToClipboard() {
-        // the clipboard service is not part of the program yet
-        if(typeof LMCScriptsClipboard === "undefined") {
-            reportMissing("clipboard")
-            return false
-        }
         const file = LMCFileFolderModel.currentFile
         if(file === "")
             return true

@@ -81,17 +81,29 @@ Item {
             compare(e.text, "foo/bar/baz")
         }
 
+        // through the clipboard service, so what the field copies is what others read
         function test_clipboard() {
             const e = make("hello world")
             e.lineedit.select(0, 5)
             e.actionCut()
             compare(e.text, " world")
-            e.actionCopy()
-            e.text = ""
-            e.actionPaste()
-            compare(e.text, " world", "copy with nothing selected takes the whole text")
+            compare(LMCScriptsClipboard.getTextFromClipboard(), "hello")
             e.actionCut()
             compare(e.text, " world", "cut with nothing selected changes nothing")
+            compare(LMCScriptsClipboard.getTextFromClipboard(), "hello")
+            e.actionCopy()
+            compare(LMCScriptsClipboard.getTextFromClipboard(), " world", "copy with nothing selected takes the whole text")
+            e.lineedit.select(1, 3)
+            e.actionPaste()
+            compare(e.text, "  worldrld", "the selection gives way to the pasted text")
+
+            const empty = make("")
+            empty.actionCopy()
+            compare(LMCScriptsClipboard.getTextFromClipboard(), "")
+            e.lineedit.select(0, 2)
+            e.actionPaste()
+            compare(e.text, "  worldrld", "nothing to paste leaves text and selection")
+            compare(e.getSelectedText(), "  ")
         }
 
         function test_keySignals() {

@@ -46,6 +46,14 @@ TestCase {
         verify(LMCScriptsImages.getPixelDensity("") >= 1.0)
     }
 
+    // called with the text alone, markup stays; with true only the visible text goes
+    function test_clipboardText() {
+        LMCScriptsClipboard.copyTextToClipboard("<b>f/2.8</b> &amp; more")
+        compare(LMCScriptsClipboard.getTextFromClipboard(), "<b>f/2.8</b> &amp; more")
+        LMCScriptsClipboard.copyTextToClipboard("<b>f/2.8</b> &amp; more", true)
+        compare(LMCScriptsClipboard.getTextFromClipboard(), "f/2.8 & more")
+    }
+
     function test_shortcuts() {
         compare(LMCScriptsShortcuts.analyzeMouseWheel(Qt.point(-120, 0)), "Wheel Left")
         compare(LMCScriptsShortcuts.analyzeMouseWheel(Qt.point(120, 0)), "Wheel Right")
@@ -67,5 +75,20 @@ TestCase {
         LMCScriptsShortcuts.executeInternalCommand("__next")
         compare(commandSpy.count, 1)
         compare(tester.commandsAtService(), before)
+    }
+
+    SignalSpy {
+        id: scaleSpy
+        target: LMCScriptsFileManagement
+        signalName: "scaleCompleted"
+    }
+
+    function test_fileManagement() {
+        compare(LMCScriptsFileManagement.undoLastAction("copy"), "-Unknown action: copy")
+        compare(LMCScriptsFileManagement.undoLastAction("trash"), "")
+        compare(LMCScriptsFileManagement.renameFile("/", "a", ".."), false)
+        tester.emitScaleCompleted(true)
+        compare(scaleSpy.count, 1)
+        compare(scaleSpy.signalArguments[0][0], true)
     }
 }

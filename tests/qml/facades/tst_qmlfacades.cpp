@@ -1,5 +1,6 @@
 #include "../../helpers/lmc_quicktestsetup.h"
 #include "lmc_configfiles.h"
+#include "singletons/scripts/lmc_scriptsfilemanagement.h"
 #include "singletons/scripts/lmc_scriptsshortcuts.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ public:
     }
     Q_INVOKABLE void emitContextMenuAt(QPoint pos) { Q_EMIT LMCScriptsShortcuts::get().sendShortcutShowGlobalContextMenuAt(pos); }
     Q_INVOKABLE int commandsAtService() const { return m_commands; }
+    Q_INVOKABLE void emitScaleCompleted(bool success) { Q_EMIT LMCScriptsFileManagement::get().scaleCompleted(success); }
 
 private:
     int m_commands = 0;

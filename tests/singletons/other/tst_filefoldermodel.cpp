@@ -60,9 +60,20 @@ class TestFileFolderModel : public QObject {
         return r;
     }
 
+    // the listing runs on the model's pool: until its result is in
     static void load(LMCFileFolderModel &m, const QString &file) {
         m.setFileInFolderMainView(file);
+        reload(m);
+    }
+    static void reload(LMCFileFolderModel &m) {
+        QSignalSpy loaded(&m, &LMCFileFolderModel::newDataLoadedMainView);
         m.forceReloadMainView();
+        QVERIFY(loaded.count() == 1 || loaded.wait(5000));
+    }
+    static void reloadDialog(LMCFileFolderModel &m) {
+        QSignalSpy loaded(&m, &LMCFileFolderModel::newDataLoadedFileDialog);
+        m.forceReloadFileDialog();
+        QVERIFY(loaded.count() == 1 || loaded.wait(5000));
     }
 
     static void sortBy(const char *by, bool asc) {
@@ -364,7 +375,7 @@ private Q_SLOTS:
         // a shrunken list pulls the index to its end
         m.setCurrentIndex(5);
         m.setFileSizeFilter(5);
-        m.forceReloadMainView();
+        reload(m);
         QCOMPARE(m.getCountMainView(), 0);
         QCOMPARE(m.getCurrentIndex(), -1);
         QVERIFY(m.getFilterCurrentlyActive());
@@ -381,8 +392,10 @@ private Q_SLOTS:
         LMCFileFolderModel m;
         load(m, m_tmp.filePath("resort/a1.jpg"));
         QCOMPARE(names(m.getEntriesMainView()), (QStringList{"a1.jpg", "a2.jpg"}));
-        // a sort change lists again at once, without the timer
+        // a sort change lists again without the timer
+        QSignalSpy loaded(&m, &LMCFileFolderModel::newDataLoadedMainView);
         sortBy("size", true);
+        QVERIFY(loaded.count() == 1 || loaded.wait(1000));
         QCOMPARE(names(m.getEntriesMainView()), (QStringList{"a2.jpg", "a1.jpg"}));
         QCOMPARE(m.getCurrentFile(), m_tmp.filePath("resort/a1.jpg"));
         QCOMPARE(m.getCurrentIndex(), 1);
@@ -448,7 +461,7 @@ private Q_SLOTS:
             QCOMPARE(m.getCurrentIndex(), next);
         } else {
             QCOMPARE(m.getFileInFolderMainView(), QString());
-            m.forceReloadMainView();
+            reload(m);
             QCOMPARE(m.getCountMainView(), 0);
         }
         // outside the list: nothing moves
@@ -472,7 +485,7 @@ private Q_SLOTS:
         // the completion's hidden folders must not leak into the dialog's listing
         m.setFolderFileDialog(m_tmp.filePath("complete"));
         QVERIFY(m.getFolderFileDialogExists());
-        m.forceReloadFileDialog();
+        reloadDialog(m);
         QCOMPARE(m.getCountFoldersFileDialog(), 1);
         QCOMPARE(m.getCountFilesFileDialog(), 2);
         QCOMPARE(m.getCountAllFileDialog(), 3);
@@ -591,7 +604,7 @@ private Q_SLOTS:
 
         restore.dismiss();
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        m.forceReloadMainView();
+        reload(m);
         QCOMPARE(m.getCountMainView(), 2);
         QCOMPARE(m.getFolderError(), QString());
     }
@@ -609,7 +622,7 @@ private Q_SLOTS:
         QVERIFY(QDir(m_tmp.filePath("vanish")).removeRecursively());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("folder " + QRegularExpression::escape(m_tmp.filePath("vanish")) + " does not exist"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Folder location does not exist"));
-        m.forceReloadMainView();
+        reload(m);
         QCOMPARE(m.getCountMainView(), 0);
         QVERIFY(m.getFolderError().contains(m_tmp.filePath("vanish")));
 

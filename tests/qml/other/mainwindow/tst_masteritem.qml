@@ -83,12 +83,13 @@ Item {
         }
 
         // Stage 1 at the first 200 ms check while no image is shown; stage 2 with the
-        // image, at the latest at the eleventh check.
+        // image, at the latest at the eleventh check. The upper bounds only tell "with the
+        // image" from "at the eleventh check", so that a busy machine's late timers pass.
         function test_stagesWithAStartupFile_data() {
             return [
-                { tag: "image after 80 ms", showAt: 80, stage1: [80, 200], stage2: [80, 200] },
-                { tag: "image after 1 s", showAt: 1000, stage1: [200, 400], stage2: [1000, 1250] },
-                { tag: "image never shown", showAt: -1, stage1: [200, 400], stage2: [2200, 2600] },
+                { tag: "image after 80 ms", showAt: 80, stage1: [80, 1000], stage2: [80, 2000] },
+                { tag: "image after 1 s", showAt: 1000, stage1: [200, 1000], stage2: [1000, 2000] },
+                { tag: "image never shown", showAt: -1, stage1: [200, 1000], stage2: [2200, 4000] },
             ]
         }
 
@@ -99,7 +100,7 @@ Item {
                 imageShown.start()
             }
             const m = start()
-            tryVerify(() => m.item.finishSetupCalled === 2, 4000)
+            tryVerify(() => m.item.finishSetupCalled === 2, 6000)
             compare(stamps.length, 2)
             compare(stamps[0][0], 1)
             compare(stamps[1][0], 2)

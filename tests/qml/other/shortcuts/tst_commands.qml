@@ -152,9 +152,6 @@ Item {
                 { tag: "__slideshowQuick", title: "Slideshow started.", text: "", shown: ["SlideshowHandler", "SlideshowControls"] },
                 { tag: "__prevSiblingFile", title: "Nothing found", text: "No previous sibling found.", shown: [] },
                 { tag: "__undoTrash", title: "Trash", text: "Nothing to restore", shown: [] },
-                // without file management nothing can be deleted, and that is what it says
-                { tag: "__deletePermanent", title: "Failed", text: "Could not delete file", shown: [] },
-                { tag: "__deleteTrash", title: "Failed", text: "Could not move file to trash", shown: [] },
                 // no photo-sphere viewer in this build
                 { tag: "__enterPhotoSphere", title: "Feature unavailable", text: "Photo spheres are not supported by this build of Lumento.", shown: [] },
             ]
@@ -247,6 +244,14 @@ Item {
             compare(notes.count, 0)
             verify(!LMCConstants.advancedSortQuickStart)
             initTestCase()
+        }
+
+        // the shown file goes to the clipboard as a file, quietly
+        function test_clipboardCurrentFile() {
+            LMCScriptsClipboard.copyTextToClipboard("before")
+            verify(commands.run("__clipboard", pos, delta))
+            compare(LMCScriptsClipboard.getListOfFilesInClipboard(), [LMCFileFolderModel.currentFile])
+            compare(notes.count, 0)
         }
 
         function test_unknownName() {

@@ -14,14 +14,45 @@ Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 // What the tests reach outside QML: a folder "pics" with two images beside a folder
 // "pics2" with one, a video (by its name only) in a folder of its own, and the back-end hub, through which another instance's
 // "send-shortcut" request arrives. An image can be spoiled for a while.
+// For the file commands: two folders of their own, refilled on request, and a data
+// home that does not exist before the first move to the trash.
 class Fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString folder MEMBER m_folder CONSTANT)
     Q_PROPERTY(QString video MEMBER m_video CONSTANT)
+    Q_PROPERTY(QString trashing MEMBER m_trashing CONSTANT)
+    Q_PROPERTY(QString single MEMBER m_single CONSTANT)
+    Q_PROPERTY(QString dataHome MEMBER m_dataHome CONSTANT)
 
 public:
     Fixture(const QString &root, QObject *parent)
-        : QObject(parent), m_folder(root + QStringLiteral("/pics")), m_video(root + QStringLiteral("/video/Clip.MP4")) {}
+        : QObject(parent), m_folder(root + QStringLiteral("/pics")), m_video(root + QStringLiteral("/video/Clip.MP4")),
+          m_trashing(root + QStringLiteral("/trashing")), m_single(root + QStringLiteral("/single")),
+          m_dataHome(root + QStringLiteral("/xdg/data")) {}
+
+    Q_INVOKABLE void refill() {
+        QDir().mkpath(m_trashing);
+        QDir().mkpath(m_single);
+        for(const QString &p : {m_trashing + QStringLiteral("/t1.png"), m_trashing + QStringLiteral("/t2.png"),
+                                m_single + QStringLiteral("/s.png")}) {
+            QFile f(p);
+            if(!f.exists() && f.open(QIODevice::WriteOnly))
+                f.write(lmcTestPng(8, 8, Qt::darkRed));
+        }
+    }
+    Q_INVOKABLE bool remove(const QString &path) { return QFile::remove(path); }
+    // a plain file where the trash belongs, until unblockTrash()
+    Q_INVOKABLE void blockTrash() {
+        QDir().mkpath(m_dataHome);
+        QDir().rename(m_dataHome + QStringLiteral("/Trash"), m_dataHome + QStringLiteral("/Trash.kept"));
+        QFile f(m_dataHome + QStringLiteral("/Trash"));
+        if(f.open(QIODevice::WriteOnly))
+            f.write("no trash");
+    }
+    Q_INVOKABLE void unblockTrash() {
+        QFile::remove(m_dataHome + QStringLiteral("/Trash"));
+        QDir().rename(m_dataHome + QStringLiteral("/Trash.kept"), m_dataHome + QStringLiteral("/Trash"));
+    }
 
     Q_INVOKABLE void sendShortcutFromOtherInstance(const QString &seq) {
         Q_EMIT LMCNotifyCPP::get().cmdShortcutSequence(seq);
@@ -51,6 +82,9 @@ public:
 private:
     QString m_folder;
     QString m_video;
+    QString m_trashing;
+    QString m_single;
+    QString m_dataHome;
     QMap<QString, QByteArray> m_spoiled;
 };
 
@@ -82,6 +116,7 @@ public Q_SLOTS:
         QDir(m_images.path()).mkpath(QStringLiteral("video"));
         lmcWriteTestFile(m_images, QStringLiteral("video/Clip.MP4"), QByteArray(64, '\0'));
         m_fixture = new Fixture(m_images.path(), this);
+        qputenv("XDG_DATA_HOME", m_fixture->property("dataHome").toString().toUtf8());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine) {

@@ -1,0 +1,243 @@
+#include "../../helpers/lmc_testmain.h"
+#include "../../helpers/lmc_testmirror.h"
+#include "singletons/other/lmc_filefoldermodel.h"
+#include "singletons/other/lmc_filefoldermodelcpp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+// Every change signal of the model, by name, in the order they come.
+class SignalLog : public QObject {
+    Q_OBJECT
+public:
+    explicit SignalLog(LMCFileFolderModel *m) {
+        const QMetaObject *mo = m->metaObject();
+        for(int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod s = mo->method(i);
+            if(s.methodType() != QMetaMethod::Signal || s.parameterCount() != 0)
+                continue;
+            const QString name = QString::fromLatin1(s.name());
+            connect(m, s, this, metaObject()->method(metaObject()->indexOfSlot("record()")));
+            m_names.insert(i, name);
+        }
+    }
+    QStringList names;
+    bool has(const QString &n) const { return names.contains(n); }
+public Q_SLOTS:
+    void record() { names << m_names.value(senderSignalIndex()); }
+
+private:
+    QHash<int, QString> m_names;
+};
+
+// The folder model lists on its own pool and applies the result on the GUI thread
+// with the signals of a listing made there.
+class TestFileFolderModelWorker : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+    QString make(const QString &rel) {
+        const QString path = m_tmp.filePath(rel);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        return path;
+    }
+
+    // a folder large enough that its listing is still running when the next request comes
+    QString bigFolder() {
+        const QString dir = m_tmp.filePath("big");
+        if(!QDir(dir).exists()) {
+            QDir().mkpath(dir);
+            for(int i = 0; i < 20000; ++i)
+                QFile(QStringLiteral("%1/b%2.jpg").arg(dir).arg(i)).open(QIODevice::WriteOnly);
+        }
+        return dir;
+    }
+
+    // what a load of a listed folder sends, after the model's own change of the file
+    const QStringList loaded{"countMainViewChanged",       "countMainViewChanged",   "newDataLoadedMainView",
+                             "currentIndexChanged",        "currentFileChanged",     "currentIndexNoDelayChanged",
+                             "currentFileNoDelayChanged"};
+
+    static void settle(LMCFileFolderModel &m) {
+        QVERIFY(m.waitForListingJobs(20000));
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.filePath("data").toUtf8());
+        QVERIFY(LMCTestMirror::open(m_tmp.filePath("usersettings.db")));
+        LMCSettingsCPP::get();
+        for(const char *n : {"one/a.jpg", "one/b.jpg", "one/c.jpg", "two/x.jpg", "two/y.jpg"})
+            make(n);
+    }
+
+    // Another folder: nothing changes until the job is back, then the signals of a
+    // listing in their order; the same folder again comes from the cache, at once.
+    void anotherFolderThenCached() {
+        LMCFileFolderModel m;
+        SignalLog log(&m);
+        m.setFileInFolderMainView(m_tmp.filePath("one/b.jpg"));
+        m.forceReloadMainView();
+        QCOMPARE(m.getCountMainView(), 0);
+        QCOMPARE(log.names, QStringList{"fileInFolderMainViewChanged"});
+        QTRY_VERIFY(log.has("newDataLoadedMainView"));
+        QCOMPARE(log.names, QStringList{"fileInFolderMainViewChanged"} + loaded + QStringList{"firstFolderMainViewLoadedChanged"});
+        QCOMPARE(m.getCountMainView(), 3);
+        QCOMPARE(m.getCurrentIndex(), 1);
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("one/b.jpg"));
+        QCOMPARE(LMCFileFolderModelCPP::get().getEntriesMainView(), m.getEntriesMainView());
+        QCOMPARE(LMCFileFolderModelCPP::get().getCurrentIndex(), 1);
+
+        log.names.clear();
+        m.forceReloadMainView();
+        QCOMPARE(log.names, loaded);
+        QCOMPARE(m.getCurrentIndex(), 1);
+    }
+
+    // A file of the folder shown: at once and without a listing.
+    void fileOfSameFolder() {
+        LMCFileFolderModel m;
+        m.setFileInFolderMainView(m_tmp.filePath("one/a.jpg"));
+        m.forceReloadMainView();
+        QTRY_COMPARE(m.getCountMainView(), 3);
+        SignalLog log(&m);
+        m.setFileInFolderMainView(m_tmp.filePath("one/c.jpg"));
+        QCOMPARE(log.names, (QStringList{"fileInFolderMainViewChanged", "currentFileChanged", "currentIndexChanged",
+                                         "currentFileNoDelayChanged", "currentIndexNoDelayChanged"}));
+        QCOMPARE(m.getCurrentIndex(), 2);
+        QCOMPARE(LMCFileFolderModelCPP::get().getCurrentFile(), m_tmp.filePath("one/c.jpg"));
+    }
+
+    // A file deleted beside the current one: the watcher's reload lists the folder
+    // afresh (not from the cache) and keeps the current file.
+    void reloadAfterDeletion() {
+        for(const char *n : {"del/a.jpg", "del/b.jpg", "del/c.jpg"})
+            make(n);
+        LMCFileFolderModel m;
+        m.setFileInFolderMainView(m_tmp.filePath("del/b.jpg"));
+        m.forceReloadMainView();
+        QTRY_COMPARE(m.getCountMainView(), 3);
+        SignalLog log(&m);
+        QVERIFY(QFile::remove(m_tmp.filePath("del/a.jpg")));
+        QTRY_VERIFY_WITH_TIMEOUT(log.has("newDataLoadedMainView"), 3000);
+        QCOMPARE(log.names, loaded);
+        QCOMPARE(m.getCountMainView(), 2);
+        QCOMPARE(m.getCurrentIndex(), 0);
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("del/b.jpg"));
+    }
+
+    // While a large folder lists, a newer request comes: only the newer one is applied,
+    // once; the older job stops, or its result is dropped.
+    void supersededMidListing_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("loads");
+        QTest::newRow("another folder") << 0 << 2 << 1;
+        QTest::newRow("filter change") << 1 << 0 << 1;
+        QTest::newRow("forced reload") << 2 << 20000 << 1;
+        QTest::newRow("reset") << 3 << 0 << 1;
+        QTest::newRow("sort change") << 4 << 20000 << 1;
+    }
+    void supersededMidListing() {
+        QFETCH(int, action);
+        QFETCH(int, count);
+        QFETCH(int, loads);
+        const QString big = bigFolder();
+        LMCTestMirror::set("imageview", "SortImagesAscending", "1");
+        LMCFileFolderModel m;
+        QSignalSpy newData(&m, &LMCFileFolderModel::newDataLoadedMainView);
+        m.setFileInFolderMainView(big + "/b7.jpg");
+        m.forceReloadMainView();
+        QCOMPARE(m.getCountMainView(), 0);
+        switch(action) {
+        case 0:
+            m.setFileInFolderMainView(m_tmp.filePath("two/y.jpg"));
+            m.forceReloadMainView();
+            break;
+        case 1:
+            m.setNameFilters({"png"});
+            m.forceReloadMainView();
+            break;
+        case 2:
+            m.forceReloadMainView();
+            break;
+        case 3:
+            m.resetModel();
+            m.forceReloadMainView();
+            break;
+        case 4:
+            LMCTestMirror::set("imageview", "SortImagesAscending", "0");
+            break;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(newData.count(), loads, 20000);
+        settle(m);
+        QCOMPARE(newData.count(), loads);
+        QCOMPARE(m.getCountMainView(), count);
+        if(action == 0)
+            QCOMPARE(m.getCurrentFile(), m_tmp.filePath("two/y.jpg"));
+        if(action == 4) {
+            QCOMPARE(QFileInfo(m.getEntriesMainView().first()).fileName(), "b19999.jpg");
+            QCOMPARE(m.getCurrentFile(), big + "/b7.jpg");
+        }
+        LMCTestMirror::set("imageview", "SortImagesAscending", "1");
+    }
+
+    // The model goes while its job lists: the job neither reaches it nor keeps the
+    // program from ending.
+    void modelDestroyedWhileListing() {
+        const QString big = bigFolder();
+        {
+            LMCFileFolderModel m;
+            m.setFileInFolderMainView(big + "/b1.jpg");
+            m.forceReloadMainView();
+        }
+        QCoreApplication::processEvents();
+        // a model made afterwards lists normally
+        LMCFileFolderModel m;
+        m.setFileInFolderMainView(m_tmp.filePath("two/x.jpg"));
+        m.forceReloadMainView();
+        QTRY_COMPARE(m.getCountMainView(), 2);
+    }
+
+    // The file dialog lists on the pool too; its counts come with each load, and a
+    // second load of an unchanged folder is answered at once.
+    void fileDialog() {
+        QDir().mkpath(m_tmp.filePath("dialog/sub"));
+        make("dialog/p.jpg");
+        LMCFileFolderModel m;
+        QSignalSpy counts(&m, &LMCFileFolderModel::countAllFileDialogChanged);
+        m.setFolderFileDialog(m_tmp.filePath("dialog"));
+        m.forceReloadFileDialog();
+        QCOMPARE(counts.count(), 0);
+        QTRY_COMPARE(counts.count(), 1);
+        QCOMPARE(m.getEntriesFileDialog(), (QStringList{m_tmp.filePath("dialog/sub"), m_tmp.filePath("dialog/p.jpg")}));
+        m.forceReloadFileDialog();
+        QCOMPARE(counts.count(), 2);
+        QCOMPARE(m.getCountAllFileDialog(), 2);
+
+        // another folder while the first lists: the later one wins
+        m.setFolderFileDialog(bigFolder());
+        m.forceReloadFileDialog();
+        m.setFolderFileDialog(m_tmp.filePath("two"));
+        m.forceReloadFileDialog();
+        QTRY_COMPARE(counts.count(), 3);
+        settle(m);
+        QCOMPARE(counts.count(), 3);
+        QCOMPARE(m.getCountFilesFileDialog(), 2);
+    }
+};
+
+LUMENTO_TEST_MAIN(TestFileFolderModelWorker)
+#include "tst_filefoldermodel_worker.moc"
