@@ -110,7 +110,7 @@ ApplicationWindow {
     }
 
     function handleBeforeClosing() {
-        // a running advanced sort is cancelled here once the folder model offers it
+        LMCFileFolderModel.advancedSortMainViewCANCEL()
         if (LMCFileFolderModel.currentIndex >= 0 && LMCSettings.interfaceRememberLastImage)
             LMCScriptsConfig.setLastLoadedImage(LMCFileFolderModel.currentFile)
         else

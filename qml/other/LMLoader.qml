@@ -12,7 +12,7 @@ Item {
 
     // Element id -> the loader that hosts it. A pop-up joins with one line here and
     // its loader below; until then a request for it gives a warning.
-    readonly property var elementLoaders: ({})
+    readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort })
 
     // Names whose loader lives elsewhere and listens to loaderShow itself.
     readonly property var answeredElsewhere: []
@@ -110,6 +110,27 @@ Item {
         }
         function onShowNotificationMessage(title, msg) {
             loader_top.showNotification(title, msg)
+        }
+    }
+
+    LMLoaderPopupFrame {
+        id: loader_advancedsort
+        // the element in its frame, once created
+        property Item popup: null
+        popoutSetting: LMCSettings.interfacePopoutAdvancedSort
+        forcePopout: LMCWindowGeometry.advancedsortForcePopout
+        popoutGeometry: LMCWindowGeometry.advancedsortGeometry
+        popoutMaximized: LMCWindowGeometry.advancedsortMaximized
+        onPopoutRectUpdated: (r) => LMCWindowGeometry.advancedsortGeometry = r
+        onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.advancedsortMaximized = m
+        element: Component {
+            LMAdvancedSort {
+                id: advancedsort
+                Component.onCompleted: {
+                    loader_advancedsort.popup = advancedsort
+                    loader_advancedsort.adopt(advancedsort)
+                }
+            }
         }
     }
 }

@@ -88,6 +88,7 @@ LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
 }
 
 LMCFileFolderModel::~LMCFileFolderModel() {
+    advancedSortShutdown();
     {
         const QMutexLocker lock(&m_link->mutex);
         m_link->model = nullptr;
@@ -220,6 +221,7 @@ void LMCFileFolderModel::loadDataMainView() { loadMainView(-1); }
 void LMCFileFolderModel::loadMainView(int startIndex) {
 
     qDebug() << "";
+    advancedSortBeforeLoad();
 
     MainViewRequest r;
     r.generation = beginMainViewRequest();
@@ -387,23 +389,25 @@ void LMCFileFolderModel::applyMainView(const MainViewRequest &r, const QStringLi
         }
 
         // an advanced sort of this folder takes over from here
+        if(!advancedSortAfterListing(r.kind != Kind::Folder)) {
 
-        const int n = m_countMainView;
-        m_countMainView = 0;
-        mirror.setCountMainView(0);
-        Q_EMIT countMainViewChanged();
-        m_countMainView = n;
-        mirror.setCountMainView(n);
-        Q_EMIT countMainViewChanged();
+            const int n = m_countMainView;
+            m_countMainView = 0;
+            mirror.setCountMainView(0);
+            Q_EMIT countMainViewChanged();
+            m_countMainView = n;
+            mirror.setCountMainView(n);
+            Q_EMIT countMainViewChanged();
 
-        m_currentIndex = m_currentIndexNoDelay = int(m_entriesMainView.indexOf(m_fileInFolderMainView));
-        m_currentFile = m_currentFileNoDelay = m_fileInFolderMainView;
-        mirror.setCurrentFile(m_currentFile);
-        Q_EMIT newDataLoadedMainView();
-        Q_EMIT currentIndexChanged();
-        Q_EMIT currentFileChanged();
-        Q_EMIT currentIndexNoDelayChanged();
-        Q_EMIT currentFileNoDelayChanged();
+            m_currentIndex = m_currentIndexNoDelay = int(m_entriesMainView.indexOf(m_fileInFolderMainView));
+            m_currentFile = m_currentFileNoDelay = m_fileInFolderMainView;
+            mirror.setCurrentFile(m_currentFile);
+            Q_EMIT newDataLoadedMainView();
+            Q_EMIT currentIndexChanged();
+            Q_EMIT currentFileChanged();
+            Q_EMIT currentIndexNoDelayChanged();
+            Q_EMIT currentFileNoDelayChanged();
+        }
 
     } else {
         qDebug() << "No file in main view -> nothing here";

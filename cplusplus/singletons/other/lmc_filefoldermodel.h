@@ -356,4 +356,42 @@ private:
     bool m_pendingFromWatcher = false;
     // the folder changed while another load was pending
     bool m_reloadAfterLanding = false;
+    // advanced sort of the main view by the files' contents, dates or ratings (lmc_filefoldermodel_sort.cpp)
+    Q_PROPERTY(int advancedSortDone READ getAdvancedSortDone NOTIFY advancedSortDoneChanged)
+public:
+    Q_INVOKABLE void advancedSortMainView(QString advSortCriteria, bool advSortAscending, QString advSortQuality, QStringList advDateCriteria);
+    Q_INVOKABLE void advancedSortMainViewCANCEL();
+    int getAdvancedSortDone() const { return m_advancedSortDone; }
+    bool isAdvancedSortRunning() const { return m_advancedSortJob != nullptr; }
+    // The key of one file (index: its place in the list, the last date key); false when
+    // a pixel criterion cannot load the image or the sort was cancelled meanwhile.
+    static bool advancedSortKey(const QString &path, int index, const QString &criteria, const QString &quality,
+                                const QStringList &dateCriteria, qint64 &key, const std::atomic<bool> *cancelled = nullptr);
+Q_SIGNALS:
+    void advancedSortDoneChanged();
+    void advancedSortingComplete();
+private:
+    struct AdvancedSortJob;
+    void advancedSortStop();
+    void advancedSortProgress();
+    void advancedSortApply(const std::shared_ptr<AdvancedSortJob> &job);
+    bool advancedSortReusable(const QString &criteria, bool ascending) const;
+    void advancedSortBeforeLoad();
+    bool advancedSortAfterListing(bool notAFolder);
+    void advancedSortShutdown();
+    std::shared_ptr<AdvancedSortJob> m_advancedSortJob;
+    std::unique_ptr<QThreadPool> m_advancedSortPool;
+    QTimer *m_advancedSortProgressTimer = nullptr;
+    quint64 m_advancedSortGeneration = 0;
+    int m_advancedSortDone = 0;
+    QStringList m_advancedSortResult;
+    QString m_advancedSortFolder;
+    QString m_advancedSortLastCriteria;
+    qint64 m_advancedSortFileTime = 0;
+    bool m_advancedSortLastAscending = true;
+    // both in plain order, for the reuse test: what was sorted and what came out
+    QStringList m_advancedSortInput;
+    QStringList m_advancedSortOutput;
+    // a sort that a load cancelled, to run again once that load lands in its folder
+    QString m_advancedSortInterruptedFolder;
 };

@@ -48,14 +48,10 @@ QtObject {
         case "__chromecast": return show("ChromecastManager")
         case "__logging": return show("Logging")
         case "__advancedSort":
-            if(!available("AdvancedSort"))
-                return false
             if(haveCurrentImage())
                 LMCNotify.loaderShow("AdvancedSort")
             break
         case "__advancedSortQuick":
-            if(!available("AdvancedSort"))
-                return false
             if(haveCurrentImage()) {
                 LMCConstants.advancedSortQuickStart = true
                 LMCNotify.loaderShow("AdvancedSort")

@@ -1,0 +1,20 @@
+#include "../../helpers/lmc_quicktestsetup.h"
+
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+// Gives the settings singleton what start-up gives it.
+class Setup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+public Q_SLOTS:
+    void applicationAvailable() { lmcPrepareQuickTestData(m_tmp.path()); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qmlactions, Setup)
+#include "tst_qmlactions.moc"
