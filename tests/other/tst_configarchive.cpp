@@ -166,8 +166,19 @@ private Q_SLOTS:
         fillConfig();
     }
 
+    // a first start leaves the plug-in folder empty
+    void roundTrip_data() {
+        QTest::addColumn<bool>("pluginFiles");
+        QTest::newRow("plug-in files") << true;
+        QTest::newRow("empty plug-in folder") << false;
+    }
     void roundTrip() {
+        QFETCH(bool, pluginFiles);
         const LMCConfigFiles &p = LMCConfigFiles::get();
+        if(!pluginFiles) {
+            QDir(p.imagePluginsDir()).removeRecursively();
+            QDir().mkpath(p.imagePluginsDir());
+        }
         const QMap<QString, QByteArray> before = snapshot();
 
         // the suffix is added; what is in it is exactly the configuration's bytes
@@ -189,7 +200,8 @@ private Q_SLOTS:
         writeFile(d.filePath("nested"), got["CFG_IMAGEPLUGINS"]);
         for(const Member &m : readArchive(d.filePath("nested")))
             plugins[m.name] = m.data;
-        QCOMPARE(plugins, (QMap<QString, QByteArray>{{"imagemagick", "54321\n"}, {"qt", "13245\n45621\n"}}));
+        const QMap<QString, QByteArray> written{{"imagemagick", "54321\n"}, {"qt", "13245\n45621\n"}};
+        QCOMPARE(plugins, pluginFiles ? written : decltype(written)());
 
         // a changed setting, a changed and an added plug-in file; then the import
         makeDatabase(p.userSettingsDbFile(), settingsSql("fr"));
