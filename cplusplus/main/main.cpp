@@ -105,14 +105,10 @@ int main(int argc, char **argv) {
     // whatever it claims: 2 GiB holds half a gigapixel at 32 bits.
     QImageReader::setAllocationLimit(2048);
 
-    if(!app.exportPath().isEmpty()) {
-        startup.exportConfigConsole(app.exportPath());
-        return 0;
-    }
-    if(!app.importPath().isEmpty()) {
-        startup.importConfigConsole(app.importPath());
-        return 0;
-    }
+    if(!app.exportPath().isEmpty())
+        return startup.exportConfigConsole(app.exportPath()) ? 0 : 1;
+    if(!app.importPath().isEmpty())
+        return startup.importConfigConsole(app.importPath()) ? 0 : 1;
     if(app.checkConfig()) {
         LMCStartupHandler::setupDatabaseConnections();
         std::puts("\n> Checking the configuration is not available in this build yet.\n");

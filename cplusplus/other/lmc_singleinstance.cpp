@@ -3,6 +3,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "other/lmc_commandlineparser.h"
+#include "other/lmc_configarchive.h"
 
 #include <QDebug>
 #include <QDir>
@@ -195,11 +196,7 @@ bool LMCSingleInstance::multipleInstancesAllowed() {
     return allowed;
 }
 
-bool LMCSingleInstance::importConfig() {
-    // Applying an archive staged by the settings manager comes with the configuration
-    // archive; until then there is never anything to apply at start-up.
-    return false;
-}
+bool LMCSingleInstance::importConfig() { return LMCConfigArchive::applyStaged(); }
 
 QByteArray LMCSingleInstance::buildMessage(const QList<Actions> &requests, const QStringList &files, const QString &shortcut,
                                            const QString &settingName, const QString &settingValue) {

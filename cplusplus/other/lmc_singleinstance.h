@@ -48,7 +48,8 @@ public:
 
     void handleMessage(const QList<Actions> &msg, bool includeFileProcessing);
 
-    // Applies a configuration archive staged for this start; true when one was applied.
+    // Applies a configuration archive staged for an import, before any database opens:
+    // true when none was staged or it was applied whole.
     static bool importConfig();
 
     // Where the running instance listens: private to the user.

@@ -277,45 +277,50 @@ void LMCStartupHandler::showStartupWizard(bool freshInstall) {
     // (the start-up wizard is shown here once it exists)
 }
 
-void LMCStartupHandler::exportConfigConsole(QString path) {
+bool LMCStartupHandler::exportConfigConsole(QString path) {
     header();
+    // the question is about the file that will be written, and only that one is replaced
+    if(!path.endsWith(QLatin1String(".lmt")))
+        path += QStringLiteral(".lmt");
     if(QFileInfo::exists(path)) {
         outLine(QStringLiteral("> The specified file exists already and will be overwritten."));
         outLine();
         if(!confirm())
-            return;
-        QFile::remove(path);
+            return true;
     }
-    if(!path.endsWith(QLatin1String(".lmt")))
-        path += QStringLiteral(".lmt");
     out(QStringLiteral(" > Exporting configuration to ") + path + QStringLiteral("... "));
-    outLine(LMCScriptsConfig::get().exportConfigTo(path) ? QStringLiteral("done! Goodbye.") : QStringLiteral("failed! Goodbye."));
+    const bool ok = LMCScriptsConfig::get().exportConfigTo(path);
+    outLine(ok ? QStringLiteral("done! Goodbye.") : QStringLiteral("failed! Goodbye."));
     outLine();
+    return ok;
 }
 
-void LMCStartupHandler::importConfigConsole(const QString &path) {
+bool LMCStartupHandler::importConfigConsole(const QString &path) {
     header();
     if(!QFileInfo::exists(path)) {
         outLine(QStringLiteral("> ERROR: The specified file could not be found."));
         outLine(QStringLiteral("> Stopping here... Goodbye."));
         outLine();
-        return;
+        return false;
     }
     outLine(QStringLiteral("> This will overwrite the existing configuration with the"));
     outLine(QStringLiteral("  configuration found in the specified file."));
     outLine(QStringLiteral("> This step cannot be undone."));
     outLine();
     if(!confirm())
-        return;
+        return true;
     outLine();
     outLine(QStringLiteral("> Importing configuration from ") + path + QStringLiteral("... "));
-    if(!LMCScriptsConfig::get().importConfigFrom(path)) {
+    bool ok = LMCScriptsConfig::get().importConfigFrom(path);
+    if(!ok) {
         outLine(QStringLiteral("> Failed! Goodbye."));
     } else {
         outLine(QStringLiteral("> Backup copied to temporary location."));
-        outLine(LMCSingleInstance::importConfig() ? QStringLiteral("> Import done. Goodbye.") : QStringLiteral("> IMPORT FAILED. Goodbye."));
+        ok = LMCSingleInstance::importConfig();
+        outLine(ok ? QStringLiteral("> Import done. Goodbye.") : QStringLiteral("> IMPORT FAILED. Goodbye."));
     }
     outLine();
+    return ok;
 }
 
 void LMCStartupHandler::resetConfigConsole() {

@@ -27,8 +27,9 @@ public:
 
     void showStartupWizard(bool freshInstall);
 
-    void exportConfigConsole(QString path);
-    void importConfigConsole(const QString &path);
+    // false when the export or import failed or was refused (a cancel is no failure)
+    bool exportConfigConsole(QString path);
+    bool importConfigConsole(const QString &path);
     void resetConfigConsole();
     void showInfoConsole();
 

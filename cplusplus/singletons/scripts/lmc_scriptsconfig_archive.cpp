@@ -1,19 +1,217 @@
 #include "lmc_scriptsconfig.h"
 
-#include <QDebug>
+#include "lmc_configfiles.h"
+#include "other/lmc_configarchive.h"
+#include "other/lmc_helper.h"
 
-// The configuration archive is written and checked here. Until it exists both
-// operations refuse honestly, so no caller reports an export or an import that
-// did not happen.
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+const QString dialogFilter = QStringLiteral("Lumento Config File (*.lmt);;All Files (*.*)");
+
+// A file dialog needs a widget application; console modes and tests have none.
+bool haveWidgetApplication() {
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+la_ssize_t writeToSaveFile(archive *a, void *client, const void *buffer, size_t length) {
+    auto *file = static_cast<QSaveFile *>(client);
+    const qint64 written = file->write(static_cast<const char *>(buffer), qint64(length));
+    if(written != qint64(length)) {
+        archive_set_error(a, EIO, "%s", file->errorString().toLocal8Bit().constData());
+        return -1;
+    }
+    return written;
+}
+
+} // namespace
 
 bool LMCScriptsConfig::exportConfigTo(QString path) {
+
     qDebug() << "args: path =" << path;
-    qWarning() << "Unable to export configuration: configuration archive not available yet";
-    return false;
+
+    if(path.isEmpty()) {
+        if(!haveWidgetApplication()) {
+            qWarning() << "LMCScriptsConfig::exportConfigTo: no file given";
+            return false;
+        }
+        path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Select Location"), QDir::homePath() + QStringLiteral("/lumentoconfig.lmt"),
+                                            dialogFilter);
+        if(path.trimmed().isEmpty())
+            return false;
+    }
+    if(!path.endsWith(QLatin1String(".lmt")))
+        path += QStringLiteral(".lmt");
+
+    const LMCConfigFiles &paths = LMCConfigFiles::get();
+    QList<QPair<QString, QString>> sources{{QStringLiteral("CFG_USERSETTINGS_DB"), paths.userSettingsDbFile()},
+                                           {QStringLiteral("CFG_CONTEXTMENU_DB"), paths.contextMenuDbFile()},
+                                           {QStringLiteral("CFG_SHORTCUTS_DB"), paths.shortcutsDbFile()}};
+
+    QTemporaryFile plugins;
+    if(QFileInfo(paths.imagePluginsDir()).isDir()) {
+        if(!plugins.open()) {
+            qWarning() << "LMCScriptsConfig::exportConfigTo: Unable to create temporary file";
+            return false;
+        }
+        if(!LMCHelper::zipDirectory(paths.imagePluginsDir(), plugins.fileName())) {
+            qWarning() << "LMCScriptsConfig::exportConfigTo: Unable to pack the image plug-in settings";
+            return false;
+        }
+        sources << qMakePair(QStringLiteral("CFG_IMAGEPLUGINS"), plugins.fileName());
+    }
+
+    // Everything is read before anything is written: an unreadable file fails the
+    // export instead of leaving a configuration without it.
+    QList<QPair<QString, QByteArray>> entries;
+    for(const auto &[name, source] : sources) {
+        if(!QFileInfo::exists(source))
+            continue;
+        QFile f(source);
+        if(!f.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << QStringLiteral("LMCScriptsConfig::exportConfigTo: ERROR: Unable to read config file '%1':").arg(source)
+                                 << f.errorString();
+            return false;
+        }
+        QByteArray data = f.readAll();
+        if(f.error() != QFileDevice::NoError) {
+            qWarning() << "LMCScriptsConfig::exportConfigTo: ERROR reading" << source << f.errorString();
+            return false;
+        }
+        // an empty file holds no configuration, and no import would take it
+        if(!data.isEmpty())
+            entries << qMakePair(name, data);
+    }
+    if(entries.isEmpty()) {
+        qWarning() << "LMCScriptsConfig::exportConfigTo: No configuration found to export";
+        return false;
+    }
+
+    // written beside the target and renamed over it only when complete
+    QSaveFile out(path);
+    if(!out.open(QIODevice::WriteOnly)) {
+        qWarning() << "LMCScriptsConfig::exportConfigTo: Failed to open archive for writing:" << path << out.errorString();
+        return false;
+    }
+
+    archive *a = archive_write_new();
+    archive_write_set_format_pax_restricted(a);
+    archive_write_add_filter_gzip(a);
+    // no padding after the compressed data: gzip would call it trailing garbage
+    archive_write_set_bytes_in_last_block(a, 1);
+    if(archive_write_open2(a, &out, nullptr, &writeToSaveFile, nullptr, nullptr) != ARCHIVE_OK) {
+        qWarning() << "LMCScriptsConfig::exportConfigTo: Failed to open archive for writing:" << archive_error_string(a);
+        archive_write_free(a);
+        return false;
+    }
+
+    bool ok = true;
+    for(const auto &[name, data] : entries) {
+        archive_entry *e = archive_entry_new();
+        archive_entry_copy_pathname(e, QFile::encodeName(name).constData());
+        archive_entry_set_size(e, data.size());
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        if(archive_write_header(a, e) != ARCHIVE_OK) {
+            qWarning() << "LMCScriptsConfig::exportConfigTo: Failed to write header information:" << archive_error_string(a);
+            ok = false;
+        } else if(archive_write_data(a, data.constData(), size_t(data.size())) != data.size()) {
+            qWarning() << "LMCScriptsConfig::exportConfigTo: ERROR writing data:" << archive_error_string(a);
+            ok = false;
+        }
+        archive_entry_free(e);
+        if(!ok)
+            break;
+    }
+    // the compressed tail is written here
+    if(archive_write_close(a) != ARCHIVE_OK) {
+        qWarning() << "LMCScriptsConfig::exportConfigTo: ERROR closing archive:" << archive_error_string(a);
+        ok = false;
+    }
+    archive_write_free(a);
+
+    if(!ok) {
+        out.cancelWriting();
+        return false;
+    }
+    if(!out.commit()) {
+        qWarning() << "LMCScriptsConfig::exportConfigTo: ERROR writing" << path << out.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool LMCScriptsConfig::importConfigFrom(QString path) {
+
     qDebug() << "args: path =" << path;
-    qWarning() << "Unable to import configuration: configuration archive not available yet";
-    return false;
+
+    if(path.isEmpty()) {
+        if(!haveWidgetApplication()) {
+            qWarning() << "LMCScriptsConfig::importConfigFrom: no file given";
+            return false;
+        }
+        path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Select Location"), QDir::homePath(), dialogFilter);
+        if(path.trimmed().isEmpty())
+            return false;
+    }
+
+    // six entries of at most the cap each: anything much larger is not ours
+    const qint64 maxArchiveSize = 6 * LMCConfigArchive::maxEntrySize + 1024 * 1024;
+    QFile source(path);
+    if(!source.open(QIODevice::ReadOnly)) {
+        qWarning() << "LMCScriptsConfig::importConfigFrom: Unable to read" << path << source.errorString();
+        return false;
+    }
+    if(source.size() > maxArchiveSize) {
+        qWarning() << "LMCScriptsConfig::importConfigFrom: File too large for a configuration archive:" << path;
+        return false;
+    }
+
+    // The copy is what is checked and then staged, so what is staged is what passed.
+    const QString staging = LMCConfigArchive::stagingFile();
+    QTemporaryFile copy(LMCConfigFiles::get().configDir() + QStringLiteral("/to_be_imported-XXXXXX.part"));
+    if(!copy.open()) {
+        qWarning() << "LMCScriptsConfig::importConfigFrom: Unable to create temporary file:" << copy.errorString();
+        return false;
+    }
+    while(!source.atEnd()) {
+        const QByteArray chunk = source.read(65536);
+        if(chunk.isEmpty() || copy.write(chunk) != chunk.size()) {
+            qWarning() << "LMCScriptsConfig::importConfigFrom: Copying backup file to special import file failed! This is not good.";
+            return false;
+        }
+    }
+    if(!copy.flush()) {
+        qWarning() << "LMCScriptsConfig::importConfigFrom: Copying backup file to special import file failed! This is not good.";
+        return false;
+    }
+
+    if(!LMCConfigArchive::check(copy.fileName())) {
+        qWarning() << "LMCScriptsConfig::importConfigFrom: Not a valid configuration archive:" << path;
+        return false;
+    }
+
+    copy.close();
+    copy.setAutoRemove(false);
+    if(std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(staging).constData()) != 0) {
+        qWarning() << "LMCScriptsConfig::importConfigFrom: Copying backup file to special import file failed! This is not good.";
+        QFile::remove(copy.fileName());
+        return false;
+    }
+    qDebug() << "Backup file validated and copied to special location. It will be imported at the next start of Lumento.";
+    return true;
 }

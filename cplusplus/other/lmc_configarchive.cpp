@@ -1,0 +1,379 @@
+#include "other/lmc_configarchive.h"
+
+#include "lmc_configfiles.h"
+#include "other/lmc_helper.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr qsizetype bufferSize = 65536;
+// the plug-in folder holds one short list of format ids per plug-in
+constexpr int maxNestedEntries = 64;
+constexpr qint64 maxNestedEntrySize = 1024 * 1024;
+
+const QString pluginsEntry = QStringLiteral("CFG_IMAGEPLUGINS");
+
+struct ReaderDeleter {
+    void operator()(archive *a) const { archive_read_free(a); }
+};
+using Reader = std::unique_ptr<archive, ReaderDeleter>;
+
+// Every format libarchive reads except mtree, whose entries name files on this
+// machine to take their data from: an archive must carry its own data.
+Reader newReader() {
+    Reader a(archive_read_new());
+    archive_read_support_filter_all(a.get());
+    archive_read_support_format_7zip(a.get());
+    archive_read_support_format_ar(a.get());
+    archive_read_support_format_cab(a.get());
+    archive_read_support_format_cpio(a.get());
+    archive_read_support_format_empty(a.get());
+    archive_read_support_format_iso9660(a.get());
+    archive_read_support_format_lha(a.get());
+    archive_read_support_format_rar(a.get());
+    archive_read_support_format_rar5(a.get());
+    archive_read_support_format_tar(a.get());
+    archive_read_support_format_warc(a.get());
+    archive_read_support_format_xar(a.get());
+    archive_read_support_format_zip(a.get());
+    return a;
+}
+
+// Reads the data of the current entry to its end. The bytes go to out when given;
+// anything but exactly the size of the header is damage.
+bool readEntryData(archive *a, qint64 size, QFile *out, const QString &name) {
+    std::unique_ptr<char[]> buffer(new char[bufferSize]);
+    qint64 total = 0;
+    while(true) {
+        const la_ssize_t len = archive_read_data(a, buffer.get(), bufferSize);
+        if(len == 0)
+            break;
+        if(len < 0) {
+            qWarning() << "LMCConfigArchive: Invalid chunk read:" << name << archive_error_string(a);
+            return false;
+        }
+        total += len;
+        if(total > size)
+            break;
+        if(out != nullptr && out->write(buffer.get(), len) != len) {
+            qWarning() << "LMCConfigArchive: Unable to write" << out->fileName() << out->errorString();
+            return false;
+        }
+    }
+    if(total != size) {
+        qWarning().noquote() << QStringLiteral("LMCConfigArchive: Failed to read file data, read size (%1) doesn't match expected size (%2).")
+                                    .arg(total)
+                                    .arg(size);
+        return false;
+    }
+    return true;
+}
+
+bool isPlainName(const QString &name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
+    return plain.match(name).hasMatch() && !name.contains(QLatin1String(".."));
+}
+
+// The nested archive of the plug-in folder: a few small regular files, flat.
+bool isSoundPluginArchive(const QString &file) {
+    Reader a = newReader();
+    if(archive_read_open_filename(a.get(), QFile::encodeName(file).constData(), 10240) != ARCHIVE_OK) {
+        qWarning() << "LMCConfigArchive: Image plug-in settings are no archive:" << archive_error_string(a.get());
+        return false;
+    }
+    int count = 0;
+    while(true) {
+        archive_entry *e = nullptr;
+        const int r = archive_read_next_header(a.get(), &e);
+        if(r == ARCHIVE_EOF)
+            break;
+        if(r != ARCHIVE_OK) {
+            qWarning() << "LMCConfigArchive: Damaged image plug-in settings:" << archive_error_string(a.get());
+            return false;
+        }
+        const char *raw = archive_entry_pathname(e);
+        const QString name = raw == nullptr ? QString() : QFile::decodeName(raw);
+        if(++count > maxNestedEntries || !isPlainName(name) || archive_entry_filetype(e) != AE_IFREG ||
+           archive_entry_hardlink(e) != nullptr || !archive_entry_size_is_set(e) || archive_entry_size(e) < 0 ||
+           archive_entry_size(e) > maxNestedEntrySize) {
+            qWarning() << "LMCConfigArchive: Unexpected entry in image plug-in settings:" << name;
+            return false;
+        }
+        if(!readEntryData(a.get(), archive_entry_size(e), nullptr, name))
+            return false;
+    }
+    return archive_read_close(a.get()) == ARCHIVE_OK;
+}
+
+// SQLite must be able to read it whole. Foreign input: its schema runs no functions.
+bool isSoundDatabase(const QString &file) {
+    {
+        QFile f(file);
+        if(!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3\0", 16)) {
+            qWarning() << "LMCConfigArchive: Not a database:" << QFileInfo(file).fileName();
+            return false;
+        }
+    }
+    const QString connection = QStringLiteral("configarchive-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if(db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
+            if(q.exec(QStringLiteral("PRAGMA quick_check")) && q.next())
+                ok = q.value(0).toString() == QLatin1String("ok") && !q.next();
+            if(!ok)
+                qWarning() << "LMCConfigArchive: Damaged database:" << QFileInfo(file).fileName() << q.lastError().text();
+        } else {
+            qWarning() << "LMCConfigArchive: Unable to open database:" << QFileInfo(file).fileName() << db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+bool renameOver(const QString &from, const QString &to) {
+    if(std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    qWarning() << "LMCConfigArchive: Unable to move" << from << "to" << to << std::strerror(errno);
+    return false;
+}
+
+} // namespace
+
+QStringList LMCConfigArchive::databaseEntries() {
+    return {QStringLiteral("CFG_USERSETTINGS_DB"), QStringLiteral("CFG_CONTEXTMENU_DB"), QStringLiteral("CFG_SHORTCUTS_DB"),
+            QStringLiteral("CFG_SETTINGS_DB"), QStringLiteral("CFG_IMAGEFORMATS_DB")};
+}
+
+QStringList LMCConfigArchive::knownEntries() { return databaseEntries() << pluginsEntry; }
+
+QString LMCConfigArchive::stagingFile() { return LMCConfigFiles::get().configDir() + QStringLiteral("/to_be_imported.lmt"); }
+
+QString LMCConfigArchive::nestedTempFile() {
+    return LMCConfigFiles::get().configDir() + QStringLiteral("/to_be_imported_imageplugins.lmt");
+}
+
+bool LMCConfigArchive::extract(const QString &archivePath, const QString &folder, QList<Entry> &entries, const QString &nestedFile) {
+
+    entries.clear();
+    const QStringList known = knownEntries();
+    const QStringList databases = databaseEntries();
+
+    Reader a = newReader();
+    const int opened = archive_read_open_filename(a.get(), QFile::encodeName(archivePath).constData(), 10240);
+    if(opened != ARCHIVE_OK) {
+        qWarning() << "LMCConfigArchive: ERROR: archive_read_open_filename() returned code of" << opened << archive_error_string(a.get());
+        return false;
+    }
+
+    QSet<QString> seen;
+    while(true) {
+        archive_entry *e = nullptr;
+        const int r = archive_read_next_header(a.get(), &e);
+        if(r == ARCHIVE_EOF)
+            break;
+        if(r != ARCHIVE_OK) {
+            qWarning() << "LMCConfigArchive: Damaged archive:" << archive_error_string(a.get());
+            return false;
+        }
+        const char *raw = archive_entry_pathname(e);
+        const QString name = raw == nullptr ? QString() : QFile::decodeName(raw);
+        if(!known.contains(name)) {
+            qWarning() << "LMCConfigArchive: Unexpected file found, likely invalid archive:" << name;
+            return false;
+        }
+        if(seen.contains(name)) {
+            qWarning() << "LMCConfigArchive: File found twice, likely invalid archive:" << name;
+            return false;
+        }
+        seen.insert(name);
+        if(archive_entry_filetype(e) != AE_IFREG || archive_entry_hardlink(e) != nullptr) {
+            qWarning() << "LMCConfigArchive: Entry is no regular file:" << name;
+            return false;
+        }
+        const qint64 size = archive_entry_size_is_set(e) ? archive_entry_size(e) : -1;
+        if(size < 1 || size > maxEntrySize) {
+            qWarning() << "LMCConfigArchive: Invalid size of file in archive:" << name << size;
+            return false;
+        }
+
+        const QString target = name == pluginsEntry && !nestedFile.isEmpty() ? nestedFile : folder + QLatin1Char('/') + name;
+        {
+            QFile out(target);
+            if(!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                qWarning() << "LMCConfigArchive: Unable to write" << target << out.errorString();
+                return false;
+            }
+            entries << Entry{name, target};
+            if(!readEntryData(a.get(), size, &out, name))
+                return false;
+            if(!out.flush()) {
+                qWarning() << "LMCConfigArchive: Unable to write" << target << out.errorString();
+                return false;
+            }
+        }
+        if(databases.contains(name) ? !isSoundDatabase(target) : !isSoundPluginArchive(target))
+            return false;
+    }
+
+    if(archive_read_close(a.get()) != ARCHIVE_OK) {
+        qWarning() << "LMCConfigArchive: ERROR: archive_read_close() failed:" << archive_error_string(a.get());
+        return false;
+    }
+
+    const bool applicable = std::any_of(entries.cbegin(), entries.cend(),
+                                        [](const Entry &x) { return x.name != QLatin1String("CFG_IMAGEFORMATS_DB"); });
+    if(!applicable) {
+        qWarning() << "LMCConfigArchive: No configuration found in archive:" << archivePath;
+        return false;
+    }
+    return true;
+}
+
+bool LMCConfigArchive::check(const QString &archive) {
+    QTemporaryDir work;
+    if(!work.isValid()) {
+        qWarning() << "LMCConfigArchive: Unable to create temporary folder:" << work.errorString();
+        return false;
+    }
+    QList<Entry> entries;
+    return extract(archive, work.path(), entries);
+}
+
+bool LMCConfigArchive::applyStaged() {
+
+    const QString staging = stagingFile();
+    if(!QFileInfo::exists(staging))
+        return true;
+
+    qWarning() << "Performing requested import before startup";
+
+    const LMCConfigFiles &paths = LMCConfigFiles::get();
+    QTemporaryDir work(paths.configDir() + QStringLiteral("/import-XXXXXX"));
+    if(!work.isValid()) {
+        qWarning() << "LMCConfigArchive::applyStaged: Unable to create temporary folder:" << work.errorString();
+        return false;
+    }
+
+    // the nested archive is not needed once it is unpacked
+    struct RemoveOnExit {
+        QString path;
+        ~RemoveOnExit() { QFile::remove(path); }
+    } nested{nestedTempFile()};
+
+    QList<Entry> entries;
+    if(!extract(staging, work.path(), entries, nested.path)) {
+        qWarning() << "LMCConfigArchive::applyStaged: Staged configuration not usable, nothing imported";
+        return false;
+    }
+
+    // what replaces what; of two settings databases the later one in the archive wins
+    const QHash<QString, QString> targets{{QStringLiteral("CFG_USERSETTINGS_DB"), paths.userSettingsDbFile()},
+                                          {QStringLiteral("CFG_SETTINGS_DB"), paths.userSettingsDbFile()},
+                                          {QStringLiteral("CFG_CONTEXTMENU_DB"), paths.contextMenuDbFile()},
+                                          {QStringLiteral("CFG_SHORTCUTS_DB"), paths.shortcutsDbFile()}};
+    QHash<QString, QString> sourceFor;
+    QString newPlugins;
+    for(const Entry &e : entries) {
+        if(e.name == pluginsEntry) {
+            newPlugins = work.path() + QStringLiteral("/imageplugins");
+            if(!LMCHelper::unzipDirectory(e.file, newPlugins)) {
+                qWarning() << "LMCConfigArchive::applyStaged: Failed to import imageplugins config!";
+                return false;
+            }
+        } else if(targets.contains(e.name)) {
+            sourceFor.insert(targets.value(e.name), e.file);
+        }
+    }
+
+    struct Step {
+        QString target, source, backup;
+        bool folder = false;
+        bool existed = false;
+        bool placed = false;
+    };
+    QList<Step> steps;
+    if(!newPlugins.isEmpty())
+        steps << Step{paths.imagePluginsDir(), newPlugins, QString(), true};
+    for(const QString &t : {paths.userSettingsDbFile(), paths.shortcutsDbFile(), paths.contextMenuDbFile()})
+        if(sourceFor.contains(t))
+            steps << Step{t, sourceFor.value(t)};
+
+    // Each old file is copied aside before the new one is renamed over it, so a
+    // target is never missing; the old folder is moved aside whole.
+    bool ok = true;
+    QList<Step> done;
+    for(Step s : steps) {
+        s.backup = work.path() + QStringLiteral("/backup-") + QFileInfo(s.target).fileName();
+        const QFileInfo info(s.target);
+        s.existed = info.exists() || info.isSymLink();
+        if(s.folder) {
+            if(s.existed && (!info.isDir() || !renameOver(s.target, s.backup))) {
+                qWarning() << "LMCConfigArchive::applyStaged: Unable to replace" << s.target;
+                ok = false;
+                break;
+            }
+        } else if(s.existed && (!info.isFile() || !QFile::copy(s.target, s.backup))) {
+            qWarning() << "LMCConfigArchive::applyStaged: Unable to back up" << s.target;
+            ok = false;
+            break;
+        }
+        done << s;
+        if(!renameOver(s.source, s.target)) {
+            ok = false;
+            break;
+        }
+        done.last().placed = true;
+    }
+
+    if(!ok) {
+        for(auto it = done.crbegin(); it != done.crend(); ++it) {
+            const Step &s = *it;
+            if(s.folder) {
+                if(s.placed)
+                    renameOver(s.target, s.source);
+                if(s.existed)
+                    renameOver(s.backup, s.target);
+            } else if(s.existed) {
+                if(s.placed)
+                    renameOver(s.backup, s.target);
+            } else if(s.placed) {
+                QFile::remove(s.target);
+            }
+        }
+        qWarning() << "LMCConfigArchive::applyStaged: Import failed, previous configuration restored";
+        return false;
+    }
+
+    if(!QFile::remove(staging)) {
+        qWarning() << "UNABLE TO REMOVE FILE TO BE IMPORTED:" << staging;
+        qWarning() << "It will likely be imported again at each subsequent start of Lumento unless it is deleted.";
+    }
+    return true;
+}

@@ -1,0 +1,205 @@
+#include "../helpers/lmc_testmain.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The export and import console modes of the built program, and a staged archive
+// applied by the next start, as a user meets them in a shell.
+class TestConfigConsole : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_data;
+
+    QProcessEnvironment env() const {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.remove("DISPLAY");
+        e.remove("WAYLAND_DISPLAY");
+        e.remove("QT_QPA_PLATFORM");
+        e.insert("LUMENTO_PORTABLE_DATA_LOCATION", m_data);
+        e.insert("XDG_RUNTIME_DIR", m_tmp.path() + "/runtime");
+        return e;
+    }
+
+    struct Run {
+        int code;
+        QString out;
+    };
+    Run run(const QStringList &args, const QByteArray &input = QByteArray()) {
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.start(LUMENTO_BINARY, args);
+        if(!p.waitForStarted())
+            return {-100, p.errorString()};
+        p.write(input);
+        p.closeWriteChannel();
+        if(!p.waitForFinished(60000))
+            p.kill();
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput())};
+    }
+
+    QString config() const { return m_data + "/config"; }
+
+    static QByteArray readFile(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void writeFile(const QString &path, const QByteArray &data) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    }
+    QMap<QString, QByteArray> snapshot() const {
+        QMap<QString, QByteArray> m;
+        QDirIterator it(config(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while(it.hasNext()) {
+            const QString path = it.next();
+            m[path] = it.fileInfo().isDir() ? QByteArray("<dir>") : QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256);
+        }
+        return m;
+    }
+
+    QString language() const {
+        QString value;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "probe");
+            db.setDatabaseName(config() + "/usersettings.db");
+            if(db.open()) {
+                QSqlQuery q(db);
+                if(q.exec("SELECT value FROM interface WHERE name='Language'") && q.next())
+                    value = q.value(0).toString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("probe");
+        return value;
+    }
+    void setLanguage(const QString &value) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "probe");
+            db.setDatabaseName(config() + "/usersettings.db");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            q.prepare("INSERT OR REPLACE INTO interface (name, value, datatype) VALUES ('Language', :v, 'string')");
+            q.bindValue(":v", value);
+            QVERIFY(q.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("probe");
+    }
+
+    // a configuration as a first start leaves it, with one setting and one plug-in file of the user's
+    void freshConfig() {
+        QDir(m_data).removeRecursively();
+        QCOMPARE(run({"--reset-config"}, "y\n").code, 0);
+        setLanguage("de");
+        writeFile(config() + "/imageplugins/qt", "13245\n");
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        m_data = m_tmp.path() + "/LumentoData";
+        QDir().mkpath(m_tmp.path() + "/runtime");
+        QFile::setPermissions(m_tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void exportConsole() {
+        freshConfig();
+        const QString given = m_tmp.path() + "/mine";
+        writeFile(given, "not mine to delete");
+
+        // the question is about the file written; the one named as given stays
+        const Run first = run({"--export", given});
+        QCOMPARE(first.code, 0);
+        QCOMPARE(first.out, "\nLumento v5.4.1\n\n > Exporting configuration to " + given + ".lmt... done! Goodbye.\n\n");
+        QCOMPARE(readFile(given), QByteArray("not mine to delete"));
+        const QByteArray archive = readFile(given + ".lmt");
+
+        const Run cancelled = run({"--export", given}, "n\n");
+        QCOMPARE(cancelled.code, 0);
+        QCOMPARE(cancelled.out, QString("\nLumento v5.4.1\n\n> The specified file exists already and will be overwritten.\n\n"
+                                        "Continue? [yN] \n> Cancelling request... Goodbye.\n\n"));
+        QCOMPARE(readFile(given + ".lmt"), archive);
+
+        setLanguage("fr");
+        const Run replaced = run({"--export", given + ".lmt"}, "YES\n");
+        QCOMPARE(replaced.code, 0);
+        QVERIFY2(replaced.out.endsWith("Continue? [yN]  > Exporting configuration to " + given + ".lmt... done! Goodbye.\n\n"), qPrintable(replaced.out));
+        QVERIFY(readFile(given + ".lmt") != archive);
+
+        const Run failed = run({"--export", m_tmp.path() + "/no/such/folder/x.lmt"});
+        QCOMPARE(failed.code, 1);
+        QVERIFY2(failed.out.endsWith("x.lmt... failed! Goodbye.\n\n"), qPrintable(failed.out));
+    }
+
+    void importConsole() {
+        freshConfig();
+        const QString archive = m_tmp.path() + "/saved.lmt";
+        QFile::remove(archive);
+        QCOMPARE(run({"--export", archive}).code, 0);
+
+        setLanguage("fr");
+        writeFile(config() + "/imageplugins/qt", "99999\n");
+        const QMap<QString, QByteArray> changed = snapshot();
+
+        const Run missing = run({"--import", m_tmp.path() + "/nothing.lmt"});
+        QCOMPARE(missing.code, 1);
+        QCOMPARE(missing.out, QString("\nLumento v5.4.1\n\n> ERROR: The specified file could not be found.\n> Stopping here... Goodbye.\n\n"));
+
+        const QString bad = m_tmp.path() + "/bad.lmt";
+        writeFile(bad, readFile(archive).left(200));
+        const Run refused = run({"--import", bad}, "y\n");
+        QCOMPARE(refused.code, 1);
+        QVERIFY2(refused.out.endsWith("\n> Importing configuration from " + bad + "... \n> Failed! Goodbye.\n\n"), qPrintable(refused.out));
+        QCOMPARE(snapshot(), changed);
+
+        const Run cancelled = run({"--import", archive}, "\n");
+        QCOMPARE(cancelled.code, 0);
+        QCOMPARE(snapshot(), changed);
+
+        const Run done = run({"--import", archive}, "y\n");
+        QCOMPARE(done.code, 0);
+        QCOMPARE(done.out, "\nLumento v5.4.1\n\n> This will overwrite the existing configuration with the\n  configuration found in the specified file.\n"
+                           "> This step cannot be undone.\n\nContinue? [yN] \n> Importing configuration from " + archive +
+                               "... \n> Backup copied to temporary location.\n> Import done. Goodbye.\n\n");
+        QCOMPARE(language(), QString("de"));
+        QCOMPARE(readFile(config() + "/imageplugins/qt"), QByteArray("13245\n"));
+        QVERIFY(!QFileInfo::exists(config() + "/to_be_imported.lmt"));
+    }
+
+    // staged by the settings manager, applied by the next start before it listens
+    void stagedArchiveAppliedAtStart() {
+        freshConfig();
+        const QString archive = m_tmp.path() + "/staged.lmt";
+        QFile::remove(archive);
+        QCOMPARE(run({"--export", archive}).code, 0);
+        setLanguage("fr");
+        QVERIFY(QFile::copy(archive, config() + "/to_be_imported.lmt"));
+
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start(LUMENTO_BINARY, {"--skip-wizard"});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_tmp.path() + "/runtime/org.lumento.Lumento.socket"), 20000);
+        QVERIFY(!QFileInfo::exists(config() + "/to_be_imported.lmt"));
+        QCOMPARE(language(), QString("de"));
+
+        QCOMPARE(run({"--quit"}).code, 0);
+        if(!first.waitForFinished(20000)) {
+            first.kill();
+            first.waitForFinished();
+        }
+    }
+};
+
+LUMENTO_TEST_GUILESS_MAIN(TestConfigConsole)
+#include "tst_configconsole.moc"

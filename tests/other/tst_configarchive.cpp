@@ -1,0 +1,358 @@
+#include "lmc_configfiles.h"
+#include "other/lmc_configarchive.h"
+#include "other/lmc_singleinstance.h"
+#include "singletons/scripts/lmc_scriptsconfig.h"
+#include "../helpers/lmc_testarchive.h"
+#include "../helpers/lmc_testmain.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using LMCArchiveMaker = std::function<void(QString)>;
+Q_DECLARE_METATYPE(LMCArchiveMaker)
+
+// Export, check and apply on a configuration folder made here, with databases from
+// SQL text and archives written by libarchive or by hand.
+class TestConfigArchive : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_config;
+
+    static QByteArray readFile(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void writeFile(const QString &path, const QByteArray &data) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(data), data.size());
+    }
+
+    static QByteArray makeDatabase(const QString &path, const QString &sql) {
+        QFile::remove(path);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+            db.setDatabaseName(path);
+            if(!db.open())
+                return {};
+            QSqlQuery q(db);
+            for(const QString &stmt : sql.split(';', Qt::SkipEmptyParts))
+                if(!stmt.trimmed().isEmpty() && !q.exec(stmt))
+                    qWarning() << q.lastError().text() << stmt;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("fixture");
+        return readFile(path);
+    }
+    static QString settingsSql(const QString &language) {
+        return "CREATE TABLE general(name TEXT UNIQUE, value TEXT, datatype TEXT);"
+               "CREATE TABLE interface(name TEXT UNIQUE, value TEXT, datatype TEXT);"
+               "INSERT INTO general VALUES('Version','5.4.1','string');"
+               "INSERT INTO interface VALUES('Language','" + language + "','string');";
+    }
+    static QByteArray dbBytes(const QString &sql) {
+        QTemporaryDir d;
+        return makeDatabase(d.filePath("x.db"), sql);
+    }
+
+    // a configuration as a user leaves it
+    void fillConfig() {
+        const LMCConfigFiles &p = LMCConfigFiles::get();
+        QDir(p.imagePluginsDir()).removeRecursively();
+        QVERIFY(!makeDatabase(p.userSettingsDbFile(), settingsSql("de")).isEmpty());
+        QVERIFY(!makeDatabase(p.shortcutsDbFile(), "CREATE TABLE config(name TEXT UNIQUE, value TEXT);"
+                                                   "INSERT INTO config VALUES('version','5.4.1');").isEmpty());
+        QVERIFY(!makeDatabase(p.contextMenuDbFile(), "CREATE TABLE entries(command, arguments, icon, desc, close);"
+                                                     "INSERT INTO entries VALUES('gimp','%f','','Edit','0');").isEmpty());
+        writeFile(p.imagePluginsDir() + "/qt", "13245\n45621\n");
+        writeFile(p.imagePluginsDir() + "/imagemagick", "54321\n");
+    }
+
+    // every file and folder below the configuration folder with its checksum
+    QMap<QString, QByteArray> snapshot() const {
+        QMap<QString, QByteArray> m;
+        QDirIterator it(m_config, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while(it.hasNext()) {
+            const QString path = it.next();
+            const QString rel = QDir(m_config).relativeFilePath(path);
+            m[rel] = it.fileInfo().isDir() ? QByteArray("<dir>") : QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex();
+        }
+        return m;
+    }
+
+    struct Member {
+        QString name;
+        QByteArray data;
+        mode_t type = AE_IFREG;
+        mode_t perm = 0;
+    };
+    static QList<Member> readArchive(const QString &path) {
+        QList<Member> list;
+        archive *a = archive_read_new();
+        archive_read_support_filter_all(a);
+        archive_read_support_format_all(a);
+        if(archive_read_open_filename(a, QFile::encodeName(path).constData(), 10240) == ARCHIVE_OK) {
+            archive_entry *e;
+            while(archive_read_next_header(a, &e) == ARCHIVE_OK) {
+                Member m{QString::fromUtf8(archive_entry_pathname(e)), {}, archive_entry_filetype(e), archive_entry_perm(e)};
+                char buf[8192];
+                la_ssize_t n;
+                while((n = archive_read_data(a, buf, sizeof buf)) > 0)
+                    m.data.append(buf, n);
+                list << m;
+            }
+        }
+        archive_read_free(a);
+        return list;
+    }
+
+    // a good archive of the current configuration
+    QString exportedArchive(const QString &name) {
+        const QString path = m_tmp.filePath(name + ".lmt");
+        QFile::remove(path);
+        [&]() { QVERIFY(LMCScriptsConfig::get().exportConfigTo(path)); }();
+        return path;
+    }
+
+    static QByteArray pluginArchive(const QList<LMCTestArchiveMember> &members) {
+        QTemporaryDir d;
+        lmcTestWriteArchive(d.filePath("p"), "paxr", "gzip", members);
+        return readFile(d.filePath("p"));
+    }
+
+    // a ustar header as a hostile writer makes it: any size, no data behind it
+    static QByteArray craftedTar(const QByteArray &name, qint64 claimedSize) {
+        QByteArray h(512, '\0');
+        h.replace(0, name.size(), name);
+        h.replace(100, 7, "0000644");
+        h.replace(108, 7, "0000000");
+        h.replace(116, 7, "0000000");
+        h.replace(124, 11, QByteArray::number(claimedSize, 8).rightJustified(11, '0'));
+        h.replace(136, 11, "00000000000");
+        h[156] = '0';
+        h.replace(257, 6, QByteArray("ustar\0", 6));
+        h.replace(263, 2, "00");
+        h.replace(148, 8, "        ");
+        unsigned sum = 0;
+        for(char c : h)
+            sum += uchar(c);
+        h.replace(148, 7, QByteArray::number(sum, 8).rightJustified(6, '0') + '\0');
+        return h + QByteArray(1024, '\0');
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.filePath("data").toUtf8());
+        m_config = QDir::cleanPath(LMCConfigFiles::get().configDir());
+        QVERIFY(QFileInfo(m_config).isDir());
+    }
+
+    void init() {
+        QFile::remove(LMCConfigArchive::stagingFile());
+        fillConfig();
+    }
+
+    // a first start leaves the plug-in folder empty
+    void roundTrip_data() {
+        QTest::addColumn<bool>("pluginFiles");
+        QTest::newRow("plug-in files") << true;
+        QTest::newRow("empty plug-in folder") << false;
+    }
+    void roundTrip() {
+        QFETCH(bool, pluginFiles);
+        const LMCConfigFiles &p = LMCConfigFiles::get();
+        if(!pluginFiles) {
+            QDir(p.imagePluginsDir()).removeRecursively();
+            QDir().mkpath(p.imagePluginsDir());
+        }
+        const QMap<QString, QByteArray> before = snapshot();
+
+        // the suffix is added; what is in it is exactly the configuration's bytes
+        QVERIFY(LMCScriptsConfig::get().exportConfigTo(m_tmp.filePath("backup")));
+        const QString archive = m_tmp.filePath("backup.lmt");
+        QVERIFY(QFileInfo::exists(archive));
+        QMap<QString, QByteArray> got;
+        for(const Member &m : readArchive(archive)) {
+            QCOMPARE(int(m.type), int(AE_IFREG));
+            QCOMPARE(int(m.perm), 0644);
+            got[m.name] = m.data;
+        }
+        QCOMPARE(got.keys(), QStringList({"CFG_CONTEXTMENU_DB", "CFG_IMAGEPLUGINS", "CFG_SHORTCUTS_DB", "CFG_USERSETTINGS_DB"}));
+        QCOMPARE(got["CFG_USERSETTINGS_DB"], readFile(p.userSettingsDbFile()));
+        QCOMPARE(got["CFG_SHORTCUTS_DB"], readFile(p.shortcutsDbFile()));
+        QCOMPARE(got["CFG_CONTEXTMENU_DB"], readFile(p.contextMenuDbFile()));
+        QMap<QString, QByteArray> plugins;
+        QTemporaryDir d;
+        writeFile(d.filePath("nested"), got["CFG_IMAGEPLUGINS"]);
+        for(const Member &m : readArchive(d.filePath("nested")))
+            plugins[m.name] = m.data;
+        const QMap<QString, QByteArray> written{{"imagemagick", "54321\n"}, {"qt", "13245\n45621\n"}};
+        QCOMPARE(plugins, pluginFiles ? written : decltype(written)());
+
+        // a changed setting, a changed and an added plug-in file; then the import
+        makeDatabase(p.userSettingsDbFile(), settingsSql("fr"));
+        writeFile(p.imagePluginsDir() + "/qt", "99999\n");
+        writeFile(p.imagePluginsDir() + "/devil", "11111\n");
+        const QMap<QString, QByteArray> changed = snapshot();
+        QVERIFY(LMCScriptsConfig::get().importConfigFrom(archive));
+        QVERIFY(QFileInfo::exists(LMCConfigArchive::stagingFile()));
+        QMap<QString, QByteArray> staged = snapshot();
+        staged.remove("to_be_imported.lmt");
+        QCOMPARE(staged, changed);
+
+        QVERIFY(LMCSingleInstance::importConfig());
+        QCOMPARE(snapshot(), before);
+        // nothing staged: nothing to do
+        QVERIFY(LMCSingleInstance::importConfig());
+        QCOMPARE(snapshot(), before);
+    }
+
+    // older versions wrote the settings under another name and a formats database
+    void olderEntryNames_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("winner");
+        QTest::newRow("old settings name") << QStringList{"CFG_SETTINGS_DB", "CFG_IMAGEFORMATS_DB"} << "CFG_SETTINGS_DB";
+        QTest::newRow("both names, later wins") << QStringList{"CFG_USERSETTINGS_DB", "CFG_SETTINGS_DB"} << "CFG_SETTINGS_DB";
+        QTest::newRow("both names, other order") << QStringList{"CFG_SETTINGS_DB", "CFG_USERSETTINGS_DB"} << "CFG_USERSETTINGS_DB";
+    }
+    void olderEntryNames() {
+        QFETCH(QStringList, names);
+        QFETCH(QString, winner);
+        QList<LMCTestArchiveMember> members;
+        QMap<QString, QByteArray> data;
+        for(const QString &n : names) {
+            data[n] = dbBytes(settingsSql(n));
+            members << LMCTestArchiveMember{n, data[n]};
+        }
+        const QString archive = m_tmp.filePath("old.lmt");
+        QVERIFY(lmcTestWriteArchive(archive, "paxr", "gzip", members));
+        const QByteArray shortcuts = readFile(LMCConfigFiles::get().shortcutsDbFile());
+
+        QVERIFY(LMCScriptsConfig::get().importConfigFrom(archive));
+        QVERIFY(LMCSingleInstance::importConfig());
+        QCOMPARE(readFile(LMCConfigFiles::get().userSettingsDbFile()), data[winner]);
+        QCOMPARE(readFile(LMCConfigFiles::get().shortcutsDbFile()), shortcuts);
+        QVERIFY(!QFileInfo::exists(LMCConfigArchive::stagingFile()));
+        QVERIFY(!QFileInfo::exists(LMCConfigArchive::nestedTempFile()));
+    }
+
+    // Each of these is refused by the check and, placed as the staged file by hand,
+    // by the start that would apply it: the configuration stays as it was.
+    void badArchives_data() {
+        QTest::addColumn<LMCArchiveMaker>("make");
+        const QByteArray db = dbBytes(settingsSql("xx"));
+        auto archiveOf = [](QList<LMCTestArchiveMember> members, const char *format = "paxr", const char *filter = "gzip") {
+            return LMCArchiveMaker([=](QString path) { QVERIFY(lmcTestWriteArchive(path, format, filter, members)); });
+        };
+        auto bytes = [](std::function<QByteArray()> f) { return LMCArchiveMaker([=](QString path) { writeFile(path, f()); }); };
+        const LMCTestArchiveMember good{"CFG_USERSETTINGS_DB", db};
+
+        QTest::newRow("not an archive") << bytes([] { return QByteArray("just some text\n").repeated(100); });
+        QTest::newRow("empty file") << bytes([] { return QByteArray(); });
+        QTest::newRow("no entries") << archiveOf({});
+        QTest::newRow("truncated") << bytes([=] {
+            QTemporaryDir d;
+            lmcTestWriteArchive(d.filePath("a"), "paxr", "gzip", {good, {"CFG_SHORTCUTS_DB", db}});
+            const QByteArray all = readFile(d.filePath("a"));
+            return all.left(all.size() / 2);
+        });
+        QTest::newRow("damaged") << bytes([=] {
+            QTemporaryDir d;
+            lmcTestWriteArchive(d.filePath("a"), "paxr", "gzip", {good, {"CFG_SHORTCUTS_DB", db}});
+            QByteArray all = readFile(d.filePath("a"));
+            for(qsizetype i = all.size() / 3; i < all.size() / 3 + 64; ++i)
+                all[i] = char(all[i] ^ 0x5a);
+            return all;
+        });
+        QTest::newRow("foreign name") << archiveOf({good, {"notes.txt", "hello"}});
+        QTest::newRow("name in a folder") << archiveOf({{"config/CFG_USERSETTINGS_DB", db}});
+        QTest::newRow("same name twice") << archiveOf({good, good});
+        QTest::newRow("empty entry") << archiveOf({good, {"CFG_SHORTCUTS_DB", {}}});
+        QTest::newRow("oversized header") << bytes([] { return craftedTar("CFG_SHORTCUTS_DB", qint64(1) << 34); });
+        QTest::newRow("size above the cap") << archiveOf({{"CFG_SHORTCUTS_DB", {}, LMCTestArchiveMember::File, {}, LMCConfigArchive::maxEntrySize + 1}});
+        QTest::newRow("folder entry") << archiveOf({good, {"CFG_SHORTCUTS_DB", {}, LMCTestArchiveMember::Folder}});
+        QTest::newRow("link entry") << archiveOf({good, {"CFG_SHORTCUTS_DB", {}, LMCTestArchiveMember::Symlink, "/etc/passwd"}});
+        QTest::newRow("no database") << archiveOf({{"CFG_USERSETTINGS_DB", "SQLite format 3 but not really"}});
+        QTest::newRow("damaged database") << archiveOf({{"CFG_USERSETTINGS_DB", [=] {
+                                                             QByteArray d = dbBytes("CREATE TABLE t(a);" + QString("INSERT INTO t VALUES(randomblob(300));").repeated(60));
+                                                             d.replace(4096 + 8, 200, QByteArray(200, '\x7f'));
+                                                             return d;
+                                                         }()}});
+        QTest::newRow("only ignored entries") << archiveOf({{"CFG_IMAGEFORMATS_DB", db}});
+        QTest::newRow("plug-ins not an archive") << archiveOf({good, {"CFG_IMAGEPLUGINS", "13245\n"}});
+        QTest::newRow("plug-ins climbing out") << archiveOf({good, {"CFG_IMAGEPLUGINS", pluginArchive({{"../qt", "1\n"}})}});
+        QTest::newRow("plug-ins in a folder") << archiveOf({good, {"CFG_IMAGEPLUGINS", pluginArchive({{"sub/qt", "1\n"}})}});
+        QTest::newRow("plug-ins with a link") << archiveOf({good, {"CFG_IMAGEPLUGINS", pluginArchive({{"qt", {}, LMCTestArchiveMember::Symlink, "/etc/passwd"}})}});
+        QTest::newRow("plug-ins too large") << archiveOf({good, {"CFG_IMAGEPLUGINS", pluginArchive({{"qt", {}, LMCTestArchiveMember::File, {}, 2 * 1024 * 1024}})}});
+    }
+    void badArchives() {
+        QFETCH(LMCArchiveMaker, make);
+        const QString archive = m_tmp.filePath("bad.lmt");
+        QFile::remove(archive);
+        make(archive);
+        const QMap<QString, QByteArray> before = snapshot();
+
+        QVERIFY(!LMCScriptsConfig::get().importConfigFrom(archive));
+        QCOMPARE(snapshot(), before);
+
+        QVERIFY(QFile::copy(archive, LMCConfigArchive::stagingFile()));
+        QVERIFY(!LMCSingleInstance::importConfig());
+        QMap<QString, QByteArray> after = snapshot();
+        QVERIFY(after.remove("to_be_imported.lmt") == 1);
+        QCOMPARE(after, before);
+    }
+
+    // The last target cannot be replaced (a folder stands where the database was):
+    // what was replaced before it is put back, and the staged archive stays.
+    void applyFailingHalfWayRestoresAll() {
+        const LMCConfigFiles &p = LMCConfigFiles::get();
+        const QString archive = exportedArchive("halfway");
+
+        makeDatabase(p.userSettingsDbFile(), settingsSql("fr"));
+        makeDatabase(p.shortcutsDbFile(), "CREATE TABLE config(name TEXT UNIQUE, value TEXT);");
+        writeFile(p.imagePluginsDir() + "/qt", "99999\n");
+        QVERIFY(QFile::remove(p.contextMenuDbFile()));
+        writeFile(p.contextMenuDbFile() + "/inside", "x");
+        QVERIFY(LMCScriptsConfig::get().importConfigFrom(archive));
+        const QMap<QString, QByteArray> before = snapshot();
+
+        QVERIFY(!LMCSingleInstance::importConfig());
+        QCOMPARE(snapshot(), before);
+        QVERIFY(QFileInfo::exists(LMCConfigArchive::stagingFile()));
+
+        QDir(p.contextMenuDbFile()).removeRecursively();
+    }
+
+    // a failed export leaves the old file at the target and nothing beside it
+    void exportFailureKeepsOldTarget() {
+        const LMCConfigFiles &p = LMCConfigFiles::get();
+        QTemporaryDir out;
+        const QString target = out.filePath("keep.lmt");
+        writeFile(target, "old");
+        QVERIFY(QFile::remove(p.shortcutsDbFile()));
+        writeFile(p.shortcutsDbFile() + "/inside", "x");
+
+        QVERIFY(!LMCScriptsConfig::get().exportConfigTo(target));
+        QCOMPARE(readFile(target), QByteArray("old"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"keep.lmt"});
+
+        QDir(p.shortcutsDbFile()).removeRecursively();
+    }
+};
+
+LUMENTO_TEST_MAIN(TestConfigArchive)
+#include "tst_configarchive.moc"
