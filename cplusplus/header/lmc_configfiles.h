@@ -78,6 +78,9 @@ public:
         m_thumbnailFoldersCreated = true;
     }
 
+    // A folder and its missing parents, made as the thumbnail folders are (0700).
+    static bool makePrivateFolder(const QString &folder) { return makePrivatePath(folder); }
+
 private:
     // Thumbnails show what the user looked at: the folders made for them are 0700,
     // whatever the umask. Folders that exist already keep their mode.

@@ -12,6 +12,7 @@
 #include "images/provider/lmc_providertheme.h"
 #include "other/lmc_singleinstance.h"
 #include "other/lmc_startuphandler.h"
+#include "other/startuphandler/lmc_validate.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
 
 #include <QDir>
@@ -111,8 +112,8 @@ int main(int argc, char **argv) {
         return startup.importConfigConsole(app.importPath()) ? 0 : 1;
     if(app.checkConfig()) {
         LMCStartupHandler::setupDatabaseConnections();
-        std::puts("\n> Checking the configuration is not available in this build yet.\n");
-        return 1;
+        LMCValidate validate;
+        return validate.validateConsole() ? 0 : 1;
     }
     if(app.resetConfig()) {
         startup.resetConfigConsole();

@@ -4,6 +4,7 @@
 #include "lmc_notifycpp.h"
 #include "images/lmc_imagecache.h"
 #include "other/lmc_singleinstance.h"
+#include "other/startuphandler/lmc_validate.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/other/lmc_resolutioncache.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -114,7 +115,8 @@ void LMCStartupHandler::setupDatabaseConnections() {
 int LMCStartupHandler::performChecksAndUpdates() {
     qDebug() << "";
 
-    // (the validation of the configured folders runs here once it exists)
+    LMCValidate validate;
+    validate.validateDirectories(LMCValidate::configuredThumbnailFolder());
 
     const LMCConfigFiles &paths = LMCConfigFiles::get();
     QString storedVersion;

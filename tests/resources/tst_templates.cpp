@@ -121,6 +121,8 @@ private Q_SLOTS:
         QCOMPARE(rows("checksettings.db", "SELECT minvalue, maxvalue FROM entries WHERE tablename='interface' AND setting='DoubleClickThreshold'"),
                  (QList<QStringList>{{"0", "1000"}}));
         QVERIFY(schema("checksettings.db", "entries").contains("\"minvalue\" REAL, \"maxvalue\" REAL"));
+        // sizes are on the slider's scale since the last migration: no range from the old pixel one
+        QCOMPARE(scalar("checksettings.db", "SELECT COUNT(*) FROM entries WHERE tablename='thumbnails' AND setting='Size'").toInt(), 0);
     }
 
     void shortcuts() {

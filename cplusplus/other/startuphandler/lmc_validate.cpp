@@ -1,0 +1,515 @@
+#include "other/startuphandler/lmc_validate.h"
+
+#include "lmc_configfiles.h"
+#include "lmc_settingscpp.h"
+#include "images/lmc_imagelibraries.h"
+#include "other/lmc_startuphandler.h"
+#include "singletons/scripts/lmc_scriptsimages.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void outLine(const QString &text = QString()) {
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+enum class Template { Present, Recreated, Failed };
+
+// A missing database comes back as its template, which the owner may write (the
+// resource copy is read-only). A database that was missing needs no further checks.
+Template recreateIfMissing(const QString &file, const QString &resource, const char *warning) {
+    if(QFileInfo::exists(file))
+        return Template::Present;
+    if(!QFile::copy(resource, file)) {
+        qWarning().noquote() << warning;
+        return Template::Failed;
+    }
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    return Template::Recreated;
+}
+
+// Opens the connection and makes sure SQLite can read what it points at: a file that
+// is no database, or a damaged one, still opens, and only fails at the first query.
+bool openReadable(QSqlDatabase &db) {
+    if(!db.open()) {
+        qWarning() << "Error opening database:" << db.lastError().text();
+        return false;
+    }
+    QString problem;
+    {
+        QSqlQuery query(db);
+        if(!query.exec(QStringLiteral("PRAGMA quick_check")))
+            problem = query.lastError().text();
+        else if(!query.next())
+            problem = QStringLiteral("no result of the integrity check");
+        else if(query.value(0).toString() != QLatin1String("ok"))
+            problem = query.value(0).toString();
+    }
+    if(problem.isEmpty())
+        return true;
+    qWarning() << "Database cannot be read:" << db.databaseName() << "-" << problem;
+    db.close();
+    return false;
+}
+
+// "defaultsettings" and "checksettings" are ours: reused when they exist, added otherwise.
+QSqlDatabase workingConnection(const QString &name) {
+    if(QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name, false);
+    return QSqlDatabase::addDatabase(LMCStartupHandler::sqliteDriver(), name);
+}
+
+QString tableIdentifier(const QSqlDatabase &db, const QString &name) {
+    return db.driver()->escapeIdentifier(name, QSqlDriver::TableName);
+}
+
+struct ContextMenuEntry {
+    QString command;
+    QString arguments;
+    QString icon;
+    QVariant desc;
+    QVariant close;
+};
+
+// The old layout kept the whole command line in the command column.
+bool convertOldContextMenuEntries(QSqlDatabase &db) {
+    QList<ContextMenuEntry> entries;
+    {
+        QSqlQuery query(db);
+        if(!query.exec(QStringLiteral("SELECT command,desc,close FROM `entries` ORDER BY rowid"))) {
+            qWarning() << "Error getting old 'command' data:" << query.lastError().text();
+            return false;
+        }
+        while(query.next()) {
+            QStringList parts = query.value(0).toString().split(QLatin1Char(' '), Qt::KeepEmptyParts);
+            ContextMenuEntry e;
+            e.command = parts.takeFirst();
+            e.arguments = parts.join(QLatin1Char(' '));
+            e.desc = query.value(1);
+            e.close = query.value(2);
+            entries.append(e);
+        }
+    }
+
+    if(!entries.isEmpty()) {
+        // the image services load the image libraries' rules first
+        LMCImageLibraries::ensureInitialised();
+        LMCScriptsImages &images = LMCScriptsImages::get();
+        for(ContextMenuEntry &e : entries) {
+            const QString path = images.getIconPathFromTheme(e.command);
+            if(!path.isEmpty())
+                e.icon = images.loadIconAndConvertToBase64(path);
+        }
+    }
+
+    QSqlQuery query(db);
+    if(!query.exec(QStringLiteral("DELETE FROM `entries`"))) {
+        qWarning() << "Error removing old data:" << query.lastError().text();
+        return false;
+    }
+    for(const ContextMenuEntry &e : std::as_const(entries)) {
+        query.prepare(QStringLiteral("INSERT INTO `entries` (command, arguments, desc, close, icon) VALUES (:cmd, :arg, :desc, :close, :icn)"));
+        query.bindValue(QStringLiteral(":cmd"), e.command);
+        query.bindValue(QStringLiteral(":arg"), e.arguments);
+        query.bindValue(QStringLiteral(":desc"), e.desc);
+        query.bindValue(QStringLiteral(":close"), e.close);
+        query.bindValue(QStringLiteral(":icn"), e.icon);
+        if(!query.exec()) {
+            qWarning() << "Error adding new data:" << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool addMissingContextMenuColumns(QSqlDatabase &db) {
+    static const char *const columns[][2] = {{"icon", "TEXT"}, {"arguments", "TEXT"}};
+    for(const auto &[column, type] : columns) {
+        const QString col = QLatin1String(column);
+        {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT COUNT(*) AS count FROM pragma_table_info(:tbl) WHERE name=:col"));
+            query.bindValue(QStringLiteral(":tbl"), QStringLiteral("entries"));
+            query.bindValue(QStringLiteral(":col"), col);
+            if(!query.exec() || !query.next()) {
+                qWarning().noquote() << QStringLiteral("Error checking existence of column '%1':").arg(col) << query.lastError().text();
+                return false;
+            }
+            if(query.value(0).toInt() != 0)
+                continue;
+        }
+        {
+            QSqlQuery query(db);
+            if(!query.exec(QStringLiteral("ALTER TABLE entries ADD COLUMN %1 %2").arg(col, QLatin1String(type)))) {
+                qWarning().noquote() << QStringLiteral("Error adding new column '%1':").arg(col) << query.lastError().text();
+                return false;
+            }
+        }
+        if(col == QLatin1String("arguments") && !convertOldContextMenuEntries(db))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LMCValidate::LMCValidate(QObject *parent) : QObject(parent) {}
+
+QString LMCValidate::configuredThumbnailFolder() {
+    if(!QFileInfo::exists(LMCConfigFiles::get().userSettingsDbFile()))
+        return QString();
+    if(!QSqlDatabase::contains(QStringLiteral("settings")))
+        LMCStartupHandler::setupDatabaseConnections();
+    const LMCSettingsCPP &settings = LMCSettingsCPP::get();
+    return settings.getThumbnailsCacheBaseDirDefault() ? QString() : settings.getThumbnailsCacheBaseDirLocation();
+}
+
+bool LMCValidate::validateConsole() {
+    outLine();
+    outLine(QStringLiteral("Lumento v") + QStringLiteral(LUMENTO_VERSION));
+    outLine(QStringLiteral(" > Validating configuration... "));
+
+    const QString thumbnails = configuredThumbnailFolder();
+
+    bool allPassed = true;
+    auto report = [&](bool passed, const char *what) {
+        if(!passed) {
+            outLine(QStringLiteral(" >> Failed: ") + QLatin1String(what));
+            allPassed = false;
+        }
+    };
+    report(validateDirectories(thumbnails), "directories");
+    report(validateSettingsDatabase(), "settings db");
+    report(validateShortcutsDatabase(), "shortcuts db");
+    report(validateContextMenuDatabase(), "context menu db");
+    report(validateSettingsValues(), "settings values");
+    report(validateLocationDatabase(), "location db");
+
+    outLine(QStringLiteral(" >> Done!"));
+    outLine();
+    return allPassed;
+}
+
+bool LMCValidate::validateDirectories(const QString &thumb_cache_basedir) {
+    qDebug() << "args: thumb_cache_basedir =" << thumb_cache_basedir;
+    const LMCConfigFiles &paths = LMCConfigFiles::get();
+
+    bool ok = true;
+    QDir dir;
+    const QString userPlaces = paths.userPlacesXbelFile();
+    for(const QString &folder : {paths.configDir(), paths.cacheDir(), paths.dataDir(), QFileInfo(userPlaces).absolutePath(),
+                                 paths.configDir() + QStringLiteral("/imageplugins/")}) {
+        if(!dir.mkpath(folder)) {
+            qWarning() << "Unable to create folder:" << folder;
+            ok = false;
+        }
+    }
+
+    const QString base = thumb_cache_basedir.isEmpty() ? paths.thumbnailCacheBaseDir() : thumb_cache_basedir;
+    for(const char *sub : {"", "/normal/", "/large/", "/x-large/", "/xx-large/"}) {
+        const QString folder = base + QLatin1String(sub);
+        if(!LMCConfigFiles::makePrivateFolder(folder)) {
+            qWarning() << "Unable to create folder:" << folder;
+            ok = false;
+        }
+    }
+
+    if(QFileInfo(userPlaces).isDir()) {
+        qWarning() << "user-places.xbel is a directory. Checking whether it is empty and removing it in that case.";
+        QDir places(userPlaces);
+        if(places.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            places.removeRecursively();
+            dir.mkpath(QFileInfo(userPlaces).absolutePath());
+        } else {
+            qWarning() << "Directory is not empty, using favorites will not be possible";
+        }
+    }
+
+    return ok;
+}
+
+bool LMCValidate::validateSettingsDatabase() {
+    qDebug() << "";
+    const LMCConfigFiles &paths = LMCConfigFiles::get();
+
+    switch(recreateIfMissing(paths.userSettingsDbFile(), QStringLiteral(":/usersettings.db"),
+                             "Unable to (re-)create default settings database")) {
+    case Template::Recreated:
+        return true;
+    case Template::Failed:
+        return false;
+    case Template::Present:
+        break;
+    }
+
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("settings"), false);
+    if(!openReadable(db))
+        return false;
+
+    // a fresh copy each time: the defaults are those of this version
+    QSqlDatabase defaults = workingConnection(QStringLiteral("defaultsettings"));
+    defaults.close();
+    const QString defaultsFile = paths.defaultSettingsDbFile();
+    QFile::remove(defaultsFile);
+    if(!QFile::copy(QStringLiteral(":/defaultsettings.db"), defaultsFile)) {
+        qWarning() << "ERROR opening default database:" << "unable to copy the template to" << defaultsFile;
+        return false;
+    }
+    defaults.setDatabaseName(defaultsFile);
+    if(!defaults.open()) {
+        qWarning() << "ERROR opening default database:" << defaults.lastError().text();
+        return false;
+    }
+    auto closeDefaults = qScopeGuard([&defaults]() { defaults.close(); });
+
+    QStringList tables;
+    {
+        QSqlQuery query(defaults);
+        if(!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite_%' ORDER BY 1;"))) {
+            qWarning() << "Error getting list of tables:" << query.lastError().text();
+            return false;
+        }
+        while(query.next())
+            tables << query.value(0).toString();
+    }
+
+    bool ok = true;
+    QStringList missing;
+    for(const QString &table : std::as_const(tables)) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT COUNT(name) as cnt FROM sqlite_master WHERE type='table' AND name=:name"));
+        query.bindValue(QStringLiteral(":name"), table);
+        if(!query.exec() || !query.next()) {
+            qWarning().noquote() << QStringLiteral("Error checking table '%1' existence:").arg(table) << query.lastError().text();
+            ok = false;
+            continue;
+        }
+        if(query.value(0).toInt() == 0)
+            missing << table;
+    }
+
+    for(const QString &table : std::as_const(missing)) {
+        QSqlQuery query(db);
+        if(!query.exec(QStringLiteral("CREATE TABLE %1 ('name' TEXT UNIQUE, 'value' TEXT, 'datatype' TEXT)").arg(tableIdentifier(db, table)))) {
+            qWarning().noquote() << QStringLiteral("ERROR adding missing table '%1':").arg(table) << query.lastError().text();
+            ok = false;
+        }
+    }
+
+    return ok;
+}
+
+bool LMCValidate::validateSettingsValues() {
+    return validateSettingsValues(QStringLiteral(":/checksettings.db"));
+}
+
+bool LMCValidate::validateSettingsValues(const QString &rangeTemplate) {
+    qDebug() << "";
+
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("settings"), false);
+    if(!openReadable(db))
+        return false;
+
+    QSqlDatabase ranges = workingConnection(QStringLiteral("checksettings"));
+    ranges.close();
+    const QString workingCopy = LMCConfigFiles::get().cacheDir() + QStringLiteral("/lumento_check.db");
+    QFile::remove(workingCopy);
+    // the working copy goes again on every way out
+    auto removeWorkingCopy = qScopeGuard([&ranges, &workingCopy]() {
+        ranges.close();
+        QFile file(workingCopy);
+        if(file.exists() && !file.remove())
+            qWarning() << "ERROR: Unable to remove check db:" << file.errorString();
+    });
+    if(!QFile::copy(rangeTemplate, workingCopy)) {
+        qWarning() << "Error opening default database:" << "unable to copy the range table to" << workingCopy;
+        return false;
+    }
+    QFile::setPermissions(workingCopy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    ranges.setDatabaseName(workingCopy);
+    if(!ranges.open()) {
+        qWarning() << "Error opening default database:" << ranges.lastError().text();
+        return false;
+    }
+
+    struct Fix {
+        QString table;
+        QString setting;
+        QString datatype;
+        double bound;
+    };
+    QList<Fix> fixes;
+    bool ok = true;
+    {
+        QSqlQuery rows(ranges);
+        if(!rows.exec(QStringLiteral("SELECT tablename,setting,minvalue,maxvalue FROM 'entries'"))) {
+            qWarning() << "Error getting default data:" << rows.lastError().text();
+            return false;
+        }
+        while(rows.next()) {
+            const QString table = rows.value(0).toString();
+            const QString setting = rows.value(1).toString();
+            const double minValue = rows.value(2).toDouble();
+            const double maxValue = rows.value(3).toDouble();
+
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT value,datatype FROM %1 WHERE name=:name").arg(tableIdentifier(db, table)));
+            query.bindValue(QStringLiteral(":name"), setting);
+            if(!query.exec()) {
+                qWarning().noquote() << QStringLiteral("Error checking entry '%1':").arg(setting) << query.lastError().text();
+                ok = false;
+                continue;
+            }
+            if(!query.next())
+                continue;
+
+            // text that is no (finite) number reads as 0
+            bool isNumber = false;
+            double value = query.value(0).toString().toDouble(&isNumber);
+            if(!isNumber || !std::isfinite(value))
+                value = 0;
+            const QString datatype = query.value(1).toString();
+            if(minValue > value)
+                fixes.append({table, setting, datatype, minValue});
+            else if(value > maxValue)
+                fixes.append({table, setting, datatype, maxValue});
+        }
+    }
+
+    for(const Fix &fix : std::as_const(fixes)) {
+        QVariant value;
+        if(fix.datatype == QLatin1String("int"))
+            value = qint64(std::trunc(fix.bound));
+        else if(fix.datatype == QLatin1String("double"))
+            value = fix.bound;
+        if(!value.isValid()) {
+            qWarning().noquote() << QStringLiteral("Error updating entry '%1':").arg(fix.setting) << "no numeric datatype:" << fix.datatype;
+            ok = false;
+            continue;
+        }
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("UPDATE %1 SET value=:val WHERE name=:name").arg(tableIdentifier(db, fix.table)));
+        query.bindValue(QStringLiteral(":val"), value);
+        query.bindValue(QStringLiteral(":name"), fix.setting);
+        if(!query.exec()) {
+            qWarning().noquote() << QStringLiteral("Error updating entry '%1':").arg(fix.setting) << query.lastError().text();
+            ok = false;
+        }
+    }
+
+    return ok;
+}
+
+bool LMCValidate::validateShortcutsDatabase() {
+    qDebug() << "";
+
+    switch(recreateIfMissing(LMCConfigFiles::get().shortcutsDbFile(), QStringLiteral(":/shortcuts.db"),
+                             "Unable to (re-)create default shortcuts database")) {
+    case Template::Recreated:
+        return true;
+    case Template::Failed:
+        return false;
+    case Template::Present:
+        break;
+    }
+
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("shortcuts"), false);
+    if(!openReadable(db))
+        return false;
+
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=:name;"));
+    query.bindValue(QStringLiteral(":name"), QStringLiteral("config"));
+    if(!query.exec()) {
+        qCritical() << "Unable to verify existince of config table";
+        return false;
+    }
+    if(query.next())
+        return true;
+    query.finish();
+
+    // bindings without a version come from before the version was stored
+    if(!query.exec(QStringLiteral("CREATE TABLE 'config' ('name' TEXT UNIQUE, 'value' TEXT)"))) {
+        qCritical() << "Unable to create config table";
+        return false;
+    }
+    if(!query.exec(QStringLiteral("INSERT INTO 'config' (`name`, `value`) VALUES ('version', '4.9.1')"))) {
+        qCritical() << "Unable to enter version in new config table";
+        return false;
+    }
+    return true;
+}
+
+bool LMCValidate::validateContextMenuDatabase() {
+    qDebug() << "";
+
+    switch(recreateIfMissing(LMCConfigFiles::get().contextMenuDbFile(), QStringLiteral(":/contextmenu.db"),
+                             "Unable to (re-)create default contextmenu database")) {
+    case Template::Recreated:
+        return true;
+    case Template::Failed:
+        return false;
+    case Template::Present:
+        break;
+    }
+
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("contextmenu"), false);
+    if(!openReadable(db))
+        return false;
+
+    // new columns and converted entries together or not at all: a column added
+    // without its conversion would leave the old entries unconverted for good
+    if(!db.transaction()) {
+        qWarning() << "Error starting transaction:" << db.lastError().text();
+        return false;
+    }
+    if(!addMissingContextMenuColumns(db)) {
+        db.rollback();
+        return false;
+    }
+    if(!db.commit()) {
+        qWarning() << "Error storing the repaired entries:" << db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool LMCValidate::validateLocationDatabase() {
+    qDebug() << "";
+    const QString file = LMCConfigFiles::get().locationDbFile();
+
+    switch(recreateIfMissing(file, QStringLiteral(":/location.db"), "Unable to (re-)create default location database")) {
+    case Template::Recreated:
+        return true;
+    case Template::Failed:
+        return false;
+    case Template::Present:
+        break;
+    }
+
+    // a connection of our own: "location" may not be set up where this runs
+    const QString name = QStringLiteral("validatelocation");
+    bool readable = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(LMCStartupHandler::sqliteDriver(), name);
+        db.setDatabaseName(file);
+        readable = openReadable(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return readable;
+}
