@@ -9,6 +9,7 @@
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/other/lmc_resolutioncache.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
+#include "singletons/scripts/lmc_scriptsfiledialog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -652,9 +653,7 @@ void LMCFileFolderModel::setFolderFileDialog(QString val) {
     Q_EMIT folderFileDialogExistsChanged();
     scheduleFileDialogReload();
     if(!val.isEmpty()) {
-        QFile f(LMCConfigFiles::get().fileDialogLastLocationFile());
-        if(f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(val.toUtf8());
+        LMCScriptsFileDialog::storeLastLocation(val);
     }
 }
 

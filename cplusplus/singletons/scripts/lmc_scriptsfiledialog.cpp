@@ -1,0 +1,557 @@
+#include "lmc_scriptsfiledialog.h"
+
+#include "images/lmc_imagehandler.h"
+#include "lmc_configfiles.h"
+#include "lmc_settingscpp.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
+
+const QString LMCScriptsFileDialog::nsMime = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
+const QString LMCScriptsFileDialog::nsBookmark = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
+const QString LMCScriptsFileDialog::nsPrivate = QStringLiteral("http://www.kde.org/kdepriv");
+const QString LMCScriptsFileDialog::ownerBookmark = QStringLiteral("http://freedesktop.org");
+const QString LMCScriptsFileDialog::ownerPrivate = QStringLiteral("http://www.kde.org");
+
+namespace {
+
+QDomElement firstDescendant(const QDomElement &e, const QString &name) {
+    return e.elementsByTagName(name).item(0).toElement();
+}
+
+QString textOfFirst(const QDomElement &e, const QString &name, const QString &fallback = QString()) {
+    const QDomElement d = firstDescendant(e, name);
+    return d.isNull() ? fallback : d.text();
+}
+
+void setText(QDomElement e, const QString &text) {
+    while(e.hasChildNodes())
+        e.removeChild(e.firstChild());
+    e.appendChild(e.ownerDocument().createTextNode(text));
+}
+
+QDomElement textElement(QDomDocument &doc, const QString &name, const QString &text) {
+    QDomElement e = doc.createElement(name);
+    e.appendChild(doc.createTextNode(text));
+    return e;
+}
+
+// all bookmarks at any depth, in document order; a copy, as the edits change the tree
+QList<QDomElement> bookmarksOf(const QDomDocument &doc) {
+    QList<QDomElement> ret;
+    const QDomNodeList list = doc.elementsByTagName(QStringLiteral("bookmark"));
+    for(int i = 0; i < list.count(); ++i)
+        ret << list.item(i).toElement();
+    return ret;
+}
+
+bool hasIdElement(const QDomElement &bm) { return !firstDescendant(bm, QStringLiteral("ID")).isNull(); }
+QString idOf(const QDomElement &bm) { return textOfFirst(bm, QStringLiteral("ID")); }
+
+QString decodedHref(const QDomElement &bm) {
+    return QUrl::fromPercentEncoding(bm.attribute(QStringLiteral("href")).toUtf8());
+}
+
+bool isFileBookmark(const QDomElement &bm) { return decodedHref(bm).startsWith(QLatin1String("file:")); }
+
+bool isTrashBookmark(const QDomElement &bm) {
+    const QString href = decodedHref(bm);
+    return href == QLatin1String("trash:") || href == QLatin1String("trash:/");
+}
+
+// The href is a URL: reading it as one keeps a name holding "%41" as it is and
+// gives an absolute path for every form of the file scheme.
+QString folderOf(const QDomElement &bm) { return QUrl(bm.attribute(QStringLiteral("href"))).toLocalFile(); }
+
+QStringList countedIds(const QDomDocument &doc) {
+    QStringList ids;
+    for(const QDomElement &bm : bookmarksOf(doc))
+        if(isFileBookmark(bm) || isTrashBookmark(bm))
+            ids << idOf(bm);
+    return ids;
+}
+
+QDomElement findById(const QDomDocument &doc, const QString &id) {
+    for(const QDomElement &bm : bookmarksOf(doc))
+        if(hasIdElement(bm) && idOf(bm) == id)
+            return bm;
+    return QDomElement();
+}
+
+// number "/" counter, the counter the smallest that makes the id new
+QString makeId(qint64 number, const QStringList &taken) {
+    for(int counter = 0;; ++counter) {
+        const QString id = QString::number(number) + QLatin1Char('/') + QString::number(counter);
+        if(!taken.contains(id))
+            return id;
+    }
+}
+
+QDomElement desktopMetadata(QDomDocument &doc, const QString &icon) {
+    QDomElement meta = doc.createElement(QStringLiteral("metadata"));
+    meta.setAttribute(QStringLiteral("owner"), LMCScriptsFileDialog::ownerBookmark);
+    QDomElement iconElement = doc.createElement(QStringLiteral("bookmark:icon"));
+    iconElement.setAttribute(QStringLiteral("name"), icon);
+    meta.appendChild(iconElement);
+    return meta;
+}
+
+QDomElement privateMetadata(QDomDocument &doc, const QString &id, const QDomElement &hidden, bool systemItem) {
+    QDomElement meta = doc.createElement(QStringLiteral("metadata"));
+    meta.setAttribute(QStringLiteral("owner"), LMCScriptsFileDialog::ownerPrivate);
+    meta.appendChild(textElement(doc, QStringLiteral("ID"), id));
+    meta.appendChild(hidden);
+    meta.appendChild(textElement(doc, QStringLiteral("isSystemItem"), systemItem ? QStringLiteral("true") : QStringLiteral("false")));
+    return meta;
+}
+
+QDomElement privateMetadata(QDomDocument &doc, const QString &id) {
+    return privateMetadata(doc, id, textElement(doc, QStringLiteral("IsHidden"), QStringLiteral("false")), false);
+}
+
+QDomElement firstPrivateMetadata(const QDomElement &bm) {
+    const QDomNodeList list = bm.elementsByTagName(QStringLiteral("metadata"));
+    for(int i = 0; i < list.count(); ++i) {
+        const QDomElement m = list.item(i).toElement();
+        if(m.attribute(QStringLiteral("owner")) == LMCScriptsFileDialog::ownerPrivate)
+            return m;
+    }
+    return QDomElement();
+}
+
+QDomElement newBookmark(QDomDocument &doc, const QString &path, const QString &title, const QString &icon, const QString &id,
+                        bool systemItem) {
+    QDomElement bm = doc.createElement(QStringLiteral("bookmark"));
+    bm.setAttribute(QStringLiteral("href"), QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()));
+    bm.appendChild(textElement(doc, QStringLiteral("title"), title));
+    QDomElement info = doc.createElement(QStringLiteral("info"));
+    info.appendChild(desktopMetadata(doc, icon));
+    info.appendChild(privateMetadata(doc, id, textElement(doc, QStringLiteral("IsHidden"), QStringLiteral("false")), systemItem));
+    bm.appendChild(info);
+    return bm;
+}
+
+// Gives a bookmark written elsewhere the id it lacks, adding only the metadata it misses.
+void repairId(QDomDocument &doc, QDomElement bm, const QString &id) {
+    // an empty ID element takes the id: another one after it would never be read
+    QDomElement existing = firstDescendant(bm, QStringLiteral("ID"));
+    if(!existing.isNull()) {
+        setText(existing, id);
+        return;
+    }
+    QDomElement info = firstDescendant(bm, QStringLiteral("info"));
+    if(info.isNull()) {
+        info = doc.createElement(QStringLiteral("info"));
+        info.appendChild(desktopMetadata(doc, QStringLiteral("folder")));
+        info.appendChild(privateMetadata(doc, id));
+        bm.appendChild(info);
+        return;
+    }
+    if(firstDescendant(bm, QStringLiteral("metadata")).isNull()) {
+        info.appendChild(desktopMetadata(doc, QStringLiteral("folder")));
+        info.appendChild(privateMetadata(doc, id));
+        return;
+    }
+    QDomElement priv = firstPrivateMetadata(bm);
+    if(!priv.isNull())
+        priv.appendChild(textElement(doc, QStringLiteral("ID"), id));
+    else
+        info.appendChild(privateMetadata(doc, id));
+}
+
+QString folderName(const QString &path) { return QFileInfo(QDir::cleanPath(path)).fileName(); }
+
+QString placesFile() { return LMCConfigFiles::get().userPlacesXbelFile(); }
+
+int rootCount(const QDomDocument &doc) { return doc.elementsByTagName(QStringLiteral("xbel")).count(); }
+
+// Replaces the file only once all of data is written. Unbuffered, as a buffered save
+// file takes a short write (a full disk, a size limit) for success and commits the
+// cut file.
+bool saveWhole(const QString &path, const QByteArray &data, QString *error) {
+    QSaveFile file(path);
+    if(!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    if(file.write(data) != data.size()) {
+        *error = QStringLiteral("the write was cut short");
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if(!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LMCScriptsFileDialog::LMCScriptsFileDialog() {
+    // made first, gone last: a count still running at exit reads its suffixes
+    LMCImageHandler::get();
+    // the counts take turns on one lock: a second thread would only wait
+    m_countPool.setMaxThreadCount(1);
+}
+
+LMCScriptsFileDialog::~LMCScriptsFileDialog() {
+    m_countPool.clear();
+    m_countPool.waitForDone();
+}
+
+bool LMCScriptsFileDialog::readDocument(QDomDocument &doc) {
+    QFile file(placesFile());
+    if(!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Unable to open file to read user places. Either file doesn't exist (yet) or cannot be read...";
+        return false;
+    }
+    if(!doc.setContent(&file)) {
+        qWarning() << "Unable to read user places. Either file doesn't exist (yet) or cannot be read...";
+        return false;
+    }
+    return true;
+}
+
+void LMCScriptsFileDialog::writeDocument(const QDomDocument &doc) {
+    QString error;
+    if(!saveWhole(placesFile(), doc.toByteArray(1), &error))
+        qWarning() << "LMCScriptsFileDialog::writeDocument: unable to write" << placesFile() << "-" << error;
+}
+
+QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
+
+    qDebug() << "args: performEmptyCheck =" << performEmptyCheck;
+
+    if(!QFile::exists(placesFile())) {
+        qDebug() << "Loading default user_places.xbel file";
+        QString error;
+        if(!saveWhole(placesFile(),
+                      QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel xmlns:mime=\"") + nsMime.toUtf8() +
+                          QByteArray("\" xmlns:bookmark=\"") + nsBookmark.toUtf8() + QByteArray("\">\n</xbel>"),
+                      &error))
+            qWarning() << "LMCScriptsFileDialog::getPlaces: unable to write" << placesFile() << "-" << error;
+    }
+
+    QDomDocument doc;
+    if(!readDocument(doc))
+        return QVariantList();
+
+    const QString homeName = QStandardPaths::displayName(QStandardPaths::HomeLocation);
+    QStringList taken = countedIds(doc);
+    bool changed = false;
+    QVariantList ret;
+    for(const QDomElement &bm : bookmarksOf(doc)) {
+        if(!isFileBookmark(bm))
+            continue;
+        const QString title = textOfFirst(bm, QStringLiteral("title"));
+        QString icon = firstDescendant(bm, QStringLiteral("bookmark:icon")).attribute(QStringLiteral("name"));
+        QString id = idOf(bm);
+        const QString hidden = textOfFirst(bm, QStringLiteral("IsHidden"), QStringLiteral("false"));
+        if(id.isEmpty()) {
+            // ids made here join the list at once: two bookmarks repaired together
+            // must not share one
+            id = makeId(QDateTime::currentSecsSinceEpoch(), taken);
+            taken << id;
+            repairId(doc, bm, id);
+            changed = true;
+        }
+        // a home entry whose icon name was stored as a flag
+        if(icon == QLatin1String("true") && (title == QLatin1String("Home") || title == homeName))
+            icon = QStringLiteral("user-home");
+        ret << title << folderOf(bm) << icon << id << hidden;
+    }
+
+    if(changed)
+        writeDocument(doc);
+
+    if(ret.isEmpty() && performEmptyCheck) {
+        struct Standard {
+            QStandardPaths::StandardLocation location;
+            const char *title;
+            const char *icon;
+        };
+        static const Standard standard[] = {{QStandardPaths::HomeLocation, "Home", "user-home"},
+                                            {QStandardPaths::DesktopLocation, "Desktop", "user-desktop"},
+                                            {QStandardPaths::PicturesLocation, "Pictures", "folder-documents"},
+                                            {QStandardPaths::DownloadLocation, "Downloads", "folder-downloads"}};
+        for(const Standard &s : standard) {
+            QString title = QStandardPaths::displayName(s.location);
+            if(title.isEmpty())
+                title = QLatin1String(s.title);
+            addPlacesEntry(QStandardPaths::writableLocation(s.location), 0, title, QLatin1String(s.icon), true);
+        }
+        return getPlaces(false);
+    }
+
+    return ret;
+}
+
+void LMCScriptsFileDialog::addPlacesEntry(QString path, int pos, QString titlestring, QString icon, bool isSystemItem) {
+
+    qDebug() << "args: path =" << path;
+    qDebug() << "args: pos =" << pos;
+    qDebug() << "args: titlestring =" << titlestring;
+    qDebug() << "args: icon =" << icon;
+    qDebug() << "args: isSystemItem =" << isSystemItem;
+
+    QDomDocument doc;
+    if(!readDocument(doc))
+        return;
+
+    const QStringList ids = countedIds(doc);
+    const QString id = makeId(QDateTime::currentMSecsSinceEpoch(), ids);
+
+    QDomElement root = doc.elementsByTagName(QStringLiteral("xbel")).item(0).toElement();
+    if(root.isNull()) {
+        root = doc.createElement(QStringLiteral("xbel"));
+        root.setAttribute(QStringLiteral("xmlns:bookmark"), nsBookmark);
+        root.setAttribute(QStringLiteral("xmlns:kdepriv"), nsPrivate);
+        root.setAttribute(QStringLiteral("xmlns:mime"), nsMime);
+        doc.appendChild(root);
+    }
+
+    if(ids.isEmpty()) {
+        const QString title = titlestring.isEmpty() ? folderName(path) : titlestring;
+        root.appendChild(newBookmark(doc, path, title, icon, id, isSystemItem));
+    } else {
+        // a row past the end appends after the last bookmark
+        const int index = qBound(0, pos - 2, int(ids.size()) - 1);
+        const QString anchorId = ids.at(index);
+        const QDomElement anchor = anchorId.isEmpty() ? bookmarksOf(doc).value(0) : findById(doc, anchorId);
+        if(!anchor.isNull() && anchor.parentNode() == root)
+            root.insertAfter(newBookmark(doc, path, folderName(path), icon, id, false), anchor);
+    }
+
+    writeDocument(doc);
+}
+
+void LMCScriptsFileDialog::deletePlacesEntry(QString id) {
+
+    qDebug() << "args: id =" << id;
+
+    QDomDocument doc;
+    if(!readDocument(doc))
+        return;
+
+    const QDomElement bm = findById(doc, id);
+    if(!bm.isNull()) {
+        const int roots = rootCount(doc);
+        if(roots != 1) {
+            qWarning() << "ERROR: Expected exactly 1 xbel tag, but found" << roots;
+            return;
+        }
+        doc.elementsByTagName(QStringLiteral("xbel")).item(0).removeChild(bm);
+    }
+
+    writeDocument(doc);
+}
+
+void LMCScriptsFileDialog::hidePlacesEntry(QString id, bool hidden) {
+
+    qDebug() << "args: id =" << id;
+    qDebug() << "args: hidden =" << hidden;
+
+    QDomDocument doc;
+    if(!readDocument(doc))
+        return;
+
+    const QString value = hidden ? QStringLiteral("true") : QStringLiteral("false");
+    QStringList taken = countedIds(doc);
+    for(QDomElement bm : bookmarksOf(doc)) {
+        if(idOf(bm) != id)
+            continue;
+        QDomElement flag = firstDescendant(bm, QStringLiteral("IsHidden"));
+        if(!flag.isNull()) {
+            // an empty flag is set too: left empty the entry could never be hidden
+            setText(flag, value);
+            continue;
+        }
+        flag = textElement(doc, QStringLiteral("IsHidden"), value);
+        QDomElement priv = firstPrivateMetadata(bm);
+        if(!priv.isNull()) {
+            priv.appendChild(flag);
+            continue;
+        }
+        const QString newId = makeId(QDateTime::currentSecsSinceEpoch(), taken);
+        taken << newId;
+        QDomElement info = firstDescendant(bm, QStringLiteral("info"));
+        if(info.isNull()) {
+            info = doc.createElement(QStringLiteral("info"));
+            bm.appendChild(info);
+        }
+        info.appendChild(privateMetadata(doc, newId, flag, false));
+    }
+
+    writeDocument(doc);
+}
+
+void LMCScriptsFileDialog::movePlacesEntry(QString id, bool moveDown, int howmany) {
+
+    qDebug() << "args: id =" << id;
+    qDebug() << "args: moveDown =" << moveDown;
+    qDebug() << "args: howmany =" << howmany;
+
+    QDomDocument doc;
+    if(!readDocument(doc))
+        return;
+
+    const QStringList ids = countedIds(doc);
+    const int n = int(ids.size());
+    const int k = int(ids.indexOf(id));
+
+    QDomElement moved = findById(doc, id);
+    if(!moved.isNull()) {
+        int target = -1;
+        bool before = false;
+        if(moveDown) {
+            target = qMin(n - 1, k + howmany);
+        } else {
+            const int c = k - howmany - 1;
+            target = qMax(c, 0);
+            before = c < 0;
+        }
+        const QDomElement targetElement = (target >= 0 && target < n) ? findById(doc, ids.at(target)) : QDomElement();
+        if(!targetElement.isNull()) {
+            const int roots = rootCount(doc);
+            if(roots != 1) {
+                qWarning() << "ERROR: Expected exactly 1 xbel tag, but found" << roots;
+                return;
+            }
+            QDomElement root = doc.elementsByTagName(QStringLiteral("xbel")).item(0).toElement();
+            if(targetElement != moved && targetElement.parentNode() == root) {
+                // a bookmark inside a folder leaves it for its place beside the target
+                moved.parentNode().removeChild(moved);
+                if(before)
+                    root.insertBefore(moved, targetElement);
+                else
+                    root.insertAfter(moved, targetElement);
+            }
+        }
+    }
+
+    writeDocument(doc);
+}
+
+QString LMCScriptsFileDialog::getUniquePlacesId() {
+    QDomDocument doc;
+    if(!readDocument(doc))
+        return QString();
+    return makeId(QDateTime::currentSecsSinceEpoch(), countedIds(doc));
+}
+
+QString LMCScriptsFileDialog::getLastLocation() {
+    QFile file(LMCConfigFiles::get().fileDialogLastLocationFile());
+    if(!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString folder = QString::fromUtf8(file.readAll()).trimmed();
+    return (!folder.isEmpty() && QFileInfo(folder).isDir()) ? folder : QString();
+}
+
+void LMCScriptsFileDialog::setLastLocation(QString fname) {
+    qDebug() << "args: fname =" << fname;
+    storeLastLocation(fname);
+}
+
+bool LMCScriptsFileDialog::storeLastLocation(const QString &folder) {
+    QString error;
+    if(saveWhole(LMCConfigFiles::get().fileDialogLastLocationFile(), folder.toUtf8(), &error))
+        return true;
+    qWarning() << "LMCScriptsFileDialog::storeLastLocation: unable to write" << LMCConfigFiles::get().fileDialogLastLocationFile() << "-"
+               << error;
+    return false;
+}
+
+bool LMCScriptsFileDialog::isTemporaryVolume(const QByteArray &fileSystemType) {
+    const QByteArray lower = fileSystemType.toLower();
+    return lower == "tmpfs" || lower == "squashfs" || (lower.startsWith("fuse") && fileSystemType.endsWith("AppImage"));
+}
+
+QVariantList LMCScriptsFileDialog::getDevices() {
+    const bool showTemporary = LMCSettingsCPP::get().getFiledialogDevicesShowTmpfs();
+    QVariantList ret;
+    for(const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if(!volume.isValid())
+            continue;
+        const QByteArray fs = volume.fileSystemType();
+        if(!showTemporary && isTemporaryVolume(fs))
+            continue;
+        QString name = volume.name();
+        if(name.isEmpty())
+            name = QDir::toNativeSeparators(volume.rootPath());
+        ret << name << qint64(volume.bytesTotal()) << QString::fromUtf8(fs) << volume.rootPath();
+    }
+    return ret;
+}
+
+QString LMCScriptsFileDialog::getSiblingFolder(QString currentFolder, int direction) {
+
+    qDebug() << "args: currentFolder =" << currentFolder;
+    qDebug() << "args: direction =" << direction;
+
+    QFileInfo info(currentFolder);
+    const QString folder = QDir::cleanPath(info.isFile() ? info.absolutePath() : info.absoluteFilePath());
+    const QFileInfo folderInfo(folder);
+    const QString name = folderInfo.fileName();
+    const QDir parent(folderInfo.absolutePath());
+    const QStringList siblings = parent.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+
+    qDebug() << folder << siblings << QStringLiteral("//") + name;
+
+    const int index = name.isEmpty() ? -1 : int(siblings.indexOf(name));
+    if(index < 0) {
+        qWarning() << "Current folder not found... not sure what to do.";
+        return QString();
+    }
+    int sibling = -1;
+    if(direction == -1)
+        sibling = index - 1;
+    else if(direction == 1)
+        sibling = index + 1;
+    if(sibling < 0 || sibling >= siblings.size())
+        return QString();
+    // filePath keeps the root's children free of a doubled slash
+    return parent.filePath(siblings.at(sibling));
+}
+
+int LMCScriptsFileDialog::getNumberOfFilesInFolder(QString path) {
+
+    // milliseconds: a folder changed twice within a second gets a new count
+    const QString key = path + QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
+
+    QMutexLocker lock(&folderCountMutex);
+    const auto cached = folderCountCache.constFind(key);
+    if(cached != folderCountCache.constEnd())
+        return cached.value();
+
+    // a copy, taken under the image handler's lock
+    const QSet<QString> suffixes = LMCImageHandler::get().getEnabledSuffixes(QStringLiteral("all"));
+    int count = 0;
+    // files only, hidden ones left out; a name counts when the text after any of its
+    // dots is an enabled suffix, as "*.<suffix>" would match it ignoring case
+    QDirIterator it(path, QDir::Files);
+    while(it.hasNext()) {
+        it.next();
+        const QString name = it.fileName().toLower();
+        for(qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0; dot = name.indexOf(QLatin1Char('.'), dot + 1)) {
+            if(suffixes.contains(name.mid(dot + 1))) {
+                ++count;
+                break;
+            }
+        }
+    }
+    folderCountCache.insert(key, count);
+    return count;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <QVariantList>
+
+class QDomDocument;
+
+// The file dialog's back end: its places (bookmarked folders) in an XBEL file of the
+// desktops' layout, so that bookmarks written by their file dialogs are understood;
+// the last folder it showed; the mounted devices; a folder's siblings; the number of
+// images in a folder.
+//
+// Every places operation reads the whole file, edits the document and writes it
+// back whole through a save file: a write that fails keeps the previous file. Only
+// the image count runs off the GUI thread, on a pool of its own.
+class LMCScriptsFileDialog : public QObject {
+
+    Q_OBJECT
+
+public:
+    static LMCScriptsFileDialog &get() {
+        static LMCScriptsFileDialog instance;
+        return instance;
+    }
+
+    LMCScriptsFileDialog(const LMCScriptsFileDialog &) = delete;
+    LMCScriptsFileDialog &operator=(const LMCScriptsFileDialog &) = delete;
+    ~LMCScriptsFileDialog() override;
+
+    // Five strings per folder bookmark: title, folder path, icon, id, hidden flag.
+    // A missing file is created; an empty list gets the four standard folders.
+    QVariantList getPlaces(bool performEmptyCheck);
+    // pos counts the panel's rows: 0 is its heading, 1 the first bookmark
+    void addPlacesEntry(QString path, int pos, QString titlestring, QString icon, bool isSystemItem);
+    void deletePlacesEntry(QString id);
+    void hidePlacesEntry(QString id, bool hidden);
+    void movePlacesEntry(QString id, bool moveDown, int howmany);
+    QString getUniquePlacesId();
+
+    QString getLastLocation();
+    void setLastLocation(QString fname);
+    // the one writer of the last-location file, also used by the folder model
+    static bool storeLastLocation(const QString &folder);
+
+    // four values per volume: name, total bytes, file-system type, root path
+    QVariantList getDevices();
+    static bool isTemporaryVolume(const QByteArray &fileSystemType);
+
+    QString getSiblingFolder(QString currentFolder, int direction);
+
+    // Blocking; the facade runs it on countPool().
+    int getNumberOfFilesInFolder(QString path);
+    QThreadPool &countPool() { return m_countPool; }
+
+    // the namespaces and metadata owners of the desktops' places files
+    static const QString nsMime;
+    static const QString nsBookmark;
+    static const QString nsPrivate;
+    static const QString ownerBookmark;
+    static const QString ownerPrivate;
+
+private:
+    LMCScriptsFileDialog();
+
+    static bool readDocument(QDomDocument &doc);
+    static void writeDocument(const QDomDocument &doc);
+
+    QMutex folderCountMutex;
+    QHash<QString, int> folderCountCache;
+    QThreadPool m_countPool;
+};

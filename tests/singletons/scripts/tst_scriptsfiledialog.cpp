@@ -1,0 +1,539 @@
+#include "singletons/scripts/lmc_scriptsfiledialog.h"
+#include "singletons/scripts/lmc_scriptsfiledialogqml.h"
+
+#include "../../helpers/lmc_testmain.h"
+#include "lmc_configfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+// The places file as the desktops write it: every case starts from a fixture (or
+// none) and checks the file by reading it back with a namespace-aware XML reader.
+class TestScriptsFileDialog : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+    static LMCScriptsFileDialog &s() { return LMCScriptsFileDialog::get(); }
+    static QString file() { return LMCConfigFiles::get().userPlacesXbelFile(); }
+
+    static const char *openWarning() {
+        return "Unable to open file to read user places. Either file doesn't exist (yet) or cannot be read...";
+    }
+
+    // one bookmark of the fixtures: ID and IsHidden are left out when empty ("-")
+    static QString bookmark(const QString &href, const QString &title, const QString &id, const QString &hidden = "false",
+                            const QString &icon = "folder") {
+        QString priv;
+        if(id != "-")
+            priv += "<ID>" + id + "</ID>";
+        if(hidden != "-")
+            priv += "<IsHidden>" + hidden + "</IsHidden>";
+        return QString("<bookmark href=\"%1\"><title>%2</title><info><metadata owner=\"%3\"><bookmark:icon name=\"%4\"/></metadata>"
+                       "<metadata owner=\"%5\">%6<isSystemItem>false</isSystemItem></metadata></info></bookmark>\n")
+            .arg(href, title, LMCScriptsFileDialog::ownerBookmark, icon, LMCScriptsFileDialog::ownerPrivate, priv);
+    }
+    static QString place(const QString &name, const QString &id) { return bookmark("file:///places/" + name, name, id); }
+
+    static void writeFixture(const QString &body) {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString doc = QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n"
+                                    "<xbel xmlns:bookmark=\"%1\" xmlns:kdepriv=\"%2\" xmlns:mime=\"%3\">\n%4</xbel>\n")
+                                .arg(LMCScriptsFileDialog::nsBookmark, LMCScriptsFileDialog::nsPrivate, LMCScriptsFileDialog::nsMime, body);
+        f.write(doc.toUtf8());
+    }
+    // A, B, C and D at the root, E inside a folder, a trash entry last
+    static QString fourAndNested() {
+        return place("A", "a/0") + place("B", "b/0") + place("C", "c/0") + place("D", "d/0") +
+               "<folder><title>Group</title>" + place("E", "e/0") + "</folder>\n" + bookmark("trash:/", "Trash", "t/0");
+    }
+
+    // Per bookmark in document order: parent element, href, title, icon, ID, IsHidden,
+    // isSystemItem ("-" when absent, "!ns" for an icon outside the bookmarks namespace).
+    static QList<QStringList> structure(QString *error = nullptr) {
+        QList<QStringList> rows;
+        QFile f(file());
+        if(!f.open(QIODevice::ReadOnly)) {
+            if(error)
+                *error = "missing";
+            return rows;
+        }
+        QXmlStreamReader r(&f);
+        QStringList stack;
+        qsizetype current = -1;
+        static const QStringList texts = {"title", "", "ID", "IsHidden", "isSystemItem"};
+        while(!r.atEnd()) {
+            r.readNext();
+            if(r.isStartElement()) {
+                const QString name = r.qualifiedName().toString();
+                if(name == "bookmark") {
+                    rows << QStringList{stack.value(stack.size() - 1), r.attributes().value("href").toString(), "-", "-", "-", "-", "-"};
+                    current = rows.size() - 1;
+                } else if(current >= 0 && name == "bookmark:icon") {
+                    if(rows[current][3] == "-")
+                        rows[current][3] = r.namespaceUri() == LMCScriptsFileDialog::nsBookmark ? r.attributes().value("name").toString() : "!ns";
+                } else if(current >= 0 && !name.isEmpty() && texts.contains(name)) {
+                    const qsizetype column = 2 + texts.indexOf(name);
+                    const QString text = r.readElementText();
+                    if(rows[current][column] == "-")
+                        rows[current][column] = text;
+                    continue;
+                }
+                stack << name;
+            } else if(r.isEndElement()) {
+                stack.removeLast();
+                if(r.qualifiedName() == QLatin1String("bookmark"))
+                    current = -1;
+            }
+        }
+        if(error)
+            *error = r.hasError() ? r.errorString() : QString();
+        return rows;
+    }
+    // titles in document order, those inside a folder marked
+    static QStringList order() {
+        QStringList out;
+        for(const QStringList &row : structure())
+            out << (row[0] == "folder" ? "folder/" + row[2] : row[2]);
+        return out;
+    }
+    static QList<QStringList> rowsOf(const QVariantList &places) {
+        QList<QStringList> out;
+        for(int i = 0; i + 4 < places.size(); i += 5)
+            out << QStringList{places[i].toString(), places[i + 1].toString(), places[i + 2].toString(), places[i + 3].toString(),
+                               places[i + 4].toString()};
+        return out;
+    }
+    static ino_t inode() {
+        struct stat st;
+        return ::stat(QFile::encodeName(file()).constData(), &st) == 0 ? st.st_ino : 0;
+    }
+    static QByteArray bytes() {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.filePath("data").toUtf8());
+        // the standard folders of the default entries
+        qputenv("HOME", m_tmp.filePath("home").toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_tmp.filePath("config").toUtf8());
+        QDir().mkpath(m_tmp.filePath("home"));
+        QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+        QDir().mkpath(LMCConfigFiles::get().cacheDir());
+    }
+    void init() { QFile::remove(file()); }
+
+    // The first listing writes the skeleton and then the four standard folders; only
+    // the first keeps its display name and counts as a system entry.
+    void noFileGivesDefaults() {
+        QCOMPARE(s().getPlaces(false), QVariantList());
+        QCOMPARE(bytes(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel xmlns:mime=\"") + LMCScriptsFileDialog::nsMime.toUtf8() +
+                              "\" xmlns:bookmark=\"" + LMCScriptsFileDialog::nsBookmark.toUtf8() + "\">\n</xbel>");
+
+        QFile::remove(file());
+        const QString home = m_tmp.filePath("home");
+        const QList<QStringList> listed = rowsOf(s().getPlaces(true));
+        QCOMPARE(listed.size(), 4);
+        const QStringList paths{home, home + "/Downloads", home + "/Pictures", home + "/Desktop"};
+        const QStringList titles{QStandardPaths::displayName(QStandardPaths::HomeLocation), "Downloads", "Pictures", "Desktop"};
+        const QStringList icons{"user-home", "folder-downloads", "folder-documents", "user-desktop"};
+        QStringList ids;
+        for(int i = 0; i < 4; ++i) {
+            QCOMPARE(listed[i][0], titles[i]);
+            QCOMPARE(listed[i][1], paths[i]);
+            QCOMPARE(listed[i][2], icons[i]);
+            QCOMPARE(listed[i][4], "false");
+            QVERIFY2(QRegularExpression("^\\d{13}/\\d+$").match(listed[i][3]).hasMatch(), qPrintable(listed[i][3]));
+            ids << listed[i][3];
+        }
+        ids.removeDuplicates();
+        QCOMPARE(ids.size(), 4);
+
+        QString error;
+        const QList<QStringList> rows = structure(&error);
+        QCOMPARE(error, QString());
+        QCOMPARE(rows.size(), 4);
+        for(int i = 0; i < 4; ++i) {
+            QCOMPARE(rows[i][0], "xbel");
+            QCOMPARE(rows[i][1], QString::fromLatin1(QUrl::fromLocalFile(paths[i]).toEncoded()));
+            QCOMPARE(rows[i][3], icons[i]);
+            QCOMPARE(rows[i][5], "false");
+            QCOMPARE(rows[i][6], i == 0 ? "true" : "false");
+        }
+    }
+
+    // Only file bookmarks are listed, at any depth; hrefs are read as URLs.
+    void listing_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("expected"); // title|path|icon|id|hidden per entry
+
+        QTest::newRow("written by a desktop")
+            << bookmark("file:///home/u", "Home", "1600000000/0", "-", "user-home") + bookmark("remote:/", "Network", "1600000000/1") +
+                   bookmark("trash:/", "Trash", "1600000000/2", "-", "user-trash") +
+                   bookmark("file:///home/u/My%20Pictures", "My Pictures", "1600000000/3", "true") +
+                   bookmark("file:///home/u/caf%C3%A9%2541", "Café", "1600000000/4") + bookmark("file:///mnt/a%23b", "Hash", "1600000000/5")
+            << QStringList{"Home|/home/u|user-home|1600000000/0|false", "My Pictures|/home/u/My Pictures|folder|1600000000/3|true",
+                           "Café|/home/u/café%41|folder|1600000000/4|false", "Hash|/mnt/a#b|folder|1600000000/5|false"};
+        QTest::newRow("nested folders")
+            << place("A", "a/0") + "<folder><title>Outer</title><folder><title>Inner</title>" + place("B", "b/0") + "</folder></folder>\n"
+            << QStringList{"A|/places/A|folder|a/0|false", "B|/places/B|folder|b/0|false"};
+        QTest::newRow("forms of the file scheme")
+            << bookmark("file:/one", "one", "1/0") + bookmark("file:///two", "two", "2/0")
+            << QStringList{"one|/one|folder|1/0|false", "two|/two|folder|2/0|false"};
+        QTest::newRow("only trash") << bookmark("trash:/", "Trash", "t/0") + bookmark("trash:", "Trash 2", "t/1") << QStringList();
+        QTest::newRow("icon stored as a flag")
+            << bookmark("file:///h", "Home", "h/0", "false", "true") + bookmark("file:///o", "Other", "o/0", "false", "true")
+            << QStringList{"Home|/h|user-home|h/0|false", "Other|/o|true|o/0|false"};
+    }
+    void listing() {
+        QFETCH(QString, body);
+        QFETCH(QStringList, expected);
+        writeFixture(body);
+        const ino_t before = inode();
+        QStringList listed;
+        for(const QStringList &row : rowsOf(s().getPlaces(false)))
+            listed << row.join('|');
+        QCOMPARE(listed, expected);
+        QCOMPARE(inode(), before); // nothing to repair: not rewritten
+    }
+
+    // A bookmark without id gets one, and only the metadata it lacks, at the first
+    // listing; the second listing finds nothing to do.
+    void missingIdsRepairedOnce_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("after"); // icon, ID present, IsHidden, isSystemItem of the repaired one
+        QTest::newRow("no info") << "<bookmark href=\"file:///x\"><title>X</title></bookmark>" << QStringList{"folder", "false", "false"};
+        QTest::newRow("info without metadata") << "<bookmark href=\"file:///x\"><title>X</title><info/></bookmark>"
+                                               << QStringList{"folder", "false", "false"};
+        QTest::newRow("only the icon")
+            << QString("<bookmark href=\"file:///x\"><title>X</title><info><metadata owner=\"%1\"><bookmark:icon name=\"user-home\"/>"
+                       "</metadata></info></bookmark>")
+                   .arg(LMCScriptsFileDialog::ownerBookmark)
+            << QStringList{"user-home", "false", "false"};
+        QTest::newRow("private metadata without ID") << bookmark("file:///x", "X", "-", "true") << QStringList{"folder", "true", "false"};
+        QTest::newRow("empty ID") << bookmark("file:///x", "X", "", "false") << QStringList{"folder", "false", "false"};
+    }
+    void missingIdsRepairedOnce() {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, after);
+        // two of them: repaired together they must not share an id
+        const QString second = QString(entry).replace("file:///x", "file:///y").replace("<title>X", "<title>Y");
+        writeFixture(place("A", "a/0") + entry + second);
+        const QList<QStringList> first = rowsOf(s().getPlaces(false));
+        QCOMPARE(first.size(), 3);
+        QVERIFY(!first[1][3].isEmpty());
+        QVERIFY(!first[2][3].isEmpty());
+        QVERIFY(first[1][3] != first[2][3]);
+        QVERIFY(first[1][3] != "a/0");
+
+        QString error;
+        const QList<QStringList> rows = structure(&error);
+        QCOMPARE(error, QString());
+        for(int i = 1; i < 3; ++i) {
+            QCOMPARE(rows[i][4], first[i][3]);
+            QCOMPARE((QStringList{rows[i][3], rows[i][5], rows[i][6]}), after);
+        }
+        const QByteArray written = bytes();
+        QCOMPARE(written.count("<ID>"), 3);
+
+        // the first listing reports the icon as it was read, the next the repaired one
+        const ino_t once = inode();
+        QList<QStringList> again = rowsOf(s().getPlaces(false));
+        for(int i = 1; i < 3; ++i) {
+            QCOMPARE(again[i][2], after[0]);
+            again[i][2] = first[i][2];
+        }
+        QCOMPARE(again, first);
+        QCOMPARE(inode(), once);
+        QCOMPARE(bytes(), written);
+    }
+
+    // With only trash entries the standard folders go after the first of them.
+    void trashOnlyGetsDefaultsAfterIt() {
+        writeFixture(bookmark("trash:/", "Trash", "t/0"));
+        const QString home = m_tmp.filePath("home");
+        QStringList paths;
+        for(const QStringList &row : rowsOf(s().getPlaces(true)))
+            paths << row[1];
+        QCOMPARE(paths, (QStringList{home + "/Downloads", home + "/Pictures", home + "/Desktop", home}));
+        QCOMPARE(order(), (QStringList{"Trash", "Downloads", "Pictures", "Desktop", "home"}));
+        for(const QStringList &row : structure().mid(1))
+            QCOMPARE(row[6], "false");
+    }
+
+    void operationsOnMissingFileCreateNothing_data() {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("add") << 0;
+        QTest::newRow("delete") << 1;
+        QTest::newRow("hide") << 2;
+        QTest::newRow("move") << 3;
+        QTest::newRow("unique id") << 4;
+    }
+    void operationsOnMissingFileCreateNothing() {
+        QFETCH(int, operation);
+        QTest::ignoreMessage(QtWarningMsg, openWarning());
+        switch(operation) {
+        case 0: s().addPlacesEntry("/tmp", 1, "", "folder", false); break;
+        case 1: s().deletePlacesEntry("a/0"); break;
+        case 2: s().hidePlacesEntry("a/0", true); break;
+        case 3: s().movePlacesEntry("a/0", true, 1); break;
+        case 4: QCOMPARE(s().getUniquePlacesId(), QString()); break;
+        }
+        QVERIFY(!QFile::exists(file()));
+    }
+
+    // pos counts the panel's rows (0 the heading): the new entry goes after the
+    // bookmark of the row above, always with its folder's name.
+    void add_data() {
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList tail{"D", "folder/E", "Trash"};
+        QTest::newRow("heading") << 0 << QStringList{"A", "new", "B", "C"} + tail;
+        QTest::newRow("row 1") << 1 << QStringList{"A", "new", "B", "C"} + tail;
+        QTest::newRow("row 2") << 2 << QStringList{"A", "new", "B", "C"} + tail;
+        QTest::newRow("row 3") << 3 << QStringList{"A", "B", "new", "C"} + tail;
+        QTest::newRow("row 5") << 5 << QStringList{"A", "B", "C", "D", "new", "folder/E", "Trash"};
+        // after the nested entry: not a child of the root, nothing is added
+        QTest::newRow("after nested") << 6 << QStringList{"A", "B", "C", "D", "folder/E", "Trash"};
+        QTest::newRow("after the last") << 7 << QStringList{"A", "B", "C", "D", "folder/E", "Trash", "new"};
+        QTest::newRow("past the end") << 40 << QStringList{"A", "B", "C", "D", "folder/E", "Trash", "new"};
+    }
+    void add() {
+        QFETCH(int, pos);
+        QFETCH(QStringList, expected);
+        writeFixture(fourAndNested());
+        s().addPlacesEntry("/somewhere/new", pos, "Ignored title", "folder-red", true);
+        QString error;
+        const QList<QStringList> rows = structure(&error);
+        QCOMPARE(error, QString());
+        QCOMPARE(order(), expected);
+        for(const QStringList &row : rows) {
+            if(row[2] != "new")
+                continue;
+            QCOMPARE(row[1], "file:///somewhere/new");
+            QCOMPARE(row[3], "folder-red");
+            QCOMPARE(row[5], "false");
+            QCOMPARE(row[6], "false");
+        }
+    }
+
+    // The first entry of an empty list keeps its title and system flag; names that
+    // look like percent-encoding, spaces and non-ASCII letters come back unchanged.
+    void addToEmptyListAndReadBack_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("listedTitle");
+        QTest::addColumn<QString>("href");
+        QTest::newRow("own title") << "/data/pics" << "Mine" << "Mine" << "file:///data/pics";
+        QTest::newRow("folder name") << "/data/pics/" << "" << "pics" << "file:///data/pics/";
+        QTest::newRow("percent, space, accent") << "/data/a%41 b é" << "" << "a%41 b é" << "file:///data/a%2541%20b%20%C3%A9";
+        QTest::newRow("hash and question mark") << "/data/x#1?y" << "" << "x#1?y" << "file:///data/x%231%3Fy";
+    }
+    void addToEmptyListAndReadBack() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QFETCH(QString, listedTitle);
+        QFETCH(QString, href);
+        writeFixture(QString());
+        s().addPlacesEntry(path, 1, title, "folder", true);
+        const QList<QStringList> rows = structure();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][1], href);
+        QCOMPARE(rows[0][6], "true");
+        const QList<QStringList> listed = rowsOf(s().getPlaces(false));
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed[0][0], listedTitle);
+        QCOMPARE(listed[0][1], path);
+    }
+
+    // ids made in a row stay apart, also within one millisecond
+    void addedIdsAreUnique() {
+        writeFixture(QString());
+        for(int i = 0; i < 12; ++i)
+            s().addPlacesEntry("/p/" + QString::number(i), 1, "", "folder", false);
+        QStringList ids;
+        for(const QStringList &row : structure())
+            ids << row[4];
+        QCOMPARE(ids.size(), 12);
+        ids.removeDuplicates();
+        QCOMPARE(ids.size(), 12);
+    }
+
+    void remove_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("middle") << "b/0" << QStringList{"A", "C", "D", "folder/E", "Trash"};
+        QTest::newRow("trash") << "t/0" << QStringList{"A", "B", "C", "D", "folder/E"};
+        QTest::newRow("nested stays") << "e/0" << QStringList{"A", "B", "C", "D", "folder/E", "Trash"};
+        QTest::newRow("unknown") << "zz/9" << QStringList{"A", "B", "C", "D", "folder/E", "Trash"};
+        QTest::newRow("empty id") << "" << QStringList{"A", "B", "C", "D", "folder/E", "Trash"};
+    }
+    void remove() {
+        QFETCH(QString, id);
+        QFETCH(QStringList, expected);
+        writeFixture(fourAndNested() + bookmark("file:///noid", "NoId", "-"));
+        expected << "NoId";
+        s().deletePlacesEntry(id);
+        QCOMPARE(order(), expected);
+    }
+
+    // a document with two roots is left alone
+    void twoRootsAreNotEdited_data() {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("delete") << false;
+        QTest::newRow("move") << true;
+    }
+    void twoRootsAreNotEdited() {
+        QFETCH(bool, move);
+        writeFixture("<folder><xbel>" + place("A", "a/0") + "</xbel></folder>" + place("B", "b/0"));
+        const QByteArray before = bytes();
+        const ino_t was = inode();
+        QTest::ignoreMessage(QtWarningMsg, "ERROR: Expected exactly 1 xbel tag, but found 2");
+        if(move)
+            s().movePlacesEntry("a/0", true, 1);
+        else
+            s().deletePlacesEntry("b/0");
+        QCOMPARE(bytes(), before);
+        QCOMPARE(inode(), was);
+    }
+
+    void hide_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("newId"); // the private metadata had to be made
+        QTest::newRow("flag present") << bookmark("file:///x", "X", "x/0", "false") << "x/0" << false;
+        QTest::newRow("flag empty") << bookmark("file:///x", "X", "x/0", "") << "x/0" << false;
+        QTest::newRow("no flag") << bookmark("file:///x", "X", "x/0", "-") << "x/0" << false;
+        QTest::newRow("no private metadata, by empty id")
+            << QString("<bookmark href=\"file:///x\"><title>X</title><info><metadata owner=\"%1\"><bookmark:icon name=\"folder\"/>"
+                       "</metadata></info></bookmark>")
+                   .arg(LMCScriptsFileDialog::ownerBookmark)
+            << "" << true;
+        QTest::newRow("no info, by empty id") << "<bookmark href=\"file:///x\"><title>X</title></bookmark>" << "" << true;
+    }
+    void hide() {
+        QFETCH(QString, entry);
+        QFETCH(QString, id);
+        QFETCH(bool, newId);
+        writeFixture(place("A", "a/0") + entry);
+        s().hidePlacesEntry(id, true);
+        QList<QStringList> rows = structure();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1][5], "true");
+        QCOMPARE(rows[0][5], "false");
+        QCOMPARE(rows[1][4] != "-" && rows[1][4] != id && !rows[1][4].isEmpty(), newId);
+        const QString nowId = rows[1][4];
+
+        s().hidePlacesEntry(nowId, false);
+        rows = structure();
+        QCOMPARE(rows[1][5], "false");
+        QCOMPARE(rows[1][4], nowId);
+        QCOMPARE(bytes().count("<IsHidden>"), 2);
+    }
+
+    // The panel passes the distance between the rows; ends stay ends.
+    void move_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<int>("howmany");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList same{"A", "B", "C", "D", "folder/E", "Trash"};
+        QTest::newRow("A down 1") << "a/0" << true << 1 << QStringList{"B", "A", "C", "D", "folder/E", "Trash"};
+        QTest::newRow("B down 2") << "b/0" << true << 2 << QStringList{"A", "C", "D", "B", "folder/E", "Trash"};
+        QTest::newRow("C up 1") << "c/0" << false << 1 << QStringList{"A", "C", "B", "D", "folder/E", "Trash"};
+        QTest::newRow("D up 3") << "d/0" << false << 3 << QStringList{"D", "A", "B", "C", "folder/E", "Trash"};
+        QTest::newRow("A up 1") << "a/0" << false << 1 << same;
+        QTest::newRow("last down 1") << "t/0" << true << 1 << same;
+        QTest::newRow("B down past the end") << "b/0" << true << 9 << QStringList{"A", "C", "D", "folder/E", "Trash", "B"};
+        QTest::newRow("next to nested") << "d/0" << true << 1 << same;
+        QTest::newRow("nested leaves its folder") << "e/0" << false << 2 << QStringList{"A", "B", "E", "C", "D", "Trash"};
+        QTest::newRow("unknown") << "zz/1" << true << 1 << same;
+    }
+    void move() {
+        QFETCH(QString, id);
+        QFETCH(bool, down);
+        QFETCH(int, howmany);
+        QFETCH(QStringList, expected);
+        writeFixture(fourAndNested());
+        s().movePlacesEntry(id, down, howmany);
+        QString error;
+        structure(&error);
+        QCOMPARE(error, QString());
+        QCOMPARE(order(), expected);
+    }
+
+    void uniqueIdAvoidsTaken() {
+        const QString now = QString::number(QDateTime::currentSecsSinceEpoch());
+        writeFixture(place("A", now + "/0") + place("B", now + "/1") + place("C", QString::number(now.toLongLong() + 1) + "/0"));
+        const QString id = s().getUniquePlacesId();
+        QVERIFY2(id == now + "/2" || id == QString::number(now.toLongLong() + 1) + "/1" || id.endsWith("/0"), qPrintable(id));
+    }
+
+    // A write that is cut short (here by the file-size limit) keeps the old file.
+    void cutWriteKeepsOldFile() {
+        writeFixture(place("A", "a/0"));
+        const QByteArray before = bytes();
+        QFile::remove(LMCConfigFiles::get().fileDialogLastLocationFile());
+        QVERIFY(LMCScriptsFileDialog::storeLastLocation("/old/folder"));
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit old;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        struct rlimit small = old;
+        small.rlim_cur = rlim_t(before.size() + 100);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("LMCScriptsFileDialog::writeDocument: unable to write"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("LMCScriptsFileDialog::storeLastLocation: unable to write"));
+        s().addPlacesEntry("/" + QString(400, 'x'), 9, "", "folder", false);
+        const bool stored = LMCScriptsFileDialog::storeLastLocation(QString(before.size() + 200, 'y'));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, SIG_DFL);
+
+        QVERIFY(!stored);
+        QCOMPARE(bytes(), before);
+        QFile last(LMCConfigFiles::get().fileDialogLastLocationFile());
+        QVERIFY(last.open(QIODevice::ReadOnly));
+        QCOMPARE(last.readAll(), QByteArray("/old/folder"));
+    }
+
+    // QML reaches the store through the facade and its defaults.
+    void facadeFromQml() {
+        writeFixture(place("A", "a/0"));
+        QQmlEngine engine;
+        QQmlComponent c(&engine);
+        c.setData("import QtQml\nimport Lumento\nQtObject {\n"
+                  " Component.onCompleted: { LMCScriptsFileDialog.addPlacesEntry('/q/two', 9);"
+                  " LMCScriptsFileDialog.addPlacesEntry('/q/three', 9, 't', 'folder-blue') }\n"
+                  " property var places: LMCScriptsFileDialog.getPlaces()\n}\n",
+                  QUrl());
+        QScopedPointer<QObject> obj(c.create());
+        QVERIFY2(obj, qPrintable(c.errorString()));
+        const QList<QStringList> rows = structure();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE((QStringList{rows[1][2], rows[1][3], rows[1][6]}), (QStringList{"two", "folder", "false"}));
+        QCOMPARE((QStringList{rows[2][2], rows[2][3], rows[2][6]}), (QStringList{"three", "folder-blue", "false"}));
+        QCOMPARE(obj->property("places").toList().size(), 5);
+    }
+};
+
+LUMENTO_TEST_MAIN(TestScriptsFileDialog)
+#include "tst_scriptsfiledialog.moc"
