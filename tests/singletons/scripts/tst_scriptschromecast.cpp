@@ -181,8 +181,9 @@ exit 0
         QVERIFY(s().startDiscovery());
         QVERIFY(s().getInDiscovery());
         QTRY_VERIFY(QFile::exists(file("discovery.half")));
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
         QVERIFY(s().getInDiscovery());
+        QCOMPARE(s().getAvailableDevices(), QVariantList{});
         write(file("discovery.go"), "");
         QTRY_VERIFY(!s().getInDiscovery());
         QCOMPARE(s().getAvailableDevices(), QVariantList{QVariant(QStringList{"Kitchen", "192.168.1.5"})});
