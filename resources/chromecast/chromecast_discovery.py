@@ -11,7 +11,8 @@ except ImportError:
 
 def name_and_host(device):
     if hasattr(device, "friendly_name"):
-        return device.friendly_name, device.host
+        # an empty address leaves the server open to any peer on the network
+        return device.friendly_name, getattr(device, "host", "")
     # older releases give (host, port, uuid, model name, friendly name)
     return device[4], device[0]
 
