@@ -91,4 +91,17 @@ TestCase {
         compare(scaleSpy.count, 1)
         compare(scaleSpy.signalArguments[0][0], true)
     }
+
+    // casting answers from QML; its properties are the facade's own copies
+    function test_chromecast() {
+        compare(LMCScriptsChromeCast.connected, false)
+        compare(LMCScriptsChromeCast.availableDevices, [])
+        compare(LMCScriptsChromeCast.connectToDevice(-1), false)
+        compare(LMCScriptsChromeCast.castImage(""), false)
+        compare(LMCScriptsChromeCast.disconnect(), true)
+        LMCScriptsChromeCast.curDeviceName = "shown only here"
+        compare(LMCScriptsChromeCast.curDeviceName, "shown only here")
+        compare(LMCScriptsChromeCast.castImage(""), false)
+        LMCScriptsChromeCast.curDeviceName = ""
+    }
 }
