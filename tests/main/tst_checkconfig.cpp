@@ -1,4 +1,5 @@
 #include "../helpers/lmc_testmain.h"
+#include "../helpers/lmc_testprogram.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,29 +26,8 @@ class TestCheckConfig : public QObject {
         return "\nLumento v5.4.1\n > Validating configuration... \n >> Failed: " + line + "\n >> Done!\n\n";
     }
 
-    struct Run {
-        int code;
-        QString out;
-        QString err;
-    };
-    Run check() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("LUMENTO_PORTABLE_DATA_LOCATION", m_data);
-        env.insert("XDG_RUNTIME_DIR", m_tmp.path() + "/runtime");
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(LUMENTO_BINARY, {"--check-config"});
-        if(!p.waitForStarted())
-            return {-100, {}, p.errorString()};
-        p.closeWriteChannel();
-        if(!p.waitForFinished(60000))
-            p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-                QString::fromLocal8Bit(p.readAllStandardError())};
-    }
+    using Run = LMCProgramRun;
+    Run check() { return lmcRunProgram(lmcProgramEnvironment(m_data, m_tmp.path() + "/runtime"), {"--check-config"}); }
 
     QString config(const QString &name) const { return m_data + "/config/" + name; }
     QString workingCopy() const { return m_data + "/cache/lumento_check.db"; }

@@ -1,4 +1,5 @@
 #include "../helpers/lmc_testmain.h"
+#include "../helpers/lmc_testprogram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,34 +16,10 @@ class TestProgram : public QObject {
     QTemporaryDir m_tmp;
     QString m_data;
 
-    QProcessEnvironment env() const {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.remove("DISPLAY");
-        e.remove("WAYLAND_DISPLAY");
-        e.remove("QT_QPA_PLATFORM");
-        e.insert("LUMENTO_PORTABLE_DATA_LOCATION", m_data);
-        e.insert("XDG_RUNTIME_DIR", m_tmp.path() + "/runtime");
-        return e;
-    }
+    QProcessEnvironment env() const { return lmcProgramEnvironment(m_data, m_tmp.path() + "/runtime"); }
 
-    struct Run {
-        int code;
-        QString out;
-        QString err;
-    };
-    Run run(const QStringList &args, const QByteArray &input = QByteArray()) {
-        QProcess p;
-        p.setProcessEnvironment(env());
-        p.start(LUMENTO_BINARY, args);
-        if(!p.waitForStarted())
-            return {-100, {}, p.errorString()};
-        p.write(input);
-        p.closeWriteChannel();
-        if(!p.waitForFinished(60000))
-            p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-                QString::fromLocal8Bit(p.readAllStandardError())};
-    }
+    using Run = LMCProgramRun;
+    Run run(const QStringList &args, const QByteArray &input = QByteArray()) { return lmcRunProgram(env(), args, input); }
 
 private Q_SLOTS:
 
