@@ -245,15 +245,10 @@ bool LMCValidate::validateSettingsDatabase() {
     qDebug() << "";
     const LMCConfigFiles &paths = LMCConfigFiles::get();
 
-    switch(recreateIfMissing(paths.userSettingsDbFile(), QStringLiteral(":/usersettings.db"),
-                             "Unable to (re-)create default settings database")) {
-    case Template::Recreated:
-        return true;
-    case Template::Failed:
-        return false;
-    case Template::Present:
-        break;
-    }
+    const Template made = recreateIfMissing(paths.userSettingsDbFile(), QStringLiteral(":/usersettings.db"),
+                                            "Unable to (re-)create default settings database");
+    if(made != Template::Present)
+        return made == Template::Recreated;
 
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("settings"), false);
     if(!openReadable(db))
@@ -416,15 +411,10 @@ bool LMCValidate::validateSettingsValues(const QString &rangeTemplate) {
 bool LMCValidate::validateShortcutsDatabase() {
     qDebug() << "";
 
-    switch(recreateIfMissing(LMCConfigFiles::get().shortcutsDbFile(), QStringLiteral(":/shortcuts.db"),
-                             "Unable to (re-)create default shortcuts database")) {
-    case Template::Recreated:
-        return true;
-    case Template::Failed:
-        return false;
-    case Template::Present:
-        break;
-    }
+    const Template made = recreateIfMissing(LMCConfigFiles::get().shortcutsDbFile(), QStringLiteral(":/shortcuts.db"),
+                                            "Unable to (re-)create default shortcuts database");
+    if(made != Template::Present)
+        return made == Template::Recreated;
 
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("shortcuts"), false);
     if(!openReadable(db))
@@ -456,15 +446,10 @@ bool LMCValidate::validateShortcutsDatabase() {
 bool LMCValidate::validateContextMenuDatabase() {
     qDebug() << "";
 
-    switch(recreateIfMissing(LMCConfigFiles::get().contextMenuDbFile(), QStringLiteral(":/contextmenu.db"),
-                             "Unable to (re-)create default contextmenu database")) {
-    case Template::Recreated:
-        return true;
-    case Template::Failed:
-        return false;
-    case Template::Present:
-        break;
-    }
+    const Template made = recreateIfMissing(LMCConfigFiles::get().contextMenuDbFile(), QStringLiteral(":/contextmenu.db"),
+                                            "Unable to (re-)create default contextmenu database");
+    if(made != Template::Present)
+        return made == Template::Recreated;
 
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("contextmenu"), false);
     if(!openReadable(db))
@@ -492,14 +477,9 @@ bool LMCValidate::validateLocationDatabase() {
     qDebug() << "";
     const QString file = LMCConfigFiles::get().locationDbFile();
 
-    switch(recreateIfMissing(file, QStringLiteral(":/location.db"), "Unable to (re-)create default location database")) {
-    case Template::Recreated:
-        return true;
-    case Template::Failed:
-        return false;
-    case Template::Present:
-        break;
-    }
+    const Template made = recreateIfMissing(file, QStringLiteral(":/location.db"), "Unable to (re-)create default location database");
+    if(made != Template::Present)
+        return made == Template::Recreated;
 
     // a connection of our own: "location" may not be set up where this runs
     const QString name = QStringLiteral("validatelocation");
