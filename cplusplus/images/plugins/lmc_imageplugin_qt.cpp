@@ -207,12 +207,17 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     if(reader.canRead())
         LMCScriptsImages::get().recordFrameCount(path, reader.supportsAnimation() ? reader.imageCount() : 1);
 
+    // Qt scales one-bit images with their colour table replaced by black and white, so
+    // they are widened before anything scales them (the view needs full colour anyway).
     auto applyAndCache = [&]() {
+        if(img.format() == QImage::Format_Mono || img.format() == QImage::Format_MonoLSB)
+            img.convertTo(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         profileApplied = true;
         applyProfileAndCache(path, img);
     };
+    const bool oneBit = reader.imageFormat() == QImage::Format_Mono || reader.imageFormat() == QImage::Format_MonoLSB;
 
-    if(!fullSize.isValid()) {
+    if(!fullSize.isValid() || (oneBit && !requestedSize.isEmpty())) {
         img = readUpright(reader, autoRotate);
         read = true;
         fullSize = img.size();

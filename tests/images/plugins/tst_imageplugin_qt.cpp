@@ -163,6 +163,31 @@ private Q_SLOTS:
         QCOMPARE(fullSize, QSize(200, 100));
     }
 
+    // a one-bit picture whose two colours are neither black nor white, fitted both ways
+    void oneBitImageKeepsItsColours_data() {
+        QTest::addColumn<QSize>("requested");
+        QTest::newRow("smaller") << QSize(100, 10);
+        QTest::newRow("larger") << QSize(4000, 400);
+        QTest::newRow("full") << QSize();
+    }
+    void oneBitImageKeepsItsColours() {
+        QFETCH(QSize, requested);
+        QImage mono(2000, 200, QImage::Format_Mono);
+        mono.setColorTable({qRgb(0, 192, 0), qRgb(200, 40, 40)});
+        mono.fill(0);
+        const QString path = m_tmp.filePath("onebit.png");
+        QVERIFY(mono.save(path));
+        QCOMPARE(QImageReader(path).imageFormat(), QImage::Format_Mono);
+
+        QSize fullSize;
+        QString err;
+        const QImage img = m_plugin->loadImage(path, requested, fullSize, err);
+        QVERIFY2(!img.isNull(), qPrintable(err));
+        QCOMPARE(fullSize, QSize(2000, 200));
+        const QPoint centre(img.width() / 2, img.height() / 2);
+        QCOMPARE(QColor(img.pixel(centre)), QColor(0, 192, 0));
+    }
+
     void svgRendering_data() {
         QTest::addColumn<QByteArray>("svg");
         QTest::addColumn<QSize>("requested");
