@@ -169,6 +169,16 @@ QStringList LMCFileFolderModel::getAllFolders(const QString folder, const bool f
 /**************************************************************/
 // loading
 
+void LMCFileFolderModel::announceCountMainView(int n) {
+    LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
+    m_countMainView = 0;
+    mirror.setCountMainView(0);
+    Q_EMIT countMainViewChanged();
+    m_countMainView = n;
+    mirror.setCountMainView(n);
+    Q_EMIT countMainViewChanged();
+}
+
 void LMCFileFolderModel::setEntriesMainViewInternal(const QStringList &list) {
     m_entriesMainView = list;
     LMCFileFolderModelCPP::get().setEntriesMainView(list);
@@ -392,13 +402,7 @@ void LMCFileFolderModel::applyMainView(const MainViewRequest &r, const QStringLi
         // an advanced sort of this folder takes over from here
         if(!advancedSortAfterListing(r.kind != Kind::Folder)) {
 
-            const int n = m_countMainView;
-            m_countMainView = 0;
-            mirror.setCountMainView(0);
-            Q_EMIT countMainViewChanged();
-            m_countMainView = n;
-            mirror.setCountMainView(n);
-            Q_EMIT countMainViewChanged();
+            announceCountMainView(m_countMainView);
 
             m_currentIndex = m_currentIndexNoDelay = int(m_entriesMainView.indexOf(m_fileInFolderMainView));
             m_currentFile = m_currentFileNoDelay = m_fileInFolderMainView;

@@ -291,6 +291,9 @@ private:
     void startReloadTimers();
     void updateFilterCurrentlyActive();
     void setEntriesMainViewInternal(const QStringList &list);
+    // The count passes through 0, each step signalled, so a view rebuilds even when the
+    // number of entries stays the same.
+    void announceCountMainView(int n);
     void setFolderError(const QString &val);
 
     // shared with the listing jobs, which look up and save from the pool

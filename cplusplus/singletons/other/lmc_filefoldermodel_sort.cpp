@@ -299,14 +299,7 @@ void LMCFileFolderModel::advancedSortMainView(QString advSortCriteria, bool advS
     m_advancedSortInterruptedFolder.clear();
 
     if(advancedSortReusable(advSortCriteria, advSortAscending)) {
-        LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
-        const int n = int(m_advancedSortResult.size());
-        m_countMainView = 0;
-        mirror.setCountMainView(0);
-        Q_EMIT countMainViewChanged();
-        m_countMainView = n;
-        mirror.setCountMainView(n);
-        Q_EMIT countMainViewChanged();
+        announceCountMainView(int(m_advancedSortResult.size()));
         setEntriesMainViewInternal(m_advancedSortResult);
         Q_EMIT newDataLoadedMainView();
         Q_EMIT advancedSortingComplete();
@@ -456,14 +449,7 @@ void LMCFileFolderModel::advancedSortApply(const std::shared_ptr<AdvancedSortJob
 
     m_advancedSortResult = result;
 
-    LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
-    const int n = int(result.size());
-    m_countMainView = 0;
-    mirror.setCountMainView(0);
-    Q_EMIT countMainViewChanged();
-    m_countMainView = n;
-    mirror.setCountMainView(n);
-    Q_EMIT countMainViewChanged();
+    announceCountMainView(int(result.size()));
 
     m_currentIndex = m_currentIndexNoDelay = int(result.indexOf(m_currentFile));
     setEntriesMainViewInternal(result);
