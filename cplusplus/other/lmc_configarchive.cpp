@@ -1,5 +1,7 @@
 #include "other/lmc_configarchive.h"
 
+#include "other/lmc_archivereader.h"
+
 #include "lmc_configfiles.h"
 #include "other/lmc_helper.h"
 
@@ -33,32 +35,6 @@ constexpr int maxNestedEntries = 64;
 constexpr qint64 maxNestedEntrySize = 1024 * 1024;
 
 const QString pluginsEntry = QStringLiteral("CFG_IMAGEPLUGINS");
-
-struct ReaderDeleter {
-    void operator()(archive *a) const { archive_read_free(a); }
-};
-using Reader = std::unique_ptr<archive, ReaderDeleter>;
-
-// Every format libarchive reads except mtree, whose entries name files on this
-// machine to take their data from: an archive must carry its own data.
-Reader newReader() {
-    Reader a(archive_read_new());
-    archive_read_support_filter_all(a.get());
-    archive_read_support_format_7zip(a.get());
-    archive_read_support_format_ar(a.get());
-    archive_read_support_format_cab(a.get());
-    archive_read_support_format_cpio(a.get());
-    archive_read_support_format_empty(a.get());
-    archive_read_support_format_iso9660(a.get());
-    archive_read_support_format_lha(a.get());
-    archive_read_support_format_rar(a.get());
-    archive_read_support_format_rar5(a.get());
-    archive_read_support_format_tar(a.get());
-    archive_read_support_format_warc(a.get());
-    archive_read_support_format_xar(a.get());
-    archive_read_support_format_zip(a.get());
-    return a;
-}
 
 // Reads the data of the current entry to its end. The bytes go to out when given;
 // anything but exactly the size of the header is damage.
@@ -97,8 +73,8 @@ bool isPlainName(const QString &name) {
 
 // The nested archive of the plug-in folder: a few small regular files, flat.
 bool isSoundPluginArchive(const QString &file) {
-    Reader a = newReader();
-    if(archive_read_open_filename(a.get(), QFile::encodeName(file).constData(), 10240) != ARCHIVE_OK) {
+    LMCArchiveReader a(LMCArchiveReader::Formats::OwnData);
+    if(a.open(file) != ARCHIVE_OK) {
         qWarning() << "LMCConfigArchive: Image plug-in settings are no archive:" << archive_error_string(a.get());
         return false;
     }
@@ -123,7 +99,7 @@ bool isSoundPluginArchive(const QString &file) {
         if(!readEntryData(a.get(), archive_entry_size(e), nullptr, name))
             return false;
     }
-    return archive_read_close(a.get()) == ARCHIVE_OK;
+    return a.close() == ARCHIVE_OK;
 }
 
 // SQLite must be able to read it whole. Foreign input: its schema runs no functions.
@@ -185,8 +161,8 @@ bool LMCConfigArchive::extract(const QString &archivePath, const QString &folder
     const QStringList known = knownEntries();
     const QStringList databases = databaseEntries();
 
-    Reader a = newReader();
-    const int opened = archive_read_open_filename(a.get(), QFile::encodeName(archivePath).constData(), 10240);
+    LMCArchiveReader a(LMCArchiveReader::Formats::OwnData);
+    const int opened = a.open(archivePath);
     if(opened != ARCHIVE_OK) {
         qWarning() << "LMCConfigArchive: ERROR: archive_read_open_filename() returned code of" << opened << archive_error_string(a.get());
         return false;
@@ -242,7 +218,7 @@ bool LMCConfigArchive::extract(const QString &archivePath, const QString &folder
             return false;
     }
 
-    if(archive_read_close(a.get()) != ARCHIVE_OK) {
+    if(a.close() != ARCHIVE_OK) {
         qWarning() << "LMCConfigArchive: ERROR: archive_read_close() failed:" << archive_error_string(a.get());
         return false;
     }

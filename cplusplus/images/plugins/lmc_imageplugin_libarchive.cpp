@@ -3,6 +3,7 @@
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
 #include "lmc_configfiles.h"
+#include "other/lmc_archivereader.h"
 #include "other/lmc_helper.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -36,16 +37,6 @@ struct MemberDecode {
 QString nestedRefusal(const QString &path) {
     return QStringLiteral("An archive inside an archive is not opened: %1").arg(path);
 }
-
-struct ReaderCloser {
-    void operator()(archive *a) const {
-        if(archive_read_close(a) != ARCHIVE_OK)
-            qWarning() << "ERROR: archive_read_close() failed" << archive_error_string(a);
-        if(archive_read_free(a) != ARCHIVE_OK)
-            qWarning() << "ERROR: archive_read_free() failed:" << archive_error_string(a);
-    }
-};
-using Reader = std::unique_ptr<archive, ReaderCloser>;
 
 QString libarchiveError(archive *a) {
     const char *e = archive_error_string(a);
@@ -146,16 +137,10 @@ LMCImagePluginLibarchive::Extracted LMCImagePluginLibarchive::extractMember(cons
         return std::move(ret);
     };
 
-    archive *raw = archive_read_new();
-    archive_read_support_filter_all(raw);
-    archive_read_support_format_all(raw);
-    if(archive_read_open_filename(raw, QFile::encodeName(archiveFile).constData(), 10240) != ARCHIVE_OK) {
-        const QString err = libarchiveError(raw);
-        archive_read_free(raw);
-        return fail(QStringLiteral("archive_read_open_filename() failed: ") + err);
-    }
     // closed on every way out, before the inner decode starts
-    Reader a(raw);
+    LMCArchiveReader a;
+    if(a.open(archiveFile) != ARCHIVE_OK)
+        return fail(QStringLiteral("archive_read_open_filename() failed: ") + libarchiveError(a.get()));
 
     archive_entry *entry = nullptr;
     QString name;

@@ -5,6 +5,7 @@
 #include "images/plugins/lmc_imageplugin_pdf.h"
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
+#include "other/lmc_archivereader.h"
 #include "other/lmc_helper.h"
 #include "other/lmc_naturalorder.h"
 
@@ -38,28 +39,6 @@ QString libarchiveError(archive *a) {
     const char *e = archive_error_string(a);
     return e == nullptr ? QStringLiteral("unknown error") : QString::fromLocal8Bit(e);
 }
-
-// Only the opened reader is closed; every reader is freed, both results logged.
-struct Reader {
-    archive *a = archive_read_new();
-    bool opened = false;
-    Reader() {
-        archive_read_support_filter_all(a);
-        archive_read_support_format_all(a);
-    }
-    ~Reader() {
-        if(opened) {
-            const int closed = archive_read_close(a);
-            if(closed != ARCHIVE_OK)
-                qWarning() << "ERROR: archive_read_close() returned code of" << closed;
-        }
-        const int freed = archive_read_free(a);
-        if(freed != ARCHIVE_OK)
-            qWarning() << "ERROR: archive_read_free() returned code of" << freed;
-    }
-    Reader(const Reader &) = delete;
-    Reader &operator=(const Reader &) = delete;
-};
 
 // The whole file under its final name, or nothing: written beside it under a
 // temporary name and renamed over it, which replaces a link there, never its target.
@@ -239,19 +218,18 @@ QString LMCScriptsImages::extractArchiveFileToTempLocation(QString path) {
 
     qDebug() << "attempting to load archive with libarchive";
 
-    Reader reader;
-    const int opened = archive_read_open_filename(reader.a, QFile::encodeName(archiveFile).constData(), 10240);
+    LMCArchiveReader reader;
+    const int opened = reader.open(archiveFile);
     if(opened != ARCHIVE_OK) {
         qWarning() << QStringLiteral("archive_read_open_filename() returned code of %1").arg(opened);
         return QString();
     }
-    reader.opened = true;
 
     archive_entry *entry = nullptr;
     QString name;
     bool matched = false;
     for(;;) {
-        const int r = archive_read_next_header(reader.a, &entry);
+        const int r = archive_read_next_header(reader.get(), &entry);
         // a warning (a name not in the locale's charset, say) still gives the entry
         if(r != ARCHIVE_OK && r != ARCHIVE_WARN)
             break;
@@ -305,9 +283,9 @@ QString LMCScriptsImages::extractArchiveFileToTempLocation(QString path) {
     QByteArray chunk(chunkBytes, Qt::Uninitialized);
     qint64 total = 0;
     for(;;) {
-        const la_ssize_t n = archive_read_data(reader.a, chunk.data(), size_t(chunk.size()));
+        const la_ssize_t n = archive_read_data(reader.get(), chunk.data(), size_t(chunk.size()));
         if(n < 0) {
-            qWarning() << QStringLiteral("Invalid chunk read: %1").arg(libarchiveError(reader.a));
+            qWarning() << QStringLiteral("Invalid chunk read: %1").arg(libarchiveError(reader.get()));
             return QString();
         }
         if(n == 0)
