@@ -1,5 +1,6 @@
 #include "../helpers/lmc_testmain.h"
 #include "../helpers/lmc_testprogram.h"
+#include "../helpers/lmc_testsql.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -32,47 +33,9 @@ class TestCheckConfig : public QObject {
     QString config(const QString &name) const { return m_data + "/config/" + name; }
     QString workingCopy() const { return m_data + "/cache/lumento_check.db"; }
 
-    static bool exec(const QString &file, const QStringList &statements) {
-        bool ok = true;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
-            db.setDatabaseName(file);
-            ok = db.open();
-            QSqlQuery query(db);
-            for(const QString &s : statements) {
-                if(ok && !query.exec(s)) {
-                    qWarning() << s << query.lastError().text();
-                    ok = false;
-                }
-            }
-            query.finish();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("fixture");
-        return ok;
-    }
+    static bool exec(const QString &file, const QStringList &statements) { return lmcSqlExec(file, statements); }
 
-    static Rows rows(const QString &file, const QString &sql) {
-        Rows out;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
-            db.setDatabaseName(file);
-            if(db.open()) {
-                QSqlQuery query(db);
-                if(!query.exec(sql))
-                    out << QStringList{"error", query.lastError().text()};
-                while(query.next()) {
-                    QStringList row;
-                    for(int i = 0; i < query.record().count(); ++i)
-                        row << query.value(i).toString();
-                    out << row;
-                }
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("reader");
-        return out;
-    }
+    static Rows rows(const QString &file, const QString &sql) { return lmcSqlRows(file, sql); }
 
     static QByteArray checksum(const QString &file) {
         QFile f(file);

@@ -2,6 +2,7 @@
 #include "other/lmc_startuphandler.h"
 #include "other/startuphandler/lmc_validate.h"
 #include "../../helpers/lmc_testmain.h"
+#include "../../helpers/lmc_testsql.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,46 +32,12 @@ class TestValidate : public QObject {
     static bool makeDatabase(const QString &file, const QString &sql) {
         closeConnections();
         QFile::remove(file);
-        bool ok = true;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
-            db.setDatabaseName(file);
-            ok = db.open();
-            QSqlQuery query(db);
-            for(const QString &statement : sql.split('\n', Qt::SkipEmptyParts)) {
-                if(ok && !query.exec(statement)) {
-                    qWarning() << statement << query.lastError().text();
-                    ok = false;
-                }
-            }
-            query.finish();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("fixture");
-        return ok;
+        return lmcSqlExec(file, sql.split('\n', Qt::SkipEmptyParts));
     }
 
     static Rows rows(const QString &file, const QString &sql) {
         closeConnections();
-        Rows out;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
-            db.setDatabaseName(file);
-            if(db.open()) {
-                QSqlQuery query(db);
-                if(!query.exec(sql))
-                    out << QStringList{"error", query.lastError().text()};
-                while(query.next()) {
-                    QStringList row;
-                    for(int i = 0; i < query.record().count(); ++i)
-                        row << query.value(i).toString();
-                    out << row;
-                }
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("reader");
-        return out;
+        return lmcSqlRows(file, sql);
     }
 
     static QByteArray checksum(const QString &file) {
