@@ -12,7 +12,8 @@ Item {
 
     // Element id -> the loader that hosts it. A pop-up joins with one line here and
     // its loader below; until then a request for it gives a warning.
-    readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort })
+    readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort,
+                                              "SlideshowHandler": loader_slideshowhandler })
 
     // Names whose loader lives elsewhere and listens to loaderShow itself.
     readonly property var answeredElsewhere: []
@@ -132,5 +133,9 @@ Item {
                 }
             }
         }
+    }
+
+    LMLoaderSlideshowHandler {
+        id: loader_slideshowhandler
     }
 }
