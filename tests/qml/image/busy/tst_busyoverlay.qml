@@ -71,6 +71,7 @@ Item {
             return [ { tag: "picture", name: "slow.png" }, { tag: "failure", name: "slowbroken.png" } ]
         }
         function test_slowImage(data) {
+            tryVerify(() => shownOverlay() === null)
             gate.close()
             const started = Date.now()
             show(data.name)
@@ -97,31 +98,47 @@ Item {
             ]
         }
         function test_noOverlay(data) {
+            tryVerify(() => shownOverlay() === null)
             LMCConstants.slideshowRunning = data.slideshow
             if (data.name.startsWith("slow"))
                 gate.close()
+            // Every slot's overlay, the one for the new image included, is watched for
+            // well past the half second: a "never" can only be watched for a while.
+            let shown = 0
+            const onVisible = () => shown++
+            const watched = []
+            const watch = () => {
+                for (const o of overlays()) {
+                    if (watched.indexOf(o) === -1) {
+                        o.visibleChanged.connect(onVisible)
+                        watched.push(o)
+                    }
+                }
+            }
+            watch()
+            const started = Date.now()
+            let readyAfter = -1
             if (data.name !== "") {
                 show(data.name)
                 tryVerify(() => {
-                    for (let i = 0; i < view.poolSize; ++i)
-                        if (view.slotAt(i).imageSource === busyFolder + "/" + data.name && view.slotAt(i).item !== null)
-                            return true
-                    return false
-                })
-            } else
+                    watch()
+                    if (readyAfter < 0 && LMCConstants.currentImageSource === busyFolder + "/" + data.name)
+                        readyAfter = Date.now() - started
+                    return Date.now() - started > 900
+                }, 3000)
+            } else {
                 LMCNotify.showBusyIndicatorWhileImageIsLoading()
-            // Every slot's overlay, the one for the new image included, stays hidden
-            // for well past the half second: a "never" can only be watched for a while.
-            let shown = 0
-            const onVisible = () => shown++
-            const all = overlays()
-            verify(all.length > 0)
-            for (const o of all)
-                o.visibleChanged.connect(onVisible)
-            wait(900)
-            compare(shown, 0)
-            for (const o of all)
+                wait(900)
+            }
+            for (const o of watched)
                 o.visibleChanged.disconnect(onVisible)
+            if (data.tag === "quick image") {
+                // a machine so busy that even this image took half a second may show it
+                verify(readyAfter >= 0)
+                verify(shown === 0 || readyAfter >= 450, "shown for an image ready after " + readyAfter + " ms")
+            } else {
+                compare(shown, 0)
+            }
             gate.open()
             if (data.name !== "")
                 tryCompare(LMCConstants, "currentImageSource", busyFolder + "/" + data.name, 5000)

@@ -362,11 +362,13 @@ Item {
             const started = Date.now()
             start()
             tryVerify(() => Date.now() - started >= 1000, 3000)
+            const manual = Date.now()
             next()
             compare(steps.length, 1)
             tryVerify(() => steps.length === 2, 5000)
-            const automatic = steps[1] - started
-            verify(automatic >= 1900 && automatic < 2800, "first automatic step after " + automatic + " ms")
+            // on time from the start, not a full interval after the step by hand
+            verify(steps[1] - started >= 1900, "first automatic step " + (steps[1] - started) + " ms after the start")
+            verify(steps[1] - manual < 1900, "first automatic step " + (steps[1] - manual) + " ms after the step by hand")
 
             handler.toggle()
             const paused = Date.now()
