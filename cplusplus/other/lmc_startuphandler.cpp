@@ -4,7 +4,6 @@
 #include "lmc_notifycpp.h"
 #include "images/lmc_imagecache.h"
 #include "other/lmc_singleinstance.h"
-#include "lmc_settingscpp.h"
 #include "other/startuphandler/lmc_databasebackup.h"
 #include "other/startuphandler/lmc_databasetemplate.h"
 #include "other/startuphandler/lmc_migrateimageplugins.h"
@@ -221,13 +220,11 @@ void LMCStartupHandler::updateSettings(const QString &storedVersion, LMCValidate
     }
     // the checks and the image formats' files go before the commit that stores the new
     // version, so that a start stopped on the way does all of it again
-    const bool ok = LMCMigrateSettings::migrate(storedVersion, m_knownVersions, [&]() {
+    LMCMigrateSettings::migrate(storedVersion, m_knownVersions, [&]() {
         validate.validateSettingsDatabase();
         validate.validateSettingsValues();
         LMCMigrateImagePlugins::migrate(storedVersion, m_knownVersions);
     });
-    if(ok)
-        LMCSettingsCPP::get().readDB();
 }
 
 void LMCStartupHandler::checkShortcutsDatabase(LMCValidate &validate) {

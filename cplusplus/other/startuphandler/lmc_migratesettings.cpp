@@ -42,17 +42,20 @@ bool tableExists(QSqlDatabase &db, const QString &table, bool *failed, QString *
 }
 
 // The database is past repair: it is kept as the backup and a current template takes its place.
-void replaceTooOld(const QString &oldVersion) {
+bool replaceTooOld(const QString &oldVersion) {
     qDebug().noquote() << "Old version number if" << oldVersion << " - too old to use migrations. Setting up fresh database.";
     settingsDb().close();
     const QString file = LMCConfigFiles::get().userSettingsDbFile();
     QString error;
     if(!LMCDatabaseBackup::backup(file, &error)) {
         qWarning() << "Unable to back up the settings database, leaving it as it is:" << error;
-        return;
+        return false;
     }
-    if(!LMCDatabaseTemplate::copyCurrent(QStringLiteral(":/usersettings.db"), file))
+    if(!LMCDatabaseTemplate::copyCurrent(QStringLiteral(":/usersettings.db"), file)) {
         qWarning() << "Unable to create settings database";
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -62,7 +65,9 @@ bool LMCMigrateSettings::migrate(const QString &oldVersion, const QStringList &v
 
     const LMCMigrationPlan::Plan plan = LMCMigrationPlan::choose(oldVersion, versions);
     if(plan.kind == LMCMigrationPlan::Kind::TooOld) {
-        replaceTooOld(oldVersion);
+        // the new database is current already; what goes with a migration still runs
+        if(replaceTooOld(oldVersion) && beforeCommit)
+            beforeCommit();
         return true;
     }
     if(plan.kind == LMCMigrationPlan::Kind::Newer) {

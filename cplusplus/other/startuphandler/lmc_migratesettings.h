@@ -19,7 +19,8 @@ public:
     // Runs the step of every version after oldVersion (versions: oldest first, the
     // running one last), then beforeCommit inside the same transaction, then stores the
     // running version and commits. A database of major version 1 or 2 is replaced by
-    // the template (holding the running version); one of a newer version is left alone.
+    // the template (holding the running version), and beforeCommit runs after that; one
+    // of a newer version is left alone.
     // false when the transaction could not be committed (nothing changed then).
     static bool migrate(const QString &oldVersion, const QStringList &versions,
                         const std::function<void()> &beforeCommit = {});
