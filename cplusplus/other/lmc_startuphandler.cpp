@@ -4,6 +4,12 @@
 #include "lmc_notifycpp.h"
 #include "images/lmc_imagecache.h"
 #include "other/lmc_singleinstance.h"
+#include "other/startuphandler/lmc_databasebackup.h"
+#include "other/startuphandler/lmc_databasetemplate.h"
+#include "other/startuphandler/lmc_migrateimageplugins.h"
+#include "other/startuphandler/lmc_migratesettings.h"
+#include "other/startuphandler/lmc_migrateshortcuts.h"
+#include "other/startuphandler/lmc_migrationplan.h"
 #include "other/startuphandler/lmc_validate.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/other/lmc_resolutioncache.h"
@@ -57,14 +63,6 @@ bool confirm() {
     outLine(QStringLiteral("> Cancelling request... Goodbye."));
     outLine();
     return false;
-}
-
-// A copy of a read-only resource that the owner may write.
-bool copyTemplate(const QString &resource, const QString &file) {
-    if(!QFile::copy(resource, file))
-        return false;
-    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
-    return true;
 }
 
 } // namespace
@@ -145,39 +143,95 @@ int LMCStartupHandler::performChecksAndUpdates() {
             qWarning() << "Assuming we came from and are on the current version";
             result = 0;
         }
+        // settings of a newer version are left as they are, and this is no update
+        if(result == 2 && LMCMigrationPlan::choose(storedVersion, m_knownVersions).kind == LMCMigrationPlan::Kind::Newer) {
+            qWarning() << "The settings were written by a newer version:" << storedVersion << "- leaving them unchanged";
+            result = 0;
+        }
         if(result == 0 && m_showWizard)
             showStartupWizard(false);
-    } else if(!QFileInfo::exists(paths.legacySettingsDbFile())) {
+    } else if(!QFileInfo::exists(paths.legacySettingsDbFile()) || !adoptLegacySettings()) {
         setupFresh();
         setupDatabaseConnections();
         if(!m_skipWizard)
             showStartupWizard(true);
         return 1;
     } else {
-        if(QFile::copy(paths.legacySettingsDbFile(), paths.userSettingsDbFile()))
-            QFile::remove(paths.legacySettingsDbFile());
         storedVersion = QStringLiteral("4.8.1");
         result = 2;
     }
 
     if(result == 2) {
         setupDatabaseConnections();
-        qDebug() << "updating from version" << storedVersion;
-        // (the migrations and the validation of the stored settings run here once they exist)
+        updateSettings(storedVersion, validate);
         if(!m_skipWizard || m_showWizard)
             showStartupWizard(false);
     }
 
-    checkShortcutsDatabase();
+    checkShortcutsDatabase(validate);
     applyNextStartupVariant();
     return result;
 }
 
-void LMCStartupHandler::checkShortcutsDatabase() {
+bool LMCStartupHandler::adoptLegacySettings() {
+    const LMCConfigFiles &paths = LMCConfigFiles::get();
+    const QString legacy = paths.legacySettingsDbFile();
+    const QString target = paths.userSettingsDbFile();
+    QString error;
+    if(!LMCDatabaseBackup::backup(legacy, &error)) {
+        qWarning() << "Unable to back up the old settings database, leaving it as it is:" << error;
+        return false;
+    }
+
+    // the copy takes its place whole, marked with the version it is migrated from, so
+    // that a start stopped half way continues from there
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    if(!QFile::copy(legacy, part)) {
+        qWarning() << "Unable to copy the old settings database to" << part;
+        return false;
+    }
+    QFile::setPermissions(part, QFile::permissions(part) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString name = QStringLiteral("legacysettings");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(sqliteDriver(), name);
+        db.setDatabaseName(part);
+        if(!db.open() || !LMCDatabaseTemplate::storeSettingsVersion(db, QStringLiteral("4.8.1")))
+            qWarning() << "Unable to mark the old settings with their version:" << db.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if(!QFile::rename(part, target)) {
+        qWarning() << "Unable to move" << part << "to" << target;
+        QFile::remove(part);
+        return false;
+    }
+    if(!QFile::remove(legacy))
+        qWarning() << "Unable to remove the old settings database:" << legacy;
+    return true;
+}
+
+void LMCStartupHandler::updateSettings(const QString &storedVersion, LMCValidate &validate) {
+    qDebug() << "updating from version" << storedVersion;
+    QString error;
+    if(!LMCDatabaseBackup::backup(LMCConfigFiles::get().userSettingsDbFile(), &error)) {
+        qWarning() << "Unable to back up the settings database, not migrating it:" << error;
+        return;
+    }
+    // the checks and the image formats' files go before the commit that stores the new
+    // version, so that a start stopped on the way does all of it again
+    LMCMigrateSettings::migrate(storedVersion, m_knownVersions, [&]() {
+        validate.validateSettingsDatabase();
+        validate.validateSettingsValues();
+        LMCMigrateImagePlugins::migrate(storedVersion, m_knownVersions);
+    });
+}
+
+void LMCStartupHandler::checkShortcutsDatabase(LMCValidate &validate) {
     const LMCConfigFiles &paths = LMCConfigFiles::get();
 
     if(!QFileInfo::exists(paths.shortcutsDbFile())) {
-        if(!copyTemplate(QStringLiteral(":/shortcuts.db"), paths.shortcutsDbFile()))
+        if(!LMCDatabaseTemplate::copyCurrent(QStringLiteral(":/shortcuts.db"), paths.shortcutsDbFile()))
             qWarning() << "Unable to create shortcuts database";
         return;
     }
@@ -202,17 +256,25 @@ void LMCStartupHandler::checkShortcutsDatabase() {
         qWarning() << "Unable to check old version number:" << db.lastError().text();
         qWarning() << "Assuming we came from and are on the current version";
     }
-
-    if(update) {
-        qDebug() << "updating shortcuts from version" << shortcutVersion;
-        // (the migration and the validation of the stored shortcuts run here once they exist)
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("UPDATE config SET `value`=:ver WHERE `name`='version'"));
-        query.bindValue(QStringLiteral(":ver"), runningVersion);
-        if(!query.exec())
-            qWarning() << "ERROR storing version number in shortcut database";
-    }
     db.close();
+    if(!update)
+        return;
+
+    if(LMCMigrationPlan::choose(shortcutVersion, m_knownVersions).kind == LMCMigrationPlan::Kind::Newer) {
+        qWarning() << "The shortcuts were written by a newer version:" << shortcutVersion << "- leaving them unchanged";
+        return;
+    }
+    qDebug() << "updating shortcuts from version" << shortcutVersion;
+    QString error;
+    if(!LMCDatabaseBackup::backup(paths.shortcutsDbFile(), &error)) {
+        qWarning() << "Unable to back up the shortcuts database, not migrating it:" << error;
+        return;
+    }
+    // the migration stores the new version with its steps
+    if(!LMCMigrateShortcuts::migrate(shortcutVersion, m_knownVersions))
+        qWarning() << "ERROR storing version number in shortcut database";
+    validate.validateShortcutsDatabase();
+    QSqlDatabase::database(QStringLiteral("shortcuts"), false).close();
 }
 
 void LMCStartupHandler::applyNextStartupVariant() {
@@ -264,7 +326,7 @@ void LMCStartupHandler::setupFresh() {
         {QStringLiteral(":/contextmenu.db"), QStringLiteral("Unable to create default contextmenu database")}};
     for(int i = 0; i < databases.length(); ++i) {
         QFile::remove(databases[i].second);
-        if(!copyTemplate(templates[i].first, databases[i].second))
+        if(!LMCDatabaseTemplate::copyCurrent(templates[i].first, databases[i].second))
             qWarning().noquote() << templates[i].second;
     }
 

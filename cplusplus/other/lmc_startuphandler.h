@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+class LMCValidate;
+
 // Prepares the configuration before the interface starts: the named database
 // connections, the fresh set-up of a first start, the version checks, the interface
 // variant chosen for this start, and the console modes.
@@ -39,7 +41,11 @@ public:
     QStringList knownVersions() const { return m_knownVersions; }
 
 private:
-    void checkShortcutsDatabase();
+    // settings.db of older versions becomes the user settings database; false when it
+    // could not be backed up or copied (it is left as it is then)
+    bool adoptLegacySettings();
+    void updateSettings(const QString &storedVersion, LMCValidate &validate);
+    void checkShortcutsDatabase(LMCValidate &validate);
     void applyNextStartupVariant();
 
     QStringList m_knownVersions;

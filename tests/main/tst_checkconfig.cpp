@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     void missingTableAndDatabases() {
         QCOMPARE(check().code, 0);
-        QVERIFY(exec(config("usersettings.db"), {"DROP TABLE mainmenu", "INSERT INTO general VALUES ('Version', '5.4.1', 'string')"}));
+        QVERIFY(exec(config("usersettings.db"), {"DROP TABLE mainmenu", "INSERT OR REPLACE INTO general VALUES ('Version', '5.4.1', 'string')"}));
         QVERIFY(QFile::remove(config("shortcuts.db")));
         QVERIFY(QFile::remove(config("location.db")));
         QVERIFY(exec(config("contextmenu.db"), {"INSERT INTO entries VALUES ('prog', '%f', '', 'Mine', '1')"}));

@@ -4,6 +4,7 @@
 #include "lmc_settingscpp.h"
 #include "images/lmc_imagelibraries.h"
 #include "other/lmc_startuphandler.h"
+#include "other/startuphandler/lmc_databasetemplate.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <QDebug>
@@ -28,23 +29,23 @@ void outLine(const QString &text = QString()) {
 
 enum class Template { Present, Recreated, Failed };
 
-// A missing database comes back as its template, which the owner may write (the
-// resource copy is read-only). A database that was missing needs no further checks.
+// A missing database comes back as its template, current and writable by the owner.
+// A database that was missing needs no further checks.
 Template recreateIfMissing(const QString &file, const QString &resource, const char *warning) {
     if(QFileInfo::exists(file))
         return Template::Present;
-    if(!QFile::copy(resource, file)) {
+    if(!LMCDatabaseTemplate::copyCurrent(resource, file)) {
         qWarning().noquote() << warning;
         return Template::Failed;
     }
-    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
     return Template::Recreated;
 }
 
 // Opens the connection and makes sure SQLite can read what it points at: a file that
 // is no database, or a damaged one, still opens, and only fails at the first query.
 bool openReadable(QSqlDatabase &db) {
-    if(!db.open()) {
+    // an open connection stays as it is: opening again would end its transaction
+    if(!db.isOpen() && !db.open()) {
         qWarning() << "Error opening database:" << db.lastError().text();
         return false;
     }

@@ -165,13 +165,20 @@ private Q_SLOTS:
         QVERIFY(validate.validateShortcutsDatabase());
         QVERIFY(validate.validateContextMenuDatabase());
         QVERIFY(validate.validateLocationDatabase());
+        // the settings and shortcuts are current: the next start does not migrate them
         for(const auto &[file, resource] : databases) {
-            QCOMPARE(checksum(file), checksum(resource));
+            if(resource == ":/usersettings.db")
+                QCOMPARE(rows(file, "SELECT name, value FROM general"), (Rows{{"Version", "5.4.1"}}));
+            else if(resource == ":/shortcuts.db")
+                QCOMPARE(rows(file, "SELECT name, value FROM config"), (Rows{{"version", "5.4.1"}}));
+            else
+                QCOMPARE(checksum(file), checksum(resource));
             QVERIFY2(QFileInfo(file).permissions() & QFileDevice::WriteOwner, qPrintable(file));
         }
         // the template holds no rows, so there is nothing to clamp
+        const QByteArray made = checksum(paths.userSettingsDbFile());
         QVERIFY(validate.validateSettingsValues());
-        QCOMPARE(checksum(paths.userSettingsDbFile()), checksum(":/usersettings.db"));
+        QCOMPARE(checksum(paths.userSettingsDbFile()), made);
     }
 
     void unreadableDatabases_data() {
