@@ -1,0 +1,17 @@
+import QtQuick
+import Lumento
+
+// The copy of the window buttons above modal pop-ups, shown only while one is open.
+Loader {
+    asynchronous: true
+    z: 999
+    active: LMCSettings.generalInterfaceVariant === "modern"
+    opacity: LMCConstants.isModalOpen ? 1 : 0
+    visible: opacity > 0
+    Behavior on opacity {
+        enabled: !LMCSettings.generalDisableAllAnimations
+        NumberAnimation { duration: 200 }
+    }
+    sourceComponent: Component { LMWindowButtonsModern {} }
+    onLoaded: item.visibleAlways = true
+}
