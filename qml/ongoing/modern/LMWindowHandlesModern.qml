@@ -35,8 +35,19 @@ Item {
         cursorShape: Qt.SizeAllCursor
         enabled: !LMCConstants.modalWindowOpen
         visible: enabled
-        onPressed: LMCNotify.windowStartSystemMove()
-        onDoubleClicked: handles_top.toggleMaximized()
+        // A window manager that takes the move keeps the first release and the
+        // second press from forming a double click, so the second press counts here.
+        property real lastPress: 0
+        onPressed: {
+            const now = Date.now()
+            if (now - lastPress <= Qt.styleHints.mouseDoubleClickInterval) {
+                lastPress = 0
+                handles_top.toggleMaximized()
+                return
+            }
+            lastPress = now
+            LMCNotify.windowStartSystemMove()
+        }
         onWheel: (wheel) => wheel.accepted = true
     }
 
