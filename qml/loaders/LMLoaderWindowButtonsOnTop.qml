@@ -12,6 +12,7 @@ Loader {
         enabled: !LMCSettings.generalDisableAllAnimations
         NumberAnimation { duration: 200 }
     }
-    sourceComponent: Component { LMWindowButtonsModern {} }
+    // set from the start as well, so that this copy never publishes its rectangle
+    sourceComponent: Component { LMWindowButtonsModern { visibleAlways: true } }
     onLoaded: item.visibleAlways = true
 }

@@ -30,6 +30,8 @@ Rectangle {
     readonly property bool inPopoutState: state === "popout"
     readonly property alias content: content
 
+    signal sizeResetToDefault()
+
     readonly property var labels: [
         ["Dimensions", qsTranslate("settingsmanager", "dimensions")],
         ["ImageNumber", qsTranslate("settingsmanager", "image #/#")],
@@ -410,6 +412,7 @@ Rectangle {
         bindWidth()
         bindHeight()
         LMCSettings.metadataElementHeightDynamic = true
+        sizeResetToDefault()
     }
 
     Connections {
@@ -420,6 +423,39 @@ Rectangle {
         function onMetadataElementFloatingChanged() {
             if (LMCSettings.metadataElementFloating)
                 metadata_top.setVisible = true
+        }
+    }
+
+    Component {
+        id: labelItem
+        LMMenuItem {
+            property string key: ""
+            checkable: true
+            checked: LMCSettings["metadata" + key]
+            onCheckedChanged: {
+                if (key === "")
+                    return
+                if (checked !== LMCSettings["metadata" + key])
+                    LMCSettings["metadata" + key] = checked
+                checked = Qt.binding(() => LMCSettings["metadata" + key])
+            }
+        }
+    }
+    Component {
+        id: mapItem
+        LMMenuItem {
+            property string service: ""
+            checkable: true
+            checkableLikeRadioButton: true
+            ButtonGroup.group: grp2
+            checked: LMCSettings.metadataGpsMap === service
+            onCheckedChanged: {
+                if (service === "")
+                    return
+                if (checked && LMCSettings.metadataGpsMap !== service)
+                    LMCSettings.metadataGpsMap = service
+                checked = Qt.binding(() => LMCSettings.metadataGpsMap === service)
+            }
         }
     }
 
@@ -439,43 +475,18 @@ Rectangle {
             LMMenu {
                 id: labelsMenu
                 title: "Visible labels"
-                Instantiator {
-                    model: metadata_top.labels
-                    delegate: LMMenuItem {
-                        required property var modelData
-                        text: modelData[1]
-                        checkable: true
-                        checked: LMCSettings["metadata" + modelData[0]]
-                        onCheckedChanged: {
-                            if (checked !== LMCSettings["metadata" + modelData[0]])
-                                LMCSettings["metadata" + modelData[0]] = checked
-                            checked = Qt.binding(() => LMCSettings["metadata" + modelData[0]])
-                        }
-                    }
-                    onObjectAdded: (index, object) => labelsMenu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => labelsMenu.removeItem(object)
+                // added in order once: an instantiator hands its objects over out of order
+                Component.onCompleted: {
+                    for (const l of metadata_top.labels)
+                        labelsMenu.addItem(labelItem.createObject(labelsMenu, { key: l[0], text: l[1] }))
                 }
             }
             LMMenu {
                 id: mapsMenu
                 title: "GPS map"
-                Instantiator {
-                    model: Maps.services
-                    delegate: LMMenuItem {
-                        required property string modelData
-                        text: modelData
-                        checkable: true
-                        checkableLikeRadioButton: true
-                        ButtonGroup.group: grp2
-                        checked: LMCSettings.metadataGpsMap === modelData
-                        onCheckedChanged: {
-                            if (checked && LMCSettings.metadataGpsMap !== modelData)
-                                LMCSettings.metadataGpsMap = modelData
-                            checked = Qt.binding(() => LMCSettings.metadataGpsMap === modelData)
-                        }
-                    }
-                    onObjectAdded: (index, object) => mapsMenu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => mapsMenu.removeItem(object)
+                Component.onCompleted: {
+                    for (const m of Maps.services)
+                        mapsMenu.addItem(mapItem.createObject(mapsMenu, { service: m, text: m }))
                 }
             }
             LMMenuSeparator {}

@@ -21,6 +21,11 @@ Window {
         id: metadata
         setVisible: true
         state: "popout"
+        // "Reset size to default" resizes the window the panel fills
+        onSizeResetToDefault: {
+            metadata_popout.width = LMCSettings.metadataElementSize.width
+            metadata_popout.height = LMCSettings.metadataElementSize.height
+        }
     }
 
     onWidthChanged: {
@@ -53,18 +58,6 @@ Window {
         const max = visibility === Window.Maximized
         if (max !== LMCWindowGeometry.metadataMaximized)
             LMCWindowGeometry.metadataMaximized = max
-    }
-
-    // the panel's "Reset size to default" resizes the window it fills
-    Connections {
-        target: LMCSettings
-        function onMetadataElementSizeChanged() {
-            const s = LMCSettings.metadataElementSize
-            if (metadata_popout.visibility === Window.Windowed && (s.width !== metadata_popout.width || s.height !== metadata_popout.height)) {
-                metadata_popout.width = s.width
-                metadata_popout.height = s.height
-            }
-        }
     }
 
     onClosing: {

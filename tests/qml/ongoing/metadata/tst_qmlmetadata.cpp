@@ -36,5 +36,5 @@ public Q_SLOTS:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qmlmodern, Setup)
-#include "tst_qmlmodern.moc"
+QUICK_TEST_MAIN_WITH_SETUP(qmlmetadata, Setup)
+#include "tst_qmlmetadata.moc"

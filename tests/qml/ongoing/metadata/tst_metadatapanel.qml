@@ -328,6 +328,30 @@ Item {
             tryVerify(() => LMCConstants.whichContextMenusOpen.indexOf("metadata") === -1, 1000)
         }
 
+        function test_visibleLabelsMenu() {
+            const p = make()
+            tryVerify(() => p.menuItem !== null, 2000)
+            const sub = p.menuItem.itemAt(2).subMenu
+            compare(sub.count, 19)
+            compare(sub.itemAt(0).text, qsTranslate("settingsmanager", "dimensions"))
+            compare(sub.itemAt(10).text, "ISO")
+            compare(sub.itemAt(18).text, qsTranslate("settingsmanager", "GPS position"))
+            // checked as the settings say; a toggle stores, a change elsewhere shows
+            LMCSettings.metadataCopyright = false
+            verify(!sub.itemAt(17).checked)
+            sub.itemAt(17).checked = true
+            verify(LMCSettings.metadataCopyright)
+            LMCSettings.metadataCopyright = false
+            verify(!sub.itemAt(17).checked)
+            const maps = p.menuItem.itemAt(3).subMenu
+            compare(maps.count, 3)
+            maps.itemAt(1).checked = true
+            compare(LMCSettings.metadataGpsMap, "google.com")
+            verify(!maps.itemAt(0).checked)
+            LMCSettings.metadataGpsMap = "bing.com"
+            verify(maps.itemAt(2).checked && !maps.itemAt(1).checked)
+        }
+
         function test_menuItemsFollowSettings() {
             const p = make()
             tryVerify(() => p.menuItem !== null, 2000)
