@@ -278,6 +278,11 @@ ApplicationWindow {
         onTriggered: masteritemattop.active = true
     }
 
+    LMCWindowDragger {
+        id: windowdragger
+        window: toplevel
+    }
+
     Timer {
         id: setStateTimer
         interval: 100
@@ -338,11 +343,15 @@ ApplicationWindow {
         function onWindowTitleOverride(title) {
             toplevel.titleOverride = title
         }
+        // Without a window manager that takes the request the window follows the
+        // pointer itself while the button is held.
         function onWindowStartSystemMove() {
-            toplevel.startSystemMove()
+            if (!toplevel.startSystemMove())
+                windowdragger.startMove()
         }
         function onWindowStartSystemResize(edge) {
-            toplevel.startSystemResize(edge)
+            if (!toplevel.startSystemResize(edge))
+                windowdragger.startResize(edge)
         }
         function onLumentoQuit() {
             toplevel.quitFromCommand()
@@ -420,16 +429,12 @@ ApplicationWindow {
         z: 2
     }
 
-    // Until the metadata panels exist, the shown file's metadata is read here as a
-    // panel reads it; the location cache takes the GPS position that the read announces.
+    // The metadata panel reads the shown file at its creation; the location cache
+    // exists from the start to take the GPS position that every read announces.
     QtObject {
         id: metadataAtStart
         readonly property var metadata: LMCMetaData
         readonly property var locationCache: LMCLocation
-        Component.onCompleted: {
-            if (LMCFileFolderModel.currentIndexNoDelay > -1)
-                LMCMetaData.forceUpdateMetadata()
-        }
     }
 
     LMLoaderLoader {

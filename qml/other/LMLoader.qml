@@ -98,6 +98,14 @@ Item {
             LMCNotify.loaderPassOn("show", ["Notification", [title, msg]])
     }
 
+    // first of the hub's children, so the in-window pop-ups lie above the buttons
+    LMLoaderWindowButtons {
+        id: loader_windowbuttons
+    }
+    LMLoaderWindowButtonsOnTop {
+        id: loader_windowbuttonsontop
+    }
+
     Connections {
         target: LMCNotify
         function onLoaderShow(ele) {

@@ -42,6 +42,15 @@ Loader {
                 active: masteritem.readyToContinueLoading
             }
 
+            LMLoaderMetaData {
+                active: masteritemloader.isModern && masteritem.readyToContinueLoading
+            }
+
+            LMLoaderWindowHandles {
+                active: masteritemloader.isModern && masteritem.readyToContinueLoading
+                        && LMCSettings.interfaceWindowMode && !LMCSettings.interfaceWindowDecoration
+            }
+
             function finishSetup() {
                 if (finishSetupCalled === 0)
                     finishSetup_part1()

@@ -17,8 +17,8 @@ Item {
             LMCFileFolderModel.fileInFolderMainView = ""
         }
 
-        // the shown file is read half a second after it becomes current, and at once
-        // by a window made while it is shown
+        // the shown file is read half a second after it becomes current, and by the
+        // metadata panel of a window made while it is shown
         function test_shownFileIsRead() {
             LMCMetaData.fileSize = 0
             LMCFileFolderModel.fileInFolderMainView = testImage
@@ -28,7 +28,7 @@ Item {
             LMCMetaData.fileSize = 0
             const w = createTemporaryObject(windowComp, root)
             verify(w !== null)
-            compare(LMCMetaData.fileSize, size)
+            tryCompare(LMCMetaData, "fileSize", size, 3000)
             verify(LMCMetaData.validFile)
         }
     }

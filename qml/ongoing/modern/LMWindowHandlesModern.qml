@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Window
+import Lumento
+
+// The handles of the frameless window: a move strip along the top, resize strips at
+// the edges and squares at the corners. A press hands the window to the windowing
+// system at once, while the button is still held.
+Item {
+    id: handles_top
+
+    x: 0
+    y: 0
+    width: LMCConstants.availableWidth
+    height: LMCConstants.availableHeight
+
+    property int thickness: 10
+
+    // a double click on the move strip toggles maximised and windowed
+    function toggleMaximized() {
+        if (LMCConstants.windowState === Window.Maximized)
+            LMCNotify.setWindowState(Window.Windowed)
+        else if (LMCConstants.windowState === Window.Windowed)
+            LMCNotify.setWindowState(Window.Maximized)
+    }
+
+    MouseArea {
+        id: movestrip
+        objectName: "move"
+        x: LMCConstants.statusInfoCurrentRect.width
+        y: 0
+        width: Math.max(0, handles_top.width - LMCConstants.statusInfoCurrentRect.width - LMCConstants.windowButtonsCurrentRect.width - 30)
+        height: 3 * handles_top.thickness
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        cursorShape: Qt.SizeAllCursor
+        enabled: !LMCConstants.modalWindowOpen
+        visible: enabled
+        // A window manager that takes the move keeps the first release and the
+        // second press from forming a double click, so the second press counts here.
+        property real lastPress: 0
+        onPressed: {
+            const now = Date.now()
+            if (now - lastPress <= Qt.styleHints.mouseDoubleClickInterval) {
+                lastPress = 0
+                handles_top.toggleMaximized()
+                return
+            }
+            lastPress = now
+            LMCNotify.windowStartSystemMove()
+        }
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    component Edge: MouseArea {
+        property int edges: 0
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        onPressed: LMCNotify.windowStartSystemResize(edges)
+    }
+
+    Edge {
+        objectName: "left"
+        x: 0; y: 0; width: handles_top.thickness; height: handles_top.height
+        cursorShape: Qt.SizeHorCursor
+        edges: Qt.LeftEdge
+    }
+    Edge {
+        objectName: "right"
+        x: handles_top.width - handles_top.thickness; y: 0; width: handles_top.thickness; height: handles_top.height
+        cursorShape: Qt.SizeHorCursor
+        edges: Qt.RightEdge
+    }
+    Edge {
+        objectName: "top"
+        x: 0; y: 0; width: handles_top.width; height: handles_top.thickness
+        cursorShape: Qt.SizeVerCursor
+        edges: Qt.TopEdge
+    }
+    Edge {
+        objectName: "bottom"
+        x: 0; y: handles_top.height - handles_top.thickness; width: handles_top.width; height: handles_top.thickness
+        cursorShape: Qt.SizeVerCursor
+        edges: Qt.BottomEdge
+    }
+    Edge {
+        objectName: "topleft"
+        x: 0; y: 0; width: 2 * handles_top.thickness; height: 2 * handles_top.thickness
+        cursorShape: Qt.SizeFDiagCursor
+        edges: Qt.LeftEdge | Qt.TopEdge
+    }
+    Edge {
+        objectName: "topright"
+        x: handles_top.width - 2 * handles_top.thickness; y: 0; width: 2 * handles_top.thickness; height: 2 * handles_top.thickness
+        cursorShape: Qt.SizeBDiagCursor
+        edges: Qt.RightEdge | Qt.TopEdge
+    }
+    Edge {
+        objectName: "bottomleft"
+        x: 0; y: handles_top.height - 2 * handles_top.thickness; width: 2 * handles_top.thickness; height: 2 * handles_top.thickness
+        cursorShape: Qt.SizeBDiagCursor
+        edges: Qt.LeftEdge | Qt.BottomEdge
+    }
+    Edge {
+        objectName: "bottomright"
+        x: handles_top.width - 2 * handles_top.thickness; y: handles_top.height - 2 * handles_top.thickness
+        width: 2 * handles_top.thickness; height: 2 * handles_top.thickness
+        cursorShape: Qt.SizeFDiagCursor
+        edges: Qt.RightEdge | Qt.BottomEdge
+    }
+}

@@ -1,0 +1,96 @@
+#include "other/lmc_windowdragger.h"
+#include "../helpers/lmc_testmain.h"
+
+#include <QSignalSpy>
+#include <QWindow>
+#include <QtTest>
+
+// The window follows the pointer by itself where the windowing system does not
+// move or resize it: geometry by edge set, and the drag from press to release.
+class TestWindowDragger : public QObject {
+    Q_OBJECT
+
+    static void sendMove(QWindow *w, QPoint global, Qt::MouseButtons buttons) {
+        const QPointF local = QPointF(global - w->position());
+        QMouseEvent ev(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &ev);
+    }
+
+private Q_SLOTS:
+
+    void geometry_data() {
+        QTest::addColumn<int>("edges");
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QRect>("expected");
+        const QRect start(100, 100, 400, 300);
+        QTest::newRow("move") << 0 << QPoint(-30, 20) << start.translated(-30, 20);
+        QTest::newRow("left 2") << int(Qt::LeftEdge) << QPoint(-50, 99) << QRect(50, 100, 450, 300);
+        QTest::newRow("right 4") << int(Qt::RightEdge) << QPoint(50, 99) << QRect(100, 100, 450, 300);
+        QTest::newRow("top 1") << int(Qt::TopEdge) << QPoint(99, 30) << QRect(100, 130, 400, 270);
+        QTest::newRow("bottom 8") << int(Qt::BottomEdge) << QPoint(99, -30) << QRect(100, 100, 400, 270);
+        QTest::newRow("top-left 3") << int(Qt::TopEdge | Qt::LeftEdge) << QPoint(10, 10) << QRect(110, 110, 390, 290);
+        QTest::newRow("top-right 5") << int(Qt::TopEdge | Qt::RightEdge) << QPoint(10, 10) << QRect(100, 110, 410, 290);
+        QTest::newRow("bottom-left 10") << int(Qt::BottomEdge | Qt::LeftEdge) << QPoint(10, 10) << QRect(110, 100, 390, 310);
+        QTest::newRow("bottom-right 12") << int(Qt::BottomEdge | Qt::RightEdge) << QPoint(10, 10) << QRect(100, 100, 410, 310);
+        // an edge stops at the minimum size (300 by 200) instead of pushing the window
+        QTest::newRow("left past the minimum") << int(Qt::LeftEdge) << QPoint(500, 0) << QRect(200, 100, 300, 300);
+        QTest::newRow("bottom past the minimum") << int(Qt::BottomEdge) << QPoint(0, -500) << QRect(100, 100, 400, 200);
+    }
+    void geometry() {
+        QFETCH(int, edges);
+        QFETCH(QPoint, delta);
+        QFETCH(QRect, expected);
+        QCOMPARE(LMCWindowDragger::geometryFor(QRect(100, 100, 400, 300), edges, delta, QSize(300, 200)), expected);
+    }
+
+    void dragUntilRelease_data() {
+        QTest::addColumn<int>("edges");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("move") << 0 << QRect(140, 130, 400, 300);
+        QTest::newRow("bottom-right") << int(Qt::BottomEdge | Qt::RightEdge) << QRect(100, 100, 440, 330);
+    }
+    void dragUntilRelease() {
+        QFETCH(int, edges);
+        QFETCH(QRect, expected);
+        QWindow w;
+        w.setMinimumSize(QSize(300, 200));
+        w.setGeometry(100, 100, 400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        LMCWindowDragger d;
+        QTest::ignoreMessage(QtWarningMsg, "LMCWindowDragger::startAt: no window");
+        QVERIFY(!d.startMove());
+        d.setWindow(&w);
+        QSignalSpy active(&d, &LMCWindowDragger::activeChanged);
+        QVERIFY(d.startAt(edges, QPoint(300, 200)));
+        QVERIFY(d.active());
+        sendMove(&w, QPoint(320, 215), Qt::LeftButton);
+        sendMove(&w, QPoint(340, 230), Qt::LeftButton);
+        QTRY_COMPARE(QRect(w.position(), w.size()), expected);
+        // released: later moves leave the window alone
+        QMouseEvent rel(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), QPointF(340, 230), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &rel);
+        QVERIFY(!d.active());
+        QCOMPARE(active.count(), 2);
+        sendMove(&w, QPoint(400, 400), Qt::LeftButton);
+        QCOMPARE(QRect(w.position(), w.size()), expected);
+    }
+
+    // a release that never reached the window shows as a move without buttons
+    void moveWithoutButtonStops() {
+        QWindow w;
+        w.setGeometry(100, 100, 400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        LMCWindowDragger d;
+        d.setWindow(&w);
+        QVERIFY(d.startAt(0, QPoint(300, 200)));
+        sendMove(&w, QPoint(350, 250), Qt::NoButton);
+        QVERIFY(!d.active());
+        QCOMPARE(w.position(), QPoint(100, 100));
+    }
+};
+
+LUMENTO_TEST_MAIN(TestWindowDragger)
+#include "tst_windowdragger.moc"
