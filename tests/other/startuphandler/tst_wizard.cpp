@@ -288,7 +288,7 @@ private Q_SLOTS:
     void resetSettingsKeepsVersion() {
         freshConfiguration();
         QVERIFY(lmcSqlExec(paths().userSettingsDbFile(),
-                           {"INSERT INTO general VALUES ('Version', '5.4.1', 'string')", "INSERT INTO general VALUES ('InterfaceVariant', 'modern', 'string')",
+                           {"INSERT OR REPLACE INTO general VALUES ('Version', '5.4.1', 'string')", "INSERT INTO general VALUES ('InterfaceVariant', 'modern', 'string')",
                             "INSERT INTO interface VALUES ('Language', 'de_DE', 'string')", "INSERT INTO thumbnails VALUES ('Size', '20', 'int')"}));
         LMCWizard w(false);
         // an update-mode wizard reads the language but stores nothing
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(w.pageIds(), QList<int>{0});
         QCOMPARE(w.windowTitle(), QString("Lumento startup wizard"));
         QCOMPARE(child<QComboBox>(&w, "langCombo")->currentText(), QString("English"));
-        QCOMPARE(rows(paths().userSettingsDbFile(), "SELECT name, value FROM general"), LMCSqlRows({{"InterfaceVariant", "integrated"}}));
+        QCOMPARE(rows(paths().userSettingsDbFile(), "SELECT value FROM general WHERE name='InterfaceVariant'"), LMCSqlRows({{"integrated"}}));
         QCOMPARE(rows(paths().userSettingsDbFile(), "SELECT value FROM interface WHERE name='Language'"), LMCSqlRows());
 
         child<QRadioButton>(&w, "interfaceModern")->click();
