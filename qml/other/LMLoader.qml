@@ -12,7 +12,11 @@ Item {
 
     // Element id -> the loader that hosts it. A pop-up joins with one line here and
     // its loader below; until then a request for it gives a warning.
-    readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort })
+    readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort,
+                                             "Notification": loader_notification,
+                                             "Logging": loader_logging,
+                                             "Chromecast": loader_chromecast,
+                                             "SlideshowControls": loader_slideshowcontrols })
 
     // Names whose loader lives elsewhere and listens to loaderShow itself.
     readonly property var answeredElsewhere: []
@@ -132,5 +136,21 @@ Item {
                 }
             }
         }
+    }
+
+    LMLoaderNotification {
+        id: loader_notification
+    }
+
+    LMLoaderLogging {
+        id: loader_logging
+    }
+
+    LMLoaderChromecast {
+        id: loader_chromecast
+    }
+
+    LMLoaderSlideshowControls {
+        id: loader_slideshowcontrols
     }
 }

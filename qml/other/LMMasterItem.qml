@@ -42,6 +42,13 @@ Loader {
                 active: masteritem.readyToContinueLoading
             }
 
+            LMLoaderContextMenu {
+                active: masteritem.readyToContinueLoading
+            }
+
+            LMLoaderTrayIcon {
+            }
+
             function finishSetup() {
                 if (finishSetupCalled === 0)
                     finishSetup_part1()
