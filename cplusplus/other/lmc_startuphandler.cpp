@@ -5,6 +5,7 @@
 #include "images/lmc_imagecache.h"
 #include "other/lmc_singleinstance.h"
 #include "other/startuphandler/lmc_validate.h"
+#include "other/startuphandler/lmc_wizard.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/other/lmc_resolutioncache.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -275,8 +276,10 @@ void LMCStartupHandler::setupFresh() {
 }
 
 void LMCStartupHandler::showStartupWizard(bool freshInstall) {
-    qDebug() << "args: freshInstall =" << freshInstall;
-    // (the start-up wizard is shown here once it exists)
+    qDebug() << "";
+    // every choice is stored as it is made: how the wizard ends does not matter
+    LMCWizard wizard(freshInstall);
+    wizard.exec();
 }
 
 bool LMCStartupHandler::exportConfigConsole(QString path) {

@@ -85,7 +85,7 @@ private Q_SLOTS:
 
         QProcess first;
         first.setProcessEnvironment(env());
-        first.start(LUMENTO_BINARY, {"--debug"});
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard"});
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_tmp.path() + "/runtime/org.lumento.Lumento.socket"), 20000);
 
@@ -124,7 +124,7 @@ private Q_SLOTS:
 
         QProcess first;
         first.setProcessEnvironment(env());
-        first.start(LUMENTO_BINARY, {"--debug", photo, "--setting", "interfaceRememberLastImage:1"});
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", photo, "--setting", "interfaceRememberLastImage:1"});
         QVERIFY(first.waitForStarted());
 
         // the image view never reports this image shown: stage 2 comes at the latest check
@@ -154,7 +154,7 @@ private Q_SLOTS:
 
         QProcess first;
         first.setProcessEnvironment(env());
-        first.start(LUMENTO_BINARY, {"--debug", "--start-in-tray", photo});
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", "--start-in-tray", photo});
         QVERIFY(first.waitForStarted());
 
         QString log;
