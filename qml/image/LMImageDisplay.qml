@@ -440,8 +440,36 @@ Loader {
                                     loader_top.setUpImageWhenReady()
                                 }
                             }
-                            // busy indicator hosting point: shown over the view while a
-                            // main image takes longer than 500 ms to load
+                            // busy overlay: a failure is as final as a picture
+                            if (status === Image.Ready || status === Image.Error) {
+                                timer_busyloading.stop()
+                                busyloading.hide()
+                            } else if (loader_top.isMainImage) {
+                                timer_busyloading.restart()
+                            }
+                        }
+
+                        // The busy overlay, over the whole view while the main image
+                        // takes longer than 500 ms to load; never during a slideshow.
+                        Timer {
+                            id: timer_busyloading
+                            interval: 500
+                            onTriggered: {
+                                if (!LMCConstants.slideshowRunning && loader_top.isMainImage
+                                        && image_wrapper.status !== Image.Ready && image_wrapper.status !== Image.Error)
+                                    busyloading.showBusy()
+                            }
+                        }
+                        Connections {
+                            target: LMCNotify
+                            function onShowBusyIndicatorWhileImageIsLoading() { timer_busyloading.restart() }
+                        }
+                        LMWorking {
+                            id: busyloading
+                            objectName: "busyloading"
+                            parent: imageloaderitem.imageTopGeometryItem.parent
+                            anchors.margins: -LMCSettings.imageviewMargin
+                            z: LMCConstants.currentZValue + 1
                         }
 
                         Item {

@@ -13,6 +13,7 @@ Item {
     // Element id -> the loader that hosts it. A pop-up joins with one line here and
     // its loader below; until then a request for it gives a warning.
     readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort,
+                                             "SlideshowHandler": loader_slideshowhandler,
                                              "Notification": loader_notification,
                                              "Logging": loader_logging,
                                              "Chromecast": loader_chromecast,
@@ -136,6 +137,10 @@ Item {
                 }
             }
         }
+    }
+
+    LMLoaderSlideshowHandler {
+        id: loader_slideshowhandler
     }
 
     LMLoaderNotification {

@@ -110,6 +110,7 @@ Rectangle {
                     ctx.stroke()
                 }
                 RotationAnimator on rotation {
+                    objectName: "arcturn"
                     from: arc.index % 2 === 1 ? 360 : 0
                     to: arc.index % 2 === 1 ? 0 : 360
                     duration: 2000 - 200 * arc.index
@@ -136,6 +137,7 @@ Rectangle {
             NumberAnimation { duration: 200 }
         }
         Timer {
+            objectName: "successtimer"
             interval: 1000
             running: exportsuccess.visible
             onTriggered: working_top._timedOut()
@@ -159,6 +161,7 @@ Rectangle {
         }
         Timer {
             id: failuretimer
+            objectName: "failuretimer"
             interval: 1000
             onTriggered: working_top._timedOut()
         }

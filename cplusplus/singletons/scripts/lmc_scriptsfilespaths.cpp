@@ -109,6 +109,12 @@ QString LMCScriptsFilesPaths::fromPercentEncoding(QString str) {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(str.toUtf8()));
 }
 
+QUrl LMCScriptsFilesPaths::localFileUrl(QString path) {
+    if(path.isEmpty())
+        return QUrl();
+    return QUrl::fromLocalFile(path);
+}
+
 QString LMCScriptsFilesPaths::getSuffix(QString path) {
     return QFileInfo(path).suffix();
 }

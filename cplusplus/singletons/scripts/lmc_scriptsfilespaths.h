@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 // Path and file-name services for the back end and, through its facade, for QML:
 // cleaning, splitting, encoding and testing paths, the network volumes and the
@@ -35,6 +36,8 @@ public:
     QString pathFromNativeSeparators(QString path);
     QString toPercentEncoding(QString str);
     QString fromPercentEncoding(QString str);
+    // a local file as a URL for a player: "#" and "?" in the name stay part of it
+    QUrl localFileUrl(QString path);
     QString getSuffix(QString path);
     QString getSuffixLowerCase(QString path);
     QString getCompleteSuffix(QString path);

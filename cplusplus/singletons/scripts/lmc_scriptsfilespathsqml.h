@@ -27,6 +27,7 @@ public:
     Q_INVOKABLE QString pathFromNativeSeparators(QString path) { return s().pathFromNativeSeparators(path); }
     Q_INVOKABLE QString toPercentEncoding(QString str) { return s().toPercentEncoding(str); }
     Q_INVOKABLE QString fromPercentEncoding(QString str) { return s().fromPercentEncoding(str); }
+    Q_INVOKABLE QUrl localFileUrl(QString path) { return s().localFileUrl(path); }
     Q_INVOKABLE QString handleAnimatedImagePathAndEncode(QString path) { return s().handleAnimatedImagePathAndEncode(path); }
     Q_INVOKABLE QString getSuffix(QString path) { return s().getSuffix(path); }
     Q_INVOKABLE QString getSuffixLowerCase(QString path) { return s().getSuffixLowerCase(path); }

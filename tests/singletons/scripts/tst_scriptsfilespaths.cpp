@@ -129,6 +129,26 @@ private Q_SLOTS:
         QCOMPARE(ops.value(op)(in), out);
     }
 
+    // A player is given the file itself: no character of the name is read as URL syntax.
+    void localFileUrl_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("hash") << "/music/track #1.mp3";
+        QTest::newRow("question mark") << "/music/why?.wav";
+        QTest::newRow("percent") << "/music/100%25 pure.ogg";
+        QTest::newRow("space and umlaut") << "/Musik/Grüße aus Köln.flac";
+    }
+    void localFileUrl() {
+        QFETCH(QString, path);
+        const QUrl url = s().localFileUrl(path);
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), path);
+        QVERIFY(!url.hasFragment());
+        QVERIFY(!url.hasQuery());
+        // and the same after the round trip through its text form
+        QCOMPARE(QUrl(url.toString(QUrl::FullyEncoded)).toLocalFile(), path);
+        QVERIFY(s().localFileUrl(QString()).isEmpty());
+    }
+
     void isUrl_data() {
         QTest::addColumn<QString>("in");
         QTest::addColumn<bool>("url");

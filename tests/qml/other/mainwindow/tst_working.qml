@@ -86,6 +86,60 @@ Item {
             verify(!w.visible)
         }
 
+        // Which timer runs: the success timer while the check mark is seen, the
+        // failure timer only for a cross that is not kept, again from the start on a
+        // second call; a success hidden early never reports.
+        function test_timers() {
+            const w = createTemporaryObject(workingComp, root).working
+            const success = findChild(w, "successtimer")
+            const failure = findChild(w, "failuretimer")
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"successHidden\" }", root)
+            spy.target = w
+            w.showFailure(true)
+            verify(!failure.running)
+            w.showFailure(false)
+            verify(failure.running)
+            w.showFailure()
+            verify(failure.running)
+            w.showSuccess()
+            verify(success.running)
+            w.hide()
+            verify(!success.running)
+            // the failure timer started above still runs out, and hides what is shown then
+            w.showBusy()
+            spy.wait(3000)
+            compare(spy.count, 1)
+            verify(!w.visible)
+            w.showSuccess()
+            w.hide()
+            verify(!success.running)
+            compare(spy.count, 1)
+        }
+
+        // The arcs turn while shown, with animations off too, and stop when hidden
+        // or asked to.
+        function test_arcsTurn() {
+            const w = createTemporaryObject(workingComp, root).working
+            const arcs = findChild(w, "exportbusy")
+            w.showBusy()
+            const turns = []
+            for (let i = 0; i < arcs.children.length; ++i) {
+                const t = findChild(arcs.children[i], "arcturn")
+                if (t !== null)
+                    turns.push(t)
+            }
+            compare(turns.length, 3)
+            for (const t of turns)
+                verify(t.running)
+            w.animationRunning = false
+            for (const t of turns)
+                verify(!t.running)
+            w.animationRunning = true
+            w.hide()
+            for (const t of turns)
+                verify(!t.running)
+        }
+
         // Left clicks and wheel turns stop at the overlay, items inside it still get
         // theirs, and pointer moves go on in the top-level item's coordinates.
         function test_input() {
