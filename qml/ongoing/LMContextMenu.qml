@@ -460,8 +460,17 @@ Loader {
                                                     : "data:image/png;base64," + modelData[0]
                     onTriggered: rootmenu.runCustom(modelData)
                 }
-                onObjectAdded: (index, object) => rootmenu.insertItem(rootmenu.indexOfItem(sepCustom) + 1 + index, object)
-                onObjectRemoved: (index, object) => rootmenu.removeItem(object)
+                // objects may come in any order: each goes behind those of lower index
+                property var placed: []
+                onObjectAdded: (index, object) => {
+                    const before = placed.filter(i => i < index).length
+                    rootmenu.insertItem(rootmenu.indexOfItem(sepCustom) + 1 + before, object)
+                    placed.push(index)
+                }
+                onObjectRemoved: (index, object) => {
+                    placed.splice(placed.indexOf(index), 1)
+                    rootmenu.removeItem(object)
+                }
             }
         }
     }
