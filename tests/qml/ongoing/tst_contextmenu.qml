@@ -300,6 +300,19 @@ Item {
             compare(closeSpy.count, data.close)
         }
 
+        // several entries stand at the end in their stored order, behind their separator
+        function test_customOrder() {
+            entries.list = [["", "/usr/bin/touch", "First", "0", ""], ["", "__next", "Second", "0", ""],
+                            ["", "__prev", "Third", "0", ""]]
+            entries.customEntriesChanged()
+            const m = menu()
+            const texts = []
+            for (let i = m.count - 3; i < m.count; ++i)
+                texts.push(m.itemAt(i).text)
+            compare(texts, ["First", "Second", "Third"])
+            verify(m.itemAt(m.count - 4).visible !== undefined && m.itemAt(m.count - 4).text === undefined)
+        }
+
         // what the program lacks stays out; what is there shows; no current file disables the file rows
         function test_presentEntries() {
             cm.popup(Qt.point(10, 10))
