@@ -13,6 +13,8 @@ MenuItem {
     property bool keepOpenWhenCheckedChanges: true
     // a truncated entry grows by one step per interval
     property int widenInterval: 400
+    // a text that is markup on purpose, with every outside part escaped by its maker
+    property bool markup: false
 
     readonly property int _h: implicitHeight
     readonly property bool _indented: checkable || iconSource !== "" || moveToRightABit
@@ -30,8 +32,9 @@ MenuItem {
         leftPadding: control._indented ? 30 : 5
         // entries show names of files, extensions and user entries: plain text unless
         // the accelerator is shown, and then the markup comes escaped from parseMenuString
-        text: LMCConstants.altKeyPressed ? LMF.parseMenuString(control.text) : control.text.replace("&", "")
-        textFormat: LMCConstants.altKeyPressed ? Text.StyledText : Text.PlainText
+        text: control.markup ? control.text
+                             : (LMCConstants.altKeyPressed ? LMF.parseMenuString(control.text) : control.text.replace("&", ""))
+        textFormat: (control.markup || LMCConstants.altKeyPressed) ? Text.StyledText : Text.PlainText
         font: control.font
         color: control.palette.text
         horizontalAlignment: Text.AlignLeft

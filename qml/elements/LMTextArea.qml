@@ -14,6 +14,8 @@ ScrollView {
     property alias controlFocus: textarea.focus
     property alias controlActiveFocus: textarea.activeFocus
     property alias cursorPosition: textarea.cursorPosition
+    // the edit itself, for callers that append to long texts piece by piece
+    property alias area: textarea
 
     ScrollBar.vertical: LMVerticalScrollBar {
         parent: control

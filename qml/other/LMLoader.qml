@@ -13,7 +13,11 @@ Item {
     // Element id -> the loader that hosts it. A pop-up joins with one line here and
     // its loader below; until then a request for it gives a warning.
     readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort,
-                                              "SlideshowHandler": loader_slideshowhandler })
+                                             "SlideshowHandler": loader_slideshowhandler,
+                                             "Notification": loader_notification,
+                                             "Logging": loader_logging,
+                                             "Chromecast": loader_chromecast,
+                                             "SlideshowControls": loader_slideshowcontrols })
 
     // Names whose loader lives elsewhere and listens to loaderShow itself.
     readonly property var answeredElsewhere: []
@@ -145,5 +149,21 @@ Item {
 
     LMLoaderSlideshowHandler {
         id: loader_slideshowhandler
+    }
+
+    LMLoaderNotification {
+        id: loader_notification
+    }
+
+    LMLoaderLogging {
+        id: loader_logging
+    }
+
+    LMLoaderChromecast {
+        id: loader_chromecast
+    }
+
+    LMLoaderSlideshowControls {
+        id: loader_slideshowcontrols
     }
 }

@@ -42,6 +42,13 @@ Loader {
                 active: masteritem.readyToContinueLoading
             }
 
+            LMLoaderTrayIcon {
+            }
+
+            LMLoaderContextMenu {
+                active: masteritem.readyToContinueLoading
+            }
+
             LMLoaderMetaData {
                 active: masteritemloader.isModern && masteritem.readyToContinueLoading
             }

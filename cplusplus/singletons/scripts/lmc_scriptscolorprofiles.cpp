@@ -105,6 +105,25 @@ QString srgbDescription() {
     return QColorSpace(QColorSpace::SRgb).description();
 }
 
+// A profile without a description tag was still applied: PNGs that carry only gAMA
+// and cHRM (as ImageMagick writes them) get such a profile from Qt. Describe it by
+// what Qt reads from it, else as sRGB, rather than count the conversion as failed.
+QString describeApplied(cmsHPROFILE profile) {
+    const QString own = profileDescription(profile);
+    if(!own.isEmpty())
+        return own;
+    cmsUInt32Number len = 0;
+    if(cmsSaveProfileToMem(profile, nullptr, &len) && len > 0) {
+        QByteArray data(qsizetype(len), '\0');
+        if(cmsSaveProfileToMem(profile, data.data(), &len)) {
+            const QString qt = QColorSpace::fromIccProfile(data).description();
+            if(!qt.isEmpty())
+                return qt;
+        }
+    }
+    return srgbDescription();
+}
+
 } // namespace
 
 LMCScriptsColorProfiles::LMCScriptsColorProfiles() : QObject() {
@@ -130,7 +149,8 @@ void LMCScriptsColorProfiles::loadColorProfileInfo() {
         const QString desc = profileDescription(profile);
         cmsCloseProfile(profile);
         paths << path;
-        descriptions << QStringLiteral("%1 <i>(imported)</i>").arg(desc);
+        // the description comes from a file: it is text, not markup
+        descriptions << QStringLiteral("%1 <i>(imported)</i>").arg(desc.toHtmlEscaped());
     }
 
     QMutexLocker lock(&m_profileMutex);
@@ -154,7 +174,7 @@ QString LMCScriptsColorProfiles::_applyColorSpaceQt(QImage &img, QString filenam
         qWarning() << "Integrated color profile could not be applied.";
         return QString();
     }
-    const QString desc = space.description();
+    const QString desc = space.description().isEmpty() ? srgbDescription() : space.description();
     qDebug() << "Applying integrated color profile:" << desc;
     Q_EMIT LMCNotifyCPP::get().setColorProfileFor(filename, desc);
     img = converted;
@@ -214,7 +234,7 @@ QString LMCScriptsColorProfiles::_applyColorSpaceLCMS2(QImage &img, QString file
         return QString();
     }
 
-    const QString desc = profileDescription(profile);
+    const QString desc = describeApplied(profile);
     qDebug() << "Applying external color profile:" << desc;
     Q_EMIT LMCNotifyCPP::get().setColorProfileFor(filename, desc);
     img = result;

@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeDatabase>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
@@ -599,23 +600,37 @@ QString LMCScriptsFilesPaths::getExistingDirectory(QString startDir) {
     return QFileDialog::getExistingDirectory(nullptr, QString(), startDir, QFileDialog::ShowDirsOnly);
 }
 
-void LMCScriptsFilesPaths::saveLogToFile(QString txt) {
+QString LMCScriptsFilesPaths::saveLogToFile(QString txt) {
     qDebug() << "args: txt.length = " << txt.length();
 
     const QString proposed = QDir::homePath() + QStringLiteral("/lumento-") +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm")) + QStringLiteral(".log");
     const QString target = QFileDialog::getSaveFileName(nullptr, QString(), proposed, QString());
     if(target.isEmpty())
-        return;
+        return QString();
+    return writeLogFile(target, txt) ? QString() : target;
+}
 
-    QFile file(target);
-    if(!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "ERROR opening file for saving log.";
-        return;
+bool LMCScriptsFilesPaths::writeLogFile(QString path, QString txt) {
+    qDebug() << "args: path =" << path;
+
+    // a full disk or a lost folder must not leave half a log in place of the old file
+    QSaveFile file(path);
+    if(!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "ERROR opening file for saving log." << path << file.errorString();
+        return false;
     }
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
-    out << txt;
+    const QByteArray data = txt.toUtf8();
+    if(file.write(data) != data.size()) {
+        qWarning() << "LMCScriptsFilesPaths::writeLogFile: writing failed:" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if(!file.commit()) {
+        qWarning() << "LMCScriptsFilesPaths::writeLogFile: saving failed:" << path << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 /***************************************************************************/

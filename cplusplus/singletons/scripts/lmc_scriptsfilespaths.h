@@ -81,7 +81,11 @@ public:
     QString selectFileFromDialog(QString buttonlabel, QString preselectFile, bool confirmOverwrite);
     QString selectFolderFromDialog(QString buttonlabel, QString preselectFolder);
     QString getExistingDirectory(QString startDir);
-    void saveLogToFile(QString txt);
+    // Asks for a file and writes the log to it: answers the chosen file when it could
+    // not be written, else (saved, or the dialog was cancelled) the empty text.
+    QString saveLogToFile(QString txt);
+    // replaces the file's content with the text as a whole, or leaves it untouched
+    bool writeLogFile(QString path, QString txt);
 
     // temporary files: the original, percent-encoded, at once; animatedCopyReady
     // follows once a worker has copied it

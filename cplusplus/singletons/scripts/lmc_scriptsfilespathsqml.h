@@ -68,7 +68,7 @@ public:
     Q_INVOKABLE QString selectFolderFromDialog(QString buttonlabel, QString preselectFolder) {
         return s().selectFolderFromDialog(buttonlabel, preselectFolder);
     }
-    Q_INVOKABLE void saveLogToFile(QString txt) { s().saveLogToFile(txt); }
+    Q_INVOKABLE QString saveLogToFile(QString txt) { return s().saveLogToFile(txt); }
     Q_INVOKABLE QString openFileFromDialog(QString buttonlabel, QString preselectFile, QStringList endings) {
         return s().openFileFromDialog(buttonlabel, preselectFile, set(endings));
     }

@@ -1,5 +1,7 @@
 #include "singletons/scripts/lmc_scriptsshortcuts.h"
 
+#include "other/lmc_helper.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -336,14 +338,17 @@ QString LMCScriptsShortcuts::translateMouseDirection(QStringList combo) {
     return ret;
 }
 
-void LMCScriptsShortcuts::executeExternal(QString exe, QString args, QString currentfile) {
+bool LMCScriptsShortcuts::executeExternal(QString exe, QString args, QString currentfile) {
 
     qDebug() << "args: exe =" << exe;
     qDebug() << "args: args =" << args;
     qDebug() << "args: currentfile =" << currentfile;
 
     if(exe.isEmpty())
-        return;
+        return false;
+
+    // a page of a document or a member of an archive: the program gets the file itself
+    currentfile = LMCHelper::getContainerFileFromPath(currentfile);
 
     const QFileInfo info(currentfile);
     const QString file = QDir::toNativeSeparators(currentfile);
@@ -356,7 +361,11 @@ void LMCScriptsShortcuts::executeExternal(QString exe, QString args, QString cur
         arguments.append(substitute(part, file, name, dir));
 
     // an argument list and no shell: nothing in a file name is ever interpreted
-    QProcess::startDetached(QDir::toNativeSeparators(exe), arguments);
+    if(!QProcess::startDetached(QDir::toNativeSeparators(exe), arguments)) {
+        qWarning() << "LMCScriptsShortcuts::executeExternal: unable to start" << exe;
+        return false;
+    }
+    return true;
 }
 
 void LMCScriptsShortcuts::setCurrentTimestamp() {

@@ -31,7 +31,8 @@ public:
     Q_INVOKABLE QString translateShortcut(QString combo);
     Q_INVOKABLE QString translateMouseDirection(QStringList combo);
 
-    Q_INVOKABLE void executeExternal(QString exe, QString args, QString currentfile);
+    // true when the program was started
+    Q_INVOKABLE bool executeExternal(QString exe, QString args, QString currentfile);
 
     Q_INVOKABLE void setCurrentTimestamp();
     Q_INVOKABLE int getCurrentTimestampDiffLessThan(int threshold);

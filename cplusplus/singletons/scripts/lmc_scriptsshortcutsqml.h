@@ -44,7 +44,7 @@ public:
 #undef LMC_RELAY
     }
 
-    Q_INVOKABLE void executeExternal(QString exe, QString args, QString currentfile) { s().executeExternal(exe, args, currentfile); }
+    Q_INVOKABLE bool executeExternal(QString exe, QString args, QString currentfile) { return s().executeExternal(exe, args, currentfile); }
     Q_INVOKABLE QStringList analyzeModifier(Qt::KeyboardModifiers mods) { return s().analyzeModifier(mods); }
     Q_INVOKABLE QString analyzeMouseWheel(QPoint angleDelta) { return s().analyzeMouseWheel(angleDelta); }
     Q_INVOKABLE QString analyzeMouseButton(Qt::MouseButton button) { return s().analyzeMouseButton(button); }

@@ -17,7 +17,7 @@
 namespace {
 
 // An RGB profile with wide primaries and its own description, made with LittleCMS.
-cmsHPROFILE makeWideProfile() {
+cmsHPROFILE makeWideProfile(const char *description = "Lumento test wide RGB") {
     cmsCIExyY white;
     cmsWhitePointFromTemp(&white, 6504);
     const cmsCIExyYTRIPLE primaries = {{0.7347, 0.2653, 1.0}, {0.1596, 0.8404, 1.0}, {0.0366, 0.0001, 1.0}};
@@ -27,7 +27,7 @@ cmsHPROFILE makeWideProfile() {
     cmsFreeToneCurve(curve);
     cmsSetProfileVersion(p, 2.1);
     cmsMLU *mlu = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(mlu, "en", "US", "Lumento test wide RGB");
+    cmsMLUsetASCII(mlu, "en", "US", description);
     cmsWriteTag(p, cmsSigProfileDescriptionTag, mlu);
     cmsMLUfree(mlu);
     return p;
@@ -284,6 +284,40 @@ private Q_SLOTS:
         QCOMPARE(notes.count(), 8);
 
         QVERIFY(LMCTestMirror::set("imageview", "ColorSpaceDefault", ""));
+    }
+
+    // A profile without a description, as Qt makes for a PNG with only gAMA and cHRM,
+    // was applied all the same: no failure, no notification, a description to show.
+    void profileWithoutDescriptionIsApplied() {
+        LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
+        cmsHPROFILE wide = makeWideProfile();
+        cmsWriteTag(wide, cmsSigProfileDescriptionTag, nullptr);
+        const QByteArray icc = profileBytes(wide);
+        cmsCloseProfile(wide);
+        QVERIFY(QColorSpace::fromIccProfile(icc).isValid());
+
+        QSignalSpy notes(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
+        const QImage src = halfTransparent();
+        QImage img = withProfile(src, icc);
+        const QString desc = c.applyColorProfile("/gama-chrm.png", img);
+        QVERIFY(!desc.isEmpty());
+        QCOMPARE(c.getAppliedColorProfileFor("/gama-chrm.png"), desc);
+        QVERIFY(img.pixel(4, 0) != src.pixel(4, 0));
+        QCOMPARE(notes.count(), 0);
+        QCOMPARE(c.getFailureCount(), 0);
+    }
+
+    // what an imported file calls itself is shown as text
+    void importedDescriptionIsText() {
+        LMCScriptsColorProfiles &c = LMCScriptsColorProfiles::get();
+        cmsHPROFILE p = makeWideProfile("<img src=x> & co");
+        const QString path = LMCConfigFiles::get().iccProfilesDir() + "/c-markup.icc";
+        QVERIFY(saveProfile(p, path));
+        cmsCloseProfile(p);
+        c.loadColorProfileInfo();
+        QVERIFY(c.getColorProfileDescriptions().contains("&lt;img src=x&gt; &amp; co <i>(imported)</i>"));
+        QVERIFY(QFile::remove(path));
+        c.loadColorProfileInfo();
     }
 
     void removeImported() {

@@ -11,6 +11,8 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <unistd.h>
+
 class TestScriptsFilesPaths : public QObject {
     Q_OBJECT
 
@@ -452,6 +454,29 @@ private Q_SLOTS:
         // nothing left to remove: no harm
         s().cleanupTemporaryFiles();
         QVERIFY(QDir(cache + "keep").exists());
+    }
+
+    // the whole text replaces the file, or the old file stays as it was
+    void logFile() {
+        const QString path = touch("log/old.log", "old content");
+        const QString text = QString::fromUtf8("line 1 ä\nline 2 <b>\n");
+        QVERIFY(s().writeLogFile(path, text));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), text);
+        f.close();
+
+        QVERIFY(!s().writeLogFile(m_tmp.filePath("log/missing/folder/x.log"), text));
+        const QString locked = touch("locked/kept.log", "kept");
+        QVERIFY(QFile::setPermissions(m_tmp.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        const bool written = s().writeLogFile(locked, text);
+        QFile::setPermissions(m_tmp.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if(::geteuid() != 0) {
+            QVERIFY(!written);
+            QFile k(locked);
+            QVERIFY(k.open(QIODevice::ReadOnly));
+            QCOMPARE(k.readAll(), QByteArray("kept"));
+        }
     }
 
     void locations() {

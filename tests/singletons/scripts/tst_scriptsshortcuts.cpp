@@ -179,19 +179,25 @@ private Q_SLOTS:
     void external_data() {
         QTest::addColumn<QString>("args");
         QTest::addColumn<QStringList>("expected");
+        // the current file as the view names it; empty: the plain file
+        QTest::addColumn<QString>("current");
         const QString dir = m_tmp.path() + "/my pictures";
         const QString file = dir + "/100%done %u %d.jpg";
-        QTest::newRow("whole path") << "%f" << QStringList{file};
-        QTest::newRow("name and folder") << "-n %u --in=%d" << QStringList{"-n", "100%done %u %d.jpg", "--in=" + dir};
-        QTest::newRow("inside text") << "--file=%f!" << QStringList{"--file=" + file + "!"};
-        QTest::newRow("escaped space") << "-t name\\ with\\ space" << QStringList{"-t", "name\\ with\\ space"};
-        QTest::newRow("two spaces") << "a  b" << QStringList{"a", "", "b"};
-        QTest::newRow("empty") << "" << QStringList{""};
-        QTest::newRow("shell text stays text") << "$(touch x) ;|&" << QStringList{"$(touch", "x)", ";|&"};
+        QTest::newRow("whole path") << "%f" << QStringList{file} << "";
+        QTest::newRow("name and folder") << "-n %u --in=%d" << QStringList{"-n", "100%done %u %d.jpg", "--in=" + dir} << "";
+        QTest::newRow("inside text") << "--file=%f!" << QStringList{"--file=" + file + "!"} << "";
+        QTest::newRow("escaped space") << "-t name\\ with\\ space" << QStringList{"-t", "name\\ with\\ space"} << "";
+        QTest::newRow("two spaces") << "a  b" << QStringList{"a", "", "b"} << "";
+        QTest::newRow("empty") << "" << QStringList{""} << "";
+        QTest::newRow("shell text stays text") << "$(touch x) ;|&" << QStringList{"$(touch", "x)", ";|&"} << "";
+        // a document page or archive member: the program gets the file that holds it
+        QTest::newRow("document page") << "%f %u %d" << QStringList{file, "100%done %u %d.jpg", dir} << "3::PDF::" + file;
+        QTest::newRow("archive member") << "%f %u %d" << QStringList{file, "100%done %u %d.jpg", dir} << "in/x.png::ARC::" + file;
     }
     void external() {
         QFETCH(QString, args);
         QFETCH(QStringList, expected);
+        QFETCH(QString, current);
 
         const QString dir = m_tmp.path() + "/my pictures";
         QVERIFY(QDir().mkpath(dir));
@@ -208,7 +214,7 @@ private Q_SLOTS:
         f.close();
         QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        sc().executeExternal(script, args, file);
+        QVERIFY(sc().executeExternal(script, args, current.isEmpty() ? file : current));
 
         QTRY_VERIFY(QFile::exists(out));
         QFile r(out);
@@ -217,6 +223,21 @@ private Q_SLOTS:
         QCOMPARE(lines.takeLast(), QString());
         QCOMPARE(lines.takeFirst().toInt(), expected.size());
         QCOMPARE(lines, expected);
+    }
+
+    // the caller learns of a program that did not start, to tell the user
+    void externalNotStarted_data() {
+        QTest::addColumn<QString>("exe");
+        QTest::newRow("no program") << "";
+        QTest::newRow("missing") << m_tmp.path() + "/no such program";
+        QTest::newRow("not executable") << m_tmp.path() + "/plain.txt";
+    }
+    void externalNotStarted() {
+        QFETCH(QString, exe);
+        QFile f(m_tmp.path() + "/plain.txt");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(!sc().executeExternal(exe, "%f", m_tmp.path() + "/a.jpg"));
     }
 };
 

@@ -41,6 +41,7 @@ Item {
         }
 
         function cleanup() {
+            LMCConstants.modalSlideshowControlsOpen = false
             LMCConstants.modalAboutOpen = false
             LMCConstants.settingsManagerStartWithExtensionOpen = ""
         }
@@ -120,6 +121,24 @@ Item {
             verify(settings.active)
             compare(LMCConstants.settingsManagerStartWithExtensionOpen, "Histogram")
             compare(passed(), JSON.stringify([["show", ["SettingsManager"]], ["showExtensionSettings", ["Histogram"]]]))
+        }
+
+        // the hub's own on-demand elements: known, built at the first request, then asked to show
+        function test_ownElements_data() {
+            return [
+                { tag: "log window", id: "Logging" },
+                { tag: "casting hook", id: "Chromecast" },
+                { tag: "slideshow controls", id: "SlideshowControls" }
+            ]
+        }
+        function test_ownElements(data) {
+            verify(hub.knows(data.id))
+            const ldr = hub.elementLoaders[data.id]
+            verify(!ldr.active)
+            LMCNotify.loaderShow(data.id)
+            verify(ldr.active)
+            verify(ldr.item !== null)
+            compare(passed(), JSON.stringify([["show", [data.id]]]))
         }
 
         function test_notificationPassesWhileModal() {
