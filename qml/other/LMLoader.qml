@@ -133,4 +133,9 @@ Item {
             }
         }
     }
+
+    // the status info of the modern interface
+    LMLoaderStatusInfo {
+        id: loader_statusinfo
+    }
 }

@@ -42,6 +42,10 @@ Loader {
                 active: masteritem.readyToContinueLoading
             }
 
+            LMLoaderMainMenu {
+                active: masteritemloader.isModern && masteritem.readyToContinueLoading
+            }
+
             function finishSetup() {
                 if (finishSetupCalled === 0)
                     finishSetup_part1()
