@@ -569,7 +569,7 @@ Item {
             font.pointSize: LMCSettings.interfaceStatusInfoFontSize
             textFormat: Text.PlainText
             text: (LMCFileFolderModel.isARC || LMCFileFolderModel.isPDF)
-                  ? LMCScriptsFilesPaths.getFullArchivePath(LMCFileFolderModel.currentFileNoDelay)
+                  ? LMS.containerPath(LMCFileFolderModel.currentFileNoDelay, LMCScriptsFilesPaths.getFullArchivePath)
                   : LMCFileFolderModel.currentFileNoDelay
             LMStatusInfoMouseAreaModern { drag.target: statusinfo_top }
         }

@@ -39,3 +39,13 @@ function zoomPercent(scale, dpr, sphere) {
 function rotationDegrees(rot) {
     return ((rot % 360) + 360) % 360
 }
+
+// A document page reads as the document and its page counted from 1; the path
+// service leaves page paths as they are and gives an archive member's name.
+function containerPath(path, memberPath) {
+    const marker = "::PDF::"
+    const i = path.indexOf(marker)
+    if (i < 0)
+        return memberPath(path)
+    return path.slice(i + marker.length) + " (" + (parseInt(path.slice(0, i), 10) + 1) + ")"
+}

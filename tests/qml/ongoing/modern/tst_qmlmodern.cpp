@@ -1,6 +1,6 @@
-#include "../../helpers/lmc_quicktestsetup.h"
-#include "../../helpers/lmc_testarchive.h"
-#include "../../helpers/lmc_testfiles.h"
+#include "../../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_testarchive.h"
+#include "../../../helpers/lmc_testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,8 @@ void writePdf(const QString &path, int pages) {
 
 // Gives the settings singleton what start-up gives it, and the tests their files:
 // pics/1..12.png, sizes/{512,1536,1048576}.png, docs/two.pdf (two pages),
-// docs/zero.pdf (a PDF header and nothing readable), docs/pics.zip (two PNGs).
+// docs/zero.pdf (a PDF header and nothing readable), docs/pics.zip (two PNGs),
+// anim/{a.gif (animated), b.png, c.mp4 (a video by its name)}.
 class Setup : public QObject {
     Q_OBJECT
 
@@ -57,12 +58,15 @@ public Q_SLOTS:
         QDir().mkpath(root + QStringLiteral("/config/imageplugins"));
         writeFile(root + QStringLiteral("/config/imageplugins/pdf"), QByteArray());
         lmcPrepareQuickTestData(root);
-        for(const char *sub : {"pics", "sizes", "docs"})
+        for(const char *sub : {"pics", "sizes", "docs", "anim"})
             QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub));
         for(int i = 1; i <= 12; ++i)
             writeFile(root + QStringLiteral("/pics/%1.png").arg(i), lmcTestPng(4 + i, 3 + i, Qt::blue));
         for(qsizetype s : {qsizetype(512), qsizetype(1536), qsizetype(1048576)})
             writeFile(root + QStringLiteral("/sizes/%1.png").arg(s), paddedPng(s));
+        writeFile(root + QStringLiteral("/anim/a.gif"), lmcTestAnimatedGif());
+        writeFile(root + QStringLiteral("/anim/b.png"), lmcTestPng(3, 3, Qt::gray));
+        writeFile(root + QStringLiteral("/anim/c.mp4"), QByteArrayLiteral("not really a video"));
         writePdf(root + QStringLiteral("/docs/two.pdf"), 2);
         writeFile(root + QStringLiteral("/docs/zero.pdf"), QByteArrayLiteral("%PDF-1.4\nnothing here\n"));
         lmcTestWriteArchive(root + QStringLiteral("/docs/pics.zip"), "zip", nullptr,
@@ -74,5 +78,5 @@ public Q_SLOTS:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qmlongoing, Setup)
-#include "tst_qmlongoing.moc"
+QUICK_TEST_MAIN_WITH_SETUP(qmlmodern, Setup)
+#include "tst_qmlmodern.moc"

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Lumento
-import "../../../qml/ongoing/modern/LMStatusInfoText.js" as LMS
+import "../../../../qml/ongoing/modern/LMStatusInfoText.js" as LMS
 
 Item {
     id: root
@@ -297,6 +297,17 @@ Item {
             compare(LMS.zoomPercent(data.scale, data.dpr, data.sphere) + "%", data.out)
         }
 
+        function test_containerPath_data() {
+            return [
+                { tag: "first page", path: "0::PDF::/d/x.pdf", out: "/d/x.pdf (1)" },
+                { tag: "third page", path: "2::PDF::/d/x.pdf", out: "/d/x.pdf (3)" },
+                { tag: "archive member", path: "sub/p1.jpg::ARC::/c/c.cbz", out: "sub/p1.jpg" },
+            ]
+        }
+        function test_containerPath(data) {
+            compare(LMS.containerPath(data.path, LMCScriptsFilesPaths.getFullArchivePath), data.out)
+        }
+
         function test_rotation_data() {
             return [
                 { tag: "-90", rot: -90, out: 270 },
@@ -355,6 +366,30 @@ Item {
             compare(cp.text, "Display P3 <b>x</b>")
             compare(cp.opacity, 1)
             compare(cp.textFormat, Text.PlainText)
+        }
+
+        // a still image looks its profile up, an animation reads sRGB until the cache
+        // changes, a video is probed after the change
+        function test_colorProfileSequence() {
+            LMCSettings.interfaceStatusInfoList = ["colorprofile"]
+            LMCFileFolderModel.fileInFolderMainView = testRoot + "/anim/b.png"
+            tryVerify(() => LMCFileFolderModel.currentFile === testRoot + "/anim/b.png", 5000)
+            const cp = item(0)
+            compare(cp.text, "---")
+            compare(cp.opacity, 0.5)
+            const gif = LMCFileFolderModel.entriesMainView.indexOf(testRoot + "/anim/a.gif")
+            verify(gif >= 0)
+            LMCFileFolderModel.currentIndex = gif
+            tryCompare(cp, "text", "sRGB")
+            compare(cp.opacity, 1)
+            LMCConstants.colorProfileCache = Object.assign({}, LMCConstants.colorProfileCache, { "/elsewhere.png": "x" })
+            compare(cp.text, "---")
+            const video = LMCFileFolderModel.entriesMainView.indexOf(testRoot + "/anim/c.mp4")
+            if (video < 0)
+                skip("videos are not listed here")
+            LMCFileFolderModel.currentIndex = video
+            tryCompare(cp, "text", "unknown color profile")
+            compare(cp.opacity, 1)
         }
 
         function test_starDebounce() {
