@@ -265,7 +265,8 @@ Flickable {
 
             Row {
                 spacing: 10
-                visible: slideshow_start.visible || slideshow_setup.visible
+                // from the conditions, not the entries: an entry of a hidden row reads hidden
+                visible: flickable.knows("SlideshowHandler") || flickable.knows("SlideshowSetup")
                 RowLabel {
                     id: slideshow_txt
                     text: qsTranslate("MainMenu", "Slideshow") + ":"
@@ -296,7 +297,7 @@ Flickable {
             }
             Row {
                 spacing: 10
-                visible: advanced_start.visible
+                visible: flickable.knows("AdvancedSort")
                 RowLabel {
                     id: advanced_txt
                     text: qsTranslate("MainMenu", "Sort") + ":"
@@ -305,6 +306,7 @@ Flickable {
                 }
                 Entry {
                     id: advanced_start
+                    objectName: "sortstart"
                     txt: qsTranslate("MainMenu", "Start")
                     img: "sort.svg"
                     cmd: "__advancedSortQuick"
@@ -320,7 +322,7 @@ Flickable {
                     closeMenu: true
                     active: flickable.panel.anythingLoaded
                     smallestWidth: advanced_start.width
-                    visible: advanced_start.visible
+                    visible: flickable.knows("AdvancedSort")
                 }
             }
             Row {

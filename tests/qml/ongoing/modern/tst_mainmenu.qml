@@ -296,6 +296,15 @@ Item {
             mouseClick(quit)
             compare(fakeShortcuts.internal[fakeShortcuts.internal.length - 1], "__quit")
             verify(mm.setVisible)
+            // the hub has the advanced sort: its row is there, and starting it closes the panel
+            LMCFileFolderModel.fileInFolderMainView = testRoot + "/pics/1.png"
+            tryVerify(() => mm.anythingLoaded, 5000)
+            const sort = findChild(mm, "sortstart")
+            verify(sort.visible)
+            sort._shortcuts = fakeShortcuts
+            mouseClick(sort)
+            compare(fakeShortcuts.internal[fakeShortcuts.internal.length - 1], "__advancedSortQuick")
+            verify(!mm.setVisible)
         }
 
         function test_custom_data() {
