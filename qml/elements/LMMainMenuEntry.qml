@@ -74,6 +74,8 @@ Item {
 
         LMText {
             id: label
+            // names of files, extensions and user entries are data, not markup
+            textFormat: Text.PlainText
             text: entry_top.txt
             opacity: entry_top._contentOpacity
             Behavior on opacity {
@@ -116,8 +118,14 @@ Item {
             } else if (!entry_top.customEntry || entry_top.cmd.startsWith("__")) {
                 entry_top._shortcuts.executeInternalCommand(entry_top.cmd)
             } else {
-                entry_top._shortcuts.executeExternal(entry_top.cmd, entry_top.custom_args,
-                                                     entry_top._folderModel.currentFile)
+                const started = entry_top._shortcuts.executeExternal(entry_top.cmd, entry_top.custom_args,
+                                                                     entry_top._folderModel.currentFile)
+                // nothing ran: nothing is closed, and the user is told
+                if (started === false) {
+                    LMCNotify.showNotificationMessage(qsTranslate("MainMenu", "Command failed"),
+                                                      qsTranslate("MainMenu", "The program could not be started:") + " " + entry_top.cmd)
+                    return
+                }
                 if (entry_top.custom_close === "1")
                     LMCNotify.windowClose()
             }

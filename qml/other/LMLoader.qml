@@ -166,4 +166,9 @@ Item {
     LMLoaderSlideshowControls {
         id: loader_slideshowcontrols
     }
+
+    // the status info of the modern interface
+    LMLoaderStatusInfo {
+        id: loader_statusinfo
+    }
 }

@@ -49,6 +49,10 @@ Loader {
                 active: masteritem.readyToContinueLoading
             }
 
+            LMLoaderMainMenu {
+                active: masteritemloader.isModern && masteritem.readyToContinueLoading
+            }
+
             LMLoaderMetaData {
                 active: masteritemloader.isModern && masteritem.readyToContinueLoading
             }

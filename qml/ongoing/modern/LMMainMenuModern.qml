@@ -1,0 +1,538 @@
+import QtQuick
+import QtQuick.Controls
+import Lumento
+
+// The main menu of the modern interface: a panel behind the left or right window
+// edge that slides in when the pointer reaches that edge, or fills a window of its
+// own. It stores its size and place in the settings and carries the command sections.
+Rectangle {
+    id: mainmenu_top
+
+    property string elementId: "MainMenu"
+    property bool setVisible: false
+    readonly property var visiblePos: state === "left" ? [gap, ruleY()]
+                                    : (state === "right" ? [LMCConstants.availableWidth - width - gap, ruleY()] : [0, 0])
+    readonly property var invisiblePos: state === "left" ? [-width, ruleY()]
+                                      : (state === "right" ? [LMCConstants.availableWidth, ruleY()] : [0, 0])
+    readonly property int hotAreaSize: LMCSettings.interfaceHotEdgeSize * 5
+    readonly property rect hotArea: state === "left" ? Qt.rect(0, 0, hotAreaSize, LMCConstants.availableHeight)
+                                  : (state === "right" ? Qt.rect(LMCConstants.availableWidth - hotAreaSize, 0, hotAreaSize, LMCConstants.availableHeight)
+                                                       : Qt.rect(0, 0, 0, 0))
+    readonly property bool windowSizeOkay: (state !== "left" && state !== "right")
+                                           || (LMCConstants.availableWidth > 500 && LMCConstants.availableHeight > 500)
+    readonly property bool isPopout: LMCSettings.interfacePopoutMainMenu || LMCWindowGeometry.mainmenuForcePopout
+    property int gap: 40
+    // The status info's bottom edge, kept free above a left panel, while the status
+    // info rests where it was put by the program; one dragged by hand is no guide.
+    readonly property int statusinfoOffset: (LMCConstants.statusinfoIsVisible && state === "left"
+                                             && !LMCConstants.statusInfoMovedManually)
+                                            ? LMCConstants.statusInfoCurrentRect.y + LMCConstants.statusInfoCurrentRect.height : 0
+    readonly property size elementSize: LMCSettings.mainmenuElementSize
+    property int parentWidth: 0
+    property int parentHeight: 0
+    property bool animateResize: false
+    property bool ignoreMouseMoveShortly: false
+    readonly property int ignoreBottomMotion: (LMCConstants.currentImageIsMotionPhoto && LMCSettings.filetypesMotionPhotoPlayPause) ? 100 : 0
+    readonly property bool anythingLoaded: LMCFileFolderModel.countMainView > 0
+    readonly property int colwidth: width - 20
+    property int normalEntryHeight: 20
+    property var menuItem: null
+    property int cacheAvailableWidth: 0
+    property int cacheAvailableHeight: 0
+    // the height mode the geometry follows; it takes a new setting only after the
+    // panel has fixed its current place and height
+    property bool heightDynamic: true
+
+    // parts the tests and the pop-out window reach
+    readonly property alias dragStrip: dragmouse
+    readonly property alias bottomHandle: dragbottom
+    readonly property alias rightHandle: dragright
+    readonly property alias leftHandle: dragrightMouse
+    readonly property alias popinIcon: popinpopout
+    readonly property alias content: flickable
+    readonly property alias hideTimer: hideElementWithDelay
+
+    states: [
+        State {
+            name: "popout"
+            PropertyChanges { target: mainmenu_top; setVisible: true }
+        },
+        State { name: "left" },
+        State { name: "right" },
+        State {
+            name: "disabled"
+            PropertyChanges { target: mainmenu_top; setVisible: false }
+        }
+    ]
+    state: isPopout ? "popout"
+                    : (LMCSettings.interfaceEdgeLeftAction === "mainmenu" ? "left"
+                                                                          : (LMCSettings.interfaceEdgeRightAction === "mainmenu" ? "right" : "disabled"))
+
+    // ---- geometry
+
+    function ruleWidth() {
+        if (state === "popout")
+            return parentWidth
+        // never wider than the window leaves room for, whatever was stored
+        return Math.max(400, Math.min(LMCConstants.availableWidth - 2 * gap, elementSize.width))
+    }
+
+    function ruleHeight() {
+        if (state === "popout")
+            return parentHeight
+        if (heightDynamic)
+            return Math.max(200, LMCConstants.availableHeight - 2 * gap - statusinfoOffset)
+        return Math.min(LMCConstants.availableHeight, elementSize.height)
+    }
+
+    // the top of the shown or hidden panel
+    function ruleY() {
+        if (state !== "left" && state !== "right")
+            return 0
+        if (heightDynamic)
+            return gap + statusinfoOffset
+        return Math.max(0, Math.min(LMCConstants.availableHeight - height, LMCSettings.mainmenuElementPosition.y))
+    }
+
+    x: setVisible ? visiblePos[0] : invisiblePos[0]
+    y: ruleY()
+    width: ruleWidth()
+    height: ruleHeight()
+
+    color: palette.base
+    radius: LMCScriptsConfig.isQtAtLeast6_5() ? 0 : 5
+
+    opacity: (setVisible && windowSizeOkay) ? 1 : 0
+    visible: opacity > 0
+    onOpacityChanged: LMCConstants.mainmenuOpacity = opacity
+
+    Behavior on opacity {
+        enabled: !LMCSettings.generalDisableAllAnimations
+        NumberAnimation { duration: 200 }
+    }
+    Behavior on x {
+        enabled: !LMCSettings.generalDisableAllAnimations
+        NumberAnimation {
+            // the left edge follows the pointer while it is dragged
+            duration: (mainmenu_top.state === "right" && dragrightMouse.pressed && !mainmenu_top.animateResize) ? 0 : 200
+        }
+    }
+
+    onSetVisibleChanged: {
+        if (!setVisible && menuItem)
+            menuItem.dismiss()
+    }
+    onAnimateResizeChanged: {
+        if (animateResize)
+            resetAnimateResize.restart()
+    }
+
+    // ---- operations and verbs
+
+    function showMainMenu() { setVisible = true }
+    function hideMainMenu() { setVisible = false }
+    function toggle() { setVisible = !setVisible }
+
+    function forceVisible(val) {
+        ignoreMouseMoveShortly = true
+        setVisible = val
+        resetIgnoreMouseMoveShortly.restart()
+    }
+
+    function handleMouseMove(posx, posy) {
+        if (ignoreMouseMoveShortly || LMCConstants.modalWindowOpen)
+            return
+        if (LMCConstants.slideshowRunning || LMCConstants.faceTaggingMode) {
+            setVisible = false
+            return
+        }
+        if (menuItem !== null && menuItem.visible) {
+            setVisible = true
+            return
+        }
+        if (!windowSizeOkay && !isPopout) {
+            setVisible = false
+            return
+        }
+        if (setVisible) {
+            if (posx < x - 50 || posx > x + width + 50 || posy < y - 50 || posy > y + height + 50)
+                setVisible = false
+        } else {
+            const hot = hotArea
+            if (hot.x <= posx && posx < hot.x + hot.width && hot.y < posy && posy < hot.y + hot.height - ignoreBottomMotion)
+                setVisible = true
+        }
+    }
+
+    Connections {
+        target: LMCNotify
+        function onLoaderPassOn(what, param) {
+            if (param.length === 0 || param[0] !== mainmenu_top.elementId)
+                return
+            if (what === "show")
+                mainmenu_top.showMainMenu()
+            else if (what === "toggle")
+                mainmenu_top.toggle()
+            else if (what === "forceshow")
+                mainmenu_top.forceVisible(true)
+            else if (what === "forcehide")
+                mainmenu_top.forceVisible(false)
+        }
+        function onMouseMove(x, y) {
+            mainmenu_top.handleMouseMove(x, y)
+        }
+        function onMouseWindowExit() {
+            hideElementWithDelay.restart()
+        }
+        function onMouseWindowEnter() {
+            hideElementWithDelay.stop()
+        }
+        function onCloseAllContextMenus() {
+            if (mainmenu_top.menuItem)
+                mainmenu_top.menuItem.dismiss()
+        }
+    }
+
+    // a change signal that repeats the size leaves the panel alone
+    Connections {
+        target: LMCConstants
+        function onAvailableWidthChanged() {
+            if (LMCConstants.availableWidth !== mainmenu_top.cacheAvailableWidth)
+                mainmenu_top.setVisible = false
+            mainmenu_top.cacheAvailableWidth = LMCConstants.availableWidth
+        }
+        function onAvailableHeightChanged() {
+            if (LMCConstants.availableHeight !== mainmenu_top.cacheAvailableHeight)
+                mainmenu_top.setVisible = false
+            mainmenu_top.cacheAvailableHeight = LMCConstants.availableHeight
+        }
+    }
+
+    // "Adjust height dynamically", however the setting changes
+    Connections {
+        target: LMCSettings
+        function onMainmenuElementHeightDynamicChanged() {
+            mainmenu_top.applyHeightDynamic(LMCSettings.mainmenuElementHeightDynamic)
+        }
+    }
+
+    function applyHeightDynamic(on) {
+        animateResize = true
+        if (on) {
+            heightDynamic = true
+            y = Qt.binding(() => mainmenu_top.ruleY())
+            if (!isPopout)
+                height = Qt.binding(() => mainmenu_top.ruleHeight())
+            LMCSettings.mainmenuElementHeightDynamic = true
+        } else {
+            const curY = y
+            const curH = height
+            y = curY
+            if (!isPopout)
+                height = curH
+            LMCSettings.mainmenuElementPosition = Qt.point(LMCSettings.mainmenuElementPosition.x, curY)
+            if (!isPopout)
+                LMCSettings.mainmenuElementSize = Qt.size(elementSize.width, curH)
+            heightDynamic = false
+            LMCSettings.mainmenuElementHeightDynamic = false
+        }
+    }
+
+    function resetSizeToDefault() {
+        LMCSettings.mainmenuElementSize = LMCSettings.getDefaultForMainmenuElementSize()
+        LMCSettings.mainmenuElementPosition = LMCSettings.getDefaultForMainmenuElementPosition()
+        animateResize = true
+        y = Qt.binding(() => mainmenu_top.ruleY())
+        width = Qt.binding(() => mainmenu_top.ruleWidth())
+        if (!isPopout)
+            height = Qt.binding(() => mainmenu_top.ruleHeight())
+        heightDynamic = true
+        LMCSettings.mainmenuElementHeightDynamic = true
+        // in its own window the panel fills the window: the window takes the size
+        const win = LMGlobalItems.allPopouts[elementId]
+        if (isPopout && win) {
+            win.width = LMCSettings.mainmenuElementSize.width
+            win.height = LMCSettings.mainmenuElementSize.height
+        }
+    }
+
+    Component.onCompleted: {
+        heightDynamic = LMCSettings.mainmenuElementHeightDynamic
+        if (isPopout) {
+            opacity = 1
+            LMCConstants.mainmenuOpacity = 1
+        }
+        if (LMCConstants.mainmenuShowWhenReady) {
+            ignoreMouseMoveShortly = true
+            setVisible = true
+            resetIgnoreMouseMoveShortly.restart()
+        }
+        cacheAvailableWidth = LMCConstants.availableWidth
+        cacheAvailableHeight = LMCConstants.availableHeight
+    }
+
+    Timer {
+        id: resetAnimateResize
+        interval: 250
+        onTriggered: mainmenu_top.animateResize = false
+    }
+    Timer {
+        id: saveXY
+        interval: 200
+        onTriggered: LMCSettings.mainmenuElementPosition = Qt.point(Math.round(mainmenu_top.x), Math.round(mainmenu_top.y))
+    }
+    Timer {
+        id: hideElementWithDelay
+        interval: 1000
+        onTriggered: mainmenu_top.setVisible = false
+    }
+    Timer {
+        id: resetIgnoreMouseMoveShortly
+        interval: 250
+        onTriggered: mainmenu_top.ignoreMouseMoveShortly = false
+    }
+
+    onYChanged: {
+        if (dragmouse.drag.active)
+            saveXY.restart()
+    }
+
+    LMShadowEffect {
+        masterItem: mainmenu_top
+    }
+
+    // ---- children, bottom to top
+
+    MouseArea {
+        id: bgmouse
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => { wheel.accepted = true }
+        onPressed: (mouse) => {
+            if (mouse.button === Qt.RightButton && mainmenu_top.menuItem)
+                mainmenu_top.menuItem.popup(mainmenu_top, mouse.x, mouse.y)
+        }
+    }
+
+    MultiPointTouchArea {
+        id: toucharea
+        y: 50
+        width: parent.width
+        height: Math.max(0, parent.height - 50)
+        mouseEnabled: false
+        maximumTouchPoints: 1
+        property point touchPos: Qt.point(-1, -1)
+        onPressed: (touchPoints) => {
+            touchPos = Qt.point(touchPoints[0].x, touchPoints[0].y)
+            touchShowMenu.start()
+        }
+        onUpdated: (touchPoints) => {
+            const dx = touchPoints[0].x - touchPos.x
+            const dy = touchPoints[0].y - touchPos.y
+            if (Math.sqrt(dx * dx + dy * dy) > 50)
+                touchShowMenu.stop()
+        }
+        onReleased: touchShowMenu.stop()
+        Timer {
+            id: touchShowMenu
+            interval: 1000
+            onTriggered: {
+                if (mainmenu_top.menuItem)
+                    mainmenu_top.menuItem.popup(mainmenu_top, toucharea.touchPos.x, toucharea.touchPos.y + 50)
+            }
+        }
+    }
+
+    MouseArea {
+        id: dragmouse
+        width: parent.width
+        height: 20
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        cursorShape: mainmenu_top.isPopout ? Qt.ArrowCursor : Qt.SizeAllCursor
+        drag.target: mainmenu_top.isPopout ? undefined : mainmenu_top
+        drag.axis: Drag.YAxis
+        drag.minimumY: 0
+        drag.maximumY: LMCConstants.availableHeight - mainmenu_top.height
+        // the dragged place stays until the context menu asks for the rule again
+        drag.onActiveChanged: {
+            if (drag.active)
+                mainmenu_top.y = mainmenu_top.y
+        }
+        onWheel: (wheel) => { wheel.accepted = true }
+    }
+
+    LMMainMenuModernSections {
+        id: flickable
+        panel: mainmenu_top
+        x: 10
+        y: 20
+        width: parent.width - 20
+        height: parent.height - 30
+    }
+
+    Loader {
+        id: menuloader
+        asynchronous: true
+        sourceComponent: Component {
+            LMMenu {
+                id: menu
+                Component.onCompleted: mainmenu_top.menuItem = menu
+                onAboutToShow: LMCConstants.addToWhichContextMenusOpen("mainmenu")
+                onAboutToHide: recordAsClosed.restart()
+
+                Timer {
+                    id: recordAsClosed
+                    interval: 200
+                    onTriggered: {
+                        if (!menu.visible)
+                            LMCConstants.removeFromWhichContextMenusOpen("mainmenu")
+                    }
+                }
+
+                LMMenuItem {
+                    text: qsTranslate("MainMenu", "Main menu")
+                    font.italic: true
+                    enabled: false
+                    moveToRightABit: true
+                }
+                LMMenuSeparator {}
+                LMMenuItem {
+                    id: dynamicentry
+                    objectName: "menudynamic"
+                    checkable: true
+                    checked: LMCSettings.mainmenuElementHeightDynamic
+                    text: qsTranslate("MainMenu", "Adjust height dynamically")
+                    // a click writes the setting; the panel follows its change
+                    onCheckedChanged: {
+                        if (checked !== LMCSettings.mainmenuElementHeightDynamic)
+                            LMCSettings.mainmenuElementHeightDynamic = checked
+                        checked = Qt.binding(() => LMCSettings.mainmenuElementHeightDynamic)
+                    }
+                }
+                LMMenuItem {
+                    text: qsTranslate("MainMenu", "Reset size to default")
+                    iconSource: "image://svg/:/" + LMCLook.iconShade + "/reset.svg"
+                    onTriggered: mainmenu_top.resetSizeToDefault()
+                }
+            }
+        }
+    }
+
+    // ---- resize handles
+
+    MouseArea {
+        id: dragbottom
+        objectName: "bottomhandle"
+        property int clickStart: -1
+        y: parent.height - height
+        width: parent.width
+        height: 10
+        enabled: mainmenu_top.state !== "popout"
+        hoverEnabled: true
+        cursorShape: enabled ? Qt.SizeVerCursor : Qt.ArrowCursor
+        onPressed: (mouse) => { clickStart = mouse.y }
+        onReleased: clickStart = -1
+        onPositionChanged: (mouse) => {
+            if (clickStart === -1)
+                return
+            mainmenu_top.resizeBottom(mouse.y - clickStart)
+        }
+    }
+
+    MouseArea {
+        id: dragright
+        objectName: "righthandle"
+        property int clickStart: -1
+        x: parent.width - width
+        width: 10
+        height: parent.height
+        enabled: mainmenu_top.state === "left"
+        hoverEnabled: true
+        cursorShape: enabled ? Qt.SizeHorCursor : Qt.ArrowCursor
+        onPressed: (mouse) => { clickStart = mouse.x }
+        onReleased: clickStart = -1
+        onPositionChanged: (mouse) => {
+            if (clickStart === -1)
+                return
+            mainmenu_top.resizeWidth(mouse.x - clickStart)
+        }
+    }
+
+    MouseArea {
+        id: dragrightMouse
+        objectName: "lefthandle"
+        property int clickStart: -1
+        width: 10
+        height: parent.height
+        enabled: mainmenu_top.state === "right"
+        hoverEnabled: true
+        cursorShape: enabled ? Qt.SizeHorCursor : Qt.ArrowCursor
+        onPressed: (mouse) => { clickStart = mouse.x }
+        onReleased: clickStart = -1
+        onPositionChanged: (mouse) => {
+            if (clickStart === -1)
+                return
+            mainmenu_top.resizeWidth(clickStart - mouse.x)
+        }
+    }
+
+    // The stored height stays within [200, available height]: a 0-high panel leaves
+    // nothing to right-click, a taller one hides its own handle.
+    function resizeBottom(d) {
+        const curY = y
+        y = curY
+        const A = LMCConstants.availableHeight
+        const stored = Math.max(200, Math.min(A, Math.round(height + d)))
+        LMCSettings.mainmenuElementSize = Qt.size(elementSize.width, stored)
+        height = Qt.binding(() => Math.min(LMCConstants.availableHeight, mainmenu_top.elementSize.height))
+        LMCSettings.mainmenuElementHeightDynamic = false
+    }
+
+    function resizeWidth(d) {
+        const W = LMCConstants.availableWidth
+        const stored = Math.round(Math.min(W / 2, Math.max(200, width + d)))
+        LMCSettings.mainmenuElementSize = Qt.size(stored, elementSize.height)
+        width = Qt.binding(() => mainmenu_top.ruleWidth())
+    }
+
+    // ---- pop-in and pop-out
+
+    Image {
+        id: popinpopout
+        x: 5
+        y: 5
+        width: 15
+        height: 15
+        visible: !LMCWindowGeometry.mainmenuForcePopout
+        enabled: visible
+        sourceSize: Qt.size(15, 15)
+        source: "image://svg/:/" + LMCLook.iconShade + "/popinpopout.svg"
+        opacity: popinmouse.containsMouse ? 1 : 0.4
+        Behavior on opacity {
+            enabled: !LMCSettings.generalDisableAllAnimations
+            NumberAnimation { duration: 200 }
+        }
+        LMMouseArea {
+            id: popinmouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            text: LMCSettings.interfacePopoutMainMenu ? qsTranslate("popinpopout", "Merge into main interface")
+                                                      : qsTranslate("popinpopout", "Move to its own window")
+            onClicked: mainmenu_top.flipPopout()
+        }
+    }
+
+    function flipPopout() {
+        if (!LMCSettings.interfacePopoutMainMenu) {
+            LMCSettings.interfacePopoutMainMenu = true
+        } else {
+            const win = LMGlobalItems.allPopouts[elementId]
+            if (win)
+                win.close()
+        }
+        LMCScriptsShortcuts.executeInternalCommand("__showMainMenu")
+    }
+}
