@@ -1,5 +1,5 @@
-#include "../../helpers/lmc_quicktestsetup.h"
-#include "../../helpers/lmc_testfiles.h"
+#include "../../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_testfiles.h"
 #include "images/provider/lmc_providersvg.h"
 
 #include <QCursor>
@@ -75,6 +75,6 @@ public Q_SLOTS:
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     Setup setup;
-    return quick_test_main_with_setup(argc, argv, "qmlongoing", QUICK_TEST_SOURCE_DIR, &setup);
+    return quick_test_main_with_setup(argc, argv, "qmlpopups", QUICK_TEST_SOURCE_DIR, &setup);
 }
-#include "tst_qmlongoing.moc"
+#include "tst_qmlpopups.moc"
