@@ -69,7 +69,11 @@ Item {
         playWhenLoaded = false
         player.pause()
     }
+    // A seek lands a little later: until it has, the position still reads the old
+    // one, which must not count as the end after a jump back from it.
+    property bool seekPending: false
     function seek(ms) {
+        seekPending = player.duration > 0 && ms < player.duration - 100
         player.position = Math.max(0, ms)
     }
 
@@ -177,7 +181,11 @@ Item {
         onPositionChanged: {
             if (videoItem.isMainImage)
                 LMCConstants.currentlyShowingVideoPosition = videoItem.seconds(player.position)
-            if (player.duration <= 0 || player.position < player.duration - 100)
+            if (player.duration <= 0 || player.position < player.duration - 100) {
+                videoItem.seekPending = false
+                return
+            }
+            if (videoItem.seekPending)
                 return
             if (LMCSettings.filetypesVideoLoop && !LMCConstants.slideshowRunning)
                 videoItem.seek(0)
