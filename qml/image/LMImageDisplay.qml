@@ -97,6 +97,7 @@ Loader {
             signal restartVideoIfAutoplay()
             signal imageClicked()
             signal barcodeClick()
+            signal videoToPos(int s)
 
             Component.onCompleted: {
                 if (imageloaderitem.imageSource !== "")
@@ -117,6 +118,10 @@ Loader {
             function setGlobalProperties() {
                 if (!isMainImage)
                     return
+                // a pre-loaded neighbour that becomes the main image does not inherit
+                // the playing state of the image before it
+                LMCConstants.currentImageIsMotionPhoto = false
+                LMCConstants.animatedImageIsPlaying = false
                 LMCConstants.currentFileInsideNum = 0
                 LMCConstants.currentFileInsideName = ""
                 LMCConstants.currentFileInsideTotal = 0
@@ -138,7 +143,9 @@ Loader {
             }
 
             function handleWhenCompletelyHidden() {
-                // a photo sphere entered by hand is left here once its item exists
+                // a photo sphere entered by hand is left once it is out of sight
+                if (thisIsAPhotoSphere && photoSphereManuallyEntered)
+                    doExitPhotoSphere()
                 if (!LMCScriptsFilesPaths.doesItExist(imageloaderitem.imageSource)) {
                     imageloaderitem.lastModified = ""
                     imageloaderitem.containingFolder = ""
@@ -180,6 +187,42 @@ Loader {
 
             LMImageRotationCommands {
                 loaderTop: loader_top
+            }
+
+            // Any file the slot would show as a still can be seen as a sphere; the
+            // default scale of the flat view comes back when it is left.
+            function doEnterPhotoSphere() {
+                photoSphereDefaultScaleBackup = defaultScale
+                photoSphereManuallyEntered = true
+                // the new item's Ready must count even where the old one was ready
+                image_wrapper.status = Image.Loading
+                finishSetup()
+                image_wrapper.scale = 1
+                imageScale = image_wrapper.scale
+            }
+            function doExitPhotoSphere() {
+                photoSphereManuallyEntered = false
+                image_wrapper.status = Image.Loading
+                finishSetup()
+                image_wrapper.scale = photoSphereDefaultScaleBackup
+                defaultScale = image_wrapper.scale
+                imageScale = image_wrapper.scale
+            }
+
+            Connections {
+                target: LMCNotify
+                function onEnterPhotoSphere() {
+                    if (LMCConstants.showingPhotoSphere || !loader_top.isMainImage
+                            || (LMCSettings.filetypesPhotoSphereAutoLoad && loader_top.thisIsAPhotoSphere))
+                        return
+                    loader_top.doEnterPhotoSphere()
+                }
+                function onExitPhotoSphere() {
+                    if (!loader_top.isMainImage
+                            || (LMCSettings.filetypesPhotoSphereAutoLoad && !loader_top.photoSphereManuallyEntered))
+                        return
+                    loader_top.doExitPhotoSphere()
+                }
             }
 
             readonly property bool acceptsZoomCommands: isMainImage && !LMCConstants.faceTaggingMode
@@ -360,7 +403,8 @@ Loader {
                         property bool startupScale: false
                         property real kenBurnsZoomFactor: loader_top.defaultScale
 
-                        readonly property var itemLoaders: [image_loader_ani, image_loader_svg, image_loader_img]
+                        readonly property var itemLoaders: [image_loader_pdf, image_loader_arc, image_loader_mpv,
+                            image_loader_vidqt, image_loader_ani, image_loader_svg, image_loader_sph, image_loader_img]
 
                         signal setMirrorHVToImage(bool mirH, bool mirV)
 
@@ -480,6 +524,22 @@ Loader {
                         // Ken Burns background hosting point (behind the content)
 
                         Component {
+                            id: documentComponent
+                            LMDocument {}
+                        }
+                        Component {
+                            id: archiveComponent
+                            LMArchive {}
+                        }
+                        Component {
+                            id: mpvComponent
+                            LMVideoMpv {}
+                        }
+                        Component {
+                            id: videoQtComponent
+                            LMVideoQt {}
+                        }
+                        Component {
                             id: animatedComponent
                             LMImageAnimated {}
                         }
@@ -488,12 +548,49 @@ Loader {
                             LMSVG {}
                         }
                         Component {
+                            id: sphereComponent
+                            LMPhotoSphere {}
+                        }
+                        Component {
                             id: normalComponent
                             LMImageNormal {}
                         }
 
                         LMImageItemLoader {
+                            id: image_loader_pdf
+                            kind: "pdf"
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            sourceComponent: documentComponent
+                        }
+                        LMImageItemLoader {
+                            id: image_loader_arc
+                            kind: "arc"
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            sourceComponent: archiveComponent
+                        }
+                        LMImageItemLoader {
+                            id: image_loader_mpv
+                            kind: "mpv"
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            sourceComponent: mpvComponent
+                        }
+                        LMImageItemLoader {
+                            id: image_loader_vidqt
+                            kind: "vidqt"
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            sourceComponent: videoQtComponent
+                        }
+                        LMImageItemLoader {
                             id: image_loader_ani
+                            kind: "ani"
                             slot: imageloaderitem
                             loaderTop: loader_top
                             wrapper: image_wrapper
@@ -501,17 +598,39 @@ Loader {
                         }
                         LMImageItemLoader {
                             id: image_loader_svg
+                            kind: "svg"
                             slot: imageloaderitem
                             loaderTop: loader_top
                             wrapper: image_wrapper
                             sourceComponent: svgComponent
                         }
                         LMImageItemLoader {
+                            id: image_loader_sph
+                            kind: "sph"
+                            slot: imageloaderitem
+                            loaderTop: loader_top
+                            wrapper: image_wrapper
+                            sourceComponent: sphereComponent
+                        }
+                        LMImageItemLoader {
                             id: image_loader_img
+                            kind: "img"
                             slot: imageloaderitem
                             loaderTop: loader_top
                             wrapper: image_wrapper
                             sourceComponent: normalComponent
+                        }
+
+                        // the texture limit of the graphics back end may not be known yet
+                        Timer {
+                            id: photosphereWaitForTextureLimit
+                            interval: 10
+                            onTriggered: {
+                                if (LMCScriptsImages.getMaxTextureLimit() < 0)
+                                    restart()
+                                else
+                                    image_loader_sph.active = true
+                            }
                         }
 
                         // bar-code and face overlays hosting point (above the content)
@@ -636,7 +755,12 @@ Loader {
                                     LMCConstants.currentImageIsMotionPhoto = false
                                     LMCConstants.animatedImageIsPlaying = false
                                 }
-                                const hosted = { "ani": image_loader_ani, "svg": image_loader_svg, "img": image_loader_img }
+                                photosphereWaitForTextureLimit.stop()
+                                const hosted = {
+                                    "pdf": image_loader_pdf, "arc": image_loader_arc, "mpv": image_loader_mpv,
+                                    "vidqt": image_loader_vidqt, "ani": image_loader_ani, "svg": image_loader_svg,
+                                    "sph": image_loader_sph, "img": image_loader_img
+                                }
                                 for (const name in hosted)
                                     hosted[name].active = false
                                 const kind = LMKinds.choose({
@@ -650,7 +774,10 @@ Loader {
                                 loader_top.listenToClicksOnImage = kind.clicks
                                 loader_top.videoLoaded = kind.video
                                 loader_top.thisIsAPhotoSphere = kind.sphere
-                                hosted[kind.loader].active = true
+                                if (kind.loader === "sph" && LMCScriptsImages.getMaxTextureLimit() < 0)
+                                    photosphereWaitForTextureLimit.restart()
+                                else
+                                    hosted[kind.loader].active = true
                                 loader_top.setGlobalProperties()
                             }
                         }
@@ -764,8 +891,8 @@ Loader {
                 LMCConstants.showingPhotoSphere = thisIsAPhotoSphere
                         && (photoSphereManuallyEntered || LMCSettings.filetypesPhotoSphereAutoLoad)
                 LMCConstants.currentImageIsAnimated = image_loader_ani.active
-                LMCConstants.currentImageIsDocument = false
-                LMCConstants.currentImageIsArchive = false
+                LMCConstants.currentImageIsDocument = image_loader_pdf.active
+                LMCConstants.currentImageIsArchive = image_loader_arc.active
 
                 if (transitions.kenBurns) {
                     if (!LMCConstants.showingPhotoSphere && !videoLoaded) {

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QSize>
 #include <QStringList>
 #include <QVariantList>
@@ -127,6 +128,9 @@ public:
     // The texture to show for the sphere: a copy padded to the full panorama (scaled
     // into the texture limit), or path itself when nothing is to pad or it cannot be.
     QString prepareSphereFile(QString path);
+    // The texture of prepareSphereFile as a file URL; empty for an empty path. Built
+    // by QUrl, not by prefixing "file:/": a path's first folder would read as a host.
+    QUrl sphereTextureUrl(QString path);
 
     // star ratings and bar codes
     // Whether a rating can be stored in the file: Exiv2 reads it and can write XMP

@@ -232,6 +232,12 @@ QString LMCScriptsImages::prepareSphereFile(QString path) {
     return prepareSphereFile(path, getMaxTextureLimit(), mb > 0 ? qint64(mb) * 1024 * 1024 : kFallbackAllocationLimit);
 }
 
+QUrl LMCScriptsImages::sphereTextureUrl(QString path) {
+    if(path.isEmpty())
+        return QUrl();
+    return QUrl::fromLocalFile(prepareSphereFile(path));
+}
+
 QString LMCScriptsImages::prepareSphereFile(const QString &path, int textureLimit, qint64 allocationLimit) {
 
     Exiv2::XmpData xmp;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 // What QML sees of the image services.
@@ -71,6 +72,7 @@ public:
     Q_INVOKABLE QString extractMotionPhoto(QString path) { return LMCScriptsImages::get().extractMotionPhoto(path); }
     Q_INVOKABLE bool isPhotoSphere(QString path) { return LMCScriptsImages::get().isPhotoSphere(path); }
     Q_INVOKABLE QString prepareSphereFile(QString path) { return LMCScriptsImages::get().prepareSphereFile(path); }
+    Q_INVOKABLE QUrl sphereTextureUrl(QString path) { return LMCScriptsImages::get().sphereTextureUrl(path); }
 
     // star ratings and bar codes
     Q_INVOKABLE bool canHaveStarRating(QString path) { return LMCScriptsImages::get().canHaveStarRating(path); }

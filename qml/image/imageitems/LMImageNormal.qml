@@ -212,8 +212,7 @@ Item {
     }
 
     // The player lies inside the item, so the mirror turns apply to the video too. It
-    // plays mediaSrc turned by forceRotation and mirrored by forceMirror; until it is
-    // there the loader holds an empty item.
+    // plays mediaSrc turned by forceRotation and mirrored by forceMirror.
     Loader {
         id: videoloader
         objectName: "videoloader"
@@ -224,6 +223,35 @@ Item {
         asynchronous: true
         width: picture.width
         height: picture.height
-        sourceComponent: Item {}
+        sourceComponent: (LMCScriptsConfig.isMPVSupportEnabled() && LMCSettings.filetypesVideoBackend.length > 0
+                          && LMCSettings.filetypesVideoBackend[0] === "mpv")
+                         ? mpvPlayer : (LMCScriptsConfig.isVideoQtSupportEnabled() ? qtPlayer : noPlayer)
+    }
+
+    Component {
+        id: qtPlayer
+        LMMotionPhotoPlayer {
+            sourceCache: videoloader.mediaSrc
+            isMainImage: imageItem.isMainImage
+            forceRotation: videoloader.forceRotation
+            forcedMirror: videoloader.forceMirror
+        }
+    }
+    Component {
+        id: mpvPlayer
+        LMMotionPhotoMpv {
+            sourceCache: videoloader.mediaSrc
+            isMainImage: imageItem.isMainImage
+            forceRotation: videoloader.forceRotation
+            transform: Rotation {
+                origin.x: videoloader.width / 2
+                axis { x: 0; y: 1; z: 0 }
+                angle: videoloader.forceMirror ? 180 : 0
+            }
+        }
+    }
+    Component {
+        id: noPlayer
+        Item {}
     }
 }

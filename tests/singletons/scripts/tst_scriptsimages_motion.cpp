@@ -326,6 +326,19 @@ private Q_SLOTS:
         QCOMPARE(result, LMCConfigFiles::get().cacheDir() + "/sphere/public.png");
         QCOMPARE(QImage(result).size(), QSize(80, 40));
     }
+
+    // The texture URL leads back to the file whatever its name holds; a path glued to
+    // "file:/" would name the host "tmp" and lose what follows "#".
+    void textureUrl() {
+        QDir().mkpath(m_tmp.filePath("a b #1"));
+        const QString path = lmcWriteTestFile(m_tmp, "a b #1/100% pano?.png", lmcTestPng(8, 8, Qt::red));
+        const QUrl url = s().sphereTextureUrl(path);
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.host(), QString());
+        QCOMPARE(url.toLocalFile(), path);
+        QCOMPARE(QUrl(url.toString()).toLocalFile(), path);
+        QVERIFY(s().sphereTextureUrl(QString()).isEmpty());
+    }
 };
 
 LUMENTO_TEST_MAIN(TestScriptsImagesMotion)

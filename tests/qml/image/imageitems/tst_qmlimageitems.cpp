@@ -1,10 +1,14 @@
 #include "../../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_testarchive.h"
 #include "../../../helpers/lmc_testfiles.h"
+#include "images/lmc_imagehandler.h"
+#include "images/plugins/lmc_imageplugin.h"
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -61,9 +65,57 @@ class Setup : public QObject {
         return path;
     }
 
+    // pages of A6 in colours of their own, each with its number in large print
+    QString pdf(const QString &name, const QList<QColor> &colours) {
+        const QString path = m_tmp.filePath(name);
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A6));
+        writer.setResolution(72);
+        QPainter p(&writer);
+        for(int i = 0; i < colours.size(); ++i) {
+            if(i > 0)
+                writer.newPage();
+            const QRect page(0, 0, writer.width(), writer.height());
+            p.fillRect(page, colours[i]);
+            QFont font = p.font();
+            font.setPixelSize(120);
+            p.setFont(font);
+            p.drawText(page, Qt::AlignCenter, QString::number(i + 1));
+        }
+        p.end();
+        return path;
+    }
+
+    QString archive(const QString &name, const QStringList &members) {
+        QList<LMCTestArchiveMember> list;
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        for(int i = 0; i < members.size(); ++i)
+            list.append({members[i], lmcTestPng(40 + 10 * i, 30, colours[i % colours.size()])});
+        const QString path = m_tmp.filePath(name);
+        lmcTestWriteArchive(path, "zip", nullptr, list);
+        return path;
+    }
+
+    // an equirectangular panorama as its XMP marks it
+    QString sphere(const QString &name) {
+        const QString path = picture(name, {400, 200}, false, "JPEG");
+        try {
+            Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+            image->readMetadata();
+            image->xmpData()["Xmp.GPano.ProjectionType"] = "equirectangular";
+            image->writeMetadata();
+        } catch(const std::exception &e) {
+            qWarning() << "sphere fixture:" << e.what();
+        }
+        return path;
+    }
+
 public Q_SLOTS:
     void applicationAvailable() {
         lmcPrepareQuickTestData(m_tmp.path());
+        // documents are off until the user turns them on
+        if(LMCImagePlugin *pdf = LMCImageHandler::get().plugin(QStringLiteral("pdf")))
+            pdf->setFormatEnabled(54321, true);
 
         // names that only survive an image URL when every part is encoded once
         m_fixtures["still"] = picture("still.png", {120, 80}, false);
@@ -91,6 +143,18 @@ public Q_SLOTS:
         m_fixtures["vectorPercent"] = lmcWriteTestFile(m_tmp, "drawing 100%25.svg",
             "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'><rect width='100' height='50'/></svg>");
         m_fixtures["vectorBroken"] = lmcWriteTestFile(m_tmp, "broken.svg", "<svg this is not");
+
+        m_fixtures["document"] = pdf("two pages.pdf", {Qt::red, Qt::green});
+        m_fixtures["documentFive"] = pdf("five #pages 100%.pdf", {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan});
+        m_fixtures["documentBroken"] = lmcWriteTestFile(m_tmp, "broken.pdf", "%PDF-1.4 but nothing after");
+        // names that an unencoded member part of the address would break
+        m_fixtures["archiveMembers"] = QStringList{"001 100%.png", "002 #3.png", "003.png"};
+        m_fixtures["archive"] = archive("comic #1.cbz", m_fixtures["archiveMembers"].toStringList());
+        m_fixtures["archiveOther"] = archive("other.cbz", {"a.png"});
+        m_fixtures["archiveEmpty"] = archive("empty.zip", {});
+
+        QDir().mkpath(m_tmp.filePath("pano dir #2"));
+        m_fixtures["sphere"] = sphere("pano dir #2/sphere 100%.jpg");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine) {
