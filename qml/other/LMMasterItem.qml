@@ -42,6 +42,10 @@ Loader {
                 active: masteritem.readyToContinueLoading
             }
 
+            LMLoaderThumbnails {
+                active: masteritem.readyToContinueLoading
+            }
+
             function finishSetup() {
                 if (finishSetupCalled === 0)
                     finishSetup_part1()
