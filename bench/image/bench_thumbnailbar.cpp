@@ -5,7 +5,7 @@
 // most tiles alive at once, the thumbnail requests started, finished and cancelled
 // (and cancelled ones that were decoded all the same), and the time to the first
 // painted tiles. Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24"
-// build/bench/bench_thumbnailbar [count]
+// build/bench/bench_thumbnailbar [count] [nobar]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
@@ -208,7 +208,6 @@ int main(int argc, char **argv) {
     makeFolder(folder, count);
     std::printf("%d pictures made in %.1f s\n", count, double(gen.elapsed()) / 1000.0);
 
-    LMCSettingsCPP::get();
     QQmlApplicationEngine engine;
     engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
     engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
@@ -232,7 +231,11 @@ int main(int argc, char **argv) {
         model = qvariant_cast<QObject *>(o->property("m"));
         sets = qvariant_cast<QObject *>(o->property("s"));
     }
+    // "nobar": the same steps without a bar, for comparison
+    const bool noBar = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("nobar");
     sets->setProperty("thumbnailsVisibility", 1);
+    if(noBar)
+        sets->setProperty("interfaceEdgeBottomAction", QString());
     sets->setProperty("imageviewAnimationDuration", 1);
 
     FrameClock frames;
@@ -252,12 +255,27 @@ int main(int argc, char **argv) {
         return 1;
     }
     QQuickItem *strip = nullptr;
+    if(noBar) {
+        spin(3000);
+        frames.start();
+        for(int i = 0; i < 500; ++i) {
+            model->setProperty("currentIndex", model->property("currentIndex").toInt() + 1);
+            QElapsedTimer step;
+            step.start();
+            while(step.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        frames.print("(a) without a bar, 500 steps at 10/s");
+        return 0;
+    }
     waitFor([&]() {
-        strip = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("thumbnailsstrip"));
+        strip = window->findChild<QQuickItem *>(QStringLiteral("thumbnailsstrip"));
         return strip != nullptr && strip->property("count").toInt() == count;
     }, 60000);
-    if(strip == nullptr) {
-        std::printf("no thumbnail strip\n");
+    if(strip == nullptr || strip->property("count").toInt() != count) {
+        std::printf("no thumbnail strip with all tiles (%d of %d, model %s, current %d)\n", strip != nullptr ? strip->property("count").toInt() : -1,
+                    strip != nullptr ? strip->property("numModel").toInt() : -1,
+                    strip != nullptr ? qPrintable(strip->property("model").toString()) : "-", model->property("currentIndex").toInt());
         return 1;
     }
     waitFor([&]() {

@@ -25,6 +25,9 @@ ListView {
     property bool previousIndexWithinView: false
     property int highlightIndex: -1
     property var thumbwidths: []
+    // The file list, read once per change: a tile reading the model's list itself
+    // would convert all of it for every new tile.
+    readonly property var entries: LMCFileFolderModel.entriesMainView
 
     // The upright pixel sizes of the folder's images from the last size pass, and
     // the tile lengths they give along the strip (-1 where the size is unknown).

@@ -21,7 +21,7 @@ Item {
     readonly property bool isCurrent: modelData === LMCFileFolderModel.currentIndex
     readonly property bool active: isCurrent || modelData === LMCConstants.thumbnailsMenuReloadIndex
                                    || modelData === strip.highlightIndex
-    readonly property string filepath: LMCFileFolderModel.entriesMainView[modelData] ?? ""
+    readonly property string filepath: strip.entries[modelData] ?? ""
     readonly property string filename: LMCScriptsFilesPaths.getFilename(filepath)
 
     // The length along the strip: from the size pass where it knows the image, else
@@ -97,7 +97,10 @@ Item {
     }
     readonly property alias picture: picture
 
-    LMMouseArea {
+    // The pointer area behaves as the styled mouse area does (hover delay, tool tip
+    // above the tile), but makes its tool tip only at the first hover: a pop-up per
+    // tile would cost every new tile of a long folder as much as the rest of it.
+    MouseArea {
         id: mousearea
         x: 0
         y: -tile.bar.extraSpacing / 2
@@ -107,8 +110,12 @@ Item {
         cursorShape: Qt.PointingHandCursor
         acceptedButtons: Qt.LeftButton
         property bool tooltipSetup: false
+        property string tooltip: ""
+        property bool hovered: false
 
         onEntered: {
+            hovered = true
+            showToolTip.restart()
             if (tile.bar.menuOpen)
                 return
             tile.strip.highlightIndex = tile.modelData
@@ -120,8 +127,36 @@ Item {
                 tooltip = ""
             }
         }
-        onExited: tile.strip.tileExited(tile.modelData)
+        onExited: {
+            hovered = false
+            showToolTip.stop()
+            if (tooltipLoader.item !== null)
+                tooltipLoader.item.visible = false
+            tile.strip.tileExited(tile.modelData)
+        }
         onClicked: tile.executeClick()
+
+        Timer {
+            id: showToolTip
+            interval: 250
+            onTriggered: {
+                if (!mousearea.containsMouse || mousearea.tooltip === "")
+                    return
+                tooltipLoader.active = true
+                tooltipLoader.item.visible = true
+            }
+        }
+        Loader {
+            id: tooltipLoader
+            active: false
+            sourceComponent: Component {
+                LMToolTip {
+                    text: mousearea.tooltip
+                    x: (mousearea.width - width) / 2
+                    y: -height - 5
+                }
+            }
+        }
     }
     readonly property alias mouseArea: mousearea
 

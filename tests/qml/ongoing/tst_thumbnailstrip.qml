@@ -250,11 +250,14 @@ Item {
             const sequence = touchEvent(root)
             // across the strip, which the list does not take over for a flick
             sequence.press(0, root, c.x, c.y - 25).commit()
+            sequence.move(0, root, c.x, c.y - 25 + data.move / 2).commit()
             sequence.move(0, root, c.x, c.y - 25 + data.move).commit()
             if (data.menu) {
                 tryVerify(() => bar.menu.opened, 3000)
             } else {
-                verify(!t.touchShowMenu.running)
+                // touch moves reach the items with the next frame
+                tryVerify(() => !t.touchShowMenu.running, 3000)
+                verify(!bar.menu.opened)
             }
             sequence.release(0, root, c.x, c.y - 25 + data.move).commit()
             if (data.menu) {
