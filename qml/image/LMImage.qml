@@ -45,9 +45,10 @@ Item {
                                   ? LMCConstants.thumbnailsBarWidth : 0
     readonly property int extraY: thumbnailsHoldVisible && thumbnailsEdge === "top"
                                   ? LMCConstants.thumbnailsBarHeight : 0
-    readonly property int lessW: thumbnailsHoldVisible && thumbnailsEdge === "right"
+    // a bar at the left or top moves the view and narrows it by as much
+    readonly property int lessW: thumbnailsHoldVisible && (thumbnailsEdge === "right" || thumbnailsEdge === "left")
                                  ? LMCConstants.thumbnailsBarWidth : 0
-    readonly property int lessH: thumbnailsHoldVisible && thumbnailsEdge === "bottom"
+    readonly property int lessH: thumbnailsHoldVisible && (thumbnailsEdge === "bottom" || thumbnailsEdge === "top")
                                  ? LMCConstants.thumbnailsBarHeight : 0
     // the bar decides "held" by the same rule, against the same scale
     onMainUnreservedDefaultScaleChanged: LMCConstants.currentImageUnreservedDefaultScale = mainUnreservedDefaultScale
