@@ -150,6 +150,8 @@
     X(QVariantMap, cacheCurrentViewPosScaleMirrorPerImage, CacheCurrentViewPosScaleMirrorPerImage, {}) \
     X(QVariantList, cacheCurrentViewPosScaleMirrorGlobal, CacheCurrentViewPosScaleMirrorGlobal, {}) \
     X(QVariantMap, colorProfileCache, ColorProfileCache, {})                             \
+    /* the default scale without the room a held thumbnail bar takes */                  \
+    X(double, currentImageUnreservedDefaultScale, CurrentImageUnreservedDefaultScale, 1.0) \
     /* 11. video */                                                                      \
     X(bool, currentlyShowingVideo, CurrentlyShowingVideo, false)                         \
     X(bool, currentlyShowingVideoHasAudio, CurrentlyShowingVideoHasAudio, false)         \

@@ -2,6 +2,7 @@ import QtQuick
 import Lumento
 import "LMImageMath.js" as LMMath
 import "LMImageKinds.js" as LMKinds
+import "../ongoing/LMThumbnailsMath.js" as LMTM
 
 // The image view: shows the current file of the folder model in a pool of display
 // slots and keeps the neighbouring files decoded in hidden slots, so that stepping
@@ -35,14 +36,22 @@ Item {
     readonly property bool thumbnailsHoldVisible: LMMath.holdThumbnails(LMCSettings.thumbnailsVisibility,
                                                                         LMCConstants.currentImageScale,
                                                                         mainUnreservedDefaultScale)
-    readonly property int extraX: thumbnailsHoldVisible && LMCSettings.interfaceEdgeLeftAction === "thumbnails"
+    // Room only at the edge where the bar sits: the first edge that asks for it.
+    readonly property string thumbnailsEdge: LMTM.barState(LMCSettings.interfaceEdgeBottomAction,
+                                                           LMCSettings.interfaceEdgeLeftAction,
+                                                           LMCSettings.interfaceEdgeRightAction,
+                                                           LMCSettings.interfaceEdgeTopAction)
+    readonly property int extraX: thumbnailsHoldVisible && thumbnailsEdge === "left"
                                   ? LMCConstants.thumbnailsBarWidth : 0
-    readonly property int extraY: thumbnailsHoldVisible && LMCSettings.interfaceEdgeTopAction === "thumbnails"
+    readonly property int extraY: thumbnailsHoldVisible && thumbnailsEdge === "top"
                                   ? LMCConstants.thumbnailsBarHeight : 0
-    readonly property int lessW: thumbnailsHoldVisible && LMCSettings.interfaceEdgeRightAction === "thumbnails"
+    // a bar at the left or top moves the view and narrows it by as much
+    readonly property int lessW: thumbnailsHoldVisible && (thumbnailsEdge === "right" || thumbnailsEdge === "left")
                                  ? LMCConstants.thumbnailsBarWidth : 0
-    readonly property int lessH: thumbnailsHoldVisible && LMCSettings.interfaceEdgeBottomAction === "thumbnails"
+    readonly property int lessH: thumbnailsHoldVisible && (thumbnailsEdge === "bottom" || thumbnailsEdge === "top")
                                  ? LMCConstants.thumbnailsBarHeight : 0
+    // the bar decides "held" by the same rule, against the same scale
+    onMainUnreservedDefaultScaleChanged: LMCConstants.currentImageUnreservedDefaultScale = mainUnreservedDefaultScale
 
     property var visibleSourcePrevCur: ["", ""]
     property string randomAnimation: "opacity"

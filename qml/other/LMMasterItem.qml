@@ -45,6 +45,10 @@ Loader {
             LMLoaderTrayIcon {
             }
 
+            LMLoaderThumbnails {
+                active: masteritem.readyToContinueLoading
+            }
+
             LMLoaderContextMenu {
                 active: masteritem.readyToContinueLoading
             }

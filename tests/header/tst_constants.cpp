@@ -66,8 +66,8 @@ private Q_SLOTS:
 
     void propertiesAndSignals() {
         const QMetaObject &mo = LMCConstants::staticMetaObject;
-        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 120);
-        QCOMPARE(ownSignals(mo), 120);
+        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 121);
+        QCOMPARE(ownSignals(mo), 121);
         for(int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
             const QMetaProperty p = mo.property(i);
             QVERIFY2(p.hasNotifySignal(), p.name());

@@ -78,6 +78,11 @@ Item {
             LMCConstants.availableWidth = 0
             LMCConstants.availableHeight = 0
             LMCConstants.thumbnailsBarHeight = 0
+            LMCConstants.thumbnailsBarWidth = 0
+            LMCSettings.interfaceEdgeBottomAction = "thumbnails"
+            LMCSettings.interfaceEdgeLeftAction = "metadata"
+            LMCSettings.interfaceEdgeRightAction = "mainmenu"
+            LMCSettings.interfaceEdgeTopAction = ""
             LMCConstants.currentImageSource = ""
             LMCConstants.devicePixelRatio = 1
             LMCConstants.currentImageScale = 1
@@ -284,6 +289,33 @@ Item {
 
             LMCScriptsShortcuts.sendShortcutZoomReset()
             tryCompare(view, "height", 710)
+        }
+
+        // Room is taken only at the edge where the bar sits: the first of bottom, left,
+        // right and top that asks for it.
+        function test_thumbnailEdgeReservation_data() {
+            const T = "thumbnails"
+            return [
+                { tag: "bottom and top", edges: [T, "", "", T], geo: [0, 0, 1010, 710] },
+                { tag: "top", edges: ["", "", "", T], geo: [0, 100, 1010, 710] },
+                { tag: "left and right", edges: ["", T, T, ""], geo: [100, 0, 910, 810] },
+                { tag: "right and top", edges: ["", "", T, T], geo: [0, 0, 910, 810] },
+                { tag: "none", edges: ["metadata", "", "mainmenu", ""], geo: [0, 0, 1010, 810] },
+            ]
+        }
+
+        function test_thumbnailEdgeReservation(data) {
+            LMCSettings.thumbnailsVisibility = 1
+            LMCConstants.thumbnailsBarWidth = 100
+            LMCConstants.thumbnailsBarHeight = 100
+            LMCSettings.interfaceEdgeBottomAction = data.edges[0]
+            LMCSettings.interfaceEdgeLeftAction = data.edges[1]
+            LMCSettings.interfaceEdgeRightAction = data.edges[2]
+            LMCSettings.interfaceEdgeTopAction = data.edges[3]
+            openView("one", 0)
+            compare([view.x, view.y, view.width, view.height], data.geo)
+            // the bar reads the view's default scale without the room
+            tryVerify(() => Math.abs(LMCConstants.currentImageUnreservedDefaultScale - view.mainUnreservedDefaultScale) < 1e-9)
         }
 
         SignalSpy {

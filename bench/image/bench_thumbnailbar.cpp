@@ -1,0 +1,338 @@
+// The thumbnail bar held visible in the main window on a folder of 10,000 generated
+// pictures: (a) 500 steps to the next image at 10 per second, (b) the strip scrolled
+// from end to end by wheel events. A 60 Hz ticker keeps frames coming, so a blocked
+// GUI thread shows as a long frame. Prints frame-time median, p99 and maximum, the
+// most tiles alive at once, the thumbnail requests started, finished and cancelled
+// (and cancelled ones that were decoded all the same), and the time to the first
+// painted tiles. Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24"
+// build/bench/bench_thumbnailbar [count] [nobar]
+#include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "images/lmc_imagehandler.h"
+#include "images/provider/lmc_asyncimageproviderthumb.h"
+#include "images/provider/lmc_asyncimageresponsethumb.h"
+#include "images/provider/lmc_providerfull.h"
+#include "images/provider/lmc_providersvg.h"
+#include "lmc_configfiles.h"
+#include "../helpers/lmc_benchlog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlProperty>
+#include <QQuickImageResponse>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+namespace {
+
+// Requests and decodes of the "thumb" provider, by path.
+struct ThumbStats {
+    QMutex mutex;
+    int started = 0;
+    int finishedWithImage = 0;
+    int finishedEmpty = 0;
+    int cancelledButDecoded = 0;
+    // path -> decodes begun so far
+    QHash<QString, int> decodes;
+
+    void decoded(const QString &path) {
+        QMutexLocker lock(&mutex);
+        decodes[path] += 1;
+    }
+    int decodesOf(const QString &path) {
+        QMutexLocker lock(&mutex);
+        return decodes.value(path);
+    }
+};
+
+ThumbStats g_stats;
+
+class CountingProviderThumb : public LMCAsyncImageProviderThumb {
+public:
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override {
+        const QString path = LMCAsyncImageResponseThumb::pathFromId(id);
+        const int before = g_stats.decodesOf(path);
+        QQuickImageResponse *r = LMCAsyncImageProviderThumb::requestImageResponse(id, requestedSize);
+        {
+            QMutexLocker lock(&g_stats.mutex);
+            ++g_stats.started;
+        }
+        // A response that ends without a picture was cancelled (every file exists);
+        // it must not have started a decode of its own.
+        QObject::connect(r, &QQuickImageResponse::finished, r, [r, path, before]() {
+            QQuickTextureFactory *f = r->textureFactory();
+            const bool empty = f == nullptr || f->textureSize().isEmpty();
+            delete f;
+            QMutexLocker lock(&g_stats.mutex);
+            if(empty) {
+                ++g_stats.finishedEmpty;
+                if(g_stats.decodes.value(path) > before)
+                    ++g_stats.cancelledButDecoded;
+            } else {
+                ++g_stats.finishedWithImage;
+            }
+        }, Qt::DirectConnection);
+        return r;
+    }
+};
+
+void spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitFor(const std::function<bool()> &cond, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while(!cond()) {
+        if(t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Frame intervals while a 60 Hz ticker asks for frames.
+struct FrameClock {
+    QElapsedTimer clock;
+    qint64 last = -1;
+    std::vector<double> intervals;
+    bool recording = false;
+
+    void swapped() {
+        const qint64 now = clock.nsecsElapsed();
+        if(recording && last >= 0)
+            intervals.push_back(double(now - last) / 1e6);
+        last = now;
+    }
+    void start() {
+        intervals.clear();
+        last = -1;
+        recording = true;
+    }
+    void print(const char *what) {
+        recording = false;
+        std::vector<double> v = intervals;
+        std::sort(v.begin(), v.end());
+        if(v.empty()) {
+            std::printf("%s: no frames\n", what);
+            return;
+        }
+        const double median = v[v.size() / 2];
+        const double p99 = v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))];
+        std::printf("%s: %zu frames, frame time median %.1f ms, p99 %.1f ms, max %.1f ms\n", what, v.size(), median, p99, v.back());
+    }
+};
+
+int tilesAlive(QQuickItem *strip) {
+    QQuickItem *content = qvariant_cast<QQuickItem *>(strip->property("contentItem"));
+    if(content == nullptr)
+        return 0;
+    int n = 0;
+    for(QQuickItem *c : content->childItems())
+        if(c->property("modelData").isValid())
+            ++n;
+    return n;
+}
+
+// Tiles on screen whose picture has arrived, and tiles on screen.
+QPair<int, int> visibleTilesReady(QQuickItem *strip) {
+    QQuickItem *content = qvariant_cast<QQuickItem *>(strip->property("contentItem"));
+    const double cx = strip->property("contentX").toDouble();
+    int ready = 0, seen = 0;
+    for(QQuickItem *c : content->childItems()) {
+        if(!c->property("modelData").isValid())
+            continue;
+        if(c->x() + c->width() < cx || c->x() > cx + strip->width())
+            continue;
+        ++seen;
+        QQuickItem *pic = qvariant_cast<QQuickItem *>(c->property("picture"));
+        if(pic != nullptr && pic->property("status").toInt() == 1)
+            ++ready;
+    }
+    return {ready, seen};
+}
+
+void makeFolder(const QString &dir, int count) {
+    QDir().mkpath(dir);
+    QImage img(160, 120, QImage::Format_RGB32);
+    for(int i = 0; i < count; ++i) {
+        img.fill(QColor::fromHsv((i * 37) % 360, 200, 60 + (i * 13) % 180));
+        img.save(QStringLiteral("%1/img%2.png").arg(dir).arg(i, 5, 10, QLatin1Char('0')), "PNG", 100);
+    }
+}
+
+void printStats(const char *what, int maxTiles) {
+    QMutexLocker lock(&g_stats.mutex);
+    std::printf("%s: most tiles alive %d; thumbnail requests started %d, finished %d (cancelled %d), cancelled but decoded %d\n",
+                what, maxTiles, g_stats.started, g_stats.finishedWithImage, g_stats.finishedEmpty, g_stats.cancelledButDecoded);
+    g_stats.started = g_stats.finishedWithImage = g_stats.finishedEmpty = g_stats.cancelledButDecoded = 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    QTemporaryDir tmp;
+    qInstallMessageHandler(lmcBenchQuietLog);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QApplication app(argc, argv);
+    lmcPrepareQuickTestData(tmp.path());
+    QImageReader::setAllocationLimit(1024);
+    QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+    LMCImageHandler::get();
+    LMCAsyncImageResponseThumb::setDecodeObserver([](const QString &path) { g_stats.decoded(path); });
+
+    const QString folder = tmp.path() + QStringLiteral("/pictures");
+    QElapsedTimer gen;
+    gen.start();
+    makeFolder(folder, count);
+    std::printf("%d pictures made in %.1f s\n", count, double(gen.elapsed()) / 1000.0);
+
+    QQmlApplicationEngine engine;
+    engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
+    engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+    engine.addImageProvider(QStringLiteral("thumb"), new CountingProviderThumb);
+    engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
+    if(engine.rootObjects().isEmpty()) {
+        std::printf("the main window did not load\n");
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    window->setWidth(1280);
+    window->setHeight(800);
+    window->show();
+
+    QObject *model = nullptr;
+    QObject *sets = nullptr;
+    {
+        QQmlComponent c(&engine);
+        c.setData("import QtQuick\nimport Lumento\nQtObject { property var m: LMCFileFolderModel; property var s: LMCSettings }", QUrl());
+        QObject *o = c.create();
+        model = qvariant_cast<QObject *>(o->property("m"));
+        sets = qvariant_cast<QObject *>(o->property("s"));
+    }
+    // "nobar": the same steps without a bar, for comparison
+    const bool noBar = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("nobar");
+    sets->setProperty("thumbnailsVisibility", 1);
+    if(noBar)
+        sets->setProperty("interfaceEdgeBottomAction", QString());
+    sets->setProperty("imageviewAnimationDuration", 1);
+
+    FrameClock frames;
+    frames.clock.start();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(16);
+    QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
+    ticker.start();
+
+    QElapsedTimer first;
+    first.start();
+    model->setProperty("fileInFolderMainView", folder + QStringLiteral("/img00000.png"));
+    if(!waitFor([&]() { return model->property("countMainView").toInt() == count; }, 60000)) {
+        std::printf("the folder did not load\n");
+        return 1;
+    }
+    QQuickItem *strip = nullptr;
+    if(noBar) {
+        spin(3000);
+        frames.start();
+        for(int i = 0; i < 500; ++i) {
+            model->setProperty("currentIndex", model->property("currentIndex").toInt() + 1);
+            QElapsedTimer step;
+            step.start();
+            while(step.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        frames.print("(a) without a bar, 500 steps at 10/s");
+        return 0;
+    }
+    waitFor([&]() {
+        strip = window->findChild<QQuickItem *>(QStringLiteral("thumbnailsstrip"));
+        return strip != nullptr && strip->property("count").toInt() == count;
+    }, 60000);
+    if(strip == nullptr || strip->property("count").toInt() != count) {
+        std::printf("no thumbnail strip with all tiles (%d of %d, model %s, current %d)\n", strip != nullptr ? strip->property("count").toInt() : -1,
+                    strip != nullptr ? strip->property("numModel").toInt() : -1,
+                    strip != nullptr ? qPrintable(strip->property("model").toString()) : "-", model->property("currentIndex").toInt());
+        return 1;
+    }
+    waitFor([&]() {
+        const auto r = visibleTilesReady(strip);
+        return r.second > 0 && r.first == r.second;
+    }, 60000);
+    {
+        QEventLoop loop;
+        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    std::printf("first painted tiles after %lld ms (%d on screen)\n", first.elapsed(), visibleTilesReady(strip).second);
+    printStats("start", tilesAlive(strip));
+    spin(500);
+
+    // (a) the next image 10 times a second
+    int maxTiles = 0;
+    frames.start();
+    for(int i = 0; i < 500; ++i) {
+        const int cur = model->property("currentIndex").toInt();
+        model->setProperty("currentIndex", cur + 1);
+        QElapsedTimer step;
+        step.start();
+        while(step.elapsed() < 100) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            maxTiles = std::max(maxTiles, tilesAlive(strip));
+        }
+    }
+    frames.print("(a) 500 steps at 10/s");
+    printStats("(a)", maxTiles);
+
+    // (b) end to end by wheel events of 1200 px, 60 a second
+    maxTiles = 0;
+    strip->setProperty("contentX", 0);
+    spin(300);
+    frames.start();
+    const QPointF at(640, 800 - 60);
+    const double end = strip->property("contentWidth").toDouble() - strip->width();
+    int events = 0;
+    QElapsedTimer scroll;
+    scroll.start();
+    while(strip->property("contentX").toDouble() < end - 0.5 && events < 100000) {
+        QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &ev);
+        ++events;
+        QElapsedTimer tick;
+        tick.start();
+        while(tick.elapsed() < 16)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        maxTiles = std::max(maxTiles, tilesAlive(strip));
+    }
+    frames.print("(b) wheel from end to end");
+    std::printf("(b) %d wheel events in %.1f s\n", events, double(scroll.elapsed()) / 1000.0);
+    printStats("(b)", maxTiles);
+    const double tilesOnScreen = strip->width() / 122.0;
+    std::printf("bound: tiles on screen %.1f + cache buffer 2 x 320 px (%.1f tiles)\n", tilesOnScreen, 640.0 / 122.0);
+    ticker.stop();
+    return 0;
+}
