@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Lumento
-import "../../../qml/ongoing/LMThumbnailsMath.js" as LMTM
+import "../../../../qml/ongoing/LMThumbnailsMath.js" as LMTM
 
 // The strip and its tiles in a bar held on screen, on folders of generated pictures.
 Item {
