@@ -68,3 +68,8 @@ QString LMCExtensionsHandler::getExtensionLongName(const QString &id) const {
     qWarning() << "Unknown extension id:" << id;
     return QString();
 }
+
+QString LMCExtensionsHandler::getExtensionForShortcut(const QString &combo) const {
+    Q_UNUSED(combo)
+    return QString();
+}

@@ -43,6 +43,8 @@ public:
     // the folder and long name of an extension; empty (with a warning) for an unknown id
     QString getExtensionLocation(const QString &id) const;
     QString getExtensionLongName(const QString &id) const;
+    // the extension shown by this key combination, empty for none
+    QString getExtensionForShortcut(const QString &combo) const;
 
     QStringList getContextMenuManipulate() const { return m_contextMenuManipulate; }
     QStringList getContextMenuUse() const { return m_contextMenuUse; }

@@ -36,6 +36,7 @@ public:
 
     Q_INVOKABLE QString getExtensionLocation(QString id) { return LMCExtensionsHandler::get().getExtensionLocation(id); }
     Q_INVOKABLE QString getExtensionLongName(QString id) { return LMCExtensionsHandler::get().getExtensionLongName(id); }
+    Q_INVOKABLE QString getExtensionForShortcut(QString combo) { return LMCExtensionsHandler::get().getExtensionForShortcut(combo); }
 
 Q_SIGNALS:
     void contextMenuManipulateChanged();

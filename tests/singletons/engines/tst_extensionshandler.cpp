@@ -56,7 +56,8 @@ private Q_SLOTS:
                   "  property var lists: [LMCExtensionsHandler.contextMenuManipulate, LMCExtensionsHandler.contextMenuUse,"
                   " LMCExtensionsHandler.contextMenuAbout, LMCExtensionsHandler.contextMenuOther, LMCExtensionsHandler.mainmenu]\n"
                   "  property string where: LMCExtensionsHandler.getExtensionLocation(\"nothere\")\n"
-                  "  property string name: LMCExtensionsHandler.getExtensionLongName(\"nothere\")\n}",
+                  "  property string name: LMCExtensionsHandler.getExtensionLongName(\"nothere\")\n"
+                  "  property var ext: LMCExtensionsHandler.getExtensionForShortcut(\"Ctrl+K\")\n}",
                   QUrl());
         QTest::ignoreMessage(QtWarningMsg, "Unknown extension id: \"nothere\"");
         QTest::ignoreMessage(QtWarningMsg, "Unknown extension id: \"nothere\"");
@@ -67,6 +68,8 @@ private Q_SLOTS:
             QVERIFY(l.toStringList().isEmpty());
         QCOMPARE(o->property("where").toString(), QString());
         QCOMPARE(o->property("name").toString(), QString());
+        // the dispatcher asks this for every combination no command takes
+        QCOMPARE(o->property("ext"), QVariant(QString()));
     }
 };
 
