@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -25,4 +26,14 @@ inline void lmcPrepareQuickTestData(const QString &folder) {
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("location"))
         .setDatabaseName(folder + QStringLiteral("/config/location.db"));
     lmcCreateThreadAffineSingletons();
+}
+
+// One real picture, "pics/a.jpg" below folder, for a window or panel to show.
+inline QString lmcWriteQuickTestImage(const QString &folder) {
+    QDir().mkpath(folder + QStringLiteral("/pics"));
+    const QString path = folder + QStringLiteral("/pics/a.jpg");
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    img.save(path);
+    return path;
 }

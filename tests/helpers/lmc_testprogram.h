@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,6 +19,12 @@ inline QProcessEnvironment lmcProgramEnvironment(const QString &dataFolder, cons
     e.insert("LUMENTO_PORTABLE_DATA_LOCATION", dataFolder);
     e.insert("XDG_RUNTIME_DIR", runtimeFolder);
     return e;
+}
+
+// Qt refuses a runtime folder that others may read.
+inline bool lmcMakeRuntimeFolder(const QString &folder) {
+    return QDir().mkpath(folder)
+           && QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 struct LMCProgramRun {

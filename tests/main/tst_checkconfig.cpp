@@ -46,8 +46,7 @@ private Q_SLOTS:
 
     void init() {
         QVERIFY(m_tmp.isValid());
-        QDir().mkpath(m_tmp.path() + "/runtime");
-        QFile::setPermissions(m_tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(lmcMakeRuntimeFolder(m_tmp.path() + "/runtime"));
         m_data = m_tmp.path() + "/" + QTest::currentTestFunction() + "-" + QString::fromUtf8(QTest::currentDataTag());
     }
 

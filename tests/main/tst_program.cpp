@@ -26,8 +26,7 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_tmp.isValid());
         m_data = m_tmp.path() + "/LumentoData";
-        QDir().mkpath(m_tmp.path() + "/runtime");
-        QFile::setPermissions(m_tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(lmcMakeRuntimeFolder(m_tmp.path() + "/runtime"));
     }
 
     void versionAndHelp() {

@@ -23,11 +23,7 @@ class Setup : public QObject {
 public Q_SLOTS:
     void applicationAvailable() {
         lmcPrepareQuickTestData(m_tmp.path());
-        QDir().mkpath(m_tmp.path() + QStringLiteral("/pics"));
-        m_image = m_tmp.path() + QStringLiteral("/pics/a.jpg");
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::darkGreen);
-        img.save(m_image);
+        m_image = lmcWriteQuickTestImage(m_tmp.path());
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         engine->rootContext()->setContextProperty(QStringLiteral("testImage"), m_image);
