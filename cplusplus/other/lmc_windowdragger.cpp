@@ -3,10 +3,15 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <algorithm>
 
-LMCWindowDragger::LMCWindowDragger(QObject *parent) : QObject(parent) {}
+LMCWindowDragger::LMCWindowDragger(QObject *parent) : QObject(parent) {
+    m_maximizeCheck.setSingleShot(true);
+    m_maximizeCheck.setInterval(MaximizeWaitMs);
+    connect(&m_maximizeCheck, &QTimer::timeout, this, &LMCWindowDragger::maximizeIfNobodyDid);
+}
 
 LMCWindowDragger::~LMCWindowDragger() {
     stop();
@@ -16,8 +21,42 @@ void LMCWindowDragger::setWindow(QWindow *w) {
     if(w == m_window)
         return;
     stop();
+    if(m_window)
+        disconnect(m_window, nullptr, this, nullptr);
     m_window = w;
+    m_selfMaximized = false;
+    m_maximizeCheck.stop();
+    if(m_window) {
+        connect(m_window, &QWindow::windowStateChanged, this, &LMCWindowDragger::windowStateChanged);
+        if(m_window->windowState() == Qt::WindowMaximized)
+            m_maximizeCheck.start();
+    }
     Q_EMIT windowChanged();
+}
+
+void LMCWindowDragger::windowStateChanged(Qt::WindowState state) {
+    if(state == Qt::WindowMaximized) {
+        m_maximizeCheck.start();
+        return;
+    }
+    m_maximizeCheck.stop();
+    if(!m_selfMaximized)
+        return;
+    m_selfMaximized = false;
+    if(state == Qt::WindowNoState && m_window)
+        m_window->setGeometry(m_normalGeometry);
+}
+
+void LMCWindowDragger::maximizeIfNobodyDid() {
+    if(!m_window || m_window->windowState() != Qt::WindowMaximized || !m_window->screen())
+        return;
+    const QRect area = m_window->screen()->availableGeometry();
+    // a window manager's maximised window fills the area with or without its frame
+    if(m_window->frameGeometry().size() == area.size() || m_window->geometry().size() == area.size())
+        return;
+    m_normalGeometry = m_window->geometry();
+    m_selfMaximized = true;
+    m_window->setGeometry(area);
 }
 
 bool LMCWindowDragger::startMove() {

@@ -4,13 +4,16 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
 // Moves or resizes a window by the pointer where the windowing system cannot: with
 // no window manager, or one that ignores interactive move requests, the system move
 // and resize calls of QWindow answer false. From a start on, the window follows the
-// pointer's global position until the button is released.
+// pointer's global position until the button is released. Such a system does not
+// maximise either: a window asked to be maximised that keeps its size is given the
+// screen's available area here, and its old geometry back when it is restored.
 class LMCWindowDragger : public QObject {
 
     Q_OBJECT
@@ -38,6 +41,9 @@ public:
     // The geometry for a pointer moved by delta from where the drag began.
     static QRect geometryFor(const QRect &start, int edges, QPoint delta, QSize minimum);
 
+    // How long a window manager may take to maximise before the window does it itself.
+    static constexpr int MaximizeWaitMs = 250;
+
     static constexpr int MoveOnly = 0;
     static constexpr int NotActive = -1;
 
@@ -49,7 +55,13 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
+    void windowStateChanged(Qt::WindowState state);
+    void maximizeIfNobodyDid();
+
     QPointer<QWindow> m_window;
+    QTimer m_maximizeCheck;
+    bool m_selfMaximized = false;
+    QRect m_normalGeometry;
     int m_edges = NotActive;
     QPoint m_startPointer;
     QRect m_startGeometry;

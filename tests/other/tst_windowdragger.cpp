@@ -90,6 +90,24 @@ private Q_SLOTS:
         QVERIFY(!d.active());
         QCOMPARE(w.position(), QPoint(100, 100));
     }
+
+    // A maximised window that kept its size (nothing on the system maximises) fills
+    // the screen's area and gets its own geometry back when restored.
+    void maximiseWhereNobodyDoes() {
+        QWindow w;
+        w.setGeometry(100, 100, 400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        LMCWindowDragger d;
+        d.setWindow(&w);
+        const QRect area = w.screen()->availableGeometry();
+        w.showMaximized();
+        // as a bare X server leaves it: maximised in name, at its old size
+        w.setGeometry(100, 100, 400, 300);
+        QTRY_COMPARE(w.frameGeometry(), area);
+        w.showNormal();
+        QTRY_COMPARE(w.geometry(), QRect(100, 100, 400, 300));
+    }
 };
 
 LUMENTO_TEST_MAIN(TestWindowDragger)
