@@ -125,8 +125,3 @@ function labelHeight(tileHeight) {
     return Math.min(200, Math.max(30, 0.3 * tileHeight))
 }
 
-// Text shown as rich text: the characters that markup reads.
-function escapeHtml(text) {
-    return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                       .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
-}

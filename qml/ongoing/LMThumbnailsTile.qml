@@ -1,6 +1,7 @@
 import QtQuick
 import Lumento
 import "LMThumbnailsMath.js" as LMTM
+import "../other/LMCommonFunctions.js" as LMF
 import "../image/imageitems/LMImageItemFunctions.js" as LMItemF
 
 // One tile of the thumbnail strip: the thumbnail of the file at its index, with its
@@ -163,12 +164,12 @@ Item {
     // The name, size and type are escaped: a name such as "<b>x</b>.jpg" reads as typed.
     function tooltipText() {
         const f = LMCLook.fontSize
-        return "<div style='font-size: " + f + "pt; font-weight: bold'>" + LMTM.escapeHtml(filename) + "</div>"
+        return "<div style='font-size: " + f + "pt; font-weight: bold'>" + LMF.escapeHtml(filename) + "</div>"
                 + "<br><br>"
                 + "<span style='font-size: " + f + "pt'>" + qsTranslate("thumbnails", "File size:") + " <b>"
-                + LMTM.escapeHtml(LMCScriptsFilesPaths.getFileSizeHumanReadable(filepath)) + "</b></span><br>"
+                + LMF.escapeHtml(LMCScriptsFilesPaths.getFileSizeHumanReadable(filepath)) + "</b></span><br>"
                 + "<span style='font-size: " + f + "pt'>" + qsTranslate("thumbnails", "File type:") + " <b>"
-                + LMTM.escapeHtml(LMCScriptsFilesPaths.getFileType(filepath)) + "</b></span>"
+                + LMF.escapeHtml(LMCScriptsFilesPaths.getFileType(filepath)) + "</b></span>"
     }
 
     readonly property real labelOpacity: LMCSettings.thumbnailsInactiveTransparent && !active ? 0.5 : 0.8

@@ -48,7 +48,8 @@ function areTwoDictofListsEqual(d1, d2) {
 // The result is markup, so the text around the accelerator is escaped: names of
 // files, entries and extensions must show as they are, not as HTML.
 function escapeHtml(txt) {
-    return txt.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+    return String(txt).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                      .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
 }
 
 // "&Rename" -> "<u>R</u>ename": the first "&" goes, the letter after it is underlined.

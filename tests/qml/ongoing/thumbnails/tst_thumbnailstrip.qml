@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Lumento
 import "../../../../qml/ongoing/LMThumbnailsMath.js" as LMTM
+import "../../../../qml/other/LMCommonFunctions.js" as LMF
 
 // The strip and its tiles in a bar held on screen, on folders of generated pictures.
 Item {
@@ -340,7 +341,7 @@ Item {
 
         // The name, size and type join the rich text escaped.
         function test_tooltipEscapes() {
-            compare(LMTM.escapeHtml("<b>x</b>&'\".jpg"), "&lt;b&gt;x&lt;/b&gt;&amp;&#39;&quot;.jpg")
+            compare(LMF.escapeHtml("<b>x</b>&'\".jpg"), "&lt;b&gt;x&lt;/b&gt;&amp;&#39;&quot;.jpg")
             openFolder("five", "f0.png")
             const t = tile(1)
             const c = tileCentre(1)
