@@ -1,5 +1,6 @@
 #include "other/startuphandler/lmc_databasetemplate.h"
 
+#include "lmc_configfiles.h"
 #include "other/lmc_startuphandler.h"
 
 #include <QDebug>
@@ -81,6 +82,29 @@ bool LMCDatabaseTemplate::copyCurrent(const QString &resource, const QString &fi
     if(ec) {
         qWarning() << "LMCDatabaseTemplate: unable to rename" << part << "to" << file << QString::fromStdString(ec.message());
         QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+QString LMCDatabaseTemplate::defaultShortcutsCopy() {
+    return LMCConfigFiles::get().cacheDir() + QStringLiteral("/shortcutstmp.db");
+}
+
+bool LMCDatabaseTemplate::attachDefaultShortcuts(QSqlDatabase &db) {
+    const QString copy = defaultShortcutsCopy();
+    QFile::remove(copy);
+    if(!QFile::copy(QStringLiteral(":/shortcuts.db"), copy)) {
+        qWarning() << "Unable to create shortcuts database";
+        return false;
+    }
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("ATTACH DATABASE :path AS defaultdb"));
+    query.bindValue(QStringLiteral(":path"), copy);
+    if(!query.exec()) {
+        qWarning() << "Unable to attach default database:" << query.lastError().text();
         return false;
     }
     return true;

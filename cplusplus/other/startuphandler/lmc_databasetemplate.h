@@ -20,4 +20,10 @@ bool copyCurrent(const QString &resource, const QString &file);
 bool storeSettingsVersion(QSqlDatabase &db, const QString &version);
 bool storeShortcutsVersion(QSqlDatabase &db, const QString &version);
 
+// The default shortcuts as "defaultdb" on db: a fresh copy of the template in the cache
+// folder (one left by a stopped run is replaced), attached by a bound path. The caller
+// detaches it and may remove defaultShortcutsCopy(). false, logged, on failure.
+QString defaultShortcutsCopy();
+bool attachDefaultShortcuts(QSqlDatabase &db);
+
 } // namespace LMCDatabaseTemplate

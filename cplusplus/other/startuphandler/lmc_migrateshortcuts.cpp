@@ -18,8 +18,6 @@ namespace {
 
 QSqlDatabase shortcutsDb() { return QSqlDatabase::database(QStringLiteral("shortcuts"), false); }
 
-QString defaultsCopy() { return LMCConfigFiles::get().cacheDir() + QStringLiteral("/shortcutstmp.db"); }
-
 // A database cannot be detached inside a transaction: migrate400 attaches, migrate detaches.
 bool defaultsAttached = false;
 
@@ -30,7 +28,7 @@ void detachDefaults(QSqlDatabase &db) {
     if(!query.exec(QStringLiteral("DETACH DATABASE defaultdb")))
         qWarning() << "Unable to detach default database:" << query.lastError().text();
     defaultsAttached = false;
-    QFile::remove(defaultsCopy());
+    QFile::remove(LMCDatabaseTemplate::defaultShortcutsCopy());
 }
 
 void replaceTooOld(const QString &oldVersion) {
@@ -107,21 +105,8 @@ void LMCMigrateShortcuts::migrate400() {
 
     query.exec(QStringLiteral("CREATE TABLE 'shortcuts' ('combo' TEXT UNIQUE, 'commands' TEXT, 'cycle' INTEGER, 'cycletimeout' INTEGER, 'simultaneous' INTEGER)"));
 
-    // a copy left by a stopped start is replaced
-    const QString copy = defaultsCopy();
-    QFile::remove(copy);
-    if(!QFile::copy(QStringLiteral(":/shortcuts.db"), copy)) {
-        qWarning() << "Unable to create shortcuts database";
+    if(!LMCDatabaseTemplate::attachDefaultShortcuts(db))
         return;
-    }
-    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
-
-    query.prepare(QStringLiteral("ATTACH DATABASE :path AS defaultdb"));
-    query.bindValue(QStringLiteral(":path"), copy);
-    if(!query.exec()) {
-        qWarning() << "Unable to attach default database:" << query.lastError().text();
-        return;
-    }
     defaultsAttached = true;
 
     if(!query.exec(QStringLiteral("INSERT INTO shortcuts SELECT * FROM defaultdb.shortcuts;")))

@@ -3,6 +3,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
 #include "other/startuphandler/lmc_databasebackup.h"
+#include "other/startuphandler/lmc_databasetemplate.h"
 #include "singletons/engines/lmc_extensionshandler.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
 
@@ -510,25 +511,9 @@ void LMCWizard::resetShortcut() {
         return;
     }
 
-    // a copy left by an earlier reset is stale: it is detached, and replaced here
-    const QString defaults = paths.cacheDir() + QStringLiteral("/shortcutstmp.db");
-    if(QFile::exists(defaults))
-        QFile::remove(defaults);
-    if(!QFile::copy(QStringLiteral(":/shortcuts.db"), defaults)) {
-        qWarning() << "Unable to create shortcuts database";
-        return;
-    }
-    QFile::setPermissions(defaults, QFile::permissions(defaults) | QFileDevice::WriteOwner);
-
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("shortcuts"));
-    QSqlQuery attach(db);
-    attach.prepare(QStringLiteral("ATTACH DATABASE :path AS defaultdb"));
-    attach.bindValue(QStringLiteral(":path"), defaults);
-    if(!attach.exec() || !attach.lastError().text().trimmed().isEmpty()) {
-        qWarning() << "Unable to attach default database:" << attach.lastError().text().trimmed();
+    if(!LMCDatabaseTemplate::attachDefaultShortcuts(db))
         return;
-    }
-    attach.finish();
 
     // the old rows go only together with the new ones coming in
     bool ok = db.transaction();
