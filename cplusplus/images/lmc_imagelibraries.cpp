@@ -30,10 +30,13 @@ bool installMagickPolicy() {
         qWarning() << "ImageMagick policy:" << (exception->reason ? exception->reason : "") << (exception->description ? exception->description : "");
     MagickCore::DestroyExceptionInfo(exception);
     // a policy that was taken but does not answer as written is no policy
-    const bool holds = MagickCore::IsRightsAuthorized(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "EPI") ==
-                           MagickCore::MagickFalse &&
-                       MagickCore::IsRightsAuthorized(MagickCore::DelegatePolicyDomain, MagickCore::ExecutePolicyRights, "svg:decode") ==
-                           MagickCore::MagickFalse;
+    auto refused = [](MagickCore::PolicyDomain domain, MagickCore::PolicyRights rights, const char *name) {
+        return MagickCore::IsRightsAuthorized(domain, rights, name) == MagickCore::MagickFalse;
+    };
+    const bool holds = refused(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "EPI") &&
+                       refused(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "MVG") &&
+                       refused(MagickCore::ModulePolicyDomain, MagickCore::ReadPolicyRights, "TIFF") &&
+                       refused(MagickCore::DelegatePolicyDomain, MagickCore::ExecutePolicyRights, "svg:decode");
     if(!set || !holds) {
         qWarning() << "ImageMagick policy could not be installed, ImageMagick stays unused";
         return false;

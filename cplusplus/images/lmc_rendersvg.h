@@ -1,22 +1,27 @@
 #pragma once
 
+#include "images/lmc_imagelimits.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
-// Renders a valid SVG at its own size, or fitted into a non-empty requested size.
-// An SVG without width, height and view box reports 0 x 0: it renders at 512 x 512.
-// naturalSize receives the size before fitting.
+// Renders a valid SVG at its own size, or fitted into a non-empty requested size,
+// and never beyond the largest texture or the allocation limit: a few bytes of SVG
+// may claim any size. An SVG without width, height and view box reports 0 x 0: it
+// renders at 512 x 512. naturalSize receives the size before fitting. A null image
+// when even the bounded size cannot be allocated.
 inline QImage lmcRenderSvg(QSvgRenderer &svg, const QSize &requestedSize, QSize &naturalSize) {
     naturalSize = svg.defaultSize();
     if(naturalSize.isEmpty())
         naturalSize = QSize(512, 512);
 
-    QImage img;
-    if(!requestedSize.isEmpty())
-        img = QImage(naturalSize.scaled(requestedSize, Qt::KeepAspectRatio), QImage::Format_ARGB32);
-    else
-        img = QImage(naturalSize, QImage::Format_ARGB32_Premultiplied);
+    const QSize wanted = requestedSize.isEmpty() ? naturalSize : naturalSize.scaled(requestedSize, Qt::KeepAspectRatio);
+    const QSize size = LMCImageLimits::fitted(wanted, 4, LMCImageLimits::textureSide(), LMCImageLimits::fallbackLimitMB);
+
+    QImage img(size, requestedSize.isEmpty() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    if(img.isNull())
+        return img;
     img.fill(Qt::transparent);
 
     QPainter painter(&img);

@@ -32,11 +32,11 @@ inline QByteArray lmcTestPngChunk(const char *type, const QByteArray &data) {
 }
 
 // A valid header of w x h RGBA pixels followed by a few bytes of image data.
-inline QByteArray lmcTestForgedPng(quint32 w, quint32 h) {
+inline QByteArray lmcTestForgedPng(quint32 w, quint32 h, char bitDepth = 8) {
     QByteArray ihdr(13, '\0');
     qToBigEndian<quint32>(w, ihdr.data());
     qToBigEndian<quint32>(h, ihdr.data() + 4);
-    ihdr[8] = 8; // bit depth
+    ihdr[8] = bitDepth;
     ihdr[9] = 6; // RGBA
     static const char idat[] = "\x78\x9c\x63\x00\x00\x00\x01\x00\x01";
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + lmcTestPngChunk("IHDR", ihdr) +

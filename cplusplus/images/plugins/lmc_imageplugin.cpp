@@ -259,3 +259,15 @@ QImage LMCImagePlugin::failLoad(QString &errorText, const QString &message) {
     errorText += message + QLatin1Char('\n');
     return QImage();
 }
+
+namespace {
+const QString partialKey = QStringLiteral("LumentoPartial");
+}
+
+QString LMCImagePlugin::partialReason(const QImage &img) {
+    return img.text(partialKey);
+}
+
+void LMCImagePlugin::markPartial(QImage &img, const QString &why) {
+    img.setText(partialKey, why);
+}

@@ -70,6 +70,13 @@ public:
 
     QString settingsFile() const;
 
+    // A picture that came back only in part (a file cut short, layers that could not
+    // be read) carries why in its text wherever it goes, into the cache and scaled
+    // copies; the full-image provider reports it. Empty for a whole picture; marking
+    // with an empty reason clears it.
+    static QString partialReason(const QImage &img);
+    static void markPartial(QImage &img, const QString &why);
+
 public Q_SLOTS:
     virtual QString getPluginName() = 0;
     virtual QString getCategory() = 0;

@@ -1,6 +1,7 @@
 #include "images/plugins/lmc_imageplugin_devil.h"
 
 #include "images/lmc_imagecache.h"
+#include "images/lmc_imagelimits.h"
 #include "lmc_devilanswer.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -183,7 +184,7 @@ LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, boo
 
     // pixels are never allocated beyond what the helper was allowed to decode
     const bool sizeValid = h.width >= 1 && h.height >= 1 && h.width <= INT_MAX && h.height <= INT_MAX &&
-                           (sizeOnly || qint64(h.width) * qint64(h.height) * 4 <= qint64(limit) * 1024 * 1024);
+                           (sizeOnly || LMCImageLimits::refusal(h.width, h.height, 4, LMCImagePluginDevIL::fallbackLimitMB).isEmpty());
     if(!sizeValid) {
         a.error = endWith(malformed);
         return a;

@@ -2,6 +2,7 @@
 
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
+#include "images/plugins/lmc_archivemember.h"
 #include "lmc_configfiles.h"
 #include "other/lmc_archivereader.h"
 #include "other/lmc_helper.h"
@@ -9,18 +10,64 @@
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QTemporaryFile>
+#include <QWaitCondition>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <cstdio>
+
+class LMCImagePluginLibarchive::Copy {
+public:
+    explicit Copy(const QString &path) : m_path(path), m_encoded(QFile::encodeName(path)) {}
+    // plain C: the last holder may be a static going away after Qt
+    ~Copy() { std::remove(m_encoded.constData()); }
+    Copy(const Copy &) = delete;
+    Copy &operator=(const Copy &) = delete;
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+    QByteArray m_encoded;
+};
+
 namespace {
 
-constexpr qsizetype chunkBytes = 65536;
+// Copies and refusals are shared between the decodes of one member: one that asks
+// while another copies the member out waits and takes the same copy (or refusal);
+// the copy a size question made is held for the decode that follows it, a refusal
+// remembered for as long. A copy goes with its last holder.
+constexpr qint64 keptMs = 60000;
+struct Known {
+    std::weak_ptr<LMCImagePluginLibarchive::Copy> copy;
+    QStringList errors;
+    QElapsedTimer since;
+};
+QMutex copiesLock;
+QWaitCondition copied;
+QSet<QString> copying;
+QHash<QString, Known> known;
+QString heldKey;
+QElapsedTimer heldSince;
+std::shared_ptr<LMCImagePluginLibarchive::Copy> held;
+
+// the member of this very archive file: a rewritten archive is copied anew
+QString copyKey(const QString &archiveFile, const QString &member) {
+    const QFileInfo info(archiveFile);
+    return QStringLiteral("%1\n%2\n%3\n%4")
+        .arg(info.absoluteFilePath(), member, QString::number(info.size()),
+             QString::number(info.lastModified().toMSecsSinceEpoch()));
+}
 
 // The inner decode goes through the image handler, which would hand an archive
 // member that is itself an archive straight back here: a zip holding itself would
@@ -41,16 +88,6 @@ QString nestedRefusal(const QString &path) {
 QString libarchiveError(archive *a) {
     const char *e = archive_error_string(a);
     return e == nullptr ? QStringLiteral("unknown error") : QString::fromLocal8Bit(e);
-}
-
-// The suffix picks the decoder, by the handler's suffix step, before it looks at the
-// content; only letters and digits, so no stored name shapes the file name.
-QString temporarySuffix(const QString &member) {
-    QString s;
-    for(const QChar c : QFileInfo(member).suffix().toLower())
-        if((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
-            s += c;
-    return s.left(16);
 }
 
 LMCImagePlugin::FormatTable archiveFormats() {
@@ -79,31 +116,6 @@ LMCImagePlugin::FormatTable archiveFormats() {
 
 LMCImagePluginLibarchive::LMCImagePluginLibarchive(QObject *parent) : LMCImagePlugin(parent) {
     setupFormats(archiveFormats(), QStringLiteral("libarchive"), {});
-}
-
-QString LMCImagePluginLibarchive::memberName(archive_entry *entry) {
-    if(const char *utf8 = archive_entry_pathname_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if(const char *raw = archive_entry_pathname(entry))
-        return QString::fromLocal8Bit(raw);
-    return QString();
-}
-
-QString LMCImagePluginLibarchive::memberRefusal(archive_entry *entry, const QString &name) {
-    if(name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')) ||
-       (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
-        return QStringLiteral("its name is absolute");
-    const QStringList parts = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
-    if(parts.contains(QStringLiteral("..")))
-        return QStringLiteral("its name climbs out with \"..\"");
-    const mode_t type = archive_entry_filetype(entry);
-    if(type == AE_IFDIR)
-        return QStringLiteral("it is a folder");
-    if(type == AE_IFLNK || archive_entry_symlink(entry) != nullptr || archive_entry_hardlink(entry) != nullptr)
-        return QStringLiteral("it is a link");
-    if(type != AE_IFREG)
-        return QStringLiteral("it is not a regular file");
-    return QString();
 }
 
 QString LMCImagePluginLibarchive::workingFolder() {
@@ -151,29 +163,27 @@ LMCImagePluginLibarchive::Extracted LMCImagePluginLibarchive::extractMember(cons
         // a warning (a name not in the locale's charset, say) still gives the entry
         if(r != ARCHIVE_OK && r != ARCHIVE_WARN)
             return fail(QStringLiteral("Unable to read archive: ") + libarchiveError(a.get()));
-        name = memberName(entry);
+        name = LMCArchiveMember::name(entry);
         if(name.isEmpty())
             continue;
         if(member.isEmpty()) {
             // only members that could be listed are candidates
-            if(!QFileInfo(name).suffix().isEmpty() && memberRefusal(entry, name).isEmpty())
+            if(!QFileInfo(name).suffix().isEmpty() && LMCArchiveMember::refusal(entry, name).isEmpty())
                 break;
         } else if(name == member) {
             break;
         }
     }
 
-    const QString refusal = memberRefusal(entry, name);
+    const QString refusal = LMCArchiveMember::refusal(entry, name);
     if(!refusal.isEmpty())
         return fail(QStringLiteral("Archive member \"%1\" not read: %2").arg(name, refusal));
 
-    // an unknown size counts as none: nothing is read without a bound
-    const qint64 size = archive_entry_size_is_set(entry) ? qint64(archive_entry_size(entry)) : 0;
-    if(size <= 0)
-        return fail(QStringLiteral("Invalid image size of file in archive: %1").arg(size));
-    if(size > maxMemberBytes)
-        return fail(QStringLiteral("Archive member \"%1\" is too large: %2 bytes, at most %3 bytes are read")
-                        .arg(name, QString::number(size), QString::number(maxMemberBytes)));
+    // refused by its header before anything is opened to write to
+    const qint64 archiveBytes = QFileInfo(archiveFile).size();
+    const QString tooLarge = LMCArchiveMember::headerRefusal(entry, name, archiveBytes);
+    if(!tooLarge.isEmpty())
+        return fail(tooLarge);
 
     const QString folder = workingFolder();
     if(!QDir().mkpath(folder))
@@ -181,42 +191,73 @@ LMCImagePluginLibarchive::Extracted LMCImagePluginLibarchive::extractMember(cons
     // the members of someone's archives are nobody else's business
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    const QString suffix = temporarySuffix(name);
-    const QString templateName = folder + QStringLiteral("/XXXXXX") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-    ret.file = std::make_unique<QTemporaryFile>(templateName);
-    ret.file->setAutoRemove(true);
-    if(!ret.file->open())
+    const QString suffix = LMCArchiveMember::copySuffix(name);
+    QTemporaryFile tmp(folder + QStringLiteral("/XXXXXX") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
+    tmp.setAutoRemove(true);
+    if(!tmp.open())
         return fail(QStringLiteral("Unable to load archive file to temporary file."));
 
-    QByteArray chunk(chunkBytes, Qt::Uninitialized);
-    qint64 total = 0;
-    for(;;) {
-        const la_ssize_t n = archive_read_data(a.get(), chunk.data(), size_t(chunk.size()));
-        if(n < 0) {
-            ret.errors << QStringLiteral("Invalid chunk read: %1").arg(libarchiveError(a.get()));
-            break;
-        }
-        if(n == 0)
-            break;
-        // the header's size bounds what is written, whatever the data holds
-        if(total + n > size)
-            return fail(QStringLiteral("Archive member \"%1\" holds more data than the %2 bytes its header declares")
-                            .arg(name, QString::number(size)));
-        if(ret.file->write(chunk.constData(), n) != n)
-            return fail(QStringLiteral("Failed to write image to temporary file."));
-        total += n;
-    }
-    if(total != size)
-        ret.errors << QStringLiteral("Failed to read image data, read size (%1) doesn't match expected size (%2)...")
-                          .arg(total)
-                          .arg(size);
-    if(!ret.errors.isEmpty()) {
-        ret.file.reset();
+    ret.errors = LMCArchiveMember::copy(a, entry, name, archiveBytes, tmp);
+    if(!ret.errors.isEmpty())
         return ret;
-    }
-    if(!ret.file->flush())
+    if(!tmp.flush())
         return fail(QStringLiteral("Failed to write image to temporary file."));
+    tmp.close();
+    tmp.setAutoRemove(false);
+    ret.file = std::make_shared<Copy>(tmp.fileName());
     return ret;
+}
+
+bool LMCImagePluginLibarchive::cachedUnderMemberPath(const QString &path, const QString &member, const QString &archiveFile, QImage &img) {
+    const QString memberPath = member + LMCHelper::archiveMarker + archiveFile;
+    return memberPath != path && LMCImageCache::get().getCachedImage(memberPath, LMCScriptsColorProfiles::get().getColorProfileFor(memberPath), img);
+}
+
+void LMCImagePluginLibarchive::release(const QString &key) {
+    if(key != heldKey)
+        return;
+    held.reset();
+    heldKey.clear();
+}
+
+LMCImagePluginLibarchive::Extracted LMCImagePluginLibarchive::copyFor(const QString &archiveFile, const QString &member, bool keep) {
+    const QString key = copyKey(archiveFile, member);
+    QMutexLocker lock(&copiesLock);
+    if(held && heldSince.hasExpired(keptMs))
+        release(heldKey);
+    for(auto it = known.begin(); it != known.end();)
+        it = it->copy.expired() && (it->errors.isEmpty() || it->since.hasExpired(keptMs)) ? known.erase(it) : std::next(it);
+    while(copying.contains(key))
+        copied.wait(&copiesLock);
+
+    Extracted ex;
+    if(const auto it = known.constFind(key); it != known.constEnd()) {
+        ex.file = it->copy.lock();
+        if(!ex.file)
+            ex.errors = it->errors;
+    }
+    if(!ex.file && ex.errors.isEmpty()) {
+        copying.insert(key);
+        lock.unlock();
+        ex = extractMember(archiveFile, member);
+        lock.relock();
+        copying.remove(key);
+        if(ex.file || !ex.errors.isEmpty()) {
+            Known &k = known[key];
+            k = Known{ex.file, ex.errors, {}};
+            k.since.start();
+        }
+        copied.wakeAll();
+    }
+    // the size question holds its copy for the decode, which takes it over
+    if(keep && ex.file) {
+        held = ex.file;
+        heldKey = key;
+        heldSince.start();
+    } else if(!keep) {
+        release(key);
+    }
+    return ex;
 }
 
 QImage LMCImagePluginLibarchive::loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) {
@@ -233,17 +274,28 @@ QImage LMCImagePluginLibarchive::loadImage(QString path, QSize requestedSize, QS
     if(!chooseMember(path, member, archiveFile, error))
         return fail(error);
 
-    Extracted ex = extractMember(archiveFile, member);
+    auto scaledToRequest = [&requestedSize, &fullSize](QImage &img) {
+        fullSize = img.size();
+        if(!requestedSize.isEmpty())
+            img = img.scaled(fullSize.scaled(requestedSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                             LMCSettingsCPP::get().getImageviewRescalingSmooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+        return img;
+    };
+
+    QImage img;
+    if(cachedUnderMemberPath(path, member, archiveFile, img))
+        return scaledToRequest(img);
+
+    Extracted ex = copyFor(archiveFile, member, false);
     for(const QString &e : std::as_const(ex.errors))
         fail(e);
     if(!ex.file)
         return QImage();
 
-    QImage img;
     {
         const MemberDecode inside;
         LMCImageHandler &handler = LMCImageHandler::get();
-        const QString tmp = ex.file->fileName();
+        const QString tmp = ex.file->path();
         // Asked for at its own size, a plug-in decodes it whole but does not keep it:
         // the cache gets the image once, under the member's path, below.
         const QSize own = handler.getSize(tmp);
@@ -260,11 +312,7 @@ QImage LMCImagePluginLibarchive::loadImage(QString path, QSize requestedSize, QS
     // The inner decode has already turned the member upright by its own Exif data;
     // the archive path holds none, so it is not asked a second time.
     applyProfileAndCache(path, img);
-
-    if(!requestedSize.isEmpty())
-        img = img.scaled(fullSize.scaled(requestedSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
-                         LMCSettingsCPP::get().getImageviewRescalingSmooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
-    return img;
+    return scaledToRequest(img);
 }
 
 QSize LMCImagePluginLibarchive::loadSize(QString path) {
@@ -280,12 +328,27 @@ QSize LMCImagePluginLibarchive::loadSize(QString path) {
         return QSize(-1, -1);
     }
 
-    Extracted ex = extractMember(archiveFile, member);
+    // a member decoded before is not copied out again for its size
+    QImage decoded;
+    if(LMCImageCache::get().getCachedImage(path, LMCScriptsColorProfiles::get().getColorProfileFor(path), decoded) ||
+       cachedUnderMemberPath(path, member, archiveFile, decoded))
+        return decoded.size();
+
+    Extracted ex = copyFor(archiveFile, member, true);
     for(const QString &e : std::as_const(ex.errors))
         qWarning().noquote() << e;
     if(!ex.file)
         return QSize(-1, -1);
 
-    const MemberDecode inside;
-    return LMCImageHandler::get().getSize(ex.file->fileName());
+    QSize size;
+    {
+        const MemberDecode inside;
+        size = LMCImageHandler::get().getSize(ex.file->path());
+    }
+    // no size, most likely no picture: the copy does not wait for a decode
+    if(!size.isValid()) {
+        const QMutexLocker lock(&copiesLock);
+        release(copyKey(archiveFile, member));
+    }
+    return size;
 }

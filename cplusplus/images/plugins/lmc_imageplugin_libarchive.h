@@ -4,12 +4,11 @@
 
 #include <memory>
 
-class QTemporaryFile;
-struct archive_entry;
-
-// Shows one member image of an archive: the member is copied into a temporary file
-// in the cache's "archive" folder, which the image handler decodes like any file.
-// Nothing is shared between calls; each owns its reader and temporary file.
+// Shows one member image of an archive: the member is copied, within the bounds of
+// LMCArchiveMember, into a file in the cache's "archive" folder, which the image
+// handler decodes like any file. The copy a size question made is held for the
+// decode that follows it, and decodes of one member at the same time share one copy,
+// so a view copies its member out once; each call owns its own reader.
 class LMCImagePluginLibarchive : public LMCImagePlugin {
 
     Q_OBJECT
@@ -24,24 +23,26 @@ public:
     QImage loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) override;
     bool writeImage(QImage, QString) override { return false; }
 
-    // A member is read only up to this size, whatever its header says.
-    static constexpr qint64 maxMemberBytes = qint64(1) << 30;
-
-    // The member's name as stored, decoded from UTF-8 where the archive says so.
-    static QString memberName(archive_entry *entry);
-    // Empty for a regular file with a relative name that stays inside the archive;
-    // otherwise why the member is never listed nor read.
-    static QString memberRefusal(archive_entry *entry, const QString &name);
-
     // The folder below the cache folder that holds the temporary copies.
     static QString workingFolder();
 
+    // A copy in the working folder, removed with its last holder.
+    class Copy;
+
 private:
     struct Extracted {
-        std::unique_ptr<QTemporaryFile> file;
+        std::shared_ptr<Copy> file;
         QStringList errors; // empty with no file: the member is not in the archive
     };
     // Splits a member path, or picks the first listed member of a plain archive path.
     static bool chooseMember(const QString &path, QString &member, QString &archiveFile, QString &error);
     static Extracted extractMember(const QString &archiveFile, const QString &member);
+    // the copy (or refusal) of this member that another call holds or just made, or a
+    // new one; keep holds it for the decode that follows
+    static Extracted copyFor(const QString &archiveFile, const QString &member, bool keep);
+    // A plain archive path stands for its first member, which the view may have
+    // decoded under the member's own path already.
+    static bool cachedUnderMemberPath(const QString &path, const QString &member, const QString &archiveFile, QImage &img);
+    // no longer holds the copy of this key; the caller holds the lock
+    static void release(const QString &key);
 };

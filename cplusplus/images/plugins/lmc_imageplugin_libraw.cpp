@@ -1,6 +1,7 @@
 #include "images/plugins/lmc_imageplugin_libraw.h"
 
 #include "images/lmc_imagecache.h"
+#include "images/lmc_imagelimits.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
@@ -8,7 +9,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QImageReader>
 
 #include <libraw/libraw.h>
 
@@ -105,14 +105,14 @@ int openFile(LibRaw &raw, const QString &path, bool half) {
 // pixel) fits the process-wide allocation limit, else why it is refused. A forged
 // header must not make it allocate and fill whatever the file claims.
 QString allocationRefusal(const libraw_image_sizes_t &s, bool half) {
-    const int limitMB = QImageReader::allocationLimit();
-    if(limitMB <= 0)
-        return QString();
     const qint64 w = half ? (s.width + 1) / 2 : s.width;
     const qint64 h = half ? (s.height + 1) / 2 : s.height;
-    if(w * h * 8 <= qint64(limitMB) * 1024 * 1024)
+    if(LMCImageLimits::refusal(w, h, 8).isEmpty())
         return QString();
-    return QStringLiteral("Image too large: %1 x %2 pixels exceed the memory limit of %3 MB").arg(s.width).arg(s.height).arg(limitMB);
+    return QStringLiteral("Image too large: %1 x %2 pixels exceed the memory limit of %3 MB")
+        .arg(s.width)
+        .arg(s.height)
+        .arg(LMCImageLimits::limitBytes() >> 20);
 }
 
 // Orientations 5 to 8 turn the picture by a quarter.

@@ -1,6 +1,7 @@
 #include "images/plugins/lmc_imageplugin_libsai.h"
 
 #include "images/lmc_imagecache.h"
+#include "images/lmc_imagelimits.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
 
@@ -18,12 +19,16 @@ const QString openError = QStringLiteral("Error opening SAI file for reading.");
 
 // Bytes an image may take: the program's allocation limit, or what a QImage can address.
 quint64 maxImageBytes() {
-    const int limitMB = QImageReader::allocationLimit();
-    return limitMB > 0 ? quint64(limitMB) * 1024 * 1024 : quint64(INT_MAX);
+    return quint64(LMCImageLimits::maxPixels(1, 0));
 }
 
+// The painting is composed in three pictures of the canvas at once: the canvas, the
+// layer kept apart for the next to merge into or clip to, and the layer being painted.
+constexpr int kCanvasBytesPerPixel = 12;
+
 QString tooLarge(quint64 w, quint64 h) {
-    return QStringLiteral("Image too large: %1 x %2 pixels exceed the memory limit of %3 MB").arg(w).arg(h).arg(maxImageBytes() >> 20);
+    const QString refusal = LMCImageLimits::refusal(qint64(w), qint64(h), kCanvasBytesPerPixel);
+    return refusal.isEmpty() ? QStringLiteral("Image too large: %1 x %2 pixels").arg(w).arg(h) : refusal;
 }
 
 bool shuttingDown() { return QCoreApplication::closingDown() || LMCNotifyCPP::get().getShuttingDown(); }
@@ -103,8 +108,9 @@ LMCImagePluginLibsai::LMCImagePluginLibsai(const sai::KeyTable &keys, QObject *p
     setupFormats(f, QStringLiteral("libsai"), {});
 }
 
-std::vector<std::uint8_t> LMCImagePluginLibsai::decodeLayerTiles(const LayerHeader &header, sai::VirtualFileEntry &entry) {
-    return sai::decodeLayerTiles(header, entry, maxImageBytes());
+std::vector<std::uint8_t> LMCImagePluginLibsai::decodeLayerTiles(const LayerHeader &header, sai::VirtualFileEntry &entry,
+                                                                 std::uint64_t maxBytes, bool *complete) {
+    return sai::decodeLayerTiles(header, entry, maxBytes == 0 ? maxImageBytes() : maxBytes, complete);
 }
 
 QString LMCImagePluginLibsai::blendModeWarning(std::uint32_t code) {
@@ -177,8 +183,15 @@ QImage LMCImagePluginLibsai::loadImage(QString path, QSize requestedSize, QSize 
 
     if(full.isEmpty())
         return fail(QStringLiteral("The SAI file has no canvas size."));
-    if(quint64(full.width()) * quint64(full.height()) * 4 > maxImageBytes())
-        return fail(tooLarge(full.width(), full.height()));
+    const QString refusal = LMCImageLimits::refusal(full, kCanvasBytesPerPixel);
+    if(!refusal.isEmpty())
+        return fail(refusal);
+    // what a layer's own pixels may take beside the three pictures of the canvas: a
+    // clipped layer is copied once more
+    const qint64 limit = LMCImageLimits::limitBytes();
+    const std::uint64_t layerBytes =
+        limit > 0 ? std::uint64_t(qMax(qint64(1), (limit - qint64(full.width()) * full.height() * kCanvasBytesPerPixel) / 2))
+                  : maxImageBytes();
 
     QImage result(full, QImage::Format_ARGB32_Premultiplied);
     if(result.isNull())
@@ -187,30 +200,51 @@ QImage LMCImagePluginLibsai::loadImage(QString path, QSize requestedSize, QSize 
 
     Compositor layers(result);
     bool allocationFailed = false;
+    // layers read whole, drawn with tiles missing, and not read at all (file, header
+    // or pixels)
+    quint64 whole = 0;
+    quint64 damaged = 0;
+    quint64 unreadable = 0;
 
-    doc.forEachLayerFile([&](sai::VirtualFileEntry &entry) {
+    const std::uint64_t missing = doc.forEachLayerFile([&](sai::VirtualFileEntry &entry) {
         if(shuttingDown())
             return false;
 
         LayerHeader header;
-        if(!sai::readLayerHeader(entry, header))
+        if(!sai::readLayerHeader(entry, header)) {
+            ++unreadable;
             return true;
+        }
         const bool sectionsEnd = sai::skipTaggedSections(entry);
 
         if(header.type == LayerHeader::blendLayer) {
             const QString warning = blendModeWarning(header.blendMode);
             if(!warning.isEmpty())
                 qWarning().noquote() << warning;
+            ++whole;
             return true;
         }
         if(header.type != LayerHeader::pixelLayer && header.type != LayerHeader::pixelLayer3) {
             layers.pushTransparent();
+            ++whole;
             return true;
         }
-        if(header.visible == 0)
+        if(header.visible == 0) {
+            ++whole;
             return true;
+        }
 
-        const std::vector<std::uint8_t> pixels = sectionsEnd ? decodeLayerTiles(header, entry) : std::vector<std::uint8_t>();
+        bool complete = false;
+        const std::vector<std::uint8_t> pixels =
+            sectionsEnd ? decodeLayerTiles(header, entry, layerBytes, &complete) : std::vector<std::uint8_t>();
+        // a layer without width or height has nothing to show and nothing missing
+        const bool noPixels = sectionsEnd && (header.width == 0 || header.height == 0);
+        if(noPixels || (!pixels.empty() && complete))
+            ++whole;
+        else if(!pixels.empty())
+            ++damaged;
+        else
+            ++unreadable;
         if(pixels.empty()) {
             layers.pushTransparent();
             return true;
@@ -248,8 +282,22 @@ QImage LMCImagePluginLibsai::loadImage(QString path, QSize requestedSize, QSize 
         return QImage();
     if(allocationFailed)
         return fail(QStringLiteral("Failed to allocate QImage."));
+    unreadable += missing;
+
+    // a white canvas alone would pass for a painting
+    if(whole + damaged == 0 && unreadable == 0)
+        return fail(QStringLiteral("The SAI file has no layers."));
+    if(whole + damaged == 0)
+        return fail(QStringLiteral("None of the %1 layers of the SAI file could be read.").arg(unreadable));
 
     layers.finish();
+    if(damaged + unreadable > 0) {
+        const QString why = QStringLiteral("%1 of the %2 layers of the SAI file could not be read in full.")
+                                .arg(damaged + unreadable)
+                                .arg(whole + damaged + unreadable);
+        qWarning().noquote() << why << path;
+        markPartial(result, why);
+    }
 
     LMCImageCache::get().saveImageToCache(path, QString(), result);
 

@@ -27,8 +27,10 @@ public:
     using LayerHeader = sai::LayerHeader;
 
     // The layer's pixels, width x height x 4 bytes (blue, green, red, alpha), within
-    // the program's allocation limit; empty when there are none.
-    static std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, sai::VirtualFileEntry &entry);
+    // maxBytes (0: the program's allocation limit); empty when there are none.
+    // complete as sai::decodeLayerTiles tells it.
+    static std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, sai::VirtualFileEntry &entry, std::uint64_t maxBytes = 0,
+                                                      bool *complete = nullptr);
 
     // The warning for a blend layer's mode, empty for modes that have none.
     static QString blendModeWarning(std::uint32_t code);

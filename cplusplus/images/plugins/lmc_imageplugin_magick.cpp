@@ -2,6 +2,7 @@
 
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagelibraries.h"
+#include "images/lmc_imagelimits.h"
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -26,6 +27,7 @@
 
 namespace {
 
+// No SVG: it is left to Qt alone (leftToQt).
 LMCImagePlugin::FormatTable candidateFormats() {
     LMCImagePlugin::FormatTable f;
     auto add = [&f](int id, const char *desc, QStringList suffixes, QStringList mimetypes) {
@@ -110,7 +112,6 @@ LMCImagePlugin::FormatTable candidateFormats() {
     add(31111, "Quite OK image format", {"qoi"}, {});
     add(33352, "SGI images", {"rgba", "rgb", "sgi", "bw"}, {"image/sgi"});
     add(91919, "SUN Rasterfile", {"sun", "ras", "sr", "im1", "im24", "im32", "im8", "rast", "rs", "scr"}, {});
-    add(26112, "SVG: Scalable Vector Graphics", {"svg", "svgz"}, {"image/svg+xml"});
     add(56223, "Scitex Continuous Tone Picture", {"sct", "ch", "ct"}, {});
     add(11162, "Seattle File Works image", {"sfw", "alb", "pwm", "pwp"}, {});
     add(88888, "Slow-scan television", {"hrz"}, {});
@@ -142,6 +143,13 @@ const QSet<int> &defaultOff() {
 }
 
 std::string pathForMagick(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+// Named as Qt's alone, even as the last resort: what Qt refused ImageMagick would
+// parse to any depth, and draw the files it names. Qt has said why it has no picture.
+bool leftToQt(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
+}
 
 QString exceptionText(const std::exception &e) { return QString::fromLocal8Bit(e.what()); }
 
@@ -354,7 +362,7 @@ bool LMCImagePluginMagick::isCoderDisabled(const QString &coder) const {
 }
 
 QSize LMCImagePluginMagick::loadSize(QString path) {
-    if(!LMCImageLibraries::isInitialised())
+    if(!LMCImageLibraries::isInitialised() || leftToQt(path))
         return QSize();
     Magick::Image image;
     for(const QString &hint : formatHints(path)) {
@@ -379,12 +387,32 @@ QImage LMCImagePluginMagick::loadImage(QString path, QSize requestedSize, QSize 
 
     if(!LMCImageLibraries::isInitialised())
         return failLoad(errorText, QStringLiteral("ImageMagick is not available"));
+    if(leftToQt(path))
+        return QImage();
 
     const QString suffix = QFileInfo(path).suffix().toUpper();
     QImage img;
     bool scaled = false;
 
     try {
+        // Measured first: ImageMagick keeps four 16-bit samples a pixel, and the
+        // picture handed out takes four bytes more. A file it cannot measure says why
+        // when it is read.
+        for(const QString &hint : formatHints(path)) {
+            try {
+                Magick::Image probe;
+                probe.quiet(true);
+                probe.magick(hint.toStdString());
+                probe.ping(pathForMagick(path));
+                const QString refusal = LMCImageLimits::refusal(qint64(qMin<size_t>(probe.columns(), INT_MAX)),
+                                                                qint64(qMin<size_t>(probe.rows(), INT_MAX)), 12);
+                if(!refusal.isEmpty())
+                    return failLoad(errorText, refusal);
+                break;
+            } catch(const std::exception &) {
+            }
+        }
+
         Magick::Image image;
         bool read = false;
         for(const QString &hint : formatHints(path)) {

@@ -3,18 +3,24 @@
 #include "images/lmc_rendersvg.h"
 
 #include "images/lmc_imagecache.h"
+#include "images/lmc_imagelimits.h"
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <QColorSpace>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTransform>
+
+#include <zlib.h>
+
+#include <cstring>
 
 namespace {
 
@@ -23,20 +29,154 @@ bool rotatesBy90(QImageIOHandler::Transformations t) {
            t == QImageIOHandler::TransformationFlipAndRotate90 || t == QImageIOHandler::TransformationRotate270;
 }
 
-// Empty when the whole picture fits the process-wide allocation limit (none when
-// 0), else why it is refused. Counted at 4 bytes a pixel, like the decoders' own
-// check. A smaller requested size does not lift it: a reader that scales while it
+// Empty when the whole picture fits the allocation limit, at the bytes a pixel
+// takes in the format the decoder writes (8 for 16-bit RGBA), else why it is
+// refused. A smaller requested size does not lift it: a reader that scales while it
 // decodes still works through every pixel, so a bomb would tie up a worker.
-QString allocationRefusal(const QSize &fullSize) {
-    const int limitMB = QImageReader::allocationLimit();
-    if(limitMB <= 0)
+QString allocationRefusal(const QSize &fullSize, QImage::Format format) {
+    return LMCImageLimits::refusal(fullSize, LMCImageLimits::bytesPerPixel(format));
+}
+
+// The most SVG text a file may unpack to: more is a compression bomb, not a drawing.
+constexpr qint64 kMaxSvgTextBytes = qint64(64) << 20;
+
+// The text of a gzip-compressed SVG, or why it is not given: damaged, or unpacking
+// to more than kMaxSvgTextBytes. Qt's own reader unpacks without a bound.
+QByteArray unpackSvg(QFile &file, QString &why) {
+    z_stream z{};
+    // 16: a gzip header, not a zlib one
+    if(inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
+        why = QStringLiteral("Unable to unpack the compressed SVG");
+        return QByteArray();
+    }
+    QByteArray out;
+    QByteArray in;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    int ret = Z_OK;
+    while(ret != Z_STREAM_END) {
+        if(z.avail_in == 0) {
+            in = file.read(1 << 16);
+            if(in.isEmpty())
+                break;
+            z.next_in = reinterpret_cast<Bytef *>(in.data());
+            z.avail_in = uInt(in.size());
+        }
+        z.next_out = reinterpret_cast<Bytef *>(buffer.data());
+        z.avail_out = uInt(buffer.size());
+        ret = inflate(&z, Z_NO_FLUSH);
+        if(ret != Z_OK && ret != Z_STREAM_END)
+            break;
+        out.append(buffer.constData(), buffer.size() - qsizetype(z.avail_out));
+        if(out.size() > kMaxSvgTextBytes) {
+            inflateEnd(&z);
+            why = QStringLiteral("The compressed SVG unpacks to more than %1 MB").arg(kMaxSvgTextBytes >> 20);
+            return QByteArray();
+        }
+    }
+    inflateEnd(&z);
+    if(ret != Z_STREAM_END) {
+        why = QStringLiteral("The compressed SVG is damaged");
+        return QByteArray();
+    }
+    return out;
+}
+
+// Loads an SVG, compressed or not; empty when it is valid, else why not. A plain
+// one is read by its name, so that pictures it links beside it are found.
+QString openSvg(const QString &path, QSvgRenderer &svg) {
+    QFile file(path);
+    if(!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Unable to open the SVG file");
+    if(file.peek(2) == QByteArray("\x1f\x8b", 2)) {
+        QString why;
+        const QByteArray text = unpackSvg(file, why);
+        if(!why.isEmpty())
+            return why;
+        svg.load(text);
+    } else {
+        file.close();
+        svg.load(path);
+    }
+    return svg.isValid() ? QString() : QStringLiteral("Error: invalid svg file");
+}
+
+// Whether every pixel of a rendered picture is fully transparent.
+bool drawsNothing(const QImage &img) {
+    for(int y = 0; y < img.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for(int x = 0; x < img.width(); ++x)
+            if(qAlpha(row[x]) != 0)
+                return false;
+    }
+    return true;
+}
+
+// Why a JPEG came back in part, empty when its data runs to the end-of-image
+// marker. A file cut short still decodes: the decoder fills the rest with grey and
+// says nothing. Segments are skipped by their lengths; scans end at the first
+// marker that is neither a stuffed byte nor a restart.
+QString jpegCutShort(const QString &path) {
+    QFile file(path);
+    if(!file.open(QIODevice::ReadOnly) || file.size() < 4)
         return QString();
-    if(qint64(fullSize.width()) * qint64(fullSize.height()) * 4 <= qint64(limitMB) * 1024 * 1024)
+    const qint64 size = file.size();
+    const uchar *data = file.map(0, size);
+    if(data == nullptr)
         return QString();
-    return QStringLiteral("Image too large: %1 x %2 pixels exceed the memory limit of %3 MB")
-        .arg(fullSize.width())
-        .arg(fullSize.height())
-        .arg(limitMB);
+    const QString cut = QStringLiteral("The file is incomplete: the rest of the picture is missing");
+    if(data[0] != 0xFF || data[1] != 0xD8)
+        return QString();
+    qint64 pos = 2;
+    while(pos + 1 < size) {
+        if(data[pos] != 0xFF) {
+            ++pos;
+            continue;
+        }
+        const uchar marker = data[pos + 1];
+        if(marker == 0xFF) {
+            ++pos;
+            continue;
+        }
+        pos += 2;
+        if(marker == 0xD9)
+            return QString();
+        if(marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if(pos + 2 > size)
+            return cut;
+        const qint64 length = (qint64(data[pos]) << 8) | data[pos + 1];
+        if(length < 2 || pos + length > size)
+            return cut;
+        pos += length;
+        if(marker != 0xDA)
+            continue;
+        // the entropy-coded data of a scan
+        for(;;) {
+            const void *ff = std::memchr(data + pos, 0xFF, size_t(size - pos));
+            if(ff == nullptr)
+                return cut;
+            pos = static_cast<const uchar *>(ff) - data;
+            if(pos + 1 >= size)
+                return cut;
+            const uchar next = data[pos + 1];
+            if(next == 0x00 || (next >= 0xD0 && next <= 0xD7) || next == 0xFF) {
+                pos += next == 0xFF ? 1 : 2;
+                continue;
+            }
+            break;
+        }
+    }
+    return cut;
+}
+
+// A decoded picture about to be scaled down, turned into 32-bit premultiplied pixels
+// in its own memory first: scaling converts a deeper or unpremultiplied picture
+// itself, into a second buffer of the full size.
+void shrinkForScaling(QImage &img) {
+    const QImage::Format f = img.format();
+    if(f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied || img.depth() < 32)
+        return;
+    img.convertTo(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 // The reader's own auto-transform returns the turned image without its colour
@@ -136,11 +276,12 @@ QSize LMCImagePluginQt::loadSize(QString path) {
 
     const QString suffix = QFileInfo(path).suffix().toLower();
 
-    if(suffix == QLatin1String("svg")) {
-        QSvgRenderer svg(path);
-        if(svg.isValid())
+    if(suffix == QLatin1String("svg") || suffix == QLatin1String("svgz")) {
+        QSvgRenderer svg;
+        const QString why = openSvg(path, svg);
+        if(why.isEmpty())
             return svg.defaultSize();
-        qWarning() << "Error: invalid svg file";
+        qWarning().noquote() << why;
         return QSize(-1, -1);
     }
 
@@ -165,13 +306,19 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     const QString suffix = QFileInfo(path).suffix().toLower();
 
     if(suffix == QLatin1String("svg") || suffix == QLatin1String("svgz")) {
-        QSvgRenderer svg(path);
-        if(!svg.isValid()) {
-            errorText += QStringLiteral("Error: invalid svg file\n");
-            qWarning() << "Error: invalid svg file";
-            return QImage();
-        }
-        return lmcRenderSvg(svg, requestedSize, fullSize);
+        QSvgRenderer svg;
+        const QString why = openSvg(path, svg);
+        if(!why.isEmpty())
+            return failLoad(errorText, why);
+        QSize natural;
+        const QImage img = lmcRenderSvg(svg, requestedSize, natural);
+        if(img.isNull())
+            return failLoad(errorText, QStringLiteral("Not enough memory to draw the SVG at %1 x %2").arg(natural.width()).arg(natural.height()));
+        // an empty screen at "100%" would say nothing
+        if(drawsNothing(img))
+            return failLoad(errorText, QStringLiteral("The SVG draws nothing"));
+        fullSize = natural;
+        return img;
     }
 
     bool read = false;
@@ -194,7 +341,7 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     // Refused by the header, before the decoder allocates what a forged or hostile
     // file claims.
     if(fullSize.isValid()) {
-        const QString refusal = allocationRefusal(fullSize);
+        const QString refusal = allocationRefusal(fullSize, reader.imageFormat());
         if(!refusal.isEmpty()) {
             errorText += refusal + QLatin1Char('\n');
             qWarning().noquote() << refusal;
@@ -216,9 +363,28 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
         applyProfileAndCache(path, img);
     };
     const bool oneBit = reader.imageFormat() == QImage::Format_Mono || reader.imageFormat() == QImage::Format_MonoLSB;
+    // libjpeg decodes at a fraction of the size; every other reader decodes whole
+    // and scales afterwards
+    const bool jpeg = reader.format() == "jpeg";
+
+    // What the file says under our key is not ours; a picture cut short says so.
+    auto decoded = [&]() {
+        if(img.isNull())
+            return;
+        if(!partialReason(img).isEmpty())
+            markPartial(img, QString());
+        if(jpeg) {
+            const QString cut = jpegCutShort(path);
+            if(!cut.isEmpty()) {
+                qWarning().noquote() << cut << path;
+                markPartial(img, cut);
+            }
+        }
+    };
 
     if(!fullSize.isValid() || (oneBit && !requestedSize.isEmpty())) {
         img = readUpright(reader, autoRotate);
+        decoded();
         read = true;
         fullSize = img.size();
         if(!img.isNull())
@@ -230,6 +396,7 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     if(!reader.canRead() && !(read && !img.isNull())) {
         qDebug() << "unable to read image with reader, trying direct QImage";
         img.load(path);
+        decoded();
         read = true;
         fullSize = img.size();
         if(img.isNull()) {
@@ -242,12 +409,16 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     }
 
     bool done = false;
+    QSize scaleAfterwards;
     if(!requestedSize.isEmpty() && !fullSize.isEmpty()) {
         scaled = true;
         if(read) {
             img = img.scaled(requestedSize, Qt::KeepAspectRatio,
                              LMCSettingsCPP::get().getImageviewRescalingSmooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
             done = true;
+        } else if(!jpeg) {
+            // as the reader would, but without its second buffer of the full size
+            scaleAfterwards = fullSize.scaled(requestedSize, Qt::KeepAspectRatio);
         } else {
             QSize target = fullSize.scaled(requestedSize, Qt::KeepAspectRatio);
             // the scaled size is set in the stored orientation, before the rotation
@@ -261,6 +432,11 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
 
     if(!done && reader.canRead() && suffix != QLatin1String("jxl")) {
         img = readUpright(reader, autoRotate);
+        decoded();
+        if(!img.isNull() && scaleAfterwards.isValid()) {
+            shrinkForScaling(img);
+            img = img.scaled(scaleAfterwards, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         if(!img.isNull() && !scaled)
             applyAndCache();
     }

@@ -8,6 +8,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
+#include "other/lmc_shutdown.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
 
 #include <QThreadPool>
@@ -24,8 +25,13 @@ LMCAsyncImageProviderThumbBase::LMCAsyncImageProviderThumbBase() : QQuickAsyncIm
 }
 
 LMCAsyncImageProviderThumbBase::~LMCAsyncImageProviderThumbBase() {
-    // the responses hold the queue only weakly: it goes now, after its running jobs
-    m_queue->stop();
+    // The responses hold the queue only weakly: it goes now, after its running jobs.
+    // At the end of the run a job inside a decoder is not waited for; the queue and
+    // its threads then stay until the process ends.
+    if(!LMCNotifyCPP::get().getShuttingDown())
+        m_queue->stop();
+    else if(!m_queue->stop(0))
+        LMCShutdown::keepUntilExit(m_queue);
 }
 
 int LMCAsyncImageProviderThumbBase::pendingCount() const {

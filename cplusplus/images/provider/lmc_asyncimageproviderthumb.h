@@ -13,7 +13,8 @@ class LMCThumbnailJobQueue;
 // thumbnailsMaxNumberThreads threads (at least one), which every request also sets
 // on the global pool. The engine owns the providers and deletes them as it goes:
 // the waiting requests are dropped (finished, with no image) and the running ones
-// waited for, so no work outlives the provider.
+// waited for, so no work outlives the provider; at the end of the run they are not
+// waited for (LMCShutdown).
 class LMCAsyncImageProviderThumbBase : public QQuickAsyncImageProvider {
 
 public:

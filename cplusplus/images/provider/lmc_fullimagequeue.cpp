@@ -2,6 +2,7 @@
 
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
+#include "other/lmc_shutdown.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
@@ -14,6 +15,7 @@
 
 #include <exception>
 #include <limits>
+#include <optional>
 
 LMCFullImageQueue::LMCFullImageQueue() {
     // A job still running at exit uses these; made first, they are destroyed after
@@ -34,12 +36,16 @@ LMCFullImageQueue::~LMCFullImageQueue() {
 }
 
 void LMCFullImageQueue::stop() {
+    settle(-1);
+}
+
+bool LMCFullImageQueue::settle(int msecs) {
     {
         const QMutexLocker lock(&m_mutex);
         m_pending.clear();
     }
-    // also ends the idle threads
-    m_pool.waitForDone();
+    // done, it also ends the idle threads
+    return m_pool.waitForDone(msecs);
 }
 
 int LMCFullImageQueue::defaultThreadCount() {
@@ -133,6 +139,7 @@ qsizetype LMCFullImageQueue::pickLocked() {
 
 void LMCFullImageQueue::runNext() {
     std::function<void()> work;
+    std::optional<LMCShutdown::RunningJob> running;
     {
         const QMutexLocker lock(&m_mutex);
         const qsizetype i = pickLocked();
@@ -140,6 +147,7 @@ void LMCFullImageQueue::runNext() {
             return;
         work = std::move(m_pending[i].work);
         m_pending.removeAt(i);
+        running.emplace();
     }
     // a decoder library may throw; nothing may escape into the pool's thread
     try {

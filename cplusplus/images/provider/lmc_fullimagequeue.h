@@ -40,6 +40,10 @@ public:
 
     int pendingCount() const;
 
+    // Drops the waiting jobs and waits at most msecs (-1: as long as it takes) for the
+    // running ones; true when none runs any more.
+    bool settle(int msecs);
+
 private:
     LMCFullImageQueue();
     // drops the waiting jobs, waits for the running ones and ends the threads

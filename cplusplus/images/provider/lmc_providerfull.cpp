@@ -4,6 +4,7 @@
 #include "images/provider/lmc_fullimagequeue.h"
 
 #include "images/lmc_imagehandler.h"
+#include "images/plugins/lmc_imageplugin.h"
 #include "other/lmc_helper.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
 
@@ -26,6 +27,7 @@ constexpr int kRecordedPaths = 4096;
 
 QMutex recordsLock;
 QCache<QString, QString> failures(kRecordedPaths);
+QCache<QString, QString> partials(kRecordedPaths);
 QCache<QString, QSize> fullSizes(kRecordedPaths);
 
 QMutex observerLock;
@@ -58,6 +60,12 @@ QString LMCProviderFull::failureFor(const QString &path) {
     return reason == nullptr ? QString() : *reason;
 }
 
+QString LMCProviderFull::partialFor(const QString &path) {
+    const QMutexLocker lock(&recordsLock);
+    const QString *reason = partials.object(path);
+    return reason == nullptr ? QString() : *reason;
+}
+
 QSize LMCProviderFull::fullSizeFor(const QString &path) {
     const QMutexLocker lock(&recordsLock);
     const QSize *size = fullSizes.object(path);
@@ -70,6 +78,14 @@ void LMCProviderFull::recordFailure(const QString &path, const QString &reason) 
         failures.remove(path);
     else
         failures.insert(path, new QString(reason));
+}
+
+void LMCProviderFull::recordPartial(const QString &path, const QString &reason) {
+    const QMutexLocker lock(&recordsLock);
+    if(reason.isEmpty())
+        partials.remove(path);
+    else
+        partials.insert(path, new QString(reason));
 }
 
 void LMCProviderFull::recordFullSize(const QString &path, const QSize &size) {
@@ -123,6 +139,7 @@ QImage LMCProviderFull::loadPath(const QString &path, QSize *size, const QSize &
         qWarning().noquote() << "ERROR:" << reason;
         qWarning() << "Filename:" << container;
         recordFailure(path, reason);
+        recordPartial(path, QString());
         recordFullSize(path, QSize());
         if(missing != nullptr)
             *missing = reason;
@@ -135,6 +152,7 @@ QImage LMCProviderFull::loadPath(const QString &path, QSize *size, const QSize &
 
     if(!img.isNull()) {
         recordFailure(path, QString());
+        recordPartial(path, LMCImagePlugin::partialReason(img));
         recordFullSize(path, full);
         if(size != nullptr)
             *size = full;
@@ -146,6 +164,7 @@ QImage LMCProviderFull::loadPath(const QString &path, QSize *size, const QSize &
     }
 
     recordFailure(path, errorText.trimmed().isEmpty() ? QStringLiteral("Unknown error") : errorText.trimmed());
+    recordPartial(path, QString());
     img = failurePicture(errorText);
     // The natural size of what we hand out is the picture itself; the view sizes
     // the item by it.

@@ -31,6 +31,10 @@ public:
     // A failure picture arrives as a picture; the items tell it from one by this.
     static QString failureFor(const QString &path);
 
+    // Why the last picture delivered for this path is only part of the file's (cut
+    // short, layers unreadable), empty for a whole one.
+    static QString partialFor(const QString &path);
+
     // The size of the file's image before any fitting (the failure picture's size for
     // a failed load), recorded before a response finishes; invalid when unknown.
     static QSize fullSizeFor(const QString &path);
@@ -52,5 +56,6 @@ private:
     static QImage loadPath(const QString &path, QSize *size, const QSize &requestedSize, QString *missing);
 
     static void recordFailure(const QString &path, const QString &reason);
+    static void recordPartial(const QString &path, const QString &reason);
     static void recordFullSize(const QString &path, const QSize &size);
 };

@@ -6,8 +6,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// What QML sees of the full-image provider: why the last load of a path failed, and
-// the size of the file's image, which the items size themselves by once it is loaded.
+// What QML sees of the full-image provider: why the last load of a path failed or
+// gave only part of the picture, and the size of the file's image, which the items
+// size themselves by once it is loaded.
 class LMCProviderFullQML : public QObject {
 
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
 
     // Empty while the last load of the path succeeded or none was made.
     Q_INVOKABLE QString failureFor(QString path) { return LMCProviderFull::failureFor(LMCScriptsFilesPaths::get().cleanPath(path)); }
+
+    // Empty while the last picture delivered for the path is whole.
+    Q_INVOKABLE QString partialFor(QString path) { return LMCProviderFull::partialFor(LMCScriptsFilesPaths::get().cleanPath(path)); }
 
     // Invalid until a load of the path has finished.
     Q_INVOKABLE QSize fullSizeFor(QString path) { return LMCProviderFull::fullSizeFor(LMCScriptsFilesPaths::get().cleanPath(path)); }

@@ -1,9 +1,13 @@
 #include "images/provider/lmc_thumbnailjobqueue.h"
 
+#include "lmc_notifycpp.h"
+#include "other/lmc_shutdown.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 
 #include <exception>
+#include <optional>
 
 LMCThumbnailJobQueue::LMCThumbnailJobQueue() {
     m_pool.setMaxThreadCount(m_maxThreads);
@@ -67,7 +71,7 @@ int LMCThumbnailJobQueue::pendingCount() const {
     return int(m_pending.size());
 }
 
-void LMCThumbnailJobQueue::stop() {
+bool LMCThumbnailJobQueue::stop(int msecs) {
     std::map<quint64, Job> dropped;
     {
         const QMutexLocker lock(&m_mutex);
@@ -77,22 +81,26 @@ void LMCThumbnailJobQueue::stop() {
     for(auto &[ticket, job] : dropped)
         if(job.dropped)
             job.dropped();
-    m_pool.waitForDone();
+    return m_pool.waitForDone(msecs);
 }
 
 void LMCThumbnailJobQueue::work() {
     for(;;) {
         Job job;
+        std::optional<LMCShutdown::RunningJob> running;
         {
             const QMutexLocker lock(&m_mutex);
-            // a lowered thread count takes effect as the surplus workers finish a job
-            if(m_pending.empty() || m_workers > m_maxThreads) {
+            // A lowered thread count takes effect as the surplus workers finish a job.
+            // At the end of the run nothing new starts, whether or not the provider
+            // goes with the engine.
+            if(m_pending.empty() || m_workers > m_maxThreads || LMCNotifyCPP::get().getShuttingDown()) {
                 --m_workers;
                 return;
             }
             auto first = m_pending.begin();
             job = std::move(first->second);
             m_pending.erase(first);
+            running.emplace();
         }
         // a decoder library may throw; nothing may escape into the pool's thread
         try {

@@ -32,9 +32,10 @@ public:
     int maxThreadCount() const;
     int pendingCount() const;
 
-    // Drops the waiting jobs (running their dropped parts) and waits for the running
-    // ones; nothing is queued afterwards.
-    void stop();
+    // Drops the waiting jobs (running their dropped parts) and waits at most msecs (-1:
+    // as long as it takes) for the running ones; true when none runs any more. Nothing
+    // is queued afterwards; a later call waits again.
+    bool stop(int msecs = -1);
 
 private:
     struct Job {

@@ -1,7 +1,7 @@
 #include "lmc_scriptsimages.h"
 
 #include "images/lmc_imagehandler.h"
-#include "images/plugins/lmc_imageplugin_libarchive.h"
+#include "images/plugins/lmc_archivemember.h"
 #include "images/plugins/lmc_imageplugin_pdf.h"
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
@@ -32,13 +32,7 @@
 
 namespace {
 
-constexpr qsizetype chunkBytes = 65536;
 constexpr int retryMs = 500;
-
-QString libarchiveError(archive *a) {
-    const char *e = archive_error_string(a);
-    return e == nullptr ? QStringLiteral("unknown error") : QString::fromLocal8Bit(e);
-}
 
 // The whole file under its final name, or nothing: written beside it under a
 // temporary name and renamed over it, which replaces a link there, never its target.
@@ -147,8 +141,8 @@ QStringList LMCScriptsImages::listArchiveContentWithoutThread(QString path, QStr
         if(r != ARCHIVE_OK && r != ARCHIVE_WARN)
             break;
         ++count;
-        const QString name = LMCImagePluginLibarchive::memberName(entry);
-        if(!name.isEmpty() && LMCImagePluginLibarchive::memberRefusal(entry, name).isEmpty() && !isArchive(name, true)) {
+        const QString name = LMCArchiveMember::name(entry);
+        if(!name.isEmpty() && LMCArchiveMember::refusal(entry, name).isEmpty() && !isArchive(name, true)) {
             const QFileInfo info(name);
             if(suffixes.contains(info.suffix().toLower()) || suffixes.contains(info.completeSuffix().toLower()))
                 content << name;
@@ -233,10 +227,10 @@ QString LMCScriptsImages::extractArchiveFileToTempLocation(QString path) {
         // a warning (a name not in the locale's charset, say) still gives the entry
         if(r != ARCHIVE_OK && r != ARCHIVE_WARN)
             break;
-        name = LMCImagePluginLibarchive::memberName(entry);
+        name = LMCArchiveMember::name(entry);
         if(name.isEmpty())
             continue;
-        if(member.isEmpty() ? !QFileInfo(name).suffix().isEmpty() && LMCImagePluginLibarchive::memberRefusal(entry, name).isEmpty()
+        if(member.isEmpty() ? !QFileInfo(name).suffix().isEmpty() && LMCArchiveMember::refusal(entry, name).isEmpty()
                             : name == member) {
             matched = true;
             break;
@@ -246,28 +240,23 @@ QString LMCScriptsImages::extractArchiveFileToTempLocation(QString path) {
         return QString();
 
     // absolute names, ".." parts and links never reach the disk
-    const QString refusal = LMCImagePluginLibarchive::memberRefusal(entry, name);
+    const QString refusal = LMCArchiveMember::refusal(entry, name);
     if(!refusal.isEmpty()) {
         qWarning() << QStringLiteral("Archive member \"%1\" not extracted: %2").arg(name, refusal);
         return QString();
     }
 
-    // an unknown size counts as none: nothing is read without a bound
-    const qint64 size = archive_entry_size_is_set(entry) ? qint64(archive_entry_size(entry)) : 0;
-    if(size <= 0) {
-        qWarning() << QStringLiteral("Invalid image size of file in archive: %1").arg(size);
-        return QString();
-    }
-    if(size > LMCImagePluginLibarchive::maxMemberBytes) {
-        qWarning() << QStringLiteral("Archive member \"%1\" is too large: %2 bytes, at most %3 bytes are read")
-                          .arg(name, QString::number(size), QString::number(LMCImagePluginLibarchive::maxMemberBytes));
+    const qint64 archiveBytes = QFileInfo(archiveFile).size();
+    const QString tooLarge = LMCArchiveMember::headerRefusal(entry, name, archiveBytes);
+    if(!tooLarge.isEmpty()) {
+        qWarning().noquote() << tooLarge;
         return QString();
     }
 
     const QString root = extractionFolder();
-    const QString target = QDir::cleanPath(root + QLatin1Char('/') + name);
+    const QString target = LMCArchiveMember::confinedPath(root, name);
     const QString targetFolder = QFileInfo(target).absolutePath();
-    if(!QDir().mkpath(root) || !makeConfinedFolder(root, targetFolder)) {
+    if(target.isEmpty() || !QDir().mkpath(root) || !makeConfinedFolder(root, targetFolder)) {
         qWarning() << "Unable to extract file to temporary location.";
         return QString();
     }
@@ -280,32 +269,10 @@ QString LMCScriptsImages::extractArchiveFileToTempLocation(QString path) {
         return QString();
     }
 
-    QByteArray chunk(chunkBytes, Qt::Uninitialized);
-    qint64 total = 0;
-    for(;;) {
-        const la_ssize_t n = archive_read_data(reader.get(), chunk.data(), size_t(chunk.size()));
-        if(n < 0) {
-            qWarning() << QStringLiteral("Invalid chunk read: %1").arg(libarchiveError(reader.get()));
-            return QString();
-        }
-        if(n == 0)
-            break;
-        // the header's size bounds what is written, whatever the data holds
-        if(total + n > size) {
-            qWarning() << QStringLiteral("Archive member \"%1\" holds more data than the %2 bytes its header declares")
-                              .arg(name, QString::number(size));
-            return QString();
-        }
-        if(tmp.write(chunk.constData(), n) != n) {
-            qWarning() << "Unable to extract file to temporary location.";
-            return QString();
-        }
-        total += n;
-    }
-    if(total != size) {
-        qWarning() << QStringLiteral("Failed to read image data, read size (%1) doesn't match expected size (%2)...")
-                          .arg(total)
-                          .arg(size);
+    const QStringList errors = LMCArchiveMember::copy(reader, entry, name, archiveBytes, tmp);
+    if(!errors.isEmpty()) {
+        for(const QString &e : errors)
+            qWarning().noquote() << e;
         return QString();
     }
 

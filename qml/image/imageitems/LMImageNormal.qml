@@ -63,7 +63,10 @@ Item {
         decodeBox = Qt.size(Math.max(0, Math.round(decodeSize.width)), Math.max(0, Math.round(decodeSize.height)))
         decodeBoxFixed = true
     }
-    onImageSourceChanged: fixDecodeBox()
+    onImageSourceChanged: {
+        partialReported = false
+        fixDecodeBox()
+    }
     Component.onCompleted: fixDecodeBox()
 
     transform: [mirror.turnH, mirror.turnV]
@@ -74,16 +77,32 @@ Item {
         id: published
         property int status: Image.Null
         property string failure: ""
+        property string partial: ""
         property size fullSize: Qt.size(0, 0)
 
         function take() {
             const ready = picture.status === Image.Ready
             const done = ready || picture.status === Image.Error
             failure = done ? LMCProviderFull.failureFor(imageItem.imageSource) : ""
+            partial = ready ? LMCProviderFull.partialFor(imageItem.imageSource) : ""
             fullSize = ready ? LMCProviderFull.fullSizeFor(imageItem.imageSource) : Qt.size(0, 0)
             status = picture.status
         }
     }
+
+    // why the picture shown is only part of the file's, empty for a whole one
+    readonly property string partial: loadFailed ? "" : published.partial
+    // A picture cut short says so once it is the one on screen, not while preloaded.
+    property bool partialReported: false
+    function reportPartial() {
+        if (ignoreSignals || !isMainImage || partial === "" || partialReported)
+            return
+        partialReported = true
+        LMCNotify.showNotificationMessage(qsTranslate("imageprovider", "The image is incomplete"),
+                                          LMCScriptsFilesPaths.getFilename(imageSource) + "\n" + partial)
+    }
+    onIsMainImageChanged: reportPartial()
+    onPartialChanged: reportPartial()
 
     LMImageMirror {
         id: mirror

@@ -2,8 +2,10 @@ import QtQuick
 import Lumento
 import "LMImageItemFunctions.js" as ItemFunctions
 
-// A vector image, first drawn at its natural size for the slot to scale, then drawn
-// again at the zoom once that has settled for 500 ms, so it stays sharp.
+// A vector image, first drawn into the box it takes on screen (the view's area in
+// device pixels) while the item keeps its natural size for the slot to scale, then
+// drawn again at the zoom once that has settled for 500 ms, so it stays sharp. A few
+// bytes of SVG may claim any size: it is never drawn larger than it is shown.
 Item {
     id: imageItem
 
@@ -11,12 +13,18 @@ Item {
     property string imageSource: ""
     property real loaderTopOpacity: 1
     property real loaderTopImageScale: 1
+    // only the image on screen is drawn again at its zoom
+    property bool isMainImage: false
+    // the box to draw into first, in device pixels; taken once, when the file is set
+    property size decodeSize: Qt.size(LMCConstants.availableWidth * LMCConstants.devicePixelRatio,
+                                      LMCConstants.availableHeight * LMCConstants.devicePixelRatio)
 
     // outputs
     readonly property bool imageMirrorH: myMirrorH
     readonly property bool imageMirrorV: myMirrorV
     readonly property alias source: baseimage.source
-    readonly property size sourceSize: loadFailed ? Qt.size(0, 0) : baseimage.sourceSize
+    // the natural size, whatever size the picture was drawn at
+    readonly property size sourceSize: loadFailed ? Qt.size(0, 0) : published.fullSize
     // a failure picture of the provider is a failure all the same
     readonly property int status: published.status === Image.Ready && published.failure !== "" ? Image.Error : published.status
     readonly property bool loadFailed: status === Image.Error
@@ -42,6 +50,17 @@ Item {
     width: loadFailed ? errorloader.width : baseimage.width
     height: loadFailed ? errorloader.height : baseimage.height
 
+    property size decodeBox: Qt.size(0, 0)
+    property bool decodeBoxFixed: false
+    function fixDecodeBox() {
+        if (decodeBoxFixed || imageSource === "")
+            return
+        decodeBox = Qt.size(Math.max(1, Math.round(decodeSize.width)), Math.max(1, Math.round(decodeSize.height)))
+        decodeBoxFixed = true
+    }
+    onImageSourceChanged: fixDecodeBox()
+    Component.onCompleted: fixDecodeBox()
+
     transform: [mirror.turnH, mirror.turnV]
 
     // What the provider recorded for the picture, asked once as it arrives and before
@@ -50,10 +69,13 @@ Item {
         id: published
         property int status: Image.Null
         property string failure: ""
+        property size fullSize: Qt.size(0, 0)
 
         function take() {
-            const done = baseimage.status === Image.Ready || baseimage.status === Image.Error
+            const ready = baseimage.status === Image.Ready
+            const done = ready || baseimage.status === Image.Error
             failure = done ? LMCProviderFull.failureFor(imageItem.imageSource) : ""
+            fullSize = ready ? LMCProviderFull.fullSizeFor(imageItem.imageSource) : Qt.size(0, 0)
             status = baseimage.status
         }
     }
@@ -66,10 +88,17 @@ Item {
     // also without a slot that calls restartResetCurrentScale
     onLoaderTopImageScaleChanged: resetCurrentScale.restart()
 
+    // No copy before a zoom has rested, the first one after loading too: until the
+    // slot has fitted the picture, its scale says nothing about the size shown.
+    property bool zoomSettled: false
+
     Timer {
         id: resetCurrentScale
         interval: imageItem.settleDelay
-        onTriggered: imageItem.currentScale = imageItem.loaderTopImageScale
+        onTriggered: {
+            imageItem.currentScale = imageItem.loaderTopImageScale
+            imageItem.zoomSettled = true
+        }
     }
 
     LMImageCheckerboard {
@@ -83,11 +112,15 @@ Item {
         id: baseimage
         objectName: "baseimage"
         visible: !scaledimage.visible && !imageItem.loadFailed
-        source: ItemFunctions.fullImageUrl(imageItem.imageSource)
+        source: imageItem.decodeBoxFixed ? ItemFunctions.fullImageUrl(imageItem.imageSource) : ""
+        sourceSize: imageItem.decodeBox
         asynchronous: true
         cache: false
         onStatusChanged: published.take()
-        fillMode: Image.Pad
+        // the natural size, whatever the texture holds
+        width: published.fullSize.width
+        height: published.fullSize.height
+        fillMode: Image.Stretch
         smooth: LMCSettings.imageviewInterpolationFullImage === 1 || LMCSettings.imageviewInterpolationFullImage === 3
         mipmap: LMCSettings.imageviewInterpolationFullImage === 2 || LMCSettings.imageviewInterpolationFullImage === 3
     }
@@ -97,19 +130,24 @@ Item {
         objectName: "scaledimage"
         anchors.fill: parent
         visible: source != "" && status === Image.Ready && !imageItem.loadFailed
-        source: baseimage.status === Image.Ready && Math.abs(1 - imageItem.currentScale) > 0.01 ? baseimage.source : ""
+        // also near the natural size when the first drawing was smaller than that
+        readonly property bool baseIsSharp: baseimage.implicitWidth >= imageItem.sourceSize.width
+                                            && baseimage.implicitHeight >= imageItem.sourceSize.height
+        source: baseimage.status === Image.Ready && imageItem.zoomSettled && imageItem.isMainImage
+                && (Math.abs(1 - imageItem.currentScale) > 0.01 || !baseIsSharp) ? baseimage.source : ""
         // drawn off the GUI thread, and never larger than the view can show
         asynchronous: true
         cache: false
         smooth: true
         mipmap: false
-        sourceSize: ItemFunctions.vectorRenderSize(baseimage.sourceSize, imageItem.currentScale, LMCConstants.availableWidth,
+        sourceSize: ItemFunctions.vectorRenderSize(imageItem.sourceSize, imageItem.currentScale, LMCConstants.availableWidth,
                                                    LMCConstants.availableHeight, LMCConstants.devicePixelRatio)
     }
 
     onStatusChanged: {
         if (status !== Image.Ready)
             return
+        resetCurrentScale.restart()
         ensureSourceSizeSet()
         hasAlpha = ItemFunctions.supportsTransparency(imageSource)
     }

@@ -11,11 +11,19 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
+#include <thread>
 
 
 namespace {
@@ -56,6 +64,48 @@ QByteArray tga(const QColor &colour, int w, int h) {
 
 QColor centre(const QImage &img) {
     return img.isNull() ? QColor() : QColor(img.pixel(img.width() / 2, img.height() / 2));
+}
+
+quint32 crc32(const QByteArray &data) {
+    quint32 c = 0xffffffffu;
+    for(const char ch : data) {
+        c ^= quint8(ch);
+        for(int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+QByteArray bigEndian(quint32 v) {
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+// A PNG whose header claims w x h pixels, followed by zeros up to size bytes: enough
+// for the header to be read, nothing that decodes.
+QByteArray forgedPng(int w, int h, int bitDepth, qint64 size) {
+    QByteArray ihdr = bigEndian(quint32(w)) + bigEndian(quint32(h));
+    ihdr += char(bitDepth);
+    ihdr += char(6); // RGBA
+    ihdr += QByteArray(3, '\0');
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    out += bigEndian(quint32(ihdr.size())) + "IHDR" + ihdr + bigEndian(crc32("IHDR" + ihdr));
+    out += bigEndian(0x7fffffffu) + "IDAT";
+    out += QByteArray(size - out.size(), '\0');
+    return out;
+}
+
+QByteArray noise(qint64 size) {
+    QByteArray out(size, Qt::Uninitialized);
+    QRandomGenerator gen(7);
+    gen.fillRange(reinterpret_cast<quint32 *>(out.data()), size / 4);
+    return out;
+}
+
+qint64 peakMemory() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return qint64(u.ru_maxrss) * 1024;
 }
 
 } // namespace
@@ -158,7 +208,10 @@ private Q_SLOTS:
         QCOMPARE(full, QSize(100, 50));
         QCOMPARE(centre(h.loadImage("sub/p3.png::ARC::" + path, QSize(), full, err)), QColor(Qt::yellow));
         QCOMPARE(err, QString());
+        // the copy the size question makes waits for the decode, which takes it
         QCOMPARE(h.getSize("p2.png::ARC::" + path), QSize(100, 50));
+        QCOMPARE(workingFiles().size(), 1);
+        QCOMPARE(centre(h.loadImage("p2.png::ARC::" + path, QSize(), full, err)), QColor(Qt::green));
         QVERIFY(workingFiles().isEmpty());
     }
 
@@ -252,8 +305,8 @@ private Q_SLOTS:
         QTest::newRow("stored with size 0") << "empty.zip" << QList<Member>{{"empty.png", {}}}
                                            << "Invalid image size of file in archive: 0\n";
         // zeros pack tens of thousands to one: the archive is small, the member is not
-        QTest::newRow("over 1 GiB") << "huge.tar.zst" << QList<Member>{{"huge.png", {}, Member::File, {}, (qint64(1) << 30) + 1}}
-                                   << "Archive member \"huge.png\" is too large: 1073741825 bytes, at most 1073741824 bytes are read\n";
+        QTest::newRow("over 512 MiB") << "huge.tar.zst" << QList<Member>{{"huge.png", {}, Member::File, {}, (qint64(512) << 20) + 1}}
+                                     << "Archive member \"huge.png\" is too large: 536870913 bytes, at most 536870912 bytes are read\n";
     }
     void sizeRefusals() {
         QFETCH(QString, archiveName);
@@ -268,6 +321,139 @@ private Q_SLOTS:
         QCOMPARE(err, error);
         // refused by the header: no temporary file was even opened
         QVERIFY(workingFiles().isEmpty());
+    }
+
+    // Archives that unpack to far more than they hold, as the viewer meets them: the
+    // size question, then the decode. Each is refused by its header or its first
+    // bytes before it is written out, or stopped soon after, in bounded time.
+    void bombs_data() {
+        QTest::addColumn<QString>("archiveName");
+        QTest::addColumn<QList<Member>>("members");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<qint64>("maxWritten");
+        const qint64 nothing = 512 << 10;
+        QTest::newRow("7z: zeros named .png") << "zeros.7z" << QList<Member>{{".png", {}, Member::File, {}, qint64(64) << 20}} << ".png"
+                                            << R"(Archive member ".png" not read: it would unpack to 67108864 bytes from an archive of \d+ bytes, more than 200 times its size)"
+                                            << nothing;
+        QTest::newRow("tar.gz: zeros") << "zeros.tar.gz" << QList<Member>{{"bomb.png", {}, Member::File, {}, qint64(96) << 20}} << "bomb.png"
+                                     << R"(Archive member "bomb.png" not read: it would unpack to 100663296 bytes from an archive of \d+ bytes, more than 200 times its size)"
+                                     << nothing;
+        // stored as it is: the archive is as large as the member
+        QTest::newRow("tar: forged picture size") << "forged.tar" << QList<Member>{{"big.png", forgedPng(40000, 40000, 8, qint64(24) << 20)}} << "big.png"
+                                                << R"(Archive member "big.png" not read: its picture of 40000 x 40000 pixels exceeds the memory limit of 256 MB)"
+                                                << nothing;
+        // 144 MB at 4 bytes a pixel, but 16 bits a channel take 8
+        QTest::newRow("tar: 16-bit picture") << "deep.tar" << QList<Member>{{"deep.png", forgedPng(6000, 6000, 16, qint64(2) << 20)}} << "deep.png"
+                                           << R"(Archive member "deep.png" not read: its picture of 6000 x 6000 pixels exceeds the memory limit of 256 MB)"
+                                           << nothing;
+        // the archive is large for the member's header: only its data gives it away
+        QTest::newRow("tar.gz: zeros behind noise")
+            << "behind.tar.gz" << QList<Member>{{"noise.dat", noise(qint64(40) << 20)}, {"late.png", {}, Member::File, {}, qint64(256) << 20}} << "late.png"
+            << R"(Archive member "late.png" not read: it unpacks to more than 200 times the data read for it)" << (qint64(33) << 20);
+    }
+    void bombs() {
+        QFETCH(QString, archiveName);
+        QFETCH(QList<Member>, members);
+        QFETCH(QString, member);
+        QFETCH(QString, error);
+        QFETCH(qint64, maxWritten);
+        const QString archive = file(archiveName);
+        const bool tar = archiveName.contains(".tar");
+        const char *filter = archiveName.endsWith(".gz") ? "gzip" : nullptr;
+        QVERIFY(lmcTestWriteArchive(archive, tar ? "paxr" : "7zip", filter, members));
+        members.clear();
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(256);
+        auto restore = qScopeGuard([limit]() { QImageReader::setAllocationLimit(limit); });
+
+        LMCImageHandler &h = LMCImageHandler::get();
+        const QString path = member + "::ARC::" + archive;
+        const qint64 writtenBefore = lmcBytesWritten();
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(h.getSize(path), QSize(-1, -1));
+        QSize full;
+        QString err;
+        QVERIFY(h.loadImage(path, QSize(800, 600), full, err).isNull());
+        const qint64 ms = timer.elapsed();
+        const qint64 written = lmcBytesWritten() - writtenBefore;
+        qInfo("%s: %lld ms, %lld bytes written, peak memory %lld MiB", QTest::currentDataTag(), ms, written, peakMemory() >> 20);
+
+        QVERIFY2(QRegularExpression(error).match(err).hasMatch(), qPrintable(err));
+        QVERIFY2(written < maxWritten, qPrintable(QString::number(written)));
+        QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
+        QVERIFY(workingFiles().isEmpty());
+        QFile::remove(archive);
+    }
+
+    // The viewer asks for the size, then for the picture: the member is copied out
+    // once, and a member already decoded is not copied again, for its size or for
+    // the thumbnail of the archive.
+    void oneCopyPerView() {
+        QImage pic(1024, 1024, QImage::Format_RGB888);
+        QRandomGenerator(3).fillRange(reinterpret_cast<quint32 *>(pic.bits()), int(pic.sizeInBytes() / 4));
+        QByteArray bmp;
+        QBuffer buf(&bmp);
+        QVERIFY(buf.open(QIODevice::WriteOnly) && pic.save(&buf, "BMP"));
+        const QString archive = file("view.zip");
+        QVERIFY(lmcTestWriteArchive(archive, "zip", nullptr, {{"noise.bmp", bmp}}));
+        LMCImageCache::get().resetData();
+
+        LMCImageHandler &h = LMCImageHandler::get();
+        const QString path = "noise.bmp::ARC::" + archive;
+        const qint64 writtenBefore = lmcBytesWritten();
+        QCOMPARE(h.getSize(path), QSize(1024, 1024));
+        QCOMPARE(workingFiles().size(), 1);
+        QSize full;
+        QString err;
+        QCOMPARE(h.loadImage(path, QSize(800, 600), full, err).size(), QSize(600, 600));
+        QCOMPARE(full, QSize(1024, 1024));
+        QVERIFY(workingFiles().isEmpty());
+        const qint64 written = lmcBytesWritten() - writtenBefore;
+        QVERIFY2(written < bmp.size() * 3 / 2, qPrintable(QString("%1 bytes written for a member of %2").arg(written).arg(bmp.size())));
+
+        QCOMPARE(h.getSize(path), QSize(1024, 1024));
+        QVERIFY(workingFiles().isEmpty());
+        // the archive file's own thumbnail is its first member, decoded already
+        QCOMPARE(h.loadImage(archive, QSize(128, 128), full, err).size(), QSize(128, 128));
+        QCOMPARE(full, QSize(1024, 1024));
+        QVERIFY(workingFiles().isEmpty());
+        QVERIFY(lmcBytesWritten() - writtenBefore < bmp.size() * 3 / 2);
+    }
+
+    // The full view and the thumbnails ask for one member at the same time: one copy
+    // serves them all.
+    void simultaneousDecodesShareACopy() {
+        QImage pic(1024, 1024, QImage::Format_RGB888);
+        QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(pic.bits()), int(pic.sizeInBytes() / 4));
+        QByteArray bmp;
+        QBuffer buf(&bmp);
+        QVERIFY(buf.open(QIODevice::WriteOnly) && pic.save(&buf, "BMP"));
+        const QString archive = file("shared.zip");
+        QVERIFY(lmcTestWriteArchive(archive, "zip", nullptr, {{"noise.bmp", bmp}}));
+        LMCImageCache::get().resetData();
+
+        const QString path = "noise.bmp::ARC::" + archive;
+        const qint64 writtenBefore = lmcBytesWritten();
+        QSemaphore start;
+        QList<QSize> sizes(4);
+        std::vector<std::thread> decodes;
+        for(int i = 0; i < 4; ++i)
+            decodes.emplace_back([&, i]() {
+                start.acquire();
+                QSize full;
+                QString err;
+                sizes[i] = LMCImageHandler::get().loadImage(path, QSize(256, 256), full, err).size();
+            });
+        start.release(4);
+        for(std::thread &t : decodes)
+            t.join();
+        QCOMPARE(sizes, QList<QSize>(4, QSize(256, 256)));
+        QVERIFY(workingFiles().isEmpty());
+        // one copy, and a second at most for one that came as the first was done
+        const qint64 written = lmcBytesWritten() - writtenBefore;
+        QVERIFY2(written < bmp.size() * 5 / 2, qPrintable(QString("%1 bytes written for a member of %2").arg(written).arg(bmp.size())));
     }
 
     void truncatedArchive() {

@@ -26,6 +26,8 @@ Q_DECLARE_METATYPE(Check)
 
 namespace {
 
+enum class Outcome { Whole, Partial, Failed };
+
 const sai::KeyTable &testKeys() {
     static const sai::KeyTable k = lmcsai::testKeys();
     return k;
@@ -284,46 +286,50 @@ private Q_SLOTS:
         QCOMPARE(bool(doc.findEntry("dir/e199")), QByteArray(QTest::currentDataTag()) != "looping directory");
     }
 
-    // Broken paintings load promptly with what can be read, as far as the canvas goes.
+    // Broken paintings load promptly with what can be read, as far as the canvas goes,
+    // and say that it is not all; with nothing of any layer they fail.
     void hostilePaintings_data() {
         QTest::addColumn<Check>("damage");
         // of the first tile, on the layer's first page; unchecked when invalid
         QTest::addColumn<QColor>("topLeft");
+        QTest::addColumn<int>("outcome");
+        const int whole = int(Outcome::Whole), partial = int(Outcome::Partial), failed = int(Outcome::Failed);
         const QColor red(Qt::red), white(Qt::white);
         auto layerEntry = [](lmcsai::Container &c) {
             // the layers folder's directory, entry of the only layer
             return std::make_pair(c.firstPage["layers"], 0);
         };
-        QTest::newRow("intact") << Check([](lmcsai::Container &) {}) << red;
+        QTest::newRow("intact") << Check([](lmcsai::Container &) {}) << red << whole;
         QTest::newRow("looping layer chain, huge size") << Check([&layerEntry](lmcsai::Container &c) {
             const std::uint32_t first = c.firstPage[lmcsai::layerName(1)];
             c.setNext(first, first);
             const auto [dir, index] = layerEntry(c);
             setEntryField(c, dir, index, 44, 0xFFFFFFFFu);
-        }) << QColor();
+        }) << QColor() << -1;
         QTest::newRow("layer next past the end") << Check([](lmcsai::Container &c) { c.setNext(c.firstPage[lmcsai::layerName(1)], 0x7FFFFFFF); })
-                                                 << red;
+                                                 << red << partial;
         QTest::newRow("layer table count 2^32-1") << Check([](lmcsai::Container &c) { lmcsai::put32(c.pages[c.firstPage["laytbl"]].data(), 0xFFFFFFFFu); })
-                                                  << red;
+                                                  << red << partial;
         QTest::newRow("layers folder is its own continuation") << Check([](lmcsai::Container &c) {
             const std::uint32_t dir = c.firstPage["layers"];
             c.setNext(dir, dir);
             setEntryField(c, dir, 0, 0, 0);
-        }) << white;
+        }) << QColor() << failed;
         QTest::newRow("layer at the ends of the coordinates") << Check([](lmcsai::Container &c) {
             std::uint8_t *header = c.pages[c.firstPage[lmcsai::layerName(1)]].data();
             lmcsai::put32(header + 8, 0x80000000u);
             lmcsai::put32(header + 12, 0x7FFFFFFFu);
-        }) << white;
+        }) << white << whole;
         QTest::newRow("layer of 2^31 x 2^31 pixels") << Check([](lmcsai::Container &c) {
             std::uint8_t *header = c.pages[c.firstPage[lmcsai::layerName(1)]].data();
             lmcsai::put32(header + 16, 0x80000000u);
             lmcsai::put32(header + 20, 0x80000000u);
-        }) << white;
+        }) << QColor() << failed;
     }
     void hostilePaintings() {
         QFETCH(Check, damage);
         QFETCH(QColor, topLeft);
+        QFETCH(int, outcome);
         // one red layer over two pages of tile data
         lmcsai::Layer l = layer(1, 64, 64, 0);
         for(std::size_t i = 0; i < l.pixels.size(); ++i)
@@ -334,10 +340,18 @@ private Q_SLOTS:
         QSize full;
         QString err;
         const QImage img = m_plugin->loadImage(file, QSize(), full, err);
+        if(outcome == int(Outcome::Failed)) {
+            QVERIFY(img.isNull());
+            QCOMPARE(err, QString("None of the 1 layers of the SAI file could be read.\n"));
+            return;
+        }
         QVERIFY2(err.isEmpty(), qPrintable(err));
         QCOMPARE(img.size(), QSize(64, 64));
         if(topLeft.isValid())
             QVERIFY(near(img.pixelColor(5, 5), topLeft));
+        if(outcome >= 0)
+            QCOMPARE(LMCImagePlugin::partialReason(img).endsWith("layers of the SAI file could not be read in full."),
+                     outcome == int(Outcome::Partial));
     }
 
     // The layer table is bounded by its own size; missing layer files are skipped.
@@ -350,10 +364,12 @@ private Q_SLOTS:
         setEntryField(c, 2, 1, 44, std::uint32_t(table.size()));
         sai::PaintDocument doc(path(save(c)), testKeys());
         QStringList seen;
-        doc.forEachLayerFile([&seen](sai::VirtualFileEntry &e) {
+        // out of reach: the file of 99, and all the records the table is short of
+        QCOMPARE(doc.forEachLayerFile([&seen](sai::VirtualFileEntry &e) {
             seen << QString::fromStdString(e.entry().nameString());
             return true;
-        });
+        }),
+                 std::uint64_t(0xFFFFFFFFu) - 3 + 1);
         QCOMPARE(seen, QStringList({"00000001", "00000002"}));
         seen.clear();
         doc.forEachLayerFile([&seen](sai::VirtualFileEntry &e) {
@@ -369,6 +385,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("sections");
         QTest::addColumn<quint32>("pixel0");
         QTest::addColumn<quint32>("last");
+        QTest::addColumn<bool>("complete");
 
         auto block = [](const QByteArray &packed) {
             QByteArray b;
@@ -384,23 +401,24 @@ private Q_SLOTS:
         };
         const QByteArray map("\x01", 1);
         const QByteArray planes = fill('\x10') + fill('\x20') + fill('\x30') + fill('\x40');
-        QTest::newRow("intact") << map + planes << QByteArray() << 0x40302010u << 0x40302010u;
+        QTest::newRow("intact") << map + planes << QByteArray() << 0x40302010u << 0x40302010u << true;
         QTest::newRow("block over 4096 bytes skipped")
-            << map + block(QByteArray(5000, '\x05')) + fill('\x20') + fill('\x30') + fill('\x40') + fill('\x01') << QByteArray() << 0x40302000u << 0x40302000u;
+            << map + block(QByteArray(5000, '\x05')) + fill('\x20') + fill('\x30') + fill('\x40') + fill('\x01') << QByteArray() << 0x40302000u << 0x40302000u << true;
         QTest::newRow("literal past the block") << map + block(QByteArray("\x7f\x99", 2)) + fill('\x20') + fill('\x30') + fill('\x40')
-                                               << QByteArray() << 0x40302099u << 0x40302000u;
+                                               << QByteArray() << 0x40302099u << 0x40302000u << true;
         QTest::newRow("repeats past the plane") << map + block(QByteArray(40, '\x81').replace(1, 1, "\x11")) + fill('\x20') + fill('\x30') + fill('\x40')
-                                               << QByteArray() << 0x40302011u << 0x40302081u;
+                                               << QByteArray() << 0x40302011u << 0x40302081u << true;
         QTest::newRow("block cut off by the file's end") << map + fill('\x10') + block(QByteArray(300, '\x81')).left(100) << QByteArray()
-                                                        << 0x00000010u << 0x00000010u;
-        QTest::newRow("section past the end") << map + planes << QByteArray("tag1\xf0\xff\xff\xff", 8) << 0u << 0u;
-        QTest::newRow("map cut off") << QByteArray() << QByteArray() << 0u << 0u;
+                                                        << 0x00000010u << 0x00000010u << false;
+        QTest::newRow("section past the end") << map + planes << QByteArray("tag1\xf0\xff\xff\xff", 8) << 0u << 0u << false;
+        QTest::newRow("map cut off") << QByteArray() << QByteArray() << 0u << 0u << false;
     }
     void tileDecoder() {
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, sections);
         QFETCH(quint32, pixel0);
         QFETCH(quint32, last);
+        QFETCH(bool, complete);
         // 32 x 40: one row of tiles; the last 8 rows are never decoded
         lmcsai::Layer l = layer(1, 32, 40, 0);
         l.body = body.toStdString();
@@ -416,10 +434,12 @@ private Q_SLOTS:
         QVERIFY(sai::readLayerHeader(*e, h));
         QCOMPARE(h.width, 32u);
         std::vector<std::uint8_t> px;
+        bool whole = false;
         if(sai::skipTaggedSections(*e))
-            px = LMCImagePluginLibsai::decodeLayerTiles(h, *e);
+            px = LMCImagePluginLibsai::decodeLayerTiles(h, *e, 0, &whole);
         if(pixel0 == 0 && px.empty())
             return;
+        QCOMPARE(whole, complete);
         QCOMPARE(px.size(), std::size_t(32 * 40 * 4));
         QCOMPARE(sai::readLE32(px.data()), pixel0);
         QCOMPARE(sai::readLE32(px.data() + 4 * (32 * 31 + 31)), last);
@@ -440,7 +460,6 @@ private Q_SLOTS:
         auto clip = [](lmcsai::Layer &l) { l.clip = 1; };
         auto merge = [](lmcsai::Layer &l) { l.merge = 1; };
 
-        QTest::newRow("no layers") << sq << Layers{} << QList<Probe>{{left, white}, {right, white}} << QString();
         QTest::newRow("layer 42") << sq << Layers{layer(42, 64, 64, R)} << QList<Probe>{{left, red}, {right, red}} << QString();
         QTest::newRow("hidden") << sq << Layers{with(layer(1, 64, 64, R), [](lmcsai::Layer &l) { l.visible = 0; })}
                                 << QList<Probe>{{left, white}} << QString();
@@ -536,8 +555,9 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(bool, fromThumbnail);
 
-        // a red thumbnail of 30 x 20 over layers that paint nothing: white
-        lmcsai::Painting p = painting(std::uint32_t(canvas.width()), std::uint32_t(canvas.height()));
+        // a red thumbnail of 30 x 20 over a layer that paints nothing: white
+        lmcsai::Painting p = painting(std::uint32_t(canvas.width()), std::uint32_t(canvas.height()),
+                                      {with(layer(1, 32, 32, 0xFFFF0000), [](lmcsai::Layer &l) { l.visible = 0; })});
         p.withCanvas = !canvas.isEmpty();
         std::string red;
         for(int i = 0; i < 30 * 20; ++i)
@@ -573,6 +593,8 @@ private Q_SLOTS:
         QTest::newRow("not whole pages") << QByteArray("4097") << open;
         QTest::newRow("missing") << QByteArray("missing") << open;
         QTest::newRow("no canvas") << QByteArray("no canvas") << QString("The SAI file has no canvas size.");
+        // a white canvas alone would pass for a painting
+        QTest::newRow("no layers") << QByteArray("no layers") << QString("The SAI file has no layers.");
         QTest::newRow("huge canvas") << QByteArray("100000") << large.arg(100000).arg(100000);
         QTest::newRow("canvas beyond int") << QByteArray("4294967295") << large.arg(4294967295u).arg(64);
     }
@@ -596,6 +618,9 @@ private Q_SLOTS:
             file = m_tmp.filePath("missing.sai");
         } else if(kind == "no canvas") {
             p.withCanvas = false;
+            file = save(p);
+        } else if(kind == "no layers") {
+            p.layers.clear();
             file = save(p);
         } else {
             p.width = kind.toUInt();

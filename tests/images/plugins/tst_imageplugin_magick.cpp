@@ -128,15 +128,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("allowed");
         const int coder = MagickCore::CoderPolicyDomain;
-        for(const char *name : {"URL", "HTTP", "HTTPS", "FTP", "EPHEMERAL", "MSL", "TEXT", "SHOW", "WIN", "X", "PS", "PS2", "PS3", "EPS",
-                                "EPSF", "EPSI", "EPI", "EPT", "PDF", "EPDF", "PDFA", "AI", "XPS"})
+        for(const char *name : {"URL", "HTTP", "HTTPS", "FTP", "FILE", "EPHEMERAL", "MSL", "TEXT", "SHOW", "WIN", "X", "PS", "PS2", "PS3",
+                                "EPS", "EPSF", "EPSI", "EPI", "EPT", "PDF", "EPDF", "PDFA", "AI", "XPS",
+                                // draw, list or map other files, or take pictures from memory and names
+                                "MVG", "SVG", "SVGZ", "MSVG", "VID", "MPC", "MPR", "MPRI", "INLINE", "DATA",
+                                // read through the TIFF module
+                                "TIFF", "TIF", "TIFF64", "PTIF", "GROUP4", "CALS", "CAL"})
             QTest::newRow(name) << coder << QString(name) << false;
         QTest::newRow("svg delegate") << int(MagickCore::DelegatePolicyDomain) << "svg:decode" << false;
         QTest::newRow("raw delegate") << int(MagickCore::DelegatePolicyDomain) << "dng:decode" << false;
         QTest::newRow("indirection") << int(MagickCore::PathPolicyDomain) << "@/etc/passwd" << false;
-        QTest::newRow("MVG stays") << coder << "MVG" << true;
+        QTest::newRow("command") << int(MagickCore::PathPolicyDomain) << "|touch /tmp/x" << false;
+        // the module rule is checked against the name asked for, not the module's
+        for(const char *name : {"TIFF", "TIF", "TIFF64", "PTIF", "GROUP4"})
+            QTest::addRow("module by %s", name) << int(MagickCore::ModulePolicyDomain) << QString(name) << false;
         QTest::newRow("PNG") << coder << "PNG" << true;
-        QTest::newRow("SVG") << coder << "SVG" << true;
+        QTest::newRow("PNG module") << int(MagickCore::ModulePolicyDomain) << "PNG" << true;
+        QTest::newRow("PCX") << coder << "PCX" << true;
     }
     void policy() {
         QFETCH(int, domain);
@@ -169,9 +177,13 @@ private Q_SLOTS:
         QTest::newRow("XWD") << 87654 << QStringList{"xwd"};
         QTest::newRow("PSD, no PSDT coder") << 26486 << QStringList{"psd", "psb"};
         QTest::newRow("HEIF, no HEIF coder") << 22226 << QStringList{"heic"};
-        QTest::newRow("TIFF") << 44462 << QStringList{"tiff", "tif"};
-        QTest::newRow("SVG") << 26112 << QStringList{"svg", "svgz"};
-        QTest::newRow("MVG") << 76532 << QStringList{"mvg"};
+        QTest::newRow("TIFF: policy") << 44462 << QStringList{};
+        QTest::newRow("pyramid TIFF: policy") << 45122 << QStringList{};
+        // its "ras" is the Sun raster coder's
+        QTest::newRow("CALS: policy") << 15612 << QStringList{"ras"};
+        QTest::newRow("SVG: Qt's alone") << 26112 << QStringList{};
+        QTest::newRow("MVG: policy") << 76532 << QStringList{};
+        QTest::newRow("MPC: policy") << 77755 << QStringList{};
         QTest::newRow("Canon, no CRR coder") << 61616 << QStringList{"crw", "cr2", "cr3"};
         QTest::newRow("G4 fax") << 56789 << QStringList{"g4"};
         QTest::newRow("PostScript: policy") << 13477 << QStringList{};
@@ -192,6 +204,28 @@ private Q_SLOTS:
         }
         QVERIFY(m_plugin->formats().contains(id));
         QCOMPARE(m_plugin->formats().value(id).at(1), suffixes);
+    }
+
+    // The TIFF module puts libtiff error handlers in place for the whole process, and
+    // Qt's TIFF reader would call them: it is never loaded, whatever asks for it.
+    void tiffModuleNeverLoaded() {
+        const QString path = uniquePath("scan.tif");
+        QVERIFY(halves(QSize(8, 8)).save(path, "TIFF"));
+        const QString bare = uniquePath("scan");
+        QVERIFY(QFile::copy(path, bare));
+        QVERIFY(load(path).isNull());
+        QVERIFY(load(bare).isNull());
+        for(const char *name : {"TIFF", "TIF", "TIFF64", "PTIF", "GROUP4", "CALS"}) {
+            try {
+                Magick::CoderInfo info(name);
+            } catch(const std::exception &) {
+            }
+        }
+        MagickCore::ExceptionInfo *exception = MagickCore::AcquireExceptionInfo();
+        QVERIFY(MagickCore::GetModuleInfo("TIFF", exception) == nullptr);
+        // the modules asked for at start-up are listed
+        QVERIFY(MagickCore::GetModuleInfo("PCX", exception) != nullptr);
+        MagickCore::DestroyExceptionInfo(exception);
     }
 
     void policyDeniedCoderStillCallsItselfReadable() {
@@ -355,8 +389,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<int>("tolerance");
-        const QList<QPair<const char *, int>> formats = {{"xwd", 0}, {"heic", 40}, {"tga", 0}, {"ras", 0},
-                                                         {"pcx", 0}, {"psd", 0}, {"tif", 0}};
+        const QList<QPair<const char *, int>> formats = {{"xwd", 0}, {"heic", 40}, {"tga", 0}, {"ras", 0}, {"pcx", 0}, {"psd", 0}};
         for(const auto &[suffix, tolerance] : formats) {
             QTest::addRow("%s full", suffix) << QString(suffix) << QSize() << tolerance;
             QTest::addRow("%s thumbnail", suffix) << QString(suffix) << QSize(32, 16) << tolerance;
@@ -391,6 +424,30 @@ private Q_SLOTS:
         QCOMPARE(translucent, 0);
         QVERIFY(near(img.pixel(img.width() / 4, img.height() / 2), QColor(255, 0, 0), tolerance));
         QVERIFY(near(img.pixel(3 * img.width() / 4, img.height() / 2), QColor(0, 0, 255), tolerance));
+    }
+
+    // Measured before it is decoded: four 16-bit samples a pixel in ImageMagick's
+    // cache and four bytes in the picture handed out count against the limit.
+    void measuredAgainstTheLimit_data() {
+        QTest::addColumn<int>("limitMB");
+        QTest::addColumn<bool>("refused");
+        // 1000 x 1000 x 12 bytes: 11.4 MB
+        QTest::newRow("within 12 MB") << 12 << false;
+        QTest::newRow("beyond 8 MB, which 4 bytes a pixel would fit") << 8 << true;
+    }
+    void measuredAgainstTheLimit() {
+        QFETCH(int, limitMB);
+        QFETCH(bool, refused);
+        const QString path = uniquePath("measured.ppm");
+        QVERIFY(halves(QSize(1000, 1000)).save(path, "PPM"));
+        const int before = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(limitMB);
+        QString err;
+        const QImage img = load(path, QSize(), &err);
+        QImageReader::setAllocationLimit(before);
+        QCOMPARE(img.isNull(), refused);
+        if(refused)
+            QCOMPARE(err, QStringLiteral("Image too large: 1000 x 1000 pixels exceed the memory limit of %1 MB\n").arg(limitMB));
     }
 
     // Calls on several threads share nothing but the read-only tables.
@@ -525,7 +582,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("magic");
         QTest::newRow("out.png") << "out.png" << true << QByteArray("\x89PNG");
         QTest::newRow("out.PNG") << "out.PNG" << false << QByteArray();
-        QTest::newRow("out.tiff") << "out.tiff" << true << QByteArray("II*\0", 4);
+        QTest::newRow("out.tiff: Qt's alone") << "out.tiff" << false << QByteArray();
         QTest::newRow("out.jpeg2000") << "out.jpeg2000" << true << QByteArray("\0\0\0\x0cjP  ", 8);
         QTest::newRow("out.pcx") << "out.pcx" << true << QByteArray("\x0a");
         QTest::newRow("out.eps: policy") << "out.eps" << false << QByteArray();

@@ -1,10 +1,13 @@
 #include "../../helpers/lmc_testfiles.h"
 #include "../lmc_testphotos.h"
 #include "images/lmc_imagecache.h"
+#include "images/lmc_imagelimits.h"
+#include "images/plugins/lmc_imageplugin.h"
 #include "images/plugins/lmc_imageplugin_qt.h"
 #include "lmc_configfiles.h"
 #include "../../helpers/lmc_testmain.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,23 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <zlib.h>
+
+// gzip, as .svgz files are packed
+static QByteArray gzip(const QByteArray &data) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&z, uLong(data.size()))) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
 
 class TestImagePluginQt : public QObject {
     Q_OBJECT
@@ -107,13 +127,18 @@ private Q_SLOTS:
         QTest::newRow("real image above the limit") << "real" << 16 << QSize() << "Image too large: 4000 x 3000 pixels exceed the memory limit of 16 MB\n";
         QTest::newRow("real image above the limit, asked smaller") << "real" << 16 << QSize(400, 300) << "Image too large: 4000 x 3000 pixels exceed the memory limit of 16 MB\n";
         QTest::newRow("real image within the limit, asked smaller") << "real" << 64 << QSize(400, 300) << QString();
+        // decoded at eight bytes a pixel, not four
+        QTest::newRow("16-bit header") << "deep" << 1024 << QSize(1920, 1080)
+                                       << "Image too large: 12000 x 12000 pixels exceed the memory limit of 1024 MB\n";
     }
     void allocationLimitRefusesByTheHeader() {
         QFETCH(QString, name);
         QFETCH(int, limitMB);
         QFETCH(QSize, requested);
         QFETCH(QString, refusal);
-        const QString path = name == "forged" ? textFile("forged.png", lmcTestForgedPng(100000, 100000)) : fixture("real.png", {4000, 3000});
+        const QString path = name == "forged" ? textFile("forged.png", lmcTestForgedPng(100000, 100000))
+                             : name == "deep" ? textFile("deep.png", lmcTestForgedPng(12000, 12000, 16))
+                                              : fixture("real.png", {4000, 3000});
         const int before = QImageReader::allocationLimit();
         QImageReader::setAllocationLimit(limitMB);
         if(!refusal.isEmpty())
@@ -194,11 +219,29 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("expectedFull");
         QTest::addColumn<QSize>("expectedImage");
         QTest::addColumn<int>("format");
-        const QByteArray nosize = "<svg xmlns='http://www.w3.org/2000/svg'></svg>";
+        QTest::addColumn<int>("limitMB");
+        const QByteArray nosize = "<svg xmlns='http://www.w3.org/2000/svg'><circle cx='100' cy='100' r='50'/></svg>";
         const QByteArray sized = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='32'><rect width='64' height='32' fill='red'/></svg>";
-        QTest::newRow("no size, natural") << nosize << QSize() << QSize(512, 512) << QSize(512, 512) << int(QImage::Format_ARGB32_Premultiplied);
-        QTest::newRow("no size, fitted") << nosize << QSize(100, 50) << QSize(512, 512) << QSize(50, 50) << int(QImage::Format_ARGB32);
-        QTest::newRow("sized, enlarged") << sized << QSize(128, 128) << QSize(64, 32) << QSize(128, 64) << int(QImage::Format_ARGB32);
+        auto claiming = [](int w, int h) {
+            return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'><rect width='%1' height='%2' fill='red'/></svg>")
+                .arg(w)
+                .arg(h)
+                .toUtf8();
+        };
+        const int premultiplied = int(QImage::Format_ARGB32_Premultiplied), plain = int(QImage::Format_ARGB32);
+        // Qt gives a drawing without width, height and view box 100 x 100
+        QTest::newRow("no size, natural") << nosize << QSize() << QSize(100, 100) << QSize(100, 100) << premultiplied << 0;
+        QTest::newRow("no size, fitted") << nosize << QSize(100, 50) << QSize(100, 100) << QSize(50, 50) << plain << 0;
+        QTest::newRow("sized, enlarged") << sized << QSize(128, 128) << QSize(64, 32) << QSize(128, 64) << plain << 0;
+        QTest::newRow("compressed") << gzip(sized) << QSize() << QSize(64, 32) << QSize(64, 32) << premultiplied << 0;
+        // a few bytes may claim any size: never beyond the largest texture, nor the limit
+        const int side = LMCImageLimits::textureSide();
+        QTest::newRow("claim beyond the texture side") << claiming(40000, 20) << QSize() << QSize(40000, 20)
+                                                       << QSize(side, qMax(1, int(20.0 * side / 40000))) << premultiplied << 0;
+        QTest::newRow("claim beyond the limit") << claiming(100000, 100000) << QSize() << QSize(100000, 100000) << QSize(2048, 2048)
+                                                << premultiplied << 16;
+        QTest::newRow("claim beyond the limit, asked larger") << claiming(100000, 100000) << QSize(50000, 50000) << QSize(100000, 100000)
+                                                              << QSize(2048, 2048) << plain << 16;
     }
     void svgRendering() {
         QFETCH(QByteArray, svg);
@@ -206,11 +249,18 @@ private Q_SLOTS:
         QFETCH(QSize, expectedFull);
         QFETCH(QSize, expectedImage);
         QFETCH(int, format);
+        QFETCH(int, limitMB);
         const QString path = textFile(QString("img%1.svg").arg(QTest::currentDataTag()).replace(' ', '_').replace(',', '_'), svg);
         QSize fullSize;
         QString err;
+        const int before = QImageReader::allocationLimit();
+        if(limitMB > 0)
+            QImageReader::setAllocationLimit(limitMB);
         const QImage img = m_plugin->loadImage(path, requested, fullSize, err);
+        QImageReader::setAllocationLimit(before);
+        QVERIFY2(!img.isNull(), qPrintable(err));
         QCOMPARE(fullSize, expectedFull);
+        QCOMPARE(m_plugin->loadSize(path), expectedFull);
         QCOMPARE(img.size(), expectedImage);
         QCOMPARE(int(img.format()), format);
         QImage cached;
@@ -222,6 +272,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("error");
         QTest::newRow("invalid svg") << "bad.svg" << QByteArray("<svg") << "Error: invalid svg file\n";
+        // an empty screen at "100%" would say nothing
+        QTest::newRow("svg that draws nothing") << "empty.svg" << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><g/></svg>")
+                                                << "The SVG draws nothing\n";
+        QTest::newRow("svgz, damaged") << "cut.svgz" << gzip("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'/>").left(20)
+                                       << "The compressed SVG is damaged\n";
+        QTest::newRow("svgz unpacking beyond 64 MB") << "bomb.svgz"
+                                                     << gzip("<svg xmlns='http://www.w3.org/2000/svg'><!--" + QByteArray(65 << 20, ' ') + "--></svg>")
+                                                     << "The compressed SVG unpacks to more than 64 MB\n";
         QTest::newRow("text as png") << "text.png" << QByteArray("not an image at all") << "image reader and QImage unable to read image\n";
     }
     void failures() {
@@ -233,6 +291,70 @@ private Q_SLOTS:
         const QImage img = m_plugin->loadImage(textFile(name, content), QSize(), fullSize, err);
         QVERIFY(img.isNull());
         QCOMPARE(err, "earlier\n" + error);
+    }
+
+    // A JPEG cut short still decodes, the rest grey: the picture says it is partial,
+    // also from the cache and scaled. Data after the end marker (a motion photo's
+    // video) is no cut, and a file's own text under the key counts for nothing.
+    void partialJpeg_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("whole") << "whole" << QSize() << false;
+        QTest::newRow("cut in half") << "cut" << QSize() << true;
+        QTest::newRow("cut in half, asked smaller") << "cut" << QSize(200, 150) << true;
+        QTest::newRow("progressive, cut") << "progressive" << QSize() << true;
+        QTest::newRow("video appended") << "appended" << QSize() << false;
+        QTest::newRow("cut inside a segment") << "header" << QSize() << true;
+        QTest::newRow("PNG claiming to be partial") << "claim" << QSize() << false;
+    }
+    void partialJpeg() {
+        QFETCH(QString, kind);
+        QFETCH(QSize, requested);
+        QFETCH(bool, partial);
+        QImage img(400, 300, QImage::Format_RGB32);
+        for(int y = 0; y < img.height(); ++y)
+            for(int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        QByteArray data;
+        {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            if(kind == "claim") {
+                QImage claiming = img;
+                claiming.setText("LumentoPartial", "forged");
+                QVERIFY(claiming.save(&buffer, "PNG"));
+            } else {
+                QImageWriter writer(&buffer, "jpeg");
+                writer.setProgressiveScanWrite(kind == "progressive");
+                QVERIFY(writer.write(img));
+            }
+        }
+        if(kind == "cut" || kind == "progressive")
+            data.truncate(data.size() / 2);
+        else if(kind == "appended")
+            data += QByteArray(5000, '\x42') + QByteArray("\xff\xd8\xff", 3);
+        else if(kind == "header")
+            data.truncate(30);
+        const QString path = textFile(QStringLiteral("partial-%1-%2.%3").arg(kind).arg(requested.width()).arg(kind == "claim" ? "png" : "jpg"), data);
+        QSize fullSize;
+        QString err;
+        const QImage out = m_plugin->loadImage(path, requested, fullSize, err);
+        if(kind == "header") {
+            // nothing to show of a picture whose header is cut: a failure, not a part
+            QVERIFY(out.isNull());
+            return;
+        }
+        QVERIFY2(!out.isNull(), qPrintable(err));
+        QCOMPARE(out.size(), requested.isEmpty() ? QSize(400, 300) : requested);
+        QCOMPARE(LMCImagePlugin::partialReason(out).isEmpty(), !partial);
+        if(partial)
+            QCOMPARE(LMCImagePlugin::partialReason(out), QString("The file is incomplete: the rest of the picture is missing"));
+        QImage cached;
+        if(!requested.isEmpty())
+            return;
+        QVERIFY(LMCImageCache::get().getCachedImage(path, QString(), cached));
+        QCOMPARE(LMCImagePlugin::partialReason(cached).isEmpty(), !partial);
     }
 
     // No JPEG XL reader exists here: a readable file named .jxl is measured but,

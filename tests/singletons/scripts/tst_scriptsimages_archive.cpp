@@ -292,6 +292,21 @@ private Q_SLOTS:
         QCOMPARE(s.extractArchiveFileToTempLocation(path), QString());
     }
 
+    // Copied for the clipboard, a bomb is refused as the viewer refuses it: by its
+    // header, before a byte is written.
+    void extractRefusesBombs() {
+        const QString path = file("bomb.tar.gz");
+        QVERIFY(lmcTestWriteArchive(path, "paxr", "gzip", {{"bomb.png", {}, Member::File, {}, qint64(96) << 20}}));
+        const QString root = LMCScriptsImages::extractionFolder();
+        QDir().mkpath(root);
+        const QStringList before = filesBelow(root);
+        const qint64 written = lmcBytesWritten();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Archive member \"bomb.png\" not read: it would unpack to 100663296 bytes"));
+        QCOMPARE(LMCScriptsImages::get().extractArchiveFileToTempLocation("bomb.png::ARC::" + path), QString());
+        QVERIFY(lmcBytesWritten() - written < (64 << 10));
+        QCOMPARE(filesBelow(root), before);
+    }
+
     void pageCounts() {
         LMCScriptsImages &s = LMCScriptsImages::get();
         const QString doc = file("five.pdf");

@@ -428,23 +428,27 @@ Thumbnail PaintDocument::thumbnail(std::uint64_t maxBytes) {
     return t;
 }
 
-void PaintDocument::forEachLayerFile(const std::function<bool(VirtualFileEntry &)> &callback) {
+std::uint64_t PaintDocument::forEachLayerFile(const std::function<bool(VirtualFileEntry &)> &callback) {
     std::optional<VirtualFileEntry> table = findEntry("laytbl");
     std::uint32_t count = 0;
     if(!table || !table->readU32(count))
-        return;
+        return 0;
     // a count larger than the table's records cannot be true
     const std::uint64_t records = std::min<std::uint64_t>(count, (table->size() - table->tell()) / 8);
+    std::uint64_t missing = count - records;
     for(std::uint64_t i = 0; i < records; ++i) {
         std::uint8_t rec[8];
         if(table->read(rec, sizeof rec) != sizeof rec)
-            return;
+            return missing + (records - i);
         char name[32];
         std::snprintf(name, sizeof name, "/layers/%08x", unsigned(readLE32(rec)));
         std::optional<VirtualFileEntry> layer = findEntry(name);
-        if(layer && !callback(*layer))
-            return;
+        if(!layer)
+            ++missing;
+        else if(!callback(*layer))
+            return missing;
     }
+    return missing;
 }
 
 } // namespace sai

@@ -201,8 +201,10 @@ public:
     // Empty unless the magic matches and width x height x 4 bytes are present and at
     // most maxBytes.
     Thumbnail thumbnail(std::uint64_t maxBytes);
-    // Each layer file in table order until the callback answers false.
-    void forEachLayerFile(const std::function<bool(VirtualFileEntry &)> &callback);
+    // Each layer file in table order until the callback answers false. Answers how
+    // many layers the table counts that could not be reached: files missing, or
+    // records the table was cut short of.
+    std::uint64_t forEachLayerFile(const std::function<bool(VirtualFileEntry &)> &callback);
 };
 
 } // namespace sai

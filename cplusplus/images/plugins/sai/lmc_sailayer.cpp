@@ -70,7 +70,9 @@ std::size_t unpackPlane(const std::uint8_t *block, std::size_t size, std::uint8_
     return out;
 }
 
-std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, VirtualFileEntry &entry, std::uint64_t maxBytes) {
+std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, VirtualFileEntry &entry, std::uint64_t maxBytes, bool *complete) {
+    if(complete != nullptr)
+        *complete = true;
     const std::uint64_t bytes = std::uint64_t(header.width) * header.height * 4;
     if(bytes == 0 || bytes > maxBytes)
         return {};
@@ -94,6 +96,8 @@ std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, VirtualFil
         for(std::uint32_t col = 0; col < across; ++col) {
             if(map[std::size_t(row) * across + col] == 0)
                 continue;
+            // nothing of the tile before carries over into one that is cut short
+            tile.fill(0);
             int channel = 0;
             std::uint16_t size = 0;
             bool ok = entry.readU16(size);
@@ -120,6 +124,8 @@ std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, VirtualFil
                 }
                 ok = entry.readU16(size);
             }
+            if(channel < 4 && complete != nullptr)
+                *complete = false;
             for(std::uint32_t y = 0; y < tileSize; ++y)
                 std::memcpy(out.data() + (std::size_t(row) * tileSize + y) * rowStride + std::size_t(col) * tileSize * 4,
                             tile.data() + std::size_t(y) * tileSize * 4, tileSize * 4);

@@ -50,6 +50,9 @@ std::size_t unpackPlane(const std::uint8_t *block, std::size_t size, std::uint8_
 
 // width x height x 4 bytes, byte 0 to 3 of each pixel planes 0 to 3. Empty when the
 // layer has no pixels, is larger than maxBytes, or its tile map is not all there.
-std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, VirtualFileEntry &entry, std::uint64_t maxBytes);
+// complete, when given, tells whether every tile the map names was there in full;
+// a tile that was not keeps what could be read of it over transparent pixels.
+std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, VirtualFileEntry &entry, std::uint64_t maxBytes,
+                                           bool *complete = nullptr);
 
 } // namespace sai

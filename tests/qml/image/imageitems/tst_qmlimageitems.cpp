@@ -6,6 +6,7 @@
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -137,12 +138,29 @@ public Q_SLOTS:
 
         m_fixtures["animatedCorrupt"] = lmcWriteTestFile(m_tmp, "corrupt.gif", "GIF89a but nothing after");
 
+        // a JPEG cut in half still decodes, the rest grey
+        {
+            QImage img(400, 300, QImage::Format_RGB32);
+            for(int y = 0; y < img.height(); ++y)
+                for(int x = 0; x < img.width(); ++x)
+                    img.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+            QByteArray data;
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            img.save(&buffer, "JPEG", 90);
+            m_fixtures["cut"] = lmcWriteTestFile(m_tmp, "cut.jpg", data.left(data.size() / 2));
+        }
+
         m_fixtures["vector"] = lmcWriteTestFile(m_tmp, "vector.svg",
             "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 50'>"
             "<circle cx='25' cy='25' r='20' fill='#c03030'/></svg>");
         m_fixtures["vectorPercent"] = lmcWriteTestFile(m_tmp, "drawing 100%25.svg",
             "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'><rect width='100' height='50'/></svg>");
         m_fixtures["vectorBroken"] = lmcWriteTestFile(m_tmp, "broken.svg", "<svg this is not");
+        // a few bytes that claim 20000 x 10000 pixels
+        m_fixtures["vectorHuge"] = lmcWriteTestFile(m_tmp, "huge.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='20000' height='10000'><rect width='20000' height='10000' fill='#3030c0'/></svg>");
+        m_fixtures["vectorEmpty"] = lmcWriteTestFile(m_tmp, "empty.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'/>");
 
         m_fixtures["document"] = pdf("two pages.pdf", {Qt::red, Qt::green});
         m_fixtures["documentFive"] = pdf("five #pages 100%.pdf", {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan});

@@ -87,6 +87,43 @@ TestCase {
             verify(reason.text !== "")
     }
 
+    SignalSpy {
+        id: notifySpy
+        target: LMCNotify
+        signalName: "showNotificationMessage"
+    }
+
+    // A picture cut short shows what there is and says so once it is the one on
+    // screen, not while it waits as a neighbour.
+    function test_partialPictureSaysSo() {
+        notifySpy.clear()
+        const host = makeHost(fixtures.cut, { isMainImage: false })
+        const item = host.item
+        tryCompare(item, "status", Image.Ready)
+        verify(!item.loadFailed)
+        compare(item.sourceSize, Qt.size(400, 300))
+        verify(item.partial.indexOf("incomplete") !== -1, item.partial)
+        wait(50)
+        compare(notifySpy.count, 0)
+        host.isMainImage = true
+        tryCompare(notifySpy, "count", 1)
+        compare(notifySpy.signalArguments[0][0], "The image is incomplete")
+        compare(notifySpy.signalArguments[0][1], "cut.jpg\n" + item.partial)
+        host.isMainImage = false
+        host.isMainImage = true
+        wait(50)
+        compare(notifySpy.count, 1)
+    }
+
+    function test_wholePictureSaysNothing() {
+        notifySpy.clear()
+        const host = makeHost(fixtures.live)
+        tryCompare(host.item, "status", Image.Ready)
+        compare(host.item.partial, "")
+        wait(50)
+        compare(notifySpy.count, 0)
+    }
+
     function test_emptySourceLoadsNothing() {
         const host = makeHost("")
         wait(50)

@@ -116,6 +116,47 @@ TestCase {
         compare(scaleSpy.count, 1)
     }
 
+    // A few bytes may claim any size: the first drawing fills the view's box, the
+    // copy the zoom at which it is shown, while the item keeps the claimed size.
+    function test_hugeClaimIsDrawnAtTheShownSize() {
+        const host = createTemporaryObject(hostComponent, test, { imageSource: fixtures.vectorHuge, imageScale: 0.04 })
+        tryVerify(() => host.item !== null)
+        const item = host.item
+        item.settleDelay = 100
+        tryCompare(item, "status", Image.Ready)
+        compare(item.sourceSize, Qt.size(20000, 10000))
+        compare(host.imageResolution, Qt.size(20000, 10000))
+        compare(Qt.size(item.width, item.height), Qt.size(20000, 10000))
+        const base = findChild(item, "baseimage")
+        compare(Qt.size(base.implicitWidth, base.implicitHeight), Qt.size(800, 400))
+        const copy = findChild(item, "scaledimage")
+        tryVerify(() => copy.visible && copy.implicitWidth === 800 && copy.implicitHeight === 400, 3000)
+    }
+
+    // a picture waiting beside the one on screen is not drawn again
+    function test_noCopyOffScreen() {
+        const host = createTemporaryObject(hostComponent, test, { imageSource: fixtures.vectorHuge, imageScale: 0.04, isMainImage: false })
+        tryVerify(() => host.item !== null)
+        const item = host.item
+        item.settleDelay = 100
+        tryCompare(item, "status", Image.Ready)
+        tryVerify(() => item.zoomSettled, 3000)
+        const copy = findChild(item, "scaledimage")
+        compare(copy.source.toString(), "")
+        host.isMainImage = true
+        tryVerify(() => copy.visible && copy.implicitWidth === 800, 3000)
+    }
+
+    function test_emptyDrawingIsAFailure() {
+        ignoreWarning("The SVG draws nothing")
+        const host = createTemporaryObject(hostComponent, test, { imageSource: fixtures.vectorEmpty })
+        tryVerify(() => host.item !== null)
+        const item = host.item
+        tryCompare(item, "status", Image.Error)
+        tryVerify(() => findChild(item, "errorreason") !== null)
+        compare(findChild(item, "errorreason").text, "The SVG draws nothing")
+    }
+
     function test_brokenFileShowsTheErrorPicture() {
         ignoreWarning("Error: invalid svg file")
         const host = createTemporaryObject(hostComponent, test, { imageSource: fixtures.vectorBroken })
