@@ -5,11 +5,20 @@
 #include <QString>
 
 #include <exiv2/exiv2.hpp>
+// not among what exiv2.hpp brings
+#include <exiv2/matroskavideo.hpp>
+#include <exiv2/quicktimevideo.hpp>
+#include <exiv2/riffvideo.hpp>
 
 #include <exception>
 #include <mutex>
 
+#include <sys/stat.h>
+
 namespace {
+
+// Exiv2's own header of this type does not compile on its own
+constexpr int asfType = 24;
 
 // Exiv2 writes its complaints to stderr by default. Most are about odd maker notes
 // of files it still reads, so only its errors are warnings here.
@@ -50,12 +59,35 @@ void LMCExiv2::initialise() {
     });
 }
 
+bool LMCExiv2::isVideoType(int imageType) {
+    return imageType == Exiv2::ImageType::riff || imageType == Exiv2::ImageType::mkv || imageType == Exiv2::ImageType::qtime
+           || imageType == asfType;
+}
+
 Exiv2::Image::AutoPtr LMCExiv2::openWithMetadata(const QString &path, bool quiet, const char *failure) {
     initialise();
+    const QByteArray name = QFile::encodeName(path);
+    // a pipe or a device is read for ever, and one named like a photo would freeze us
+    struct stat st;
+    if(::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if(!quiet)
+            qDebug() << "Metadata is read from regular files only, not from" << path;
+        return Exiv2::Image::AutoPtr();
+    }
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-        if(image.get() != nullptr)
-            image->readMetadata();
+        // a local file whatever the name: Exiv2 itself fetches names beginning "http://"
+        // over the network, reads "-" from standard input and decodes "data:" names
+        Exiv2::BasicIo::AutoPtr io(new Exiv2::FileIo(name.toStdString()));
+        if(isVideoType(Exiv2::ImageFactory::getType(*io))) {
+            if(!quiet)
+                qDebug() << "Metadata of videos is not read:" << path;
+            return Exiv2::Image::AutoPtr();
+        }
+        // throws with the reason when the file does not open; null when no type is its
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(io);
+        if(image.get() == nullptr)
+            throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType, name.toStdString());
+        image->readMetadata();
         return image;
     } catch(const Exiv2::AnyError &e) {
         // a file of a type Exiv2 does not know is no fault of the file

@@ -12,9 +12,16 @@ namespace LMCExiv2 {
 // safe to call from any thread, as often as wanted.
 void initialise();
 
+// Whether Exiv2 reads a file of this image type with one of its video parsers
+// (RIFF, Matroska, QuickTime, ASF). Those loop forever or abort on small damaged
+// files, so nothing of ours hands them a file.
+bool isVideoType(int imageType);
+
 // The file opened by its path with its metadata read, or null with the reason logged
-// after `failure` (unless quiet): a file of a type Exiv2 does not know at debug level,
-// any other error as a warning.
+// (unless quiet): Exiv2's error after `failure`, at debug level for a file of a type
+// Exiv2 does not know and as a warning otherwise. A video, told by its content before
+// Exiv2 parses anything, and anything but a regular file are not opened (debug). The
+// path is always taken as a local file.
 Exiv2::Image::AutoPtr openWithMetadata(const QString &path, bool quiet = false,
                                        const char *failure = "ERROR reading exiv data (caught exception):");
 

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <exiv2/exiv2.hpp>
@@ -26,6 +28,28 @@ inline QByteArray lmcTestPhoto(const char *format) {
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, format);
     return out;
+}
+
+// The start of a file of each kind Exiv2 reads with a video parser, as small as the
+// damaged files that make those parsers loop or abort.
+inline QList<QPair<QString, QByteArray>> lmcTestVideoKinds() {
+    const auto box = [](const char *type, const QByteArray &payload) {
+        const quint32 n = quint32(8 + payload.size());
+        QByteArray b;
+        for(int shift : {24, 16, 8, 0})
+            b.append(char((n >> shift) & 0xff));
+        return b + QByteArray(type, 4) + payload;
+    };
+    const QByteArray zeros(100, '\0');
+    const QByteArray movieHeader = box("mvhd", QByteArray(12, '\0') + QByteArray::fromHex("000003e800001388") + QByteArray(80, '\0'));
+    return {
+        {"avi", QByteArray("RIFF\0\0\0\0AVI LIST", 16) + zeros},
+        {"wav", QByteArray("RIFF\x64\0\0\0WAVEfmt ", 16) + zeros},
+        {"matroska", QByteArray::fromHex("1a45dfa3") + zeros},
+        {"quicktime", box("ftyp", QByteArray("qt  \0\0\0\0qt  ", 12)) + box("moov", movieHeader)},
+        {"quicktime without type box", box("moov", movieHeader) + zeros},
+        {"asf", QByteArray::fromHex("3026b2758e66cf11a6d900aa0062ce6c") + zeros},
+    };
 }
 
 // Sets "Exif.*", "Iptc.*" and "Xmp.*" keys to the values given as text.

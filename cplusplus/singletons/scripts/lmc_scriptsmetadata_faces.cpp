@@ -4,7 +4,6 @@
 #include "other/lmc_metadatawriter.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QMap>
 
 #include <exiv2/exiv2.hpp>
@@ -78,13 +77,6 @@ QMap<QString, Region> readRegions(const Exiv2::XmpData &xmp) {
     return regions;
 }
 
-void logReadError(const Exiv2::AnyError &e) {
-    if(e.code() == Exiv2::kerFileContainsUnknownImageType)
-        qDebug() << "ERROR reading metadata:" << e.what();
-    else
-        qWarning() << "ERROR reading metadata:" << e.what();
-}
-
 // region numbers as numbers: 2 before 10
 struct ByNumber {
     bool operator()(const QString &a, const QString &b) const {
@@ -117,21 +109,11 @@ bool LMCScriptsMetaData::areFaceTagsSupported(QString filename) {
     if(isContainerMember(filename))
         return false;
 
-    LMCExiv2::initialise();
-    try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(filename).toStdString());
-        if(image.get() == nullptr)
-            return false;
-        image->readMetadata();
-        image->xmpData();
-        // a type whose XMP Exiv2 only reads would lose every tag drawn on it
-        return (Exiv2::ImageFactory::checkMode(image->imageType(), Exiv2::mdXmp) & Exiv2::amWrite) != 0;
-    } catch(const Exiv2::AnyError &e) {
-        logReadError(e);
-    } catch(const std::exception &e) {
-        qWarning() << "ERROR reading metadata:" << e.what();
-    }
-    return false;
+    const Exiv2::Image::AutoPtr image = LMCExiv2::openWithMetadata(filename, false, "ERROR reading metadata:");
+    if(image.get() == nullptr)
+        return false;
+    // a type whose XMP Exiv2 only reads would lose every tag drawn on it
+    return (Exiv2::ImageFactory::checkMode(image->imageType(), Exiv2::mdXmp) & Exiv2::amWrite) != 0;
 }
 
 QVariantList LMCScriptsMetaData::getFaceTags(QString filename) {
@@ -142,20 +124,9 @@ QVariantList LMCScriptsMetaData::getFaceTags(QString filename) {
     if(isContainerMember(filename))
         return ret;
 
-    LMCExiv2::initialise();
-    Exiv2::Image::AutoPtr image;
-    try {
-        image = Exiv2::ImageFactory::open(QFile::encodeName(filename).toStdString());
-        if(image.get() == nullptr)
-            return ret;
-        image->readMetadata();
-    } catch(const Exiv2::AnyError &e) {
-        logReadError(e);
+    const Exiv2::Image::AutoPtr image = LMCExiv2::openWithMetadata(filename, false, "ERROR reading metadata:");
+    if(image.get() == nullptr)
         return ret;
-    } catch(const std::exception &e) {
-        qWarning() << "ERROR reading metadata:" << e.what();
-        return ret;
-    }
 
     QMap<QString, Region> regions;
     try {

@@ -4,6 +4,7 @@
 #include "singletons/other/lmc_metadatacpp.h"
 #include "singletons/scripts/lmc_scriptsmetadata.h"
 #include "../../helpers/lmc_testarchive.h"
+#include "../../helpers/lmc_testchild.h"
 #include "../../helpers/lmc_testexiv2.h"
 #include "../../helpers/lmc_testmain.h"
 #include "../../helpers/lmc_testmetadata.h"
@@ -301,6 +302,24 @@ private Q_SLOTS:
         QCOMPARE(md.getExifFNumber(), "");
         QCOMPARE(md.getIptcCopyright(), "");
         QCOMPARE(map.value("iptcKeywords").toString(), "harbour");
+    }
+
+    // A damaged video stepped onto is read at once: its size, and nothing from Exiv2.
+    void videoIsReadAtOnce() {
+        const QString avi = writeText("clip.avi", lmcTestVideoKinds().value(0).second);
+        const QString photoPath = m_files.value("full.jpg");
+        const LMCChildRun run = lmcRunInChild(
+            [avi, photoPath]() {
+                LMCMetaData md;
+                show({photoPath, avi}, 0);
+                md.forceUpdateMetadata();
+                show({photoPath, avi}, 1);
+                md.forceUpdateMetadata();
+                return md.getValidFile() && md.getFileSize() == QFileInfo(avi).size() && md.getExifMake().isEmpty() ? 1 : 0;
+            },
+            10000);
+        QVERIFY2(run.state == LMCChildRun::Finished, lmcChildStateName(run.state));
+        QCOMPARE(run.value, 1);
     }
 
     // a page or member path is described by its container; files Exiv2 does not know

@@ -1,5 +1,8 @@
+#include "other/lmc_exiv2.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
+#include "singletons/scripts/lmc_scriptsmetadata.h"
 
+#include "../../helpers/lmc_testchild.h"
 #include "../../helpers/lmc_testfiles.h"
 #include "../../helpers/lmc_testmain.h"
 #include "../../helpers/lmc_testmetadata.h"
@@ -13,6 +16,8 @@
 
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
+
+#include <sys/stat.h>
 
 using Tags = QMap<QString, QString>;
 
@@ -257,6 +262,93 @@ private Q_SLOTS:
         QCOMPARE(lmcTestBytes(path), before);
         // no copy is left behind either
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden), entries);
+    }
+
+    // The damaged AVI of 116 bytes that froze the window for good when stepped onto.
+    void damagedAviAnswersAtOnce() {
+        const QString path = lmcWriteTestFile(m_tmp, "v.avi", lmcTestVideoKinds().value(0).second);
+        const LMCChildRun run = lmcRunInChild([path]() { return LMCScriptsImages::get().getStarRating(path); }, 10000);
+        QVERIFY2(run.state == LMCChildRun::Finished, lmcChildStateName(run.state));
+        QCOMPARE(run.value, 0);
+        QVERIFY2(run.elapsed < 2000, qPrintable(QString::number(run.elapsed)));
+    }
+
+    // A video, named like a photo or not, and anything but a regular file never
+    // reach Exiv2: no reader of metadata hangs, aborts or answers from them, and no
+    // write changes them.
+    void videosAreLeftAlone_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        for(const auto &[kind, content] : lmcTestVideoKinds()) {
+            // not the same base name: a photo with a video of its name is a live photo
+            QTest::addRow("%s", qPrintable(kind)) << "clip " + kind + ".mov" << content;
+            QTest::addRow("%s named .jpg", qPrintable(kind)) << kind + ".jpg" << content;
+        }
+        QTest::newRow("named pipe") << "pipe.jpg" << QByteArray();
+    }
+    void videosAreLeftAlone() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QVERIFY(QDir().mkpath(m_tmp.filePath("videos")));
+        QString path = m_tmp.filePath("videos/" + name);
+        if(content.isEmpty())
+            QVERIFY(QFile::exists(path) || ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        else
+            path = lmcWriteTestFile(m_tmp, "videos/" + name, content);
+
+        const LMCChildRun run = lmcRunInChild(
+            [path]() {
+                LMCScriptsImages &images = LMCScriptsImages::get();
+                LMCScriptsMetaData &meta = LMCScriptsMetaData::get();
+                int wrong = 0;
+                const auto expect = [&wrong](int bit, bool ok) { wrong |= ok ? 0 : 1 << bit; };
+                expect(0, LMCExiv2::openWithMetadata(path).get() == nullptr);
+                expect(1, images.getStarRating(path) == 0);
+                expect(2, !images.canHaveStarRating(path));
+                expect(3, meta.getExifOrientation(path) == 1);
+                expect(4, !meta.areFaceTagsSupported(path));
+                expect(5, meta.getFaceTags(path).isEmpty());
+                expect(6, images.isMotionPhoto(path) == 0);
+                expect(7, !images.isPhotoSphere(path));
+                expect(8, !images.setStarRating(3, path));
+                expect(9, !meta.setFaceTags(path, {"1", 0.1, 0.1, 0.2, 0.2, "someone"}));
+                return wrong;
+            },
+            10000);
+        QVERIFY2(run.state == LMCChildRun::Finished, lmcChildStateName(run.state));
+        // one bit for each answer that came from the file, in the order asked
+        QCOMPARE(run.value, 0);
+        if(!content.isEmpty())
+            QCOMPARE(lmcTestBytes(path), content);
+    }
+
+    // Rated by one name, the photo shows the rating by every name.
+    void hardLinkSeesTheRating() {
+        const QString path = photo({{"Exif.Image.Rating", "1"}});
+        QVERIFY(!path.isEmpty());
+        const QString other = m_tmp.filePath("second name.jpg");
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const LMCTestMode mode = lmcTestMode(path);
+
+        QVERIFY(LMCScriptsImages::get().setStarRating(4, path));
+        QCOMPARE(LMCScriptsImages::get().getStarRating(path), 4);
+        QCOMPARE(LMCScriptsImages::get().getStarRating(other), 4);
+        QCOMPARE(lmcTestBytes(other), lmcTestBytes(path));
+        QCOMPARE(lmcTestMode(other), mode);
+    }
+
+    // A read-only photo keeps its rating and its mode, also for root.
+    void readOnlyPhotoIsNotRated() {
+        const QString path = photo({{"Exif.Image.Rating", "2"}});
+        QVERIFY(!path.isEmpty());
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = lmcTestBytes(path);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the file is read-only"));
+        QVERIFY(!LMCScriptsImages::get().setStarRating(5, path));
+        QCOMPARE(lmcTestBytes(path), before);
+        QCOMPARE(lmcTestMode(path).mode, 0444u);
+        QCOMPARE(LMCScriptsImages::get().getStarRating(path), 2);
     }
 
     // what zxing-cpp reports, in pixels of the full image: two codes from a file
