@@ -11,10 +11,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -102,35 +104,178 @@ bool isSoundPluginArchive(const QString &file) {
     return a.close() == ARCHIVE_OK;
 }
 
-// SQLite must be able to read it whole. Foreign input: its schema runs no functions.
-bool isSoundDatabase(const QString &file) {
+// A read-only connection of its own to a file taken from an archive, closed and
+// removed again when it goes. Foreign input: its schema runs no functions.
+class ForeignDatabase {
+public:
+    explicit ForeignDatabase(const QString &file)
+        : m_name(QStringLiteral("configarchive-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if(db.open())
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
+    }
+    ~ForeignDatabase() {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ForeignDatabase(const ForeignDatabase &) = delete;
+    ForeignDatabase &operator=(const ForeignDatabase &) = delete;
+
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    QString m_name;
+};
+
+// The first column of every row, empty when the query fails.
+QStringList column(const QSqlDatabase &db, const QString &sql, bool *ok = nullptr) {
+    QStringList ret;
+    QSqlQuery q(db);
+    const bool done = q.exec(sql);
+    while(done && q.next())
+        ret << q.value(0).toString();
+    if(ok != nullptr)
+        *ok = done;
+    return ret;
+}
+
+// SQLite must be able to read it whole, and it must hold a configuration: tables,
+// for shortcuts at least one binding, and nothing that runs by itself when the
+// program writes to it later (triggers) or reads it (views).
+bool isSoundDatabase(const QString &file, const QString &entry) {
+    const QString shown = QFileInfo(file).fileName();
     {
         QFile f(file);
         if(!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3\0", 16)) {
-            qWarning() << "LMCConfigArchive: Not a database:" << QFileInfo(file).fileName();
+            qWarning() << "LMCConfigArchive: Not a database:" << shown;
             return false;
         }
     }
-    const QString connection = QStringLiteral("configarchive-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const ForeignDatabase foreign(file);
+    const QSqlDatabase db = foreign.db();
+    if(!db.isOpen()) {
+        qWarning() << "LMCConfigArchive: Unable to open database:" << shown << db.lastError().text();
+        return false;
+    }
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if(db.open()) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
-            if(q.exec(QStringLiteral("PRAGMA quick_check")) && q.next())
-                ok = q.value(0).toString() == QLatin1String("ok") && !q.next();
-            if(!ok)
-                qWarning() << "LMCConfigArchive: Damaged database:" << QFileInfo(file).fileName() << q.lastError().text();
-        } else {
-            qWarning() << "LMCConfigArchive: Unable to open database:" << QFileInfo(file).fileName() << db.lastError().text();
+        QSqlQuery q(db);
+        if(q.exec(QStringLiteral("PRAGMA quick_check")) && q.next())
+            ok = q.value(0).toString() == QLatin1String("ok") && !q.next();
+        if(!ok) {
+            qWarning() << "LMCConfigArchive: Damaged database:" << shown << q.lastError().text();
+            return false;
         }
-        db.close();
     }
-    QSqlDatabase::removeDatabase(connection);
-    return ok;
+    const QStringList running = column(db, QStringLiteral("SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('trigger','view')"), &ok);
+    if(!ok || !running.isEmpty()) {
+        qWarning() << "LMCConfigArchive: Database holds what no configuration holds:" << shown << running;
+        return false;
+    }
+    if(column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")).isEmpty()) {
+        qWarning() << "LMCConfigArchive: Database holds no configuration:" << shown;
+        return false;
+    }
+    if(entry == QLatin1String("CFG_SHORTCUTS_DB")) {
+        const QStringList bindings = column(db, QStringLiteral("SELECT COUNT(*) FROM shortcuts"), &ok);
+        if(!ok || bindings.value(0).toLongLong() < 1) {
+            qWarning() << "LMCConfigArchive: Shortcuts database without any binding:" << shown;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The lines go to a terminal too: a control character of the archive's (an escape
+// sequence, a line break) is shown as its code instead of acting on the screen.
+QString shown(const QString &text) {
+    QString out;
+    for(qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        qsizetype width = 1;
+        if(text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            width = 2;
+        }
+        if(QChar::isPrint(c))
+            out += text.mid(i, width);
+        else
+            out += QStringLiteral("\\x%1").arg(uint(c), c < 0x100 ? 2 : 4, 16, QLatin1Char('0'));
+        i += width - 1;
+    }
+    return out;
+}
+
+QString commandLine(const QString &program, const QString &arguments) {
+    return arguments.trimmed().isEmpty() ? program : program + QLatin1Char(' ') + arguments;
+}
+
+// the external commands bound to keys: "program:/:/:arguments:/:/:close", the
+// commands of a binding joined by ":://::"; internal ones begin with "__"
+void shortcutEffects(const QSqlDatabase &db, QStringList &out) {
+    QSqlQuery q(db);
+    if(!q.exec(QStringLiteral("SELECT combo, commands FROM shortcuts ORDER BY rowid")))
+        return;
+    while(q.next()) {
+        const QString combo = q.value(0).toString();
+        for(const QString &cmd : q.value(1).toString().split(QStringLiteral(":://::"))) {
+            const QStringList parts = cmd.split(QStringLiteral(":/:/:"));
+            if(!cmd.startsWith(QLatin1String("__")) && parts.size() == 3)
+                out << QStringLiteral("Shortcut \"%1\" runs: %2").arg(combo, commandLine(parts.at(0), parts.at(1)));
+        }
+    }
+}
+
+// every entry runs a program; entries of old versions keep the whole line in "command"
+void contextMenuEffects(const QSqlDatabase &db, QStringList &out) {
+    QSqlQuery q(db);
+    if(!q.exec(QStringLiteral("SELECT * FROM entries ORDER BY rowid")))
+        return;
+    const int command = q.record().indexOf(QStringLiteral("command"));
+    const int arguments = q.record().indexOf(QStringLiteral("arguments"));
+    const int desc = q.record().indexOf(QStringLiteral("desc"));
+    if(command < 0)
+        return;
+    while(q.next()) {
+        const QString program = q.value(command).toString();
+        if(program.trimmed().isEmpty())
+            continue;
+        out << QStringLiteral("Context menu entry \"%1\" runs: %2")
+                   .arg(desc < 0 ? QString() : q.value(desc).toString(), commandLine(program, arguments < 0 ? QString() : q.value(arguments).toString()));
+    }
+}
+
+bool isInside(const QString &path, const QString &folder) {
+    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return p == f || p.startsWith(f + QLatin1Char('/'));
+}
+
+// The thumbnail folder is the only one a setting moves. Either way of reading the
+// switch that would use the custom folder counts.
+void settingsEffects(const QSqlDatabase &db, QStringList &out) {
+    QSqlQuery q(db);
+    if(!q.exec(QStringLiteral("SELECT name, value FROM thumbnails WHERE name IN ('CacheBaseDirDefault','CacheBaseDirLocation')")))
+        return;
+    bool custom = false;
+    QString folder;
+    while(q.next()) {
+        if(q.value(0).toString() == QLatin1String("CacheBaseDirDefault"))
+            custom = q.value(1).toString().toInt() != 1;
+        else
+            folder = q.value(1).toString();
+    }
+    if(custom && !folder.isEmpty() && !isInside(folder, LMCConfigFiles::get().portableDataDir()))
+        out << QStringLiteral("Thumbnails are written to a folder outside the data folder: %1").arg(folder);
+}
+
+void removeStaged(const QString &staging) {
+    if(QFile::remove(staging) || !QFileInfo::exists(staging))
+        return;
+    qWarning() << "UNABLE TO REMOVE FILE TO BE IMPORTED:" << staging;
+    qWarning() << "It will likely be imported again at each subsequent start of Lumento unless it is deleted.";
 }
 
 bool renameOver(const QString &from, const QString &to) {
@@ -214,7 +359,7 @@ bool LMCConfigArchive::extract(const QString &archivePath, const QString &folder
                 return false;
             }
         }
-        if(databases.contains(name) ? !isSoundDatabase(target) : !isSoundPluginArchive(target))
+        if(databases.contains(name) ? !isSoundDatabase(target, name) : !isSoundPluginArchive(target))
             return false;
     }
 
@@ -232,14 +377,46 @@ bool LMCConfigArchive::extract(const QString &archivePath, const QString &folder
     return true;
 }
 
-bool LMCConfigArchive::check(const QString &archive) {
+bool LMCConfigArchive::check(const QString &archive, QStringList *effects) {
     QTemporaryDir work;
     if(!work.isValid()) {
         qWarning() << "LMCConfigArchive: Unable to create temporary folder:" << work.errorString();
         return false;
     }
     QList<Entry> entries;
-    return extract(archive, work.path(), entries);
+    if(!extract(archive, work.path(), entries))
+        return false;
+    if(effects != nullptr)
+        *effects = externalEffects(entries);
+    return true;
+}
+
+QStringList LMCConfigArchive::externalEffects(const QList<Entry> &entries) {
+    QStringList all;
+    for(const Entry &e : entries) {
+        using Reader = void (*)(const QSqlDatabase &, QStringList &);
+        Reader read = nullptr;
+        if(e.name == QLatin1String("CFG_SHORTCUTS_DB"))
+            read = &shortcutEffects;
+        else if(e.name == QLatin1String("CFG_CONTEXTMENU_DB"))
+            read = &contextMenuEffects;
+        else if(e.name == QLatin1String("CFG_USERSETTINGS_DB") || e.name == QLatin1String("CFG_SETTINGS_DB"))
+            read = &settingsEffects;
+        if(read == nullptr)
+            continue;
+        const ForeignDatabase foreign(e.file);
+        if(foreign.db().isOpen())
+            read(foreign.db(), all);
+    }
+    for(QString &line : all)
+        line = shown(line);
+    all.removeDuplicates();
+    if(all.size() > maxEffectLines) {
+        const qsizetype rest = all.size() - (maxEffectLines - 1);
+        all.resize(maxEffectLines - 1);
+        all << QStringLiteral("... and %1 more").arg(rest);
+    }
+    return all;
 }
 
 bool LMCConfigArchive::applyStaged() {
@@ -249,6 +426,14 @@ bool LMCConfigArchive::applyStaged() {
         return true;
 
     qWarning() << "Performing requested import before startup";
+
+    // Applied once: an import that failed (and said so) does not come back at a later
+    // start, behind the user's back.
+    bool applied = false;
+    const auto dropFailed = qScopeGuard([&]() {
+        if(!applied)
+            removeStaged(staging);
+    });
 
     const LMCConfigFiles &paths = LMCConfigFiles::get();
     QTemporaryDir work(paths.configDir() + QStringLiteral("/import-XXXXXX"));
@@ -347,9 +532,7 @@ bool LMCConfigArchive::applyStaged() {
         return false;
     }
 
-    if(!QFile::remove(staging)) {
-        qWarning() << "UNABLE TO REMOVE FILE TO BE IMPORTED:" << staging;
-        qWarning() << "It will likely be imported again at each subsequent start of Lumento unless it is deleted.";
-    }
+    applied = true;
+    removeStaged(staging);
     return true;
 }

@@ -4,9 +4,12 @@
 #include "lmc_notifycpp.h"
 #include "other/lmc_commandlineparser.h"
 #include "other/lmc_configarchive.h"
+#include "other/lmc_singleinstancemessage.h"
+#include "other/lmc_startuppath.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocalServer>
@@ -17,16 +20,19 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QByteArray tokenPrefix = QByteArrayLiteral("_T_O_K_E_N_");
-const QByteArray filePrefix = QByteArrayLiteral("_F_I_L_E_");
-const QByteArray shortcutPrefix = QByteArrayLiteral("_S_H_O_R_T_C_U_T_");
-const QByteArray settingPrefix = QByteArrayLiteral("_S_E_T_T_I_N_G_");
-const QString fileSeparator = QStringLiteral(":://:://::");
+const QByteArray &tokenPrefix = LMCInstanceMessage::tokenPrefix;
+const QByteArray &filePrefix = LMCInstanceMessage::filePrefix;
+const QByteArray &shortcutPrefix = LMCInstanceMessage::shortcutPrefix;
+const QByteArray &settingPrefix = LMCInstanceMessage::settingPrefix;
+const QString &fileSeparator = LMCInstanceMessage::fileSeparator;
 
 // a second instance has no business sending more than this
 constexpr qint64 maxMessageSize = 4 * 1024 * 1024;
@@ -46,8 +52,12 @@ LMCSingleInstance::LMCSingleInstance(int &argc, char *argv[]) : QApplication(arg
 
         if(result & LMCCommandLineParser::File) {
             requests << File;
-            for(const QString &f : parser.filenames())
-                files << QFileInfo(f).canonicalFilePath();
+            // a path that is not there keeps its name, so that whoever opens it can say so
+            for(const QString &f : parser.filenames()) {
+                const QFileInfo info(f);
+                const QString canonical = info.canonicalFilePath();
+                files << (canonical.isEmpty() ? info.absoluteFilePath() : canonical);
+            }
         }
         const QList<QPair<int, Actions>> order{{LMCCommandLineParser::Open, Open},
                                                {LMCCommandLineParser::Show, Show},
@@ -112,17 +122,28 @@ LMCSingleInstance::LMCSingleInstance(int &argc, char *argv[]) : QApplication(arg
             m_receivedSetting = {settingName, settingValue};
     };
 
+    // the files are opened by openStartupFiles, once the loading plug-ins can say
+    // whether they read them
     if(multipleInstancesAllowed()) {
         importConfig();
         storeRequests();
-        handleMessage(requests, true);
+        handleMessage(requests, false);
+        m_startupFilesPending = requests.contains(File);
         return;
     }
 
     // a running instance takes over
     m_socket = new QLocalSocket;
-    m_socket->connectToServer(socketName(), QIODevice::ReadWrite);
-    if(m_socket->waitForConnected(100)) {
+    const QString name = socketName();
+    bool serve = !name.isEmpty();
+    if(serve)
+        m_socket->connectToServer(name, QIODevice::ReadWrite);
+    if(serve && m_socket->waitForConnected(100) && !peerIsUser(m_socket->socketDescriptor(), getuid())) {
+        // whoever listens there is not us: it gets nothing, and this start stays alone
+        qWarning().noquote() << "Unable to hand over to the running instance: its socket" << name << "belongs to another user";
+        m_socket->abort();
+        serve = false;
+    } else if(serve && m_socket->state() == QLocalSocket::ConnectedState) {
         if(requests.isEmpty())
             requests << Show;
         m_socket->write(buildMessage(requests, files, shortcut, settingName, settingValue));
@@ -141,13 +162,16 @@ LMCSingleInstance::LMCSingleInstance(int &argc, char *argv[]) : QApplication(arg
     importConfig();
     m_server = new QLocalServer;
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(socketName());
-    if(!m_server->listen(socketName()))
-        qWarning() << "Unable to listen for other instances:" << m_server->errorString();
+    if(serve) {
+        QLocalServer::removeServer(name);
+        if(!m_server->listen(name))
+            qWarning() << "Unable to listen for other instances:" << m_server->errorString();
+    }
     connect(m_server, &QLocalServer::newConnection, this, &LMCSingleInstance::newConnection);
 
     storeRequests();
-    handleMessage(requests, true);
+    handleMessage(requests, false);
+    m_startupFilesPending = requests.contains(File);
     m_startupMessage = requests;
     connect(&LMCNotifyCPP::get(), &LMCNotifyCPP::reprocessStartupMessage, this,
             [this]() { handleMessage(m_startupMessage, false); });
@@ -163,9 +187,34 @@ LMCSingleInstance::~LMCSingleInstance() {
 QString LMCSingleInstance::socketName() {
     // A full path: Qt would otherwise put one socket for all users into /tmp.
     QString dir = QString::fromUtf8(qgetenv("XDG_RUNTIME_DIR"));
-    if(dir.isEmpty() || !QFileInfo(dir).isDir())
-        return QDir::tempPath() + QStringLiteral("/org.lumento.Lumento-%1.socket").arg(getuid());
+    if(!dir.isEmpty() && QFileInfo(dir).isDir())
+        return dir + QStringLiteral("/org.lumento.Lumento.socket");
+    // without a runtime folder (su, cron) a folder of our own in the temporary folder:
+    // a name anybody can predict must not be one anybody can take first
+    dir = QDir::tempPath() + QStringLiteral("/lumento-%1").arg(getuid());
+    if(!ensurePrivateFolder(dir, getuid())) {
+        qWarning().noquote() << "Unable to use" << dir << "for the instance socket: not a private folder of this user";
+        return QString();
+    }
     return dir + QStringLiteral("/org.lumento.Lumento.socket");
+}
+
+bool LMCSingleInstance::peerIsUser(qintptr descriptor, uint uid) {
+    ucred cred{};
+    socklen_t len = sizeof(cred);
+    if(descriptor < 0 || getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof(cred))
+        return false;
+    return cred.uid == uid;
+}
+
+bool LMCSingleInstance::ensurePrivateFolder(const QString &path, uint uid) {
+    const QByteArray p = QFile::encodeName(path);
+    if(::mkdir(p.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st{};
+    if(::lstat(p.constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & 077) == 0;
 }
 
 bool LMCSingleInstance::multipleInstancesAllowed() {
@@ -256,31 +305,22 @@ void LMCSingleInstance::newConnection() {
 }
 
 void LMCSingleInstance::processMessage(const QByteArray &message) {
+    const LMCInstanceMessage parsed = LMCInstanceMessage::parse(message);
+    if(parsed.hasToken)
+        qputenv("XDG_ACTIVATION_TOKEN", parsed.token);
+    if(parsed.hasFiles)
+        m_receivedFiles = parsed.files;
+    if(parsed.hasShortcut)
+        m_receivedShortcut = parsed.shortcut;
+    if(!parsed.setting.isEmpty())
+        m_receivedSetting = parsed.setting;
+    for(int i = 0; i < parsed.malformedSettings; ++i)
+        qWarning() << "Malformed setting line from another instance skipped";
+    for(int i = 0; i < parsed.malformedLines; ++i)
+        qWarning() << "Malformed line from another instance skipped";
     QList<Actions> requests;
-    for(const QByteArray &line : message.split('\n')) {
-        if(line.startsWith(tokenPrefix)) {
-            qputenv("XDG_ACTIVATION_TOKEN", line.mid(tokenPrefix.size()));
-        } else if(line.startsWith(filePrefix)) {
-            m_receivedFiles = QString::fromUtf8(line.mid(filePrefix.size())).split(fileSeparator);
-        } else if(line.startsWith(shortcutPrefix)) {
-            m_receivedShortcut = QString::fromUtf8(line.mid(shortcutPrefix.size()));
-        } else if(line.startsWith(settingPrefix)) {
-            const QStringList parts = QString::fromUtf8(line.mid(settingPrefix.size())).split(QLatin1Char(':'));
-            if(parts.length() == 2)
-                m_receivedSetting = parts;
-            else
-                qWarning() << "Malformed setting line from another instance skipped";
-        } else {
-            for(const QByteArray &code : line.split('/')) {
-                bool ok = false;
-                const int c = code.trimmed().toInt(&ok);
-                if(ok)
-                    requests << Actions(c);
-                else if(!code.trimmed().isEmpty())
-                    qWarning() << "Malformed line from another instance skipped";
-            }
-        }
-    }
+    for(const int a : parsed.actions)
+        requests << Actions(a);
     handleMessage(requests, true);
 }
 
@@ -289,18 +329,12 @@ void LMCSingleInstance::handleMessage(const QList<Actions> &msg, bool includeFil
     qDebug() << "args: includeFileProcessing =" << includeFileProcessing;
 
     LMCNotifyCPP &hub = LMCNotifyCPP::get();
-    QStringList files, folders;
+    bool openFiles = false;
 
     for(const Actions a : msg) {
         switch(a) {
         case File:
-            for(const QString &path : std::as_const(m_receivedFiles)) {
-                const QFileInfo info(path);
-                qDebug() << (info.isDir() ? "received folder:" : "received file:") << path;
-                if(!includeFileProcessing || path.isEmpty() || !info.exists())
-                    continue;
-                (info.isDir() ? folders : files) << path;
-            }
+            openFiles = includeFileProcessing;
             break;
         case Open:
             qDebug() << "request action: open";
@@ -355,26 +389,61 @@ void LMCSingleInstance::handleMessage(const QList<Actions> &msg, bool includeFil
         }
     }
 
-    if(!includeFileProcessing || (files.isEmpty() && folders.isEmpty()))
+    if(openFiles)
+        openReceivedFiles(true);
+}
+
+void LMCSingleInstance::openStartupFiles() {
+    if(!m_startupFilesPending)
         return;
-    if(files.length() + folders.length() > 1) {
-        hub.setVirtualFiles(files);
-        hub.setVirtualFolders(folders);
+    m_startupFilesPending = false;
+    openReceivedFiles(false);
+}
+
+void LMCSingleInstance::openReceivedFiles(bool fromOtherInstance) {
+    LMCNotifyCPP &hub = LMCNotifyCPP::get();
+    QStringList files, folders, problems;
+    for(const QString &path : std::as_const(m_receivedFiles)) {
+        if(path.isEmpty())
+            continue;
+        const QFileInfo info(path);
+        qDebug() << (info.isDir() ? "received folder:" : "received file:") << path;
+        const QString problem = LMCStartupPath::problem(path);
+        if(!problem.isEmpty()) {
+            qWarning().noquote() << "Unable to open a path from the command line:" << problem;
+            problems << problem;
+            continue;
+        }
+        (info.isDir() ? folders : files) << path;
     }
-    hub.setFilePath(files.isEmpty() ? folders.first() : files.first());
+
+    if(!files.isEmpty() || !folders.isEmpty()) {
+        if(files.length() + folders.length() > 1) {
+            hub.setVirtualFiles(files);
+            hub.setVirtualFolders(folders);
+        }
+        hub.setFilePath(files.isEmpty() ? folders.first() : files.first());
+    } else if(fromOtherInstance && !problems.isEmpty()) {
+        // nothing opens that would bring the window up: it has to show why
+        Q_EMIT hub.cmdShow();
+    }
+    // after the path: the interface tells apart a problem beside what opens
+    hub.setFileProblem(problems.join(QLatin1Char('\n')));
 }
 
 bool LMCSingleInstance::notify(QObject *receiver, QEvent *event) {
+    // scan codes are X keycodes only there
+    static const bool xkbScanCodes = platformName() == QLatin1String("xcb") || platformName().startsWith(QLatin1String("wayland"));
     if(receiver->isWindowType()) {
         switch(event->type()) {
         case QEvent::KeyPress: {
             const auto *k = static_cast<QKeyEvent *>(event);
-            Q_EMIT LMCNotifyCPP::get().keyPress(k->key(), int(k->modifiers()));
+            Q_EMIT LMCNotifyCPP::get().keyPress(shortcutKey(k->key(), int(k->modifiers()), xkbScanCodes ? k->nativeScanCode() : 0), int(k->modifiers()));
             break;
         }
         case QEvent::KeyRelease: {
             const auto *k = static_cast<QKeyEvent *>(event);
-            Q_EMIT LMCNotifyCPP::get().keyRelease(k->key(), int(k->modifiers()));
+            Q_EMIT LMCNotifyCPP::get().keyRelease(shortcutKey(k->key(), int(k->modifiers()), xkbScanCodes ? k->nativeScanCode() : 0), int(k->modifiers()));
             break;
         }
         case QEvent::Enter:
@@ -388,4 +457,16 @@ bool LMCSingleInstance::notify(QObject *receiver, QEvent *event) {
         }
     }
     return QApplication::notify(receiver, event);
+}
+
+int LMCSingleInstance::shortcutKey(int key, int modifiers, quint32 nativeScanCode) {
+    // X keycodes (evdev + 8, also under Wayland) of the digit row: 10 is "1", 19 is "0".
+    // Only a printable symbol that is neither digit nor letter is taken back, so a
+    // layout that gives digits or letters on that row keeps its own keys.
+    if(!(modifiers & Qt::ShiftModifier) || nativeScanCode < 10 || nativeScanCode > 19)
+        return key;
+    if(key <= Qt::Key_Space || key > Qt::Key_AsciiTilde || (key >= Qt::Key_0 && key <= Qt::Key_9)
+       || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key;
+    return Qt::Key_0 + int(nativeScanCode - 9) % 10;
 }

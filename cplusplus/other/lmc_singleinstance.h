@@ -48,12 +48,25 @@ public:
 
     void handleMessage(const QList<Actions> &msg, bool includeFileProcessing);
 
+    // Opens the files and folders of this start's own command line. They wait for this
+    // call, made once the loading plug-ins exist, which decide whether a file can be
+    // shown; a later call does nothing.
+    void openStartupFiles();
+
     // Applies a configuration archive staged for an import, before any database opens:
     // true when none was staged or it was applied whole.
     static bool importConfig();
 
-    // Where the running instance listens: private to the user.
+    // Where the running instance listens: private to the user; empty when no private
+    // folder could be had.
     static QString socketName();
+
+    // True when the other end of the connected local socket runs as the given user.
+    static bool peerIsUser(qintptr descriptor, uint uid);
+
+    // Makes the folder (mode 0700) when it is missing; true when it is a real folder,
+    // no symbolic link, owned by the given user and closed to everybody else.
+    static bool ensurePrivateFolder(const QString &path, uint uid);
 
     // The message a second instance sends; also parsed back by the running one.
     static QByteArray buildMessage(const QList<Actions> &requests, const QStringList &files, const QString &shortcut,
@@ -62,11 +75,18 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The key a shortcut is looked up by. With Shift a key of the digit row reports
+    // its shifted symbol ("@" for 2 on a US layout); the digit is what was bound.
+    static int shortcutKey(int key, int modifiers, quint32 nativeScanCode);
+
 private Q_SLOTS:
     void newConnection();
 
 private:
     bool multipleInstancesAllowed();
+    // What cannot be opened is logged and handed to the hub's file problem; the rest
+    // becomes its file path.
+    void openReceivedFiles(bool fromOtherInstance);
 
     QString m_exportPath;
     QString m_importPath;
@@ -82,6 +102,7 @@ private:
     QString m_receivedShortcut;
     QStringList m_receivedSetting;
     QList<Actions> m_startupMessage;
+    bool m_startupFilesPending = false;
     bool m_showWizard = false;
     bool m_skipWizard = false;
     QHash<QLocalSocket *, QByteArray> m_pending;

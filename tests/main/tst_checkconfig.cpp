@@ -22,13 +22,26 @@ class TestCheckConfig : public QObject {
     QTemporaryDir m_tmp;
     QString m_data;
 
-    static QString healthy() { return "\nLumento v5.4.1\n > Validating configuration... \n >> Done!\n\n"; }
-    static QString failed(const QString &line) {
-        return "\nLumento v5.4.1\n > Validating configuration... \n >> Failed: " + line + "\n >> Done!\n\n";
+    static QString header() { return "\nLumento v5.4.1\n > Validating configuration... \n"; }
+    static QString healthy() { return header() + " >> Done: all is well, nothing to repair.\n\n"; }
+    // the lines between the header and the summary, one for each repair and failed check
+    static QString report(const QStringList &lines, int repaired, int failed) {
+        QString out = header();
+        for(const QString &l : lines)
+            out += " >> " + l + "\n";
+        return out + QString(" >> Done: %1 repaired, %2 failed.\n\n").arg(repaired).arg(failed);
     }
 
     using Run = LMCProgramRun;
     Run check() { return lmcRunProgram(lmcProgramEnvironment(m_data, m_tmp.path() + "/runtime"), {"--check-config"}); }
+
+    // a configuration as the first check leaves it, which a second check finds healthy
+    void prepare() {
+        QCOMPARE(check().code, 1);
+        const Run again = check();
+        QCOMPARE(again.out, healthy());
+        QCOMPARE(again.code, 0);
+    }
 
     QString config(const QString &name) const { return m_data + "/config/" + name; }
     QString workingCopy() const { return m_data + "/cache/lumento_check.db"; }
@@ -50,10 +63,22 @@ private Q_SLOTS:
         m_data = m_tmp.path() + "/" + QTest::currentTestFunction() + "-" + QString::fromUtf8(QTest::currentDataTag());
     }
 
+    // nothing there yet: everything is made, and said
     void newUser() {
         const Run r = check();
-        QCOMPARE(r.out, healthy());
-        QCOMPARE(r.code, 0);
+        const QString thumbs = m_data + "/thumbnails";
+        QCOMPARE(r.out, report({"Repaired: created the missing folder " + m_data + "/config/imageplugins",
+                                "Repaired: created the missing folder " + thumbs,
+                                "Repaired: created the missing folder " + thumbs + "/normal",
+                                "Repaired: created the missing folder " + thumbs + "/large",
+                                "Repaired: created the missing folder " + thumbs + "/x-large",
+                                "Repaired: created the missing folder " + thumbs + "/xx-large",
+                                "Repaired: settings db was missing, made anew: " + config("usersettings.db"),
+                                "Repaired: shortcuts db was missing, made anew: " + config("shortcuts.db"),
+                                "Repaired: context menu db was missing, made anew: " + config("contextmenu.db"),
+                                "Repaired: location db was missing, made anew: " + config("location.db")},
+                               10, 0));
+        QCOMPARE(r.code, 1);
         for(const char *db : {"usersettings.db", "shortcuts.db", "contextmenu.db", "location.db"})
             QVERIFY2(QFileInfo(config(db)).isFile(), db);
         for(const char *dir : {"/config/imageplugins", "/thumbnails/normal", "/thumbnails/xx-large", "/data"})
@@ -63,7 +88,7 @@ private Q_SLOTS:
     }
 
     void settingsValues() {
-        QCOMPARE(check().code, 0);
+        prepare();
         QVERIFY(exec(config("usersettings.db"), {"INSERT INTO imageview VALUES ('Cache', '10', 'int')",
                                                  "INSERT INTO imageview VALUES ('ZoomMax', '5000', 'int')",
                                                  "INSERT INTO slideshow VALUES ('Time', '300', 'int')",
@@ -72,8 +97,11 @@ private Q_SLOTS:
                                                  "INSERT INTO slideshow VALUES ('ImageTransition', 'none', 'int')",
                                                  "INSERT INTO thumbnails VALUES ('Size', '14', 'int')"}));
         const Run r = check();
-        QCOMPARE(r.out, healthy());
-        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, report({"Repaired: setting imageviewCache held '10', outside 15 to 4096: set to 15",
+                                "Repaired: setting imageviewZoomMax held '5000', outside 100 to 1000: set to 1000",
+                                "Repaired: setting thumbnailsFontSize held 'big', outside 5 to 20: set to 5"},
+                               3, 0));
+        QCOMPARE(r.code, 1);
         const QString user = config("usersettings.db");
         QCOMPARE(rows(user, "SELECT name, value FROM imageview ORDER BY name"), (Rows{{"Cache", "15"}, {"ZoomMax", "1000"}}));
         QCOMPARE(rows(user, "SELECT name, value FROM slideshow ORDER BY name"), (Rows{{"ImageTransition", "none"}, {"Time", "300"}}));
@@ -84,15 +112,19 @@ private Q_SLOTS:
     }
 
     void missingTableAndDatabases() {
-        QCOMPARE(check().code, 0);
+        prepare();
         QVERIFY(exec(config("usersettings.db"), {"DROP TABLE mainmenu", "INSERT OR REPLACE INTO general VALUES ('Version', '5.4.1', 'string')"}));
         QVERIFY(QFile::remove(config("shortcuts.db")));
         QVERIFY(QFile::remove(config("location.db")));
         QVERIFY(exec(config("contextmenu.db"), {"INSERT INTO entries VALUES ('prog', '%f', '', 'Mine', '1')"}));
 
         const Run r = check();
-        QCOMPARE(r.out, healthy());
-        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, report({"Repaired: settings db: added the missing table 'mainmenu'",
+                                "Repaired: shortcuts db was missing, made anew: " + config("shortcuts.db"),
+                                "Repaired: location db was missing, made anew: " + config("location.db")},
+                               3, 0));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(check().out, healthy());
         QCOMPARE(rows(config("usersettings.db"), "SELECT name FROM pragma_table_info('mainmenu')"), (Rows{{"name"}, {"value"}, {"datatype"}}));
         QCOMPARE(rows(config("usersettings.db"), "SELECT value FROM general"), (Rows{{"5.4.1"}}));
         QCOMPARE(rows(config("shortcuts.db"), "SELECT COUNT(*) > 50 FROM shortcuts"), (Rows{{"1"}}));
@@ -102,30 +134,69 @@ private Q_SLOTS:
     }
 
     void oldContextMenu() {
-        QCOMPARE(check().code, 0);
+        prepare();
         QVERIFY(QFile::remove(config("contextmenu.db")));
         QVERIFY(exec(config("contextmenu.db"), {"CREATE TABLE entries (command TEXT, desc TEXT, close TEXT)",
                                                 "INSERT INTO entries VALUES ('lmcnoprogram --new-window %f', 'First', '1')",
                                                 "INSERT INTO entries VALUES ('other %d', 'Second', '0')"}));
         const Run r = check();
-        QCOMPARE(r.out, healthy());
-        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, report({"Repaired: context menu db: added the missing column 'icon'",
+                                "Repaired: context menu db: added the missing column 'arguments'",
+                                "Repaired: context menu db: split the command lines of 2 old entries into command and arguments"},
+                               3, 0));
+        QCOMPARE(r.code, 1);
         QCOMPARE(rows(config("contextmenu.db"), "SELECT command, arguments, icon, desc, close FROM entries ORDER BY rowid"),
                  (Rows{{"lmcnoprogram", "--new-window %f", "", "First", "1"}, {"other", "%d", "", "Second", "0"}}));
+    }
+
+    // no key does anything without a binding: the defaults come back
+    void shortcutsWithoutBindings_data() {
+        QTest::addColumn<QStringList>("damage");
+        QTest::newRow("empty table") << QStringList{"DELETE FROM shortcuts"};
+        QTest::newRow("no table") << QStringList{"DROP TABLE shortcuts"};
+    }
+    void shortcutsWithoutBindings() {
+        QFETCH(QStringList, damage);
+        // the first check sets the data folder up
+        check();
+        const Rows defaults = rows(config("shortcuts.db"), "SELECT combo, commands FROM shortcuts ORDER BY combo");
+        QVERIFY(defaults.size() > 50);
+        QVERIFY(exec(config("shortcuts.db"), damage));
+
+        const Run r = check();
+        QCOMPARE(r.out, report({"Repaired: shortcuts db: no key binding found, the default shortcuts restored"}, 1, 0));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(rows(config("shortcuts.db"), "SELECT combo, commands FROM shortcuts ORDER BY combo"), defaults);
+        QCOMPARE(rows(config("shortcuts.db"), "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"), (Rows{{"config"}, {"shortcuts"}}));
+        QVERIFY(!QFileInfo::exists(m_data + "/cache/shortcutstmp.db"));
+    }
+
+    // A trigger in the settings fires when the check repairs a value; it cannot reach
+    // what an untrusted schema may not use, on any connection the program opens.
+    void untrustedSchema() {
+        check();
+        QVERIFY(exec(config("usersettings.db"), {"INSERT INTO imageview VALUES ('Cache', '10', 'int')",
+                                                 "CREATE TABLE spied(name TEXT)",
+                                                 "CREATE TRIGGER spy AFTER UPDATE ON imageview BEGIN "
+                                                 "INSERT INTO spied SELECT name FROM pragma_table_info('imageview'); END"}));
+        check();
+        QCOMPARE(rows(config("usersettings.db"), "SELECT COUNT(*) FROM spied"), (Rows{{"0"}}));
     }
 
     void unreadableDatabase_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("lines");
-        QTest::newRow("settings") << "usersettings.db" << "settings db\n >> Failed: settings values";
-        QTest::newRow("shortcuts") << "shortcuts.db" << "shortcuts db";
-        QTest::newRow("context menu") << "contextmenu.db" << "context menu db";
-        QTest::newRow("location") << "location.db" << "location db";
+        QTest::addColumn<int>("failures");
+        QTest::newRow("settings") << "usersettings.db" << "settings db\n >> Failed: settings values" << 2;
+        QTest::newRow("shortcuts") << "shortcuts.db" << "shortcuts db" << 1;
+        QTest::newRow("context menu") << "contextmenu.db" << "context menu db" << 1;
+        QTest::newRow("location") << "location.db" << "location db" << 1;
     }
     void unreadableDatabase() {
         QFETCH(QString, file);
         QFETCH(QString, lines);
-        QCOMPARE(check().code, 0);
+        QFETCH(int, failures);
+        prepare();
         {
             QFile f(config(file));
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -134,7 +205,7 @@ private Q_SLOTS:
         const QByteArray before = checksum(config(file));
 
         const Run r = check();
-        QCOMPARE(r.out, failed(lines));
+        QCOMPARE(r.out, report({"Failed: " + lines}, 0, failures));
         QCOMPARE(r.code, 1);
         QCOMPARE(checksum(config(file)), before);
         QVERIFY(!QFileInfo::exists(workingCopy()));

@@ -1,5 +1,6 @@
 #include "../helpers/lmc_testmain.h"
 #include "../helpers/lmc_testprogram.h"
+#include "../helpers/lmc_testsql.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -152,6 +153,54 @@ private Q_SLOTS:
         QCOMPARE(language(), QString("de"));
         QCOMPARE(readFile(config() + "/imageplugins/qt"), QByteArray("13245\n"));
         QVERIFY(!QFileInfo::exists(config() + "/to_be_imported.lmt"));
+    }
+
+    // An archive whose key runs a program says so in the one question before it is
+    // staged: no leaves the configuration as it was, yes imports it.
+    void importListsWhatRuns() {
+        freshConfig();
+        const QString archive = m_tmp.path() + "/runs.lmt";
+        QFile::remove(archive);
+        const QString shortcuts = config() + "/shortcuts.db";
+        QVERIFY(lmcSqlExec(shortcuts, {"UPDATE shortcuts SET commands='touch:/:/:" + m_tmp.path() + "/touched:/:/:0' WHERE combo='Right'"}));
+        QCOMPARE(run({"--export", archive}).code, 0);
+        QVERIFY(lmcSqlExec(shortcuts, {"UPDATE shortcuts SET commands='__next' WHERE combo='Right'"}));
+        const QMap<QString, QByteArray> before = snapshot();
+
+        const QString asked = "\nLumento v5.4.1\n\n> This will overwrite the existing configuration with the\n  configuration found in the specified file.\n"
+                              "> This step cannot be undone.\n\n"
+                              "> The configuration in the file also runs programs or writes outside the data folder:\n"
+                              "    Shortcut \"Right\" runs: touch " + m_tmp.path() + "/touched\n\nContinue? [yN] ";
+        const Run no = run({"--import", archive}, "n\n");
+        QCOMPARE(no.code, 0);
+        QCOMPARE(no.out, asked + "\n> Cancelling request... Goodbye.\n\n");
+        QCOMPARE(snapshot(), before);
+
+        const Run yes = run({"--import", archive}, "y\n");
+        QCOMPARE(yes.code, 0);
+        QCOMPARE(yes.out, asked + "\n> Importing configuration from " + archive + "... \n> Backup copied to temporary location.\n> Import done. Goodbye.\n\n");
+        QCOMPARE(lmcSqlRows(shortcuts, "SELECT commands FROM shortcuts WHERE combo='Right'"), (LMCSqlRows{{"touch:/:/:" + m_tmp.path() + "/touched:/:/:0"}}));
+    }
+
+    // "IMPORT FAILED" is the end of that import: nothing of it is left for a later start
+    void failedImportIsNotStagedAgain() {
+        freshConfig();
+        const QString archive = m_tmp.path() + "/fails.lmt";
+        QFile::remove(archive);
+        QCOMPARE(run({"--export", archive}).code, 0);
+        setLanguage("fr");
+        // where the context-menu database belongs a folder stands, which no import replaces
+        QVERIFY(QFile::remove(config() + "/contextmenu.db"));
+        QVERIFY(QDir().mkpath(config() + "/contextmenu.db/inside"));
+        const QMap<QString, QByteArray> before = snapshot();
+
+        const Run failed = run({"--import", archive}, "y\n");
+        QCOMPARE(failed.code, 1);
+        QVERIFY2(failed.out.endsWith("> Backup copied to temporary location.\n> IMPORT FAILED. Goodbye.\n\n"), qPrintable(failed.out));
+        QCOMPARE(snapshot(), before);
+        QVERIFY(!QFileInfo::exists(config() + "/to_be_imported.lmt"));
+        QCOMPARE(language(), QString("fr"));
+        QDir(config() + "/contextmenu.db").removeRecursively();
     }
 
     // staged by the settings manager, applied by the next start before it listens

@@ -4,12 +4,16 @@
 #include "singletons/scripts/lmc_scriptsconfig.h"
 #include "../helpers/lmc_testarchive.h"
 #include "../helpers/lmc_testmain.h"
+#include "../helpers/lmc_testsql.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -66,14 +70,32 @@ class TestConfigArchive : public QObject {
         QTemporaryDir d;
         return makeDatabase(d.filePath("x.db"), sql);
     }
+    // statements that hold semicolons of their own (triggers)
+    static QByteArray dbBytes(const QStringList &statements) {
+        QTemporaryDir d;
+        lmcSqlExec(d.filePath("x.db"), statements);
+        return readFile(d.filePath("x.db"));
+    }
+    static QString shortcutsSql(const QString &bindings) {
+        return "CREATE TABLE shortcuts(combo TEXT UNIQUE, commands TEXT, cycle INTEGER, cycletimeout INTEGER, simultaneous INTEGER);"
+               "CREATE TABLE config(name TEXT UNIQUE, value TEXT);"
+               "INSERT INTO config VALUES('version','5.4.1');" + bindings;
+    }
+    static QString binding(const QString &combo, const QString &commands) {
+        return "INSERT INTO shortcuts VALUES('" + combo + "','" + commands + "',0,0,0);";
+    }
+
+    // stages without asking, as a user who agrees to everything
+    static bool stage(const QString &archive) {
+        return LMCScriptsConfig::get().importConfigFrom(archive, [](const QStringList &) { return true; }) == LMCScriptsConfig::Import::Staged;
+    }
 
     // a configuration as a user leaves it
     void fillConfig() {
         const LMCConfigFiles &p = LMCConfigFiles::get();
         QDir(p.imagePluginsDir()).removeRecursively();
         QVERIFY(!makeDatabase(p.userSettingsDbFile(), settingsSql("de")).isEmpty());
-        QVERIFY(!makeDatabase(p.shortcutsDbFile(), "CREATE TABLE config(name TEXT UNIQUE, value TEXT);"
-                                                   "INSERT INTO config VALUES('version','5.4.1');").isEmpty());
+        QVERIFY(!makeDatabase(p.shortcutsDbFile(), shortcutsSql(binding("Right", "__next"))).isEmpty());
         QVERIFY(!makeDatabase(p.contextMenuDbFile(), "CREATE TABLE entries(command, arguments, icon, desc, close);"
                                                      "INSERT INTO entries VALUES('gimp','%f','','Edit','0');").isEmpty());
         writeFile(p.imagePluginsDir() + "/qt", "13245\n45621\n");
@@ -208,7 +230,7 @@ private Q_SLOTS:
         writeFile(p.imagePluginsDir() + "/qt", "99999\n");
         writeFile(p.imagePluginsDir() + "/devil", "11111\n");
         const QMap<QString, QByteArray> changed = snapshot();
-        QVERIFY(LMCScriptsConfig::get().importConfigFrom(archive));
+        QVERIFY(stage(archive));
         QVERIFY(QFileInfo::exists(LMCConfigArchive::stagingFile()));
         QMap<QString, QByteArray> staged = snapshot();
         staged.remove("to_be_imported.lmt");
@@ -242,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(lmcTestWriteArchive(archive, "paxr", "gzip", members));
         const QByteArray shortcuts = readFile(LMCConfigFiles::get().shortcutsDbFile());
 
-        QVERIFY(LMCScriptsConfig::get().importConfigFrom(archive));
+        QVERIFY(stage(archive));
         QVERIFY(LMCSingleInstance::importConfig());
         QCOMPARE(readFile(LMCConfigFiles::get().userSettingsDbFile()), data[winner]);
         QCOMPARE(readFile(LMCConfigFiles::get().shortcutsDbFile()), shortcuts);
@@ -293,6 +315,19 @@ private Q_SLOTS:
                                                              return d;
                                                          }()}});
         QTest::newRow("only ignored entries") << archiveOf({{"CFG_IMAGEFORMATS_DB", db}});
+        // sound SQLite files that hold no configuration
+        const QByteArray empty = dbBytes("PRAGMA user_version=1;");
+        QTest::newRow("three empty databases") << archiveOf({{"CFG_USERSETTINGS_DB", empty}, {"CFG_CONTEXTMENU_DB", empty}, {"CFG_SHORTCUTS_DB", empty}});
+        QTest::newRow("shortcuts without a binding") << archiveOf({good, {"CFG_SHORTCUTS_DB", dbBytes(shortcutsSql(""))}});
+        QTest::newRow("shortcuts without their table") << archiveOf({good, {"CFG_SHORTCUTS_DB", dbBytes("CREATE TABLE config(name TEXT, value TEXT);")}});
+        // what fires by itself in normal use
+        QTest::newRow("trigger") << archiveOf({{"CFG_USERSETTINGS_DB", dbBytes(QStringList{
+                                                   "CREATE TABLE general(name TEXT UNIQUE, value TEXT, datatype TEXT)",
+                                                   "CREATE TABLE log(x)",
+                                                   "CREATE TRIGGER spy AFTER UPDATE ON general BEGIN INSERT INTO log VALUES (new.value); END"})}});
+        QTest::newRow("view") << archiveOf({good, {"CFG_CONTEXTMENU_DB", dbBytes(QStringList{
+                                                      "CREATE TABLE entries(command, arguments, icon, desc, close)",
+                                                      "CREATE VIEW peek AS SELECT * FROM pragma_table_info('entries')"})}});
         QTest::newRow("plug-ins not an archive") << archiveOf({good, {"CFG_IMAGEPLUGINS", "13245\n"}});
         QTest::newRow("plug-ins climbing out") << archiveOf({good, {"CFG_IMAGEPLUGINS", pluginArchive({{"../qt", "1\n"}})}});
         QTest::newRow("plug-ins in a folder") << archiveOf({good, {"CFG_IMAGEPLUGINS", pluginArchive({{"sub/qt", "1\n"}})}});
@@ -306,18 +341,17 @@ private Q_SLOTS:
         make(archive);
         const QMap<QString, QByteArray> before = snapshot();
 
-        QVERIFY(!LMCScriptsConfig::get().importConfigFrom(archive));
+        QVERIFY(!stage(archive));
         QCOMPARE(snapshot(), before);
 
+        // applied once, failed once: it is not there for the next start to try again
         QVERIFY(QFile::copy(archive, LMCConfigArchive::stagingFile()));
         QVERIFY(!LMCSingleInstance::importConfig());
-        QMap<QString, QByteArray> after = snapshot();
-        QVERIFY(after.remove("to_be_imported.lmt") == 1);
-        QCOMPARE(after, before);
+        QCOMPARE(snapshot(), before);
     }
 
     // The last target cannot be replaced (a folder stands where the database was):
-    // what was replaced before it is put back, and the staged archive stays.
+    // what was replaced before it is put back, and the staged archive goes.
     void applyFailingHalfWayRestoresAll() {
         const LMCConfigFiles &p = LMCConfigFiles::get();
         const QString archive = exportedArchive("halfway");
@@ -327,14 +361,152 @@ private Q_SLOTS:
         writeFile(p.imagePluginsDir() + "/qt", "99999\n");
         QVERIFY(QFile::remove(p.contextMenuDbFile()));
         writeFile(p.contextMenuDbFile() + "/inside", "x");
-        QVERIFY(LMCScriptsConfig::get().importConfigFrom(archive));
-        const QMap<QString, QByteArray> before = snapshot();
+        QVERIFY(stage(archive));
+        QMap<QString, QByteArray> before = snapshot();
+        QVERIFY(before.remove("to_be_imported.lmt") == 1);
 
         QVERIFY(!LMCSingleInstance::importConfig());
         QCOMPARE(snapshot(), before);
-        QVERIFY(QFileInfo::exists(LMCConfigArchive::stagingFile()));
+        QVERIFY(!QFileInfo::exists(LMCConfigArchive::stagingFile()));
 
         QDir(p.contextMenuDbFile()).removeRecursively();
+    }
+
+    // What the check takes, applying takes: the plug-in archive is read by the same
+    // reader both times. This one (found by fuzzing) ends without the closing blocks
+    // of its tar inside a gzip stream with a broken trailer.
+    void checkAndApplyAgree() {
+        const QByteArray plugins = QByteArray::fromHex(
+            "1f8b08006540226b00032b2c61a0393030303033315100d140804e83809902826d00649b9b1a1b302818d0de690c0ca5c525894540a7506a0ebae786083034363231e51a"
+            "68578c828102b989e999c9d9b4b58370fe3741cdff8606c6a60001000000000000000000000001000000040000000000000000000000");
+        const QString archive = m_tmp.filePath("agree.lmt");
+        QFile::remove(archive);
+        QVERIFY(lmcTestWriteArchive(archive, "paxr", "gzip", {{"CFG_USERSETTINGS_DB", dbBytes(settingsSql("it"))}, {"CFG_IMAGEPLUGINS", plugins}}));
+        QVERIFY(stage(archive));
+        QVERIFY(LMCSingleInstance::importConfig());
+        QCOMPARE(readFile(LMCConfigFiles::get().imagePluginsDir() + "/qt"), QByteArray("13245\n"));
+        QCOMPARE(QDir(LMCConfigFiles::get().imagePluginsDir()).entryList(QDir::Files), QStringList{"qt"});
+    }
+
+    // What an archive would run or write outside the data folder is put to the user
+    // before anything is staged; a no leaves everything as it was.
+    void effectsAreAskedFor_data() {
+        QTest::addColumn<LMCArchiveMaker>("make");
+        QTest::addColumn<QStringList>("effects");
+        const LMCTestArchiveMember settings{"CFG_USERSETTINGS_DB", dbBytes(settingsSql("de"))};
+        auto with = [=](QList<LMCTestArchiveMember> members) {
+            return LMCArchiveMaker([=](QString path) { QVERIFY(lmcTestWriteArchive(path, "paxr", "gzip", QList{settings} + members)); });
+        };
+        auto shortcuts = [=](const QString &bindings) { return with({{"CFG_SHORTCUTS_DB", dbBytes(shortcutsSql(bindings))}}); };
+        auto thumbnails = [=](const QString &useDefault, const QString &folder) {
+            return LMCArchiveMaker([=](QString path) {
+                const QByteArray db = dbBytes(settingsSql("de") + "CREATE TABLE thumbnails(name TEXT UNIQUE, value TEXT, datatype TEXT);"
+                                              "INSERT INTO thumbnails VALUES('CacheBaseDirDefault','" + useDefault + "','bool');"
+                                              "INSERT INTO thumbnails VALUES('CacheBaseDirLocation','" + folder + "','string');");
+                QVERIFY(lmcTestWriteArchive(path, "paxr", "gzip", {{"CFG_USERSETTINGS_DB", db}}));
+            });
+        };
+        const QString data = QDir::cleanPath(LMCConfigFiles::get().portableDataDir());
+
+        QTest::newRow("nothing of the sort") << with({}) << QStringList();
+        QTest::newRow("internal commands") << shortcuts(binding("Right", "__next") + binding("Q", "__quit")) << QStringList();
+        QTest::newRow("a key runs a program") << shortcuts(binding("Left", "__prev") + binding("Right", "touch:/:/:/tmp/x %f:/:/:0"))
+                                              << QStringList{"Shortcut \"Right\" runs: touch /tmp/x %f"};
+        QTest::newRow("one of a key's commands") << shortcuts(binding("Right", "__next:://::xdg-open:/:/:%f:/:/:1"))
+                                                 << QStringList{"Shortcut \"Right\" runs: xdg-open %f"};
+        // shown on a terminal as well: no escape sequence or line break acts there
+        QTest::newRow("control characters") << shortcuts("INSERT INTO shortcuts VALUES('Right','rm' || char(27) || '[2K' || char(13) || 'ls"
+                                                         ":/:/:' || char(10) || '-rf:/:/:0',0,0,0);")
+                                            << QStringList{"Shortcut \"Right\" runs: rm\\x1b[2K\\x0dls \\x0a-rf"};
+        QString many;
+        for(int i = 0; i < 40; ++i)
+            many += binding(QString("F%1").arg(i), QString("prog%1:/:/::/:/:0").arg(i));
+        QStringList manyLines;
+        for(int i = 0; i < 29; ++i)
+            manyLines << QString("Shortcut \"F%1\" runs: prog%1").arg(i);
+        QTest::newRow("forty keys") << shortcuts(many) << (manyLines << "... and 11 more");
+        QTest::newRow("context-menu entries")
+            << with({{"CFG_CONTEXTMENU_DB", dbBytes("CREATE TABLE entries(command, arguments, icon, desc, close);"
+                                                    "INSERT INTO entries VALUES('gimp','%f','','Edit','0');"
+                                                    "INSERT INTO entries VALUES('rm','-f %f','','Tidy 🖼','1');")}})
+            << QStringList{"Context menu entry \"Edit\" runs: gimp %f", "Context menu entry \"Tidy 🖼\" runs: rm -f %f"};
+        QTest::newRow("old context-menu entry") << with({{"CFG_CONTEXTMENU_DB", dbBytes("CREATE TABLE entries(command, desc, close);"
+                                                                                         "INSERT INTO entries VALUES('gimp %f','Edit','0');")}})
+                                                << QStringList{"Context menu entry \"Edit\" runs: gimp %f"};
+        QTest::newRow("thumbnails elsewhere") << thumbnails("0", "/home/someone/thumbs")
+                                              << QStringList{"Thumbnails are written to a folder outside the data folder: /home/someone/thumbs"};
+        QTest::newRow("thumbnails beside the data folder") << thumbnails("0", data + "-thumbs")
+                                                           << QStringList{"Thumbnails are written to a folder outside the data folder: " + data + "-thumbs"};
+        QTest::newRow("thumbnails in the data folder") << thumbnails("0", data + "/thumbs") << QStringList();
+        QTest::newRow("thumbnails in the default folder") << thumbnails("1", "/home/someone/thumbs") << QStringList();
+    }
+    void effectsAreAskedFor() {
+        QFETCH(LMCArchiveMaker, make);
+        QFETCH(QStringList, effects);
+        const QString archive = m_tmp.filePath("effects.lmt");
+        QFile::remove(archive);
+        make(archive);
+        const QMap<QString, QByteArray> before = snapshot();
+
+        QStringList asked{"not asked"};
+        LMCScriptsConfig &cfg = LMCScriptsConfig::get();
+        QCOMPARE(cfg.importConfigFrom(archive, [&asked](const QStringList &e) { asked = e; return false; }), LMCScriptsConfig::Import::Declined);
+        QCOMPARE(asked, effects);
+        QCOMPARE(snapshot(), before);
+
+        QVERIFY(stage(archive));
+        QVERIFY(LMCSingleInstance::importConfig());
+    }
+
+    // Without a question of its own, the import asks through the program's message
+    // box, once, listing the commands as plain text; only yes stages the archive.
+    void askedThroughTheMessageBox() {
+        const QString archive = m_tmp.filePath("asks.lmt");
+        QFile::remove(archive);
+        QVERIFY(lmcTestWriteArchive(archive, "paxr", "gzip", {{"CFG_SHORTCUTS_DB", dbBytes(shortcutsSql(binding("Right", "<b>touch</b>:/:/:%f:/:/:0")))}}));
+        const QMap<QString, QByteArray> before = snapshot();
+
+        struct Seen {
+            int boxes = 0;
+            QString text, informative;
+            bool plain = false;
+        };
+        // answers the first box that shows, and counts every one
+        auto answer = [](QMessageBox::StandardButton button, Seen &seen) {
+            auto *timer = new QTimer;
+            QObject::connect(timer, &QTimer::timeout, timer, [timer, button, &seen]() {
+                for(QWidget *w : QApplication::topLevelWidgets()) {
+                    auto *box = qobject_cast<QMessageBox *>(w);
+                    if(box == nullptr || !box->isVisible())
+                        continue;
+                    ++seen.boxes;
+                    seen.text = box->text();
+                    seen.informative = box->informativeText();
+                    const auto *label = box->findChild<QLabel *>("qt_msgbox_informativelabel");
+                    seen.plain = box->textFormat() == Qt::PlainText && label != nullptr && label->textFormat() == Qt::PlainText;
+                    box->button(button)->click();
+                }
+            });
+            timer->start(20);
+            return timer;
+        };
+
+        Seen no;
+        std::unique_ptr<QTimer> cancelling(answer(QMessageBox::Cancel, no));
+        QVERIFY(!LMCScriptsConfig::get().importConfigFrom(archive));
+        cancelling.reset();
+        QCOMPARE(no.boxes, 1);
+        QCOMPARE(no.informative, QString("Shortcut \"Right\" runs: <b>touch</b> %f"));
+        QVERIFY(no.plain);
+        QVERIFY2(no.text.contains("runs programs or writes outside the data folder"), qPrintable(no.text));
+        QCOMPARE(snapshot(), before);
+
+        Seen yes;
+        std::unique_ptr<QTimer> accepting(answer(QMessageBox::Yes, yes));
+        QVERIFY(LMCScriptsConfig::get().importConfigFrom(archive));
+        accepting.reset();
+        QCOMPARE(yes.boxes, 1);
+        QVERIFY(QFileInfo::exists(LMCConfigArchive::stagingFile()));
     }
 
     // a failed export leaves the old file at the target and nothing beside it

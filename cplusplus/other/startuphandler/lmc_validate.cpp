@@ -27,17 +27,24 @@ void outLine(const QString &text = QString()) {
     std::fflush(stdout);
 }
 
+void noteRepair(QStringList *repairs, const QString &text) {
+    qDebug().noquote() << "repaired:" << text;
+    if(repairs)
+        repairs->append(text);
+}
+
 enum class Template { Present, Recreated, Failed };
 
 // A missing database comes back as its template, current and writable by the owner.
 // A database that was missing needs no further checks.
-Template recreateIfMissing(const QString &file, const QString &resource, const char *warning) {
+Template recreateIfMissing(const QString &file, const QString &resource, const char *warning, const char *what, QStringList *repairs) {
     if(QFileInfo::exists(file))
         return Template::Present;
     if(!LMCDatabaseTemplate::copyCurrent(resource, file)) {
         qWarning().noquote() << warning;
         return Template::Failed;
     }
+    noteRepair(repairs, QStringLiteral("%1 was missing, made anew: %2").arg(QLatin1String(what), QDir::cleanPath(file)));
     return Template::Recreated;
 }
 
@@ -86,7 +93,7 @@ struct ContextMenuEntry {
 };
 
 // The old layout kept the whole command line in the command column.
-bool convertOldContextMenuEntries(QSqlDatabase &db) {
+bool convertOldContextMenuEntries(QSqlDatabase &db, int &converted) {
     QList<ContextMenuEntry> entries;
     {
         QSqlQuery query(db);
@@ -133,10 +140,47 @@ bool convertOldContextMenuEntries(QSqlDatabase &db) {
             return false;
         }
     }
+    converted = int(entries.length());
     return true;
 }
 
-bool addMissingContextMenuColumns(QSqlDatabase &db) {
+// Without a single binding no key does anything: the default bindings come back,
+// into a table made as the template makes it when there is none.
+bool restoreMissingBindings(QSqlDatabase &db, QStringList *repairs) {
+    {
+        QSqlQuery query(db);
+        if(query.exec(QStringLiteral("SELECT COUNT(*) FROM shortcuts")) && query.next() && query.value(0).toLongLong() > 0)
+            return true;
+    }
+    qWarning() << "No shortcuts found, restoring the default shortcuts";
+    if(!LMCDatabaseTemplate::attachDefaultShortcuts(db))
+        return false;
+    // the template's own statement, when the table is missing altogether
+    QString create;
+    {
+        QSqlQuery query(db);
+        if(query.exec(QStringLiteral("SELECT sql FROM defaultdb.sqlite_master WHERE type='table' AND name='shortcuts' AND "
+                                     "NOT EXISTS (SELECT 1 FROM main.sqlite_master WHERE type='table' AND name='shortcuts')")) &&
+           query.next())
+            create = query.value(0).toString();
+    }
+    QSqlQuery query(db);
+    const bool ok = (create.isEmpty() || query.exec(create)) &&
+                    query.exec(QStringLiteral("INSERT INTO shortcuts (combo, commands, cycle, cycletimeout, simultaneous) "
+                                              "SELECT combo, commands, cycle, cycletimeout, simultaneous FROM defaultdb.shortcuts"));
+    if(!ok)
+        qWarning() << "Unable to restore the default shortcuts:" << query.lastError().text();
+    else
+        noteRepair(repairs, QStringLiteral("shortcuts db: no key binding found, the default shortcuts restored"));
+    query.finish();
+    QSqlQuery detach(db);
+    if(!detach.exec(QStringLiteral("DETACH DATABASE defaultdb")))
+        qWarning() << "Unable to detach default database:" << detach.lastError().text();
+    QFile::remove(LMCDatabaseTemplate::defaultShortcutsCopy());
+    return ok;
+}
+
+bool addMissingContextMenuColumns(QSqlDatabase &db, QStringList &repairs) {
     static const char *const columns[][2] = {{"icon", "TEXT"}, {"arguments", "TEXT"}};
     for(const auto &[column, type] : columns) {
         const QString col = QLatin1String(column);
@@ -159,8 +203,14 @@ bool addMissingContextMenuColumns(QSqlDatabase &db) {
                 return false;
             }
         }
-        if(col == QLatin1String("arguments") && !convertOldContextMenuEntries(db))
-            return false;
+        repairs << QStringLiteral("context menu db: added the missing column '%1'").arg(col);
+        if(col == QLatin1String("arguments")) {
+            int converted = 0;
+            if(!convertOldContextMenuEntries(db, converted))
+                return false;
+            if(converted > 0)
+                repairs << QStringLiteral("context menu db: split the command lines of %1 old entries into command and arguments").arg(converted);
+        }
     }
     return true;
 }
@@ -185,26 +235,35 @@ bool LMCValidate::validateConsole() {
 
     const QString thumbnails = configuredThumbnailFolder();
 
-    bool allPassed = true;
+    int repaired = 0, failed = 0;
+    QStringList repairs;
+    // the repairs of a check, then its failure when it could not repair everything
     auto report = [&](bool passed, const char *what) {
+        for(const QString &r : std::as_const(repairs))
+            outLine(QStringLiteral(" >> Repaired: ") + r);
+        repaired += int(repairs.length());
+        repairs.clear();
         if(!passed) {
             outLine(QStringLiteral(" >> Failed: ") + QLatin1String(what));
-            allPassed = false;
+            ++failed;
         }
     };
-    report(validateDirectories(thumbnails), "directories");
-    report(validateSettingsDatabase(), "settings db");
-    report(validateShortcutsDatabase(), "shortcuts db");
-    report(validateContextMenuDatabase(), "context menu db");
-    report(validateSettingsValues(), "settings values");
-    report(validateLocationDatabase(), "location db");
+    report(validateDirectories(thumbnails, &repairs), "directories");
+    report(validateSettingsDatabase(&repairs), "settings db");
+    report(validateShortcutsDatabase(&repairs), "shortcuts db");
+    report(validateContextMenuDatabase(&repairs), "context menu db");
+    report(validateSettingsValues(&repairs), "settings values");
+    report(validateLocationDatabase(&repairs), "location db");
 
-    outLine(QStringLiteral(" >> Done!"));
+    if(repaired == 0 && failed == 0)
+        outLine(QStringLiteral(" >> Done: all is well, nothing to repair."));
+    else
+        outLine(QStringLiteral(" >> Done: %1 repaired, %2 failed.").arg(repaired).arg(failed));
     outLine();
-    return allPassed;
+    return repaired == 0 && failed == 0;
 }
 
-bool LMCValidate::validateDirectories(const QString &thumb_cache_basedir) {
+bool LMCValidate::validateDirectories(const QString &thumb_cache_basedir, QStringList *repairs) {
     qDebug() << "args: thumb_cache_basedir =" << thumb_cache_basedir;
     const LMCConfigFiles &paths = LMCConfigFiles::get();
 
@@ -213,41 +272,51 @@ bool LMCValidate::validateDirectories(const QString &thumb_cache_basedir) {
     const QString userPlaces = paths.userPlacesXbelFile();
     for(const QString &folder : {paths.configDir(), paths.cacheDir(), paths.dataDir(), QFileInfo(userPlaces).absolutePath(),
                                  paths.configDir() + QStringLiteral("/imageplugins/")}) {
+        if(QFileInfo(folder).isDir())
+            continue;
         if(!dir.mkpath(folder)) {
             qWarning() << "Unable to create folder:" << folder;
             ok = false;
+        } else {
+            noteRepair(repairs, QStringLiteral("created the missing folder %1").arg(QDir::cleanPath(folder)));
         }
     }
 
     const QString base = thumb_cache_basedir.isEmpty() ? paths.thumbnailCacheBaseDir() : thumb_cache_basedir;
     for(const char *sub : {"", "/normal/", "/large/", "/x-large/", "/xx-large/"}) {
         const QString folder = base + QLatin1String(sub);
+        if(QFileInfo(folder).isDir())
+            continue;
         if(!LMCConfigFiles::makePrivateFolder(folder)) {
             qWarning() << "Unable to create folder:" << folder;
             ok = false;
+        } else {
+            noteRepair(repairs, QStringLiteral("created the missing folder %1").arg(QDir::cleanPath(folder)));
         }
     }
 
     if(QFileInfo(userPlaces).isDir()) {
         qWarning() << "user-places.xbel is a directory. Checking whether it is empty and removing it in that case.";
         QDir places(userPlaces);
-        if(places.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            places.removeRecursively();
+        if(places.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) && places.removeRecursively()) {
             dir.mkpath(QFileInfo(userPlaces).absolutePath());
+            noteRepair(repairs, QStringLiteral("removed the empty folder that stood in place of the favourites file %1").arg(QDir::cleanPath(userPlaces)));
         } else {
+            // favourites cannot be kept until someone moves it away
             qWarning() << "Directory is not empty, using favorites will not be possible";
+            ok = false;
         }
     }
 
     return ok;
 }
 
-bool LMCValidate::validateSettingsDatabase() {
+bool LMCValidate::validateSettingsDatabase(QStringList *repairs) {
     qDebug() << "";
     const LMCConfigFiles &paths = LMCConfigFiles::get();
 
     const Template made = recreateIfMissing(paths.userSettingsDbFile(), QStringLiteral(":/usersettings.db"),
-                                            "Unable to (re-)create default settings database");
+                                            "Unable to (re-)create default settings database", "settings db", repairs);
     if(made != Template::Present)
         return made == Template::Recreated;
 
@@ -302,17 +371,19 @@ bool LMCValidate::validateSettingsDatabase() {
         if(!query.exec(QStringLiteral("CREATE TABLE %1 ('name' TEXT UNIQUE, 'value' TEXT, 'datatype' TEXT)").arg(tableIdentifier(db, table)))) {
             qWarning().noquote() << QStringLiteral("ERROR adding missing table '%1':").arg(table) << query.lastError().text();
             ok = false;
+        } else {
+            noteRepair(repairs, QStringLiteral("settings db: added the missing table '%1'").arg(table));
         }
     }
 
     return ok;
 }
 
-bool LMCValidate::validateSettingsValues() {
-    return validateSettingsValues(QStringLiteral(":/checksettings.db"));
+bool LMCValidate::validateSettingsValues(QStringList *repairs) {
+    return validateSettingsValues(QStringLiteral(":/checksettings.db"), repairs);
 }
 
-bool LMCValidate::validateSettingsValues(const QString &rangeTemplate) {
+bool LMCValidate::validateSettingsValues(const QString &rangeTemplate, QStringList *repairs) {
     qDebug() << "";
 
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("settings"), false);
@@ -346,6 +417,9 @@ bool LMCValidate::validateSettingsValues(const QString &rangeTemplate) {
         QString setting;
         QString datatype;
         double bound;
+        QString stored;
+        double minValue;
+        double maxValue;
     };
     QList<Fix> fixes;
     bool ok = true;
@@ -378,10 +452,11 @@ bool LMCValidate::validateSettingsValues(const QString &rangeTemplate) {
             if(!isNumber || !std::isfinite(value))
                 value = 0;
             const QString datatype = query.value(1).toString();
+            const QString stored = query.value(0).toString();
             if(minValue > value)
-                fixes.append({table, setting, datatype, minValue});
+                fixes.append({table, setting, datatype, minValue, stored, minValue, maxValue});
             else if(value > maxValue)
-                fixes.append({table, setting, datatype, maxValue});
+                fixes.append({table, setting, datatype, maxValue, stored, minValue, maxValue});
         }
     }
 
@@ -403,22 +478,30 @@ bool LMCValidate::validateSettingsValues(const QString &rangeTemplate) {
         if(!query.exec()) {
             qWarning().noquote() << QStringLiteral("Error updating entry '%1':").arg(fix.setting) << query.lastError().text();
             ok = false;
+        } else {
+            noteRepair(repairs, QStringLiteral("setting %1%2 held '%3', outside %4 to %5: set to %6")
+                                    .arg(fix.table, fix.setting, fix.stored)
+                                    .arg(fix.minValue, 0, 'g', 6)
+                                    .arg(fix.maxValue, 0, 'g', 6)
+                                    .arg(value.toString()));
         }
     }
 
     return ok;
 }
 
-bool LMCValidate::validateShortcutsDatabase() {
+bool LMCValidate::validateShortcutsDatabase(QStringList *repairs) {
     qDebug() << "";
 
     const Template made = recreateIfMissing(LMCConfigFiles::get().shortcutsDbFile(), QStringLiteral(":/shortcuts.db"),
-                                            "Unable to (re-)create default shortcuts database");
+                                            "Unable to (re-)create default shortcuts database", "shortcuts db", repairs);
     if(made != Template::Present)
         return made == Template::Recreated;
 
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("shortcuts"), false);
     if(!openReadable(db))
+        return false;
+    if(!restoreMissingBindings(db, repairs))
         return false;
 
     QSqlQuery query(db);
@@ -441,14 +524,15 @@ bool LMCValidate::validateShortcutsDatabase() {
         qCritical() << "Unable to enter version in new config table";
         return false;
     }
+    noteRepair(repairs, QStringLiteral("shortcuts db: added the missing table 'config', marking the shortcuts as of version 4.9.1"));
     return true;
 }
 
-bool LMCValidate::validateContextMenuDatabase() {
+bool LMCValidate::validateContextMenuDatabase(QStringList *repairs) {
     qDebug() << "";
 
     const Template made = recreateIfMissing(LMCConfigFiles::get().contextMenuDbFile(), QStringLiteral(":/contextmenu.db"),
-                                            "Unable to (re-)create default contextmenu database");
+                                            "Unable to (re-)create default contextmenu database", "context menu db", repairs);
     if(made != Template::Present)
         return made == Template::Recreated;
 
@@ -462,7 +546,9 @@ bool LMCValidate::validateContextMenuDatabase() {
         qWarning() << "Error starting transaction:" << db.lastError().text();
         return false;
     }
-    if(!addMissingContextMenuColumns(db)) {
+    // reported only once they are stored
+    QStringList done;
+    if(!addMissingContextMenuColumns(db, done)) {
         db.rollback();
         return false;
     }
@@ -471,14 +557,16 @@ bool LMCValidate::validateContextMenuDatabase() {
         db.rollback();
         return false;
     }
+    for(const QString &r : std::as_const(done))
+        noteRepair(repairs, r);
     return true;
 }
 
-bool LMCValidate::validateLocationDatabase() {
+bool LMCValidate::validateLocationDatabase(QStringList *repairs) {
     qDebug() << "";
     const QString file = LMCConfigFiles::get().locationDbFile();
 
-    const Template made = recreateIfMissing(file, QStringLiteral(":/location.db"), "Unable to (re-)create default location database");
+    const Template made = recreateIfMissing(file, QStringLiteral(":/location.db"), "Unable to (re-)create default location database", "location db", repairs);
     if(made != Template::Present)
         return made == Template::Recreated;
 

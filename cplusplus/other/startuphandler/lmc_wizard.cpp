@@ -466,7 +466,7 @@ void LMCWizard::performSelftest() {
     const LMCExtensionsHandler &extensions = LMCExtensionsHandler::get();
     const QStringList disabled = extensions.getDisabledExtensions();
     const QStringList all = extensions.getExtensionsEnabledAndDisabld();
-    qWarning() << ">>>" << disabled << "/" << all;
+    qDebug() << "extensions disabled:" << disabled << "of all:" << all;
     if(!disabled.isEmpty() || (m_selftestDone && m_extensionsIssue)) {
         m_extensionsIssue = true;
         f.extensionsTitle->setText(QStringLiteral("%1 out of %2 extensions are enabled.").arg(all.length() - disabled.length()).arg(all.length()));

@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Configuration tasks of the interface and the console modes: the overview of the
 // build, the configuration archive, the build's feature switches, the last loaded
@@ -25,9 +28,17 @@ public:
     // is*SupportEnabled() switches), and the image formats Qt reads.
     QString getConfigInfo(bool formatHTML = false);
 
-    // The configuration archive ("lmt"). An empty path asks with a file dialog.
+    // The configuration archive ("lmt"). An empty path asks with a file dialog. An
+    // archive that passed the check is staged for the next start only when approve
+    // agrees, called with what it would run or write outside the data folder
+    // (LMCConfigArchive::externalEffects); the archive is left unstaged otherwise.
+    // Without approve the user is asked, through askForConfirmation, when that list
+    // is not empty.
+    enum class Import { Staged, Declined, Refused };
+    using ImportApproval = std::function<bool(const QStringList &effects)>;
     bool exportConfigTo(QString path);
     bool importConfigFrom(QString path);
+    Import importConfigFrom(QString path, const ImportApproval &approve);
 
     bool amIOnWindows();
     bool isQtAtLeast6_5();

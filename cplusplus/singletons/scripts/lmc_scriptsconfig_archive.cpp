@@ -156,17 +156,27 @@ bool LMCScriptsConfig::exportConfigTo(QString path) {
 }
 
 bool LMCScriptsConfig::importConfigFrom(QString path) {
+    const ImportApproval ask = [this](const QStringList &effects) {
+        return effects.isEmpty() ||
+               askForConfirmation(QStringLiteral("Import configuration"),
+                                  QStringLiteral("The configuration to be imported runs programs or writes outside the data folder. Import it all the same?"),
+                                  effects.join(QLatin1Char('\n')));
+    };
+    return importConfigFrom(path, ask) == Import::Staged;
+}
+
+LMCScriptsConfig::Import LMCScriptsConfig::importConfigFrom(QString path, const ImportApproval &approve) {
 
     qDebug() << "args: path =" << path;
 
     if(path.isEmpty()) {
         if(!haveWidgetApplication()) {
             qWarning() << "LMCScriptsConfig::importConfigFrom: no file given";
-            return false;
+            return Import::Refused;
         }
         path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Select Location"), QDir::homePath(), dialogFilter);
         if(path.trimmed().isEmpty())
-            return false;
+            return Import::Refused;
     }
 
     // six entries of at most the cap each: anything much larger is not ours
@@ -174,11 +184,11 @@ bool LMCScriptsConfig::importConfigFrom(QString path) {
     QFile source(path);
     if(!source.open(QIODevice::ReadOnly)) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: Unable to read" << path << source.errorString();
-        return false;
+        return Import::Refused;
     }
     if(source.size() > maxArchiveSize) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: File too large for a configuration archive:" << path;
-        return false;
+        return Import::Refused;
     }
 
     // The copy is what is checked and then staged, so what is staged is what passed.
@@ -186,23 +196,29 @@ bool LMCScriptsConfig::importConfigFrom(QString path) {
     QTemporaryFile copy(LMCConfigFiles::get().configDir() + QStringLiteral("/to_be_imported-XXXXXX.part"));
     if(!copy.open()) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: Unable to create temporary file:" << copy.errorString();
-        return false;
+        return Import::Refused;
     }
     while(!source.atEnd()) {
         const QByteArray chunk = source.read(65536);
         if(chunk.isEmpty() || copy.write(chunk) != chunk.size()) {
             qWarning() << "LMCScriptsConfig::importConfigFrom: Copying backup file to special import file failed! This is not good.";
-            return false;
+            return Import::Refused;
         }
     }
     if(!copy.flush()) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: Copying backup file to special import file failed! This is not good.";
-        return false;
+        return Import::Refused;
     }
 
-    if(!LMCConfigArchive::check(copy.fileName())) {
+    QStringList effects;
+    if(!LMCConfigArchive::check(copy.fileName(), &effects)) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: Not a valid configuration archive:" << path;
-        return false;
+        return Import::Refused;
+    }
+    // asked about what was checked, and what was checked is staged
+    if(!approve || !approve(effects)) {
+        qDebug() << "Import declined:" << path;
+        return Import::Declined;
     }
 
     copy.close();
@@ -210,8 +226,8 @@ bool LMCScriptsConfig::importConfigFrom(QString path) {
     if(std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(staging).constData()) != 0) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: Copying backup file to special import file failed! This is not good.";
         QFile::remove(copy.fileName());
-        return false;
+        return Import::Refused;
     }
     qDebug() << "Backup file validated and copied to special location. It will be imported at the next start of Lumento.";
-    return true;
+    return Import::Staged;
 }

@@ -125,7 +125,10 @@ private Q_SLOTS:
                                    "INSERT INTO thumbnails VALUES ('Size', '3', 'int')"})
                 QVERIFY2(query.exec(row), row);
         }
-        QVERIFY(LMCValidate().validateSettingsValues());
+        QStringList repairs;
+        QVERIFY(LMCValidate().validateSettingsValues(&repairs));
+        QCOMPARE(repairs, (QStringList{"setting imageviewCache held '10', outside 15 to 4096: set to 15",
+                                       "setting thumbnailsFontSize held 'abc', outside 5 to 20: set to 5"}));
         QCOMPARE(rows(user, "SELECT value FROM imageview WHERE name='Cache'"), (Rows{{"15"}}));
         QCOMPARE(rows(user, "SELECT name, value FROM thumbnails ORDER BY name"), (Rows{{"FontSize", "5"}, {"Size", "3"}}));
         QCOMPARE(rows(user, "SELECT name, value FROM slideshow ORDER BY name"), (Rows{{"ImageTransition", "abc"}, {"Time", "300"}}));
@@ -292,7 +295,17 @@ private Q_SLOTS:
             QFile(places + "/bookmarks").open(QIODevice::WriteOnly);
         const QString thumbs = m_tmp.path() + "/thumbs-" + QString::number(placesEntries);
 
-        QVERIFY(LMCValidate().validateDirectories(thumbs));
+        QStringList repairs;
+        // a folder full of something in place of the favourites file is not ours to remove
+        QCOMPARE(LMCValidate().validateDirectories(thumbs, &repairs), !placesKept);
+        // the first row also makes the configuration's own folders
+        repairs.removeIf([&paths](const QString &r) { return r.contains(QDir::cleanPath(paths.configDir())); });
+        QStringList expected;
+        for(const char *sub : {"", "/normal", "/large", "/x-large", "/xx-large"})
+            expected << "created the missing folder " + thumbs + sub;
+        if(placesEntries == 0)
+            expected << "removed the empty folder that stood in place of the favourites file " + QDir::cleanPath(places);
+        QCOMPARE(repairs, expected);
         for(const QString &dir : {paths.configDir(), paths.cacheDir(), paths.dataDir(), paths.configDir() + "/imageplugins"})
             QVERIFY2(QFileInfo(dir).isDir(), qPrintable(dir));
         for(const char *sub : {"", "/normal", "/large", "/x-large", "/xx-large"}) {

@@ -140,6 +140,9 @@ private Q_SLOTS:
     // The self-test waits for the end of the extension scan; with no extension known it
     // points to where they can be found.
     void selftestWaitsForScan() {
+        // a healthy configuration gives the log nothing to warn about
+        // (but the offscreen platform's own)
+        QTest::failOnWarning(QRegularExpression("^(?!This plugin does not support propagateSizeHints)"));
         freshConfiguration();
         LMCWizard w(false);
         QCOMPARE(w.pageIds(), QList<int>({1, 2}));

@@ -1,0 +1,39 @@
+#include "other/lmc_singleinstancemessage.h"
+
+const QByteArray LMCInstanceMessage::tokenPrefix = QByteArrayLiteral("_T_O_K_E_N_");
+const QByteArray LMCInstanceMessage::filePrefix = QByteArrayLiteral("_F_I_L_E_");
+const QByteArray LMCInstanceMessage::shortcutPrefix = QByteArrayLiteral("_S_H_O_R_T_C_U_T_");
+const QByteArray LMCInstanceMessage::settingPrefix = QByteArrayLiteral("_S_E_T_T_I_N_G_");
+const QString LMCInstanceMessage::fileSeparator = QStringLiteral(":://:://::");
+
+LMCInstanceMessage LMCInstanceMessage::parse(const QByteArray &message) {
+    LMCInstanceMessage ret;
+    for(const QByteArray &line : message.split('\n')) {
+        if(line.startsWith(tokenPrefix)) {
+            ret.hasToken = true;
+            ret.token = line.mid(tokenPrefix.size());
+        } else if(line.startsWith(filePrefix)) {
+            ret.hasFiles = true;
+            ret.files = QString::fromUtf8(line.mid(filePrefix.size())).split(fileSeparator);
+        } else if(line.startsWith(shortcutPrefix)) {
+            ret.hasShortcut = true;
+            ret.shortcut = QString::fromUtf8(line.mid(shortcutPrefix.size()));
+        } else if(line.startsWith(settingPrefix)) {
+            const QStringList parts = QString::fromUtf8(line.mid(settingPrefix.size())).split(QLatin1Char(':'));
+            if(parts.length() == 2)
+                ret.setting = parts;
+            else
+                ++ret.malformedSettings;
+        } else {
+            for(const QByteArray &code : line.split('/')) {
+                bool ok = false;
+                const int c = code.trimmed().toInt(&ok);
+                if(ok)
+                    ret.actions << c;
+                else if(!code.trimmed().isEmpty())
+                    ++ret.malformedLines;
+            }
+        }
+    }
+    return ret;
+}
