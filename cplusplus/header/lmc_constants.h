@@ -34,6 +34,7 @@
     /* 2. start-up values, mirrored from the back-end hub */                             \
     X(QString, startupFilePath, StartupFilePath, {})                                     \
     X(bool, startupFileIsFolder, StartupFileIsFolder, false)                             \
+    X(QString, startupFileProblem, StartupFileProblem, {})                               \
     X(bool, startupStartInTray, StartupStartInTray, false)                               \
     X(bool, startupHaveScreenshots, StartupHaveScreenshots, false)                       \
     X(QStringList, startupHaveSettingUpdate, StartupHaveSettingUpdate, {})               \
@@ -241,6 +242,7 @@ public:
         m_debugLogMessages.clear();
         m_startupFilePath = hub.getFilePath();
         m_startupFileIsFolder = isFolder(m_startupFilePath);
+        m_startupFileProblem = hub.getFileProblem();
         m_startupStartInTray = hub.getStartInTray();
         m_startupHaveScreenshots = hub.getHaveScreenshots();
         m_startupHaveSettingUpdate = hub.getSettingUpdate();
@@ -250,6 +252,11 @@ public:
             m_startupFileIsFolder = isFolder(val);
             Q_EMIT startupFilePathChanged();
             Q_EMIT startupFileIsFolderChanged();
+        });
+        // every request is told, also one with the same problem as the last
+        connect(&hub, &LMCNotifyCPP::fileProblemChanged, this, [this](QString val) {
+            m_startupFileProblem = val;
+            Q_EMIT startupFileProblemChanged();
         });
         connect(&hub, &LMCNotifyCPP::debugChanged, this, [this](bool val) {
             m_debugMode = val;

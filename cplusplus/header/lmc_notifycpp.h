@@ -37,6 +37,14 @@ public:
         Q_EMIT filePathChanged(val);
     }
 
+    // Why paths of the latest request cannot be opened, one line each; empty when all
+    // can. Set with every request that names a path, after its file path.
+    QString getFileProblem() const { return m_fileProblem; }
+    void setFileProblem(const QString &val) {
+        m_fileProblem = val;
+        Q_EMIT fileProblemChanged(val);
+    }
+
     bool getStartInTray() const { return m_startInTray; }
     void setStartInTray(bool val) {
         m_startInTray = val;
@@ -81,6 +89,7 @@ Q_SIGNALS:
 
     // change signals of the state values
     void filePathChanged(QString val);
+    void fileProblemChanged(QString val);
     void virtualFilesChanged(QStringList val);
     void virtualFoldersChanged(QStringList val);
     void debugChanged(bool val);
@@ -142,6 +151,7 @@ private:
 
     std::atomic<bool> m_debug{false};
     QString m_filePath;
+    QString m_fileProblem;
     bool m_startInTray = false;
     bool m_haveScreenshots = false;
     QStringList m_settingUpdate;

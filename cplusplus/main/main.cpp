@@ -10,8 +10,10 @@
 #include "images/provider/lmc_providersvg.h"
 #include "images/provider/lmc_providersvgcolor.h"
 #include "images/provider/lmc_providertheme.h"
+#include "other/lmc_shutdown.h"
 #include "other/lmc_singleinstance.h"
 #include "other/lmc_startuphandler.h"
+#include "other/startuphandler/lmc_databasetrust.h"
 #include "other/startuphandler/lmc_validate.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
 
@@ -27,6 +29,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
@@ -98,6 +101,9 @@ int main(int argc, char **argv) {
 
     qInstallMessageHandler(messageHandler);
 
+    // before the first connection: the single-instance check already reads the settings
+    LMCDatabaseTrust::distrustSchemas();
+
     LMCSingleInstance app(argc, argv);
 
     LMCStartupHandler startup(app.showWizard(), app.skipWizard());
@@ -143,18 +149,21 @@ int main(int argc, char **argv) {
     LMCStartupHandler::createThreadAffineSingletons();
     // with the plug-ins' save timers
     LMCImageHandler::get();
+    // the plug-ins tell which of them can be shown; the interface takes them from the hub
+    app.openStartupFiles();
 
     // after a fresh install the wizard has already chosen the language
     if(checks != 1)
         LMCScriptsLocalization::get().updateTranslation(LMCSettingsCPP::get().getInterfaceLanguage());
 
-    QQmlApplicationEngine engine;
+    // released by LMCShutdown at the end
+    auto ownedEngine = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine &engine = *ownedEngine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
 
-    // The engine owns the providers. It is destroyed first when main returns: the
-    // thumbnail providers drop their queues and wait for their running jobs there,
-    // while the back end those jobs use still exists.
+    // The engine owns the providers. It is released first at the end, while the back
+    // end that their jobs use still exists.
     engine.addImageProvider(QStringLiteral("icon"), new LMCProviderIcon);
     engine.addImageProvider(QStringLiteral("theme"), new LMCProviderTheme);
     engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
@@ -169,8 +178,11 @@ int main(int argc, char **argv) {
     LMCScriptsLocalization::get().setEngine(&engine);
 
     const int exitCode = app.exec();
-    // A video frame still being made is given up within its wait slice rather than
-    // holding up the engine's destruction, which waits for the running thumbnails.
-    Q_EMIT LMCNotifyCPP::get().lumentoShuttingDown();
+    // The state is stored by now (the last image by the interface, the rest on
+    // aboutToQuit). A decode inside a library call is not waited for, nor anything
+    // else that would keep the process up for longer than a moment.
+    LMCShutdown::endAfter(exitCode, 1000);
+    if(!LMCShutdown::releaseInterface(std::move(ownedEngine), 100))
+        LMCShutdown::endNow(exitCode);
     return exitCode;
 }

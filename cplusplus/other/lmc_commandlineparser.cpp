@@ -90,11 +90,16 @@ int LMCCommandLineParser::getResult() {
         ret |= InstallExtension;
 
     if(m_parser.isSet(QStringLiteral("setting"))) {
-        const QStringList parts = m_parser.value(QStringLiteral("setting")).split(QLatin1Char(':'));
+        const QString given = m_parser.value(QStringLiteral("setting"));
+        const QStringList parts = given.split(QLatin1Char(':'));
         if(parts.length() == 2) {
             m_settingName = parts[0];
             m_settingValue = parts[1];
             ret |= Setting;
+        } else {
+            // the running instance reads name and value apart at the one ':'
+            qWarning().noquote() << QStringLiteral("Unable to use the setting '%1': it takes the form settingname:value, "
+                                                   "with exactly one ':'").arg(given);
         }
     }
 

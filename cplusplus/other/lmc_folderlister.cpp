@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +77,21 @@ bool LMCFolderLister::readableIfThere(const QString &folder) {
         return true;
     qWarning() << "ERROR: No permission to read folder:" << folder;
     return false;
+}
+
+QStringList LMCFolderLister::undecodableNames(const QString &folder) {
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if(!dir)
+        return names;
+    while(const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if(!name.isValidUtf8())
+            names << QFile::decodeName(name);
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
 }
 
 LMCFolderListingKey LMCFolderLister::keyFor(const QString &folder, bool ignoreFiltersExceptDefault, bool filesListing,
@@ -152,6 +168,11 @@ QStringList LMCFolderLister::oneFolder(const QString &folder, bool ignoreFilters
     if(in.showHidden)
         filter |= QDir::Hidden;
     const QFileInfoList entries = dir.entryInfoList(filter, sortFlags());
+    // Qt skips them without a word; the user at least learns which ones
+    const QStringList undecodable = undecodableNames(folder);
+    if(!undecodable.isEmpty())
+        qWarning().noquote() << "Unable to list files whose names are not valid UTF-8 in the folder" << folder + ":"
+                             << undecodable.join(QStringLiteral(", "));
 
     const bool filtered = (userFilters && !in.nameFilters.isEmpty()) || !in.restrictToSuffixes.isEmpty() ||
                           !in.restrictToMimeTypes.isEmpty() || (userFilters && in.resolutionFilter != QSize(0, 0)) ||

@@ -48,6 +48,10 @@ public:
     // readable again: such a listing is neither kept nor served from the cache.
     static bool readableIfThere(const QString &folder);
 
+    // The entries of a folder whose names are not valid UTF-8, as they show (lossy):
+    // Qt cannot name them, so they are left out of every listing.
+    static QStringList undecodableNames(const QString &folder);
+
 private:
     LMCFolderListingKey keyFor(const QString &folder, bool ignoreFiltersExceptDefault, bool filesListing, bool showHidden) const;
     QStringList oneFolder(const QString &folder, bool ignoreFiltersExceptDefault);

@@ -1,5 +1,7 @@
 #include "other/lmc_helper.h"
 
+#include "other/lmc_archivereader.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -225,19 +227,18 @@ bool LMCHelper::zipDirectory(QString folder, QString archiveFile) {
 
 bool LMCHelper::unzipDirectory(QString archiveFile, QString targetFolder) {
 
-    struct archive *a = archive_read_new();
-    archive_read_support_filter_all(a);
-    archive_read_support_format_all(a);
+    // read as the configuration import checks it: the same reader sees the same
+    // entries, and no format whose entries take their data from files on this machine
+    LMCArchiveReader reader(LMCArchiveReader::Formats::OwnData);
+    struct archive *a = reader.get();
 
-    if(archive_read_open_filename(a, QFile::encodeName(archiveFile).constData(), 10240) != ARCHIVE_OK) {
+    if(reader.open(archiveFile) != ARCHIVE_OK) {
         qWarning() << QStringLiteral("ERROR opening archive %1:").arg(archiveFile) << archive_error_string(a);
-        archive_read_free(a);
         return false;
     }
 
     if(!QDir().mkpath(targetFolder)) {
         qWarning() << "ERROR creating folder:" << targetFolder;
-        archive_read_free(a);
         return false;
     }
     const QString root = QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath());
@@ -337,12 +338,8 @@ bool LMCHelper::unzipDirectory(QString archiveFile, QString targetFolder) {
         }
     }
 
-    if(archive_read_close(a) != ARCHIVE_OK) {
+    if(reader.close() != ARCHIVE_OK) {
         qWarning() << "ERROR closing archive" << archiveFile << archive_error_string(a);
-        ok = false;
-    }
-    if(archive_read_free(a) != ARCHIVE_OK) {
-        qWarning() << "ERROR releasing archive" << archiveFile;
         ok = false;
     }
     return ok;

@@ -114,6 +114,7 @@ void LMCStartupHandler::setupDatabaseConnections() {
 int LMCStartupHandler::performChecksAndUpdates() {
     qDebug() << "";
 
+    closeDataFolder();
     LMCValidate validate;
     validate.validateDirectories(LMCValidate::configuredThumbnailFolder());
 
@@ -307,9 +308,8 @@ void LMCStartupHandler::setupFresh() {
     qDebug() << "";
     LMCConfigFiles &paths = LMCConfigFiles::get();
 
+    closeDataFolder();
     QDir dir;
-    dir.mkpath(paths.configDir());
-    dir.mkpath(paths.cacheDir());
     dir.mkpath(QFileInfo(paths.userPlacesXbelFile()).absolutePath());
     const QString thumbs = paths.thumbnailCacheBaseDir();
     for(const char *sub : {"", "/normal/", "/large/", "/x-large/", "/xx-large/"})
@@ -335,6 +335,19 @@ void LMCStartupHandler::setupFresh() {
     if(plugins.exists())
         plugins.removeRecursively();
     dir.mkpath(plugins.path());
+}
+
+void LMCStartupHandler::closeDataFolder() {
+    const LMCConfigFiles &paths = LMCConfigFiles::get();
+    constexpr QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for(const QString &folder : {paths.portableDataDir(), paths.configDir(), paths.dataDir(), paths.cacheDir()}) {
+        if(!LMCConfigFiles::makePrivateFolder(folder)) {
+            qWarning().noquote() << "Unable to create folder:" << folder;
+            continue;
+        }
+        if(!QFile::setPermissions(folder, mode))
+            qWarning().noquote() << "Unable to make folder private:" << folder;
+    }
 }
 
 void LMCStartupHandler::showStartupWizard(bool freshInstall) {
@@ -374,11 +387,24 @@ bool LMCStartupHandler::importConfigConsole(const QString &path) {
     outLine(QStringLiteral("  configuration found in the specified file."));
     outLine(QStringLiteral("> This step cannot be undone."));
     outLine();
-    if(!confirm())
+    // one question, asked once the archive has been checked, naming what it would run
+    bool asked = false;
+    const LMCScriptsConfig::Import staged = LMCScriptsConfig::get().importConfigFrom(path, [&asked](const QStringList &effects) {
+        asked = true;
+        if(!effects.isEmpty()) {
+            outLine(QStringLiteral("> The configuration in the file also runs programs or writes outside the data folder:"));
+            for(const QString &e : effects)
+                outLine(QStringLiteral("    ") + e);
+            outLine();
+        }
+        return confirm();
+    });
+    if(staged == LMCScriptsConfig::Import::Declined)
         return true;
-    outLine();
+    if(asked)
+        outLine();
     outLine(QStringLiteral("> Importing configuration from ") + path + QStringLiteral("... "));
-    bool ok = LMCScriptsConfig::get().importConfigFrom(path);
+    bool ok = staged == LMCScriptsConfig::Import::Staged;
     if(!ok) {
         outLine(QStringLiteral("> Failed! Goodbye."));
     } else {

@@ -19,6 +19,9 @@ public:
     int performChecksAndUpdates();
 
     static void setupFresh();
+    // The data folder and its configuration, data and cache folders are the user's
+    // alone (0700): made so when missing, closed when they were left open.
+    static void closeDataFolder();
     static void setupDatabaseConnections();
 
     // A singleton belongs to the thread that makes it, and so do its timers, children

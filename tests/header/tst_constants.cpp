@@ -66,8 +66,8 @@ private Q_SLOTS:
 
     void propertiesAndSignals() {
         const QMetaObject &mo = LMCConstants::staticMetaObject;
-        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 121);
-        QCOMPARE(ownSignals(mo), 121);
+        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 122);
+        QCOMPARE(ownSignals(mo), 122);
         for(int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
             const QMetaProperty p = mo.property(i);
             QVERIFY2(p.hasNotifySignal(), p.name());
@@ -351,6 +351,15 @@ private Q_SLOTS:
         hub.setSettingUpdate({"interfaceLanguage", "de"});
         QCOMPARE(c.startupHaveSettingUpdate(), QStringList({"interfaceLanguage", "de"}));
         QCOMPARE(update.count(), 1);
+
+        // a request with the same problem as the last is told again
+        QSignalSpy problem(&c, &LMCConstants::startupFileProblemChanged);
+        hub.setFileProblem("The file /a.jpg does not exist");
+        hub.setFileProblem("The file /a.jpg does not exist");
+        QCOMPARE(problem.count(), 2);
+        QCOMPARE(c.startupFileProblem(), QString("The file /a.jpg does not exist"));
+        QCOMPARE(LMCConstants().startupFileProblem(), QString("The file /a.jpg does not exist"));
+        hub.setFileProblem(QString());
 
         hub.setStartInTray(true);
         QCOMPARE(c.startupStartInTray(), true);

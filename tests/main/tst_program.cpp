@@ -1,13 +1,80 @@
 #include "../helpers/lmc_testmain.h"
 #include "../helpers/lmc_testprogram.h"
+#include "../helpers/lmc_testsql.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace {
+
+// A picture of w x h pixels of one grey, Adam7-interlaced: a few MB on disk, seconds
+// to decode. Written row by row, never held whole.
+bool writeSlowPng(const QString &path, int w, int h) {
+    QFile f(path);
+    if(!f.open(QIODevice::WriteOnly))
+        return false;
+    auto chunk = [&f](const char *type, const QByteArray &data) {
+        QByteArray out(4, 0);
+        qToBigEndian<quint32>(quint32(data.size()), out.data());
+        const QByteArray body = QByteArray(type, 4) + data;
+        out += body;
+        QByteArray crc(4, 0);
+        qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))), crc.data());
+        return f.write(out + crc) == out.size() + 4;
+    };
+    QByteArray header(13, 0);
+    qToBigEndian<quint32>(quint32(w), header.data());
+    qToBigEndian<quint32>(quint32(h), header.data() + 4);
+    header[8] = 8;  // bits per sample
+    header[9] = 2;  // RGB
+    header[12] = 1; // Adam7
+    bool ok = f.write("\x89PNG\r\n\x1a\n", 8) == 8 && chunk("IHDR", header);
+
+    z_stream z{};
+    ok = ok && deflateInit(&z, 1) == Z_OK;
+    QByteArray out(1 << 20, Qt::Uninitialized);
+    auto feed = [&](const QByteArray *row) {
+        z.next_in = row ? reinterpret_cast<Bytef *>(const_cast<char *>(row->constData())) : nullptr;
+        z.avail_in = row ? uInt(row->size()) : 0;
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(out.data());
+            z.avail_out = uInt(out.size());
+            deflate(&z, row ? Z_NO_FLUSH : Z_FINISH);
+            const int n = int(out.size()) - int(z.avail_out);
+            if(n > 0)
+                ok = ok && chunk("IDAT", out.left(n));
+        } while(ok && z.avail_out == 0);
+    };
+    const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    for(const auto &p : passes) {
+        const int pw = (w - p[0] + p[2] - 1) / p[2];
+        const int ph = (h - p[1] + p[3] - 1) / p[3];
+        if(pw <= 0 || ph <= 0)
+            continue;
+        // filter byte 0, then the pixels
+        QByteArray row(1 + 3 * pw, char(0x80));
+        row[0] = 0;
+        for(int y = 0; ok && y < ph; ++y)
+            feed(&row);
+    }
+    feed(nullptr);
+    deflateEnd(&z);
+    return ok && chunk("IEND", {});
+}
+
+} // namespace
 
 // The built program as a user runs it from a shell: no display, a fresh data folder.
 class TestProgram : public QObject {
@@ -20,6 +87,35 @@ class TestProgram : public QObject {
 
     using Run = LMCProgramRun;
     Run run(const QStringList &args, const QByteArray &input = QByteArray()) { return lmcRunProgram(env(), args, input); }
+
+    // reads the running program's standard error into `log` until it holds `text`
+    static bool waitForLog(QProcess &p, QString &log, const QString &text, int ms = 30000) {
+        QElapsedTimer since;
+        since.start();
+        while(!log.contains(text) && since.elapsed() < ms && p.state() == QProcess::Running) {
+            p.waitForReadyRead(100);
+            log += QString::fromLocal8Bit(p.readAllStandardError());
+        }
+        return log.contains(text);
+    }
+
+    // ends the running program by a second start and keeps the rest of its log
+    void quit(QProcess &p, QString &log) {
+        QCOMPARE(run({"--quit"}).code, 0);
+        if(!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+        log += QString::fromLocal8Bit(p.readAllStandardError());
+    }
+
+    static QStringList warningsNaming(const QString &log, const QString &path) {
+        QStringList lines;
+        for(const QString &line : log.split('\n'))
+            if((line.contains("[W]") || line.contains("[C]")) && line.contains(path))
+                lines << line;
+        return lines;
+    }
 
 private Q_SLOTS:
 
@@ -114,6 +210,51 @@ private Q_SLOTS:
         }
     }
 
+    // A setting sent by a later start reaches the running viewer's settings and is
+    // stored; a name or a form it cannot use is refused with a warning naming it.
+    void lateSettingReachesTheRunningInstance() {
+        QDir(m_data).removeRecursively();
+        const QString photo = m_tmp.path() + "/late.png";
+        QImage(4, 4, QImage::Format_RGB32).save(photo);
+
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", photo});
+        QVERIFY(first.waitForStarted());
+        QString log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("stage 2: extensions"), 30000);
+
+        const QString userDb = m_data + "/config/usersettings.db";
+        const QString statusInfo = "SELECT value FROM interface WHERE name='StatusInfoShow'";
+        QCOMPARE(lmcSqlRows(userDb, statusInfo), LMCSqlRows());
+
+        const Run second = run({"--setting", "interfaceStatusInfoShow:0"});
+        QCOMPARE(second.code, 0);
+        QVERIFY2(second.out.contains("Running instance of Lumento detected, connecting to existing instance."), qPrintable(second.out));
+        // stored after the settings' commit delay
+        QTRY_COMPARE_WITH_TIMEOUT(lmcSqlRows(userDb, statusInfo), (LMCSqlRows{{"0"}}), 10000);
+
+        const Run unknown = run({"--setting", "interfaceNoSuchThing:1"});
+        QCOMPARE(unknown.code, 0);
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError()))
+                                     .contains("Unable to apply the setting interfaceNoSuchThing: there is no setting of that name"),
+                                 10000);
+        const Run badValue = run({"--setting", "interfaceStatusInfoShow:yes"});
+        QCOMPARE(badValue.code, 0);
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError()))
+                                     .contains("Unable to apply the setting interfaceStatusInfoShow: the value 'yes' cannot be used"),
+                                 10000);
+        // the sender cannot tell name and value apart: it says so itself
+        const Run twoColons = run({"--setting", "interfaceStatusInfoPosition:a:b"});
+        QCOMPARE(twoColons.code, 0);
+        QVERIFY2(twoColons.err.contains("Unable to use the setting 'interfaceStatusInfoPosition:a:b'"), qPrintable(twoColons.err));
+        QCOMPARE(lmcSqlRows(userDb, statusInfo), (LMCSqlRows{{"0"}}));
+
+        QCOMPARE(run({"--quit"}).code, 0);
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitCode(), 0);
+    }
+
     // A start with a file builds the interface in its stages; "--quit" from a second
     // process ends it cleanly and, with the setting on, remembers the image.
     void startWithFileThenQuit() {
@@ -142,6 +283,146 @@ private Q_SLOTS:
         QFile last(m_data + "/config/lastimageloaded");
         QVERIFY(last.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(last.readAll()), photo);
+    }
+
+    // A quit while an image takes seconds to decode ends the process at once: the
+    // decode is abandoned, and the last image is remembered all the same.
+    void quitDuringALongDecode() {
+        QDir(m_data).removeRecursively();
+        const QString slow = m_tmp.path() + "/slow.png";
+        QVERIFY(writeSlowPng(slow, 16000, 12000));
+        // remembered from the start: a setting from the command line comes only once
+        // the interface is complete
+        run({"--check-config"});
+        QVERIFY(lmcSqlExec(m_data + "/config/usersettings.db",
+                           {"INSERT INTO interface (name, value, datatype) VALUES ('RememberLastImage', '1', 'bool')"}));
+
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", slow});
+        QVERIFY(first.waitForStarted());
+        // the decode has begun and the folder is listed
+        QString log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("LMCImagePluginQt::loadImage")
+                                     && log.contains("stage 1:"),
+                                 30000);
+
+        QCOMPARE(run({"--quit"}).code, 0);
+        QElapsedTimer sinceQuit;
+        sinceQuit.start();
+        QVERIFY2(first.waitForFinished(2000), "still running 2 s after the quit");
+        qInfo() << "ended" << sinceQuit.elapsed() << "ms after the quit";
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        log += QString::fromLocal8Bit(first.readAllStandardError());
+        // the colour profile is applied once the picture is in
+        const QStringList finished = log.split('\n').filter("applyColorProfile").filter(slow);
+        QVERIFY2(finished.isEmpty(), qPrintable(finished.join('\n')));
+
+        QFile last(m_data + "/config/lastimageloaded");
+        QVERIFY2(last.open(QIODevice::ReadOnly), qPrintable(log));
+        QCOMPARE(QString::fromUtf8(last.readAll()), slow);
+        QFile::remove(slow);
+    }
+
+    // A path that cannot be shown, named at the first start, is said in one warning line
+    // (the interface shows the same text); the interface still comes up.
+    void unopenableStartupPath_data() {
+        QTest::addColumn<QString>("rel");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "no/such/photo.jpg" << "The file %1 does not exist";
+        QTest::newRow("document with its format off") << "doc.pdf" << "The format of the file %1 (";
+        QTest::newRow("folder without images") << "words" << "The folder %1 holds no files that can be shown";
+        QTest::newRow("no suffix, no image") << "words/notes" << "The file %1 is not of a format that can be shown";
+        QTest::newRow("unknown suffix, no image") << "words/a.txt" << "The file %1 is not of a format that can be shown";
+    }
+    void unopenableStartupPath() {
+        QFETCH(QString, rel);
+        QFETCH(QString, reason);
+        QDir(m_data).removeRecursively();
+        const QString path = m_tmp.path() + "/unopenable/" + rel;
+        QDir().mkpath(m_tmp.path() + "/unopenable/words");
+        for(const char *name : {"a.txt", "notes"}) {
+            QFile words(m_tmp.path() + "/unopenable/words/" + name);
+            QVERIFY(words.open(QIODevice::WriteOnly));
+            words.write("words\n");
+        }
+        {
+            QPdfWriter pdf(m_tmp.path() + "/unopenable/doc.pdf");
+            QPainter p(&pdf);
+            p.drawText(100, 100, "page");
+        }
+
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", path});
+        QVERIFY(first.waitForStarted());
+        QString log;
+        QVERIFY2(waitForLog(first, log, "stage 2: floating extensions"), qPrintable(log));
+        quit(first, log);
+        QCOMPARE(first.exitCode(), 0);
+
+        const QStringList warnings = warningsNaming(log, path);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains("Unable to open a path from the command line: " + reason.arg(path)), qPrintable(warnings.first()));
+    }
+
+    // A name that is not valid UTF-8, as a shell hands it over: refused naming it as
+    // the user sees it, not taken for a missing file.
+    void startupPathNotUtf8() {
+        QDir(m_data).removeRecursively();
+        const QByteArray folder = QFile::encodeName(m_tmp.path() + "/notutf8/");
+        QVERIFY(QDir().mkpath(m_tmp.path() + "/notutf8"));
+        const QByteArray name = folder + "b\xff\xfe.png";
+        QFile png;
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        QVERIFY(png.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(&png, "PNG"));
+        png.close();
+        const QString shown = QFile::decodeName(name);
+
+        // QProcess can only hand over valid names: the shell makes the bytes
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start("/bin/sh", {"-c", R"(exec "$0" --debug --skip-wizard "$1$(printf '\377\376').png")", LUMENTO_BINARY,
+                                QFile::decodeName(folder + "b")});
+        QVERIFY(first.waitForStarted());
+        QString log;
+        QVERIFY2(waitForLog(first, log, "stage 2: floating extensions"), qPrintable(log));
+        quit(first, log);
+        ::unlink(name.constData());
+        QCOMPARE(first.exitCode(), 0);
+
+        const QStringList warnings = warningsNaming(log, shown);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains("Unable to open a path from the command line: The name " + shown +
+                                           " is not valid UTF-8: the file cannot be opened"),
+                 qPrintable(warnings.first()));
+    }
+
+    // The running viewer says so for a path handed over by a second start, which
+    // itself ends as always.
+    void unopenablePathHandedOver() {
+        QDir(m_data).removeRecursively();
+        const QString missing = m_tmp.path() + "/not here.jpg";
+
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard"});
+        QVERIFY(first.waitForStarted());
+        QString log;
+        QVERIFY2(waitForLog(first, log, "stage 2: floating extensions"), qPrintable(log));
+
+        const Run second = run({missing});
+        QCOMPARE(second.code, 0);
+        QVERIFY(second.out.contains("Running instance of Lumento detected, connecting to existing instance."));
+        QVERIFY2(waitForLog(first, log, "Unable to open a path from the command line"), qPrintable(log));
+        quit(first, log);
+
+        const QStringList warnings = warningsNaming(log, missing);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains("The file " + missing + " does not exist"), qPrintable(warnings.first()));
     }
 
     // ImageMagick is ready, with its policy, before the image handler's plug-in asks it
@@ -174,5 +455,5 @@ private Q_SLOTS:
     }
 };
 
-LUMENTO_TEST_GUILESS_MAIN(TestProgram)
+LUMENTO_TEST_MAIN(TestProgram)
 #include "tst_program.moc"

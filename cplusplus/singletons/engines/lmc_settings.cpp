@@ -15,6 +15,8 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 const QString listSeparator = QStringLiteral(":://::");
@@ -108,6 +110,9 @@ LMCSettings::LMCSettings(QObject *parent) : QObject(parent) {
     for(const Setting &s : settings())
         connect(this, s.changed, this, [this, &s]() { saveChangedValue(QLatin1String(s.property), value(s)); });
     connect(&LMCNotifyCPP::get(), &LMCNotifyCPP::disableColorSpaceSupport, this, &LMCSettings::disableColorSpace);
+    // stored when the event loop ends: the teardown after it may be cut short
+    if(QCoreApplication::instance() != nullptr)
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &LMCSettings::commitDatabase);
 }
 
 LMCSettings::~LMCSettings() {
@@ -359,28 +364,45 @@ QStringList LMCSettings::updateFromCommandLine() {
         if(name != QLatin1String(s.property))
             continue;
 
-        const bool applied = std::visit(
-            [this, &text](auto member) {
+        // A value that does not read as the setting's type is refused: storing a
+        // zero in its place would change the setting to something nobody asked for.
+        QString problem;
+        std::visit(
+            [this, &text, &problem](auto member) {
                 using T = std::remove_reference_t<decltype(this->*member)>;
+                bool ok = true;
                 if constexpr(std::is_same_v<T, bool>) {
-                    this->*member = text.toInt() == 1;
+                    const int v = text.trimmed().toInt(&ok);
+                    if(ok && (v == 0 || v == 1))
+                        this->*member = v == 1;
+                    else
+                        problem = QStringLiteral("a switch takes 0 or 1");
                 } else if constexpr(std::is_same_v<T, int>) {
-                    this->*member = text.toInt();
+                    const int v = text.trimmed().toInt(&ok);
+                    if(ok)
+                        this->*member = v;
+                    else
+                        problem = QStringLiteral("not a whole number");
                 } else if constexpr(std::is_same_v<T, QString>) {
                     this->*member = text;
                 } else if constexpr(std::is_same_v<T, QStringList>) {
                     this->*member = text.split(listSeparator);
                 } else {
                     const QStringList parts = text.split(QLatin1Char(','));
-                    if(parts.length() != 2)
-                        return false;
-                    this->*member = T(parts[0].toInt(), parts[1].toInt());
+                    bool okA = false, okB = false;
+                    const double a = parts.length() == 2 ? parts[0].trimmed().toDouble(&okA) : 0;
+                    const double b = parts.length() == 2 ? parts[1].trimmed().toDouble(&okB) : 0;
+                    if(okA && okB && std::isfinite(a) && std::isfinite(b))
+                        this->*member = T(a, b);
+                    else
+                        problem = QStringLiteral("two numbers separated by a comma are needed");
                 }
-                return true;
             },
             s.member);
-        if(!applied)
+        if(!problem.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("Unable to apply the setting %1: the value '%2' cannot be used (%3)").arg(name, text, problem);
             return {};
+        }
 
         // also when unchanged: the value is stored either way
         Q_EMIT(this->*s.changed)();
@@ -388,5 +410,6 @@ QStringList LMCSettings::updateFromCommandLine() {
             return {name};
         return {};
     }
+    qWarning().noquote() << QStringLiteral("Unable to apply the setting %1: there is no setting of that name").arg(name);
     return {};
 }

@@ -169,14 +169,31 @@ QStringList LMCFileFolderModel::getAllFolders(const QString folder, const bool f
 /**************************************************************/
 // loading
 
-void LMCFileFolderModel::announceCountMainView(int n) {
+void LMCFileFolderModel::announceMainView(const QStringList &list, const QString &current, bool loaded) {
     LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
-    m_countMainView = 0;
-    mirror.setCountMainView(0);
-    Q_EMIT countMainViewChanged();
+    const int n = int(list.size());
+    const bool changed = list != m_entriesMainView;
+    if(n > 0) {
+        m_countMainView = 0;
+        mirror.setCountMainView(0);
+        Q_EMIT countMainViewChanged();
+    }
+    setEntriesMainViewInternal(list);
     m_countMainView = n;
     mirror.setCountMainView(n);
+    m_currentIndex = m_currentIndexNoDelay = int(list.indexOf(current));
+    m_currentFile = m_currentFileNoDelay = current;
+    mirror.setCurrentFile(current);
+    mirror.setCurrentIndex(m_currentIndex);
+    if(changed)
+        Q_EMIT entriesMainViewChanged();
     Q_EMIT countMainViewChanged();
+    if(loaded)
+        Q_EMIT newDataLoadedMainView();
+    Q_EMIT currentIndexChanged();
+    Q_EMIT currentFileChanged();
+    Q_EMIT currentIndexNoDelayChanged();
+    Q_EMIT currentFileNoDelayChanged();
 }
 
 void LMCFileFolderModel::setEntriesMainViewInternal(const QStringList &list) {
@@ -292,6 +309,16 @@ void LMCFileFolderModel::loadMainView(int startIndex) {
         r.folderError = folderProblem(r.folder);
         if(!r.folderError.isEmpty())
             qWarning().noquote() << "Unable to list the main view's folder:" << r.folderError;
+        // once a folder: the listing leaves them out, the user learns which ones
+        if(r.folderError.isEmpty() && r.folder != m_namesCheckedFolder) {
+            m_namesCheckedFolder = r.folder;
+            const QStringList names = LMCFolderLister::undecodableNames(r.folder);
+            if(!names.isEmpty())
+                Q_EMIT LMCNotifyCPP::get().showNotificationMessage(
+                    QCoreApplication::translate("filefoldermodel", "Files left out"),
+                    QCoreApplication::translate("filefoldermodel", "These names in %1 are not valid UTF-8 and cannot be opened: %2")
+                        .arg(r.folder, names.join(QStringLiteral(", "))));
+        }
         // a listing the cache holds costs a stat: no job for it
         QStringList cached;
         if(!r.options.includeFilesInSubFolders && r.folderError.isEmpty() &&
@@ -357,91 +384,54 @@ void LMCFileFolderModel::startMainViewJob(MainViewRequest r) {
 
 void LMCFileFolderModel::applyMainView(const MainViewRequest &r, const QStringList &list) {
 
-    LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
     using Kind = MainViewRequest::Kind;
 
-    bool showSomething = r.kind != Kind::Nothing;
-    if(r.kind == Kind::Virtual) {
-        setEntriesMainViewInternal(list);
-        m_countMainView = int(list.size());
-        mirror.setCountMainView(m_countMainView);
-        showSomething = !list.isEmpty() && !m_fileInFolderMainView.isEmpty();
-        setFolderError(QString());
-    }
+    const bool showSomething = r.kind == Kind::Virtual ? !list.isEmpty() && !m_fileInFolderMainView.isEmpty()
+                                                       : r.kind != Kind::Nothing;
 
     if(showSomething) {
-        const int clampedPage = list.isEmpty() ? -1 : std::clamp(r.pageFromPath, 0, int(list.size()) - 1);
+        // made current together with the list: the file asked for; of pages and
+        // members, the one asked for (the path names only their container)
+        QString current = m_fileInFolderMainView;
         switch(r.kind) {
         case Kind::Document:
+        case Kind::Archive: {
             setFolderError(QString());
-            setEntriesMainViewInternal(list);
-            m_countMainView = int(list.size());
-            setCurrentIndex(clampedPage);
-            qDebug() << "Found" << m_countMainView << "pages in document";
+            int start = r.startIndex;
+            if(start < 0 && !r.startEntry.isEmpty())
+                start = int(list.indexOf(r.startEntry));
+            if(start >= 0 && !list.isEmpty())
+                current = list.at(std::min(start, int(list.size()) - 1));
+            qDebug() << "Found" << list.size() << (r.kind == Kind::Document ? "pages in document" : "files in archive");
             break;
-        case Kind::Archive:
-            setFolderError(QString());
-            setEntriesMainViewInternal(list);
-            m_countMainView = int(list.size());
-            setCurrentIndex(clampedPage);
-            qDebug() << "Found" << m_countMainView << "files in archive";
-            break;
+        }
         case Kind::Folder:
             setFolderError(r.folderError);
-            setEntriesMainViewInternal(list);
-            m_countMainView = int(list.size());
-            qDebug() << "Found" << m_countMainView << "files";
+            qDebug() << "Found" << list.size() << "files";
             // unless another file of this folder was asked for meanwhile
             if(r.isFolder && !list.isEmpty() && m_fileInFolderMainView == r.path)
-                m_fileInFolderMainView = list.first();
+                m_fileInFolderMainView = current = list.first();
             break;
         default:
+            setFolderError(QString());
             break;
         }
 
         // an advanced sort of this folder takes over from here
-        if(!advancedSortAfterListing(r.kind != Kind::Folder)) {
+        advancedSortAfterListing(r.kind != Kind::Folder, list, current);
 
-            announceCountMainView(m_countMainView);
-
-            m_currentIndex = m_currentIndexNoDelay = int(m_entriesMainView.indexOf(m_fileInFolderMainView));
-            m_currentFile = m_currentFileNoDelay = m_fileInFolderMainView;
-            mirror.setCurrentFile(m_currentFile);
-            Q_EMIT newDataLoadedMainView();
-            Q_EMIT currentIndexChanged();
-            Q_EMIT currentFileChanged();
-            Q_EMIT currentIndexNoDelayChanged();
-            Q_EMIT currentFileNoDelayChanged();
-        }
+        // a page or member raises its flags as after a step to it
+        if((r.kind == Kind::Document || r.kind == Kind::Archive) && m_currentIndex >= 0)
+            m_currentIndexTimer->start();
 
     } else {
         qDebug() << "No file in main view -> nothing here";
         setFolderError(QString());
-        setEntriesMainViewInternal({});
         resetWatcher(m_mainViewWatcher, QString());
-        m_countMainView = 0;
-        mirror.setCountMainView(0);
-        m_currentFile = m_currentFileNoDelay = QString();
-        mirror.setCurrentFile(QString());
-        m_currentIndex = m_currentIndexNoDelay = -1;
-        Q_EMIT newDataLoadedMainView();
-        Q_EMIT countMainViewChanged();
-        Q_EMIT currentFileChanged();
-        Q_EMIT currentIndexChanged();
-        Q_EMIT currentFileNoDelayChanged();
-        Q_EMIT currentIndexNoDelayChanged();
+        announceMainView({}, QString());
     }
 
     setFirstFolderMainViewLoaded(true);
-
-    // pages and members: the page asked for (or the member shown before) once they are in
-    if(showSomething && (r.kind == Kind::Document || r.kind == Kind::Archive) && m_countMainView > 0) {
-        int start = r.startIndex;
-        if(start < 0 && !r.startEntry.isEmpty())
-            start = int(m_entriesMainView.indexOf(r.startEntry));
-        if(start >= 0)
-            setCurrentIndex(std::min(start, m_countMainView - 1));
-    }
     finishLeavingViewerMode();
 
     m_mainViewPending = false;
@@ -608,15 +598,14 @@ void LMCFileFolderModel::resetModel() {
     m_fileDialogWatcher = makeWatcher(false);
     m_mainViewWatcher = makeWatcher(true);
 
-    setEntriesMainViewInternal({});
     setFileInFolderMainView(QString());
-    m_countMainView = 0;
-    LMCFileFolderModelCPP::get().setCountMainView(0);
     m_readDocumentOnly = m_readArchiveOnly = false;
     m_includeFilesInSubFolders = false;
-    setEntriesMainViewInternal({});
     m_cache->resetData();
-    setCurrentIndex(-1);
+    const bool hadIndex = m_currentIndex != -1;
+    announceMainView({}, QString(), false);
+    if(hadIndex)
+        m_currentIndexTimer->start();
     // a listing still running for the folder shown before must not bring it back
     // (the setter above supersedes it only when a file was shown)
     beginMainViewRequest();
@@ -629,10 +618,22 @@ void LMCFileFolderModel::setFileInFolderMainView(QString val) {
     if(val == m_fileInFolderMainView)
         return;
     if(!m_fileInFolderMainView.isEmpty() && !val.isEmpty() && QFileInfo(m_fileInFolderMainView).absoluteDir() == QFileInfo(val).absoluteDir()) {
+        const int index = int(m_entriesMainView.indexOf(val));
+        // A file of this folder that the list does not hold yet (one restored from the
+        // trash, one written meanwhile) comes with a listing made now: an index outside
+        // the list until the watcher's reload would show it as no entry at all.
+        if(index < 0 && QFileInfo::exists(val)) {
+            m_cache->dropFolder(QFileInfo(val).absolutePath());
+            m_fileInFolderMainView = val;
+            Q_EMIT fileInFolderMainViewChanged();
+            m_mainViewReloadTimer->stop();
+            loadDataMainView();
+            return;
+        }
         LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
         m_currentFile = val;
         mirror.setCurrentFile(val);
-        m_currentIndex = m_currentIndexNoDelay = int(m_entriesMainView.indexOf(val));
+        m_currentIndex = m_currentIndexNoDelay = index;
         mirror.setCurrentIndex(m_currentIndex);
         m_currentFileNoDelay = val;
         m_fileInFolderMainView = val;

@@ -291,9 +291,12 @@ private:
     void startReloadTimers();
     void updateFilterCurrentlyActive();
     void setEntriesMainViewInternal(const QStringList &list);
-    // The count passes through 0, each step signalled, so a view rebuilds even when the
-    // number of entries stays the same.
-    void announceCountMainView(int n);
+    // Makes list the main view's entries with current the current file, and tells the
+    // readers: the count passes through 0 (so a view rebuilds even when the number of
+    // entries stays the same), and the list's signal (only when the list is another)
+    // and the count's come once list, count, index and file all hold their new values.
+    // loaded: a load landed, with newDataLoadedMainView.
+    void announceMainView(const QStringList &list, const QString &current, bool loaded = true);
     void setFolderError(const QString &val);
 
     // shared with the listing jobs, which look up and save from the pool
@@ -309,6 +312,8 @@ private:
     QTimer *m_leftViewerModeTimer = nullptr;
 
     QString m_fileInFolderMainView;
+    // the last main-view folder checked for names that cannot be listed
+    QString m_namesCheckedFolder;
     QString m_folderFileDialog;
     bool m_firstFolderMainViewLoaded = false;
     bool m_folderFileDialogExists = false;
@@ -378,9 +383,9 @@ private:
     void advancedSortStop();
     void advancedSortProgress();
     void advancedSortApply(const std::shared_ptr<AdvancedSortJob> &job);
-    bool advancedSortReusable(const QString &criteria, bool ascending) const;
+    bool advancedSortReusable(const QString &criteria, bool ascending, const QStringList &entries) const;
     void advancedSortBeforeLoad();
-    bool advancedSortAfterListing(bool notAFolder);
+    void advancedSortAfterListing(bool notAFolder, const QStringList &list, const QString &current);
     void advancedSortShutdown();
     std::shared_ptr<AdvancedSortJob> m_advancedSortJob;
     std::unique_ptr<QThreadPool> m_advancedSortPool;

@@ -178,22 +178,8 @@ private:
         if(m_tried)
             return m_image.get() != nullptr;
         m_tried = true;
-        LMCExiv2::initialise();
-        try {
-            m_image = Exiv2::ImageFactory::open(QFile::encodeName(m_path).toStdString());
-            if(m_image.get() != nullptr)
-                m_image->readMetadata();
-        } catch(const Exiv2::AnyError &e) {
-            m_image.reset();
-            // a file of a type Exiv2 does not know is no fault of the file
-            if(e.code() == Exiv2::kerFileContainsUnknownImageType)
-                qDebug() << "ERROR reading exiv data (caught exception):" << e.what();
-            else
-                qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
-        } catch(const std::exception &e) {
-            m_image.reset();
-            qWarning() << "ERROR reading exiv data (caught exception):" << e.what();
-        }
+        // the shared opener keeps videos and other files away from parsers that may never return
+        m_image = LMCExiv2::openWithMetadata(m_path);
         return m_image.get() != nullptr;
     }
 
@@ -298,10 +284,8 @@ void LMCFileFolderModel::advancedSortMainView(QString advSortCriteria, bool advS
     advancedSortStop();
     m_advancedSortInterruptedFolder.clear();
 
-    if(advancedSortReusable(advSortCriteria, advSortAscending)) {
-        announceCountMainView(int(m_advancedSortResult.size()));
-        setEntriesMainViewInternal(m_advancedSortResult);
-        Q_EMIT newDataLoadedMainView();
+    if(advancedSortReusable(advSortCriteria, advSortAscending, m_entriesMainView)) {
+        announceMainView(m_advancedSortResult, m_currentFile);
         Q_EMIT advancedSortingComplete();
         return;
     }
@@ -400,7 +384,8 @@ void LMCFileFolderModel::advancedSortProgress() {
     Q_EMIT advancedSortDoneChanged();
 }
 
-bool LMCFileFolderModel::advancedSortReusable(const QString &criteria, bool ascending) const {
+// entries: the list the result would replace
+bool LMCFileFolderModel::advancedSortReusable(const QString &criteria, bool ascending, const QStringList &entries) const {
     if(m_advancedSortFolder.isEmpty())
         return false;
     const QFileInfo info(m_fileInFolderMainView);
@@ -409,7 +394,7 @@ bool LMCFileFolderModel::advancedSortReusable(const QString &criteria, bool asce
     if(info.lastModified().toMSecsSinceEpoch() != m_advancedSortFileTime)
         return false;
     // a file added or removed meanwhile makes the old result wrong
-    const QStringList now = plainOrder(m_entriesMainView);
+    const QStringList now = plainOrder(entries);
     return now == m_advancedSortOutput || now == m_advancedSortInput;
 }
 
@@ -448,16 +433,8 @@ void LMCFileFolderModel::advancedSortApply(const std::shared_ptr<AdvancedSortJob
         result << entry.second;
 
     m_advancedSortResult = result;
-
-    announceCountMainView(int(result.size()));
-
-    m_currentIndex = m_currentIndexNoDelay = int(result.indexOf(m_currentFile));
-    setEntriesMainViewInternal(result);
-
-    Q_EMIT currentIndexChanged();
-    Q_EMIT currentIndexNoDelayChanged();
-    Q_EMIT newDataLoadedMainView();
-    Q_EMIT entriesMainViewChanged();
+    // the current file keeps its place in the new order
+    announceMainView(result, m_currentFile);
     Q_EMIT advancedSortingComplete();
 
     const QFileInfo info(m_fileInFolderMainView);
@@ -480,23 +457,30 @@ void LMCFileFolderModel::advancedSortBeforeLoad() {
 }
 
 // A load that lands in the folder sorted last (or in the one whose sort it cut
-// short) sorts it again with the stored choices; true when the remembered result
-// answered at once and the load has nothing left to announce.
-bool LMCFileFolderModel::advancedSortAfterListing(bool notAFolder) {
+// short) shows the remembered order while that still holds for the listing, at once;
+// else the listing, which the stored choices then sort again. Any other load shows
+// its listing.
+void LMCFileFolderModel::advancedSortAfterListing(bool notAFolder, const QStringList &list, const QString &current) {
     const QString folder = QFileInfo(m_fileInFolderMainView).absolutePath();
     const bool again = !notAFolder && !m_fileInFolderMainView.isEmpty() &&
                        (folder == m_advancedSortFolder || folder == m_advancedSortInterruptedFolder);
     m_advancedSortInterruptedFolder.clear();
     if(!again) {
         m_advancedSortFolder.clear();
-        return false;
+        announceMainView(list, current);
+        return;
     }
     const LMCSettingsCPP &s = LMCSettingsCPP::get();
     const QString criteria = s.getImageviewAdvancedSortCriteria();
     const bool ascending = s.getImageviewAdvancedSortAscending();
-    const bool reuse = advancedSortReusable(criteria, ascending);
+    if(advancedSortReusable(criteria, ascending, list)) {
+        announceMainView(m_advancedSortResult, current);
+        Q_EMIT advancedSortingComplete();
+        return;
+    }
+    // the readers never hold a list with files gone or without files come meanwhile
+    announceMainView(list, current);
     advancedSortMainView(criteria, ascending, s.getImageviewAdvancedSortQuality(), s.getImageviewAdvancedSortDateCriteria());
-    return reuse;
 }
 
 void LMCFileFolderModel::advancedSortShutdown() {

@@ -378,42 +378,87 @@ private Q_SLOTS:
         QTRY_COMPARE(committed("imageview").value("Margin"), QString("9|int"));
     }
 
+    // The update as it arrives from the command line: applied and stored like a change
+    // made in the interface, or refused with a warning naming the setting.
     void updateFromCommandLine_data() {
         QTest::addColumn<QStringList>("update");
         QTest::addColumn<QString>("property");
         QTest::addColumn<QVariant>("expected");
-        QTest::addColumn<bool>("emitted");
+        QTest::addColumn<QString>("stored"); // committed row, empty when refused
         QTest::addColumn<QStringList>("result");
-        QTest::newRow("language") << QStringList{"interfaceLanguage", "de"} << "interfaceLanguage" << QVariant("de") << true
-                                  << QStringList{"interfaceLanguage"};
-        QTest::newRow("int") << QStringList{"imageviewCache", "1024"} << "imageviewCache" << QVariant(1024) << true << QStringList();
-        QTest::newRow("same value still emits") << QStringList{"imageviewCache", "512"} << "imageviewCache" << QVariant(512) << true << QStringList();
-        QTest::newRow("bool 1") << QStringList{"interfaceWindowDecoration", "1"} << "interfaceWindowDecoration" << QVariant(true) << true << QStringList();
-        QTest::newRow("bool 2") << QStringList{"interfaceWindowDecoration", "2"} << "interfaceWindowDecoration" << QVariant(false) << true << QStringList();
-        QTest::newRow("bool word") << QStringList{"interfaceWindowDecoration", "true"} << "interfaceWindowDecoration" << QVariant(false) << true << QStringList();
-        QTest::newRow("wrong case") << QStringList{"ImageviewCache", "1"} << "imageviewCache" << QVariant(512) << false << QStringList();
-        QTest::newRow("no table") << QStringList{"Cache", "1"} << "imageviewCache" << QVariant(512) << false << QStringList();
-        QTest::newRow("point") << QStringList{"metadataElementPosition", "100,200"} << "metadataElementPosition" << QVariant(QPointF(100, 200)) << true << QStringList();
-        QTest::newRow("point fraction") << QStringList{"metadataElementPosition", "10.5,20"} << "metadataElementPosition" << QVariant(QPointF(0, 20)) << true << QStringList();
-        QTest::newRow("point one part") << QStringList{"metadataElementPosition", "100"} << "metadataElementPosition" << QVariant(QPointF(100, 100)) << false << QStringList();
-        QTest::newRow("size") << QStringList{"mainmenuElementSize", "400,700"} << "mainmenuElementSize" << QVariant(QSizeF(400, 700)) << true << QStringList();
-        QTest::newRow("list empty") << QStringList{"thumbnailsExcludeFolders", ""} << "thumbnailsExcludeFolders" << QVariant(QStringList{""}) << true << QStringList();
-        QTest::newRow("three entries") << QStringList{"imageviewCache", "1", "x"} << "imageviewCache" << QVariant(512) << false << QStringList();
-        QTest::newRow("empty") << QStringList() << "imageviewCache" << QVariant(512) << false << QStringList();
+        QTest::addColumn<QString>("warning");
+        const QString noSetting = "Unable to apply the setting %1: there is no setting of that name";
+        const QString badValue = "Unable to apply the setting %1: the value '%2' cannot be used";
+        QTest::newRow("language") << QStringList{"interfaceLanguage", "de"} << "interfaceLanguage" << QVariant("de") << "de|string"
+                                  << QStringList{"interfaceLanguage"} << "";
+        QTest::newRow("int") << QStringList{"imageviewCache", "1024"} << "imageviewCache" << QVariant(1024) << "1024|int" << QStringList() << "";
+        QTest::newRow("negative int") << QStringList{"imageviewZoomMin", "-3"} << "imageviewZoomMin" << QVariant(-3) << "-3|int" << QStringList() << "";
+        QTest::newRow("same value still stored") << QStringList{"imageviewCache", "512"} << "imageviewCache" << QVariant(512) << "512|int"
+                                                 << QStringList() << "";
+        QTest::newRow("int not a number") << QStringList{"imageviewCache", "lots"} << "imageviewCache" << QVariant(512) << ""
+                                          << QStringList() << badValue.arg("imageviewCache", "lots");
+        QTest::newRow("int with a fraction") << QStringList{"imageviewCache", "10.5"} << "imageviewCache" << QVariant(512) << ""
+                                             << QStringList() << badValue.arg("imageviewCache", "10.5");
+        QTest::newRow("int empty") << QStringList{"imageviewCache", ""} << "imageviewCache" << QVariant(512) << "" << QStringList()
+                                   << badValue.arg("imageviewCache", "");
+        QTest::newRow("bool 1") << QStringList{"interfaceWindowDecoration", "1"} << "interfaceWindowDecoration" << QVariant(true) << "1|bool"
+                                << QStringList() << "";
+        QTest::newRow("bool 0") << QStringList{"interfaceStatusInfoShow", "0"} << "interfaceStatusInfoShow" << QVariant(false) << "0|bool"
+                                << QStringList() << "";
+        QTest::newRow("bool 2") << QStringList{"interfaceWindowDecoration", "2"} << "interfaceWindowDecoration" << QVariant(true) << ""
+                                << QStringList() << badValue.arg("interfaceWindowDecoration", "2");
+        QTest::newRow("bool word") << QStringList{"interfaceStatusInfoShow", "false"} << "interfaceStatusInfoShow" << QVariant(true) << ""
+                                   << QStringList() << badValue.arg("interfaceStatusInfoShow", "false");
+        QTest::newRow("string") << QStringList{"interfaceStatusInfoPosition", "center"} << "interfaceStatusInfoPosition" << QVariant("center")
+                                << "center|string" << QStringList() << "";
+        QTest::newRow("wrong case") << QStringList{"ImageviewCache", "1"} << "imageviewCache" << QVariant(512) << "" << QStringList()
+                                    << noSetting.arg("ImageviewCache");
+        QTest::newRow("no table") << QStringList{"Cache", "1"} << "imageviewCache" << QVariant(512) << "" << QStringList() << noSetting.arg("Cache");
+        QTest::newRow("point") << QStringList{"metadataElementPosition", "100,200"} << "metadataElementPosition" << QVariant(QPointF(100, 200))
+                               << "100,200|point" << QStringList() << "";
+        QTest::newRow("point fraction") << QStringList{"metadataElementPosition", "10.5,20"} << "metadataElementPosition"
+                                        << QVariant(QPointF(10.5, 20)) << "10.5,20|point" << QStringList() << "";
+        QTest::newRow("point one part") << QStringList{"metadataElementPosition", "100"} << "metadataElementPosition" << QVariant(QPointF(100, 100))
+                                        << "" << QStringList() << badValue.arg("metadataElementPosition", "100");
+        QTest::newRow("point three parts") << QStringList{"metadataElementPosition", "1,2,3"} << "metadataElementPosition"
+                                           << QVariant(QPointF(100, 100)) << "" << QStringList() << badValue.arg("metadataElementPosition", "1,2,3");
+        QTest::newRow("point not numbers") << QStringList{"metadataElementPosition", "a,b"} << "metadataElementPosition"
+                                           << QVariant(QPointF(100, 100)) << "" << QStringList() << badValue.arg("metadataElementPosition", "a,b");
+        QTest::newRow("size") << QStringList{"mainmenuElementSize", "400,700"} << "mainmenuElementSize" << QVariant(QSizeF(400, 700))
+                              << "400,700|size" << QStringList() << "";
+        QTest::newRow("list of one") << QStringList{"thumbnailsExcludeFolders", "/pics/private"} << "thumbnailsExcludeFolders"
+                                     << QVariant(QStringList{"/pics/private"}) << "/pics/private|list" << QStringList() << "";
+        QTest::newRow("list empty") << QStringList{"thumbnailsExcludeFolders", ""} << "thumbnailsExcludeFolders" << QVariant(QStringList{""})
+                                    << "|list" << QStringList() << "";
+        // not a pending update at all: nothing to say
+        QTest::newRow("three entries") << QStringList{"imageviewCache", "1", "x"} << "imageviewCache" << QVariant(512) << "" << QStringList() << "";
+        QTest::newRow("empty") << QStringList() << "imageviewCache" << QVariant(512) << "" << QStringList() << "";
     }
     void updateFromCommandLine() {
         QFETCH(QStringList, update);
         QFETCH(QString, property);
         QFETCH(QVariant, expected);
-        QFETCH(bool, emitted);
+        QFETCH(QString, stored);
         QFETCH(QStringList, result);
+        QFETCH(QString, warning);
+        const LMCSettings::Setting *setting = nullptr;
+        for(const LMCSettings::Setting &s : LMCSettings::settings())
+            if(property == QLatin1String(s.property))
+                setting = &s;
+        QVERIFY(setting);
+
         LMCSettings s;
+        s.commitDatabase();
         const QMetaProperty p = s.metaObject()->property(s.metaObject()->indexOfProperty(qPrintable(property)));
         QSignalSpy spy(&s, p.notifySignal());
         LMCNotifyCPP::get().setSettingUpdate(update);
+        if(!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + QRegularExpression::escape(warning)));
         QCOMPARE(s.updateFromCommandLine(), result);
         QCOMPARE(p.read(&s), expected);
-        QCOMPARE(spy.count(), emitted ? 1 : 0);
+        QCOMPARE(spy.count(), stored.isEmpty() ? 0 : 1);
+        s.commitDatabase();
+        QCOMPARE(committed(QLatin1String(setting->table)).value(QLatin1String(setting->row)), stored);
         LMCNotifyCPP::get().setSettingUpdate({});
     }
 

@@ -18,6 +18,7 @@
 
 #include <functional>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 class TestFileFolderModel : public QObject {
@@ -435,6 +436,27 @@ private Q_SLOTS:
         QCOMPARE(note.count(), title.isEmpty() ? 0 : 1);
         if(!title.isEmpty())
             QCOMPARE(note.first().first().toString(), title);
+    }
+
+    // Names the listing cannot give a path for are said once a folder, named as the
+    // user sees them; the images beside them are listed.
+    void namesNotUtf8() {
+        const QString a = make("notutf8/a.jpg");
+        const QByteArray bad = QFile::encodeName(m_tmp.filePath("notutf8/")) + "b\xff\xfe.jpg";
+        const int fd = ::open(bad.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        LMCFileFolderModel m;
+        QSignalSpy note(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
+        load(m, a);
+        QCOMPARE(m.getCountMainView(), 1);
+        QCOMPARE(note.count(), 1);
+        QCOMPARE(note.first().at(1).toString(), "These names in " + m_tmp.filePath("notutf8") +
+                                                    " are not valid UTF-8 and cannot be opened: " +
+                                                    QFile::decodeName("b\xff\xfe.jpg"));
+        reload(m);
+        QCOMPARE(note.count(), 1);
+        ::unlink(bad.constData());
     }
 
     void removeEntry_data() {

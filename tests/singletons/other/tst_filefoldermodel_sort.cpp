@@ -228,7 +228,8 @@ private Q_SLOTS:
         QCOMPARE(names(m.getEntriesMainView()), expected);
         QCOMPARE(m.getCountMainView(), int(expected.size()));
         QCOMPARE(LMCFileFolderModelCPP::get().getEntriesMainView(), m.getEntriesMainView());
-        QCOMPARE(changed.count(), 1);
+        // the list's signal where the order made another list
+        QCOMPARE(changed.count(), expected.isEmpty() ? 0 : 1);
         QVERIFY(!m.isAdvancedSortRunning());
         // the current file keeps its place in the new order
         if(!expected.isEmpty())

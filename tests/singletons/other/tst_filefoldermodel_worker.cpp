@@ -1,10 +1,13 @@
+#include "../../helpers/lmc_testarchive.h"
 #include "../../helpers/lmc_testmain.h"
 #include "../../helpers/lmc_testmirror.h"
 #include "singletons/other/lmc_filefoldermodel.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
+#include "singletons/scripts/lmc_scriptsfilemanagement.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -62,10 +65,39 @@ class TestFileFolderModelWorker : public QObject {
         return dir;
     }
 
-    // what a load of a listed folder sends, after the model's own change of the file
-    const QStringList loaded{"countMainViewChanged",       "countMainViewChanged",   "newDataLoadedMainView",
-                             "currentIndexChanged",        "currentFileChanged",     "currentIndexNoDelayChanged",
-                             "currentFileNoDelayChanged"};
+    QString makePng(const QString &rel) {
+        const QString path = m_tmp.filePath(rel);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(Qt::gray);
+        img.save(path, "PNG");
+        return path;
+    }
+
+    // what a load of a listed folder sends, after the model's own change of the file;
+    // the list's own signal only where the list is another
+    const QStringList loadedSame{"countMainViewChanged",       "countMainViewChanged",     "newDataLoadedMainView",
+                                 "currentIndexChanged",        "currentFileChanged",       "currentIndexNoDelayChanged",
+                                 "currentFileNoDelayChanged"};
+    const QStringList loaded{"countMainViewChanged",       "entriesMainViewChanged", "countMainViewChanged",
+                             "newDataLoadedMainView",      "currentIndexChanged",    "currentFileChanged",
+                             "currentIndexNoDelayChanged", "currentFileNoDelayChanged"};
+
+    // shows the file and waits for its listing to land
+    static bool show(LMCFileFolderModel &m, const QString &file) {
+        QSignalSpy landed(&m, &LMCFileFolderModel::newDataLoadedMainView);
+        m.setFileInFolderMainView(file);
+        m.forceReloadMainView();
+        return !landed.isEmpty() || landed.wait(5000);
+    }
+
+    // the last name of a path; of a page or member, its own name
+    static QStringList names(const QStringList &paths) {
+        QStringList r;
+        for(const QString &p : paths)
+            r << (p.contains("::") ? p.left(p.indexOf("::")) : QFileInfo(p).fileName());
+        return r;
+    }
 
     static void settle(LMCFileFolderModel &m) {
         QVERIFY(m.waitForListingJobs(20000));
@@ -102,7 +134,7 @@ private Q_SLOTS:
 
         log.names.clear();
         m.forceReloadMainView();
-        QCOMPARE(log.names, loaded);
+        QCOMPARE(log.names, loadedSame);
         QCOMPARE(m.getCurrentIndex(), 1);
     }
 
@@ -192,6 +224,151 @@ private Q_SLOTS:
             QCOMPARE(m.getCurrentFile(), big + "/b7.jpg");
         }
         LMCTestMirror::set("imageview", "SortImagesAscending", "1");
+    }
+
+    // Every new list reaches its readers by its change signal, once, and whoever reads
+    // on that signal (or on the count's) finds the list, its count and the mirror's
+    // list agreeing with what the model ends with. A list equal to the last one has
+    // no signal of its own.
+    void announcesEveryListing_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("signalled");
+        const QStringList abc{"a.png", "b.png", "c.png"};
+        const QStringList cba{"c.png", "b.png", "a.png"};
+        QTest::newRow("first load") << "load" << abc << 1;
+        QTest::newRow("change of folder") << "folder" << QStringList{"x.png", "y.png"} << 1;
+        QTest::newRow("same folder again") << "reload" << abc << 0;
+        QTest::newRow("deletion beside the current file") << "delete" << QStringList{"b.png", "c.png"} << 1;
+        QTest::newRow("advanced sort") << "sort" << cba << 1;
+        QTest::newRow("advanced sort reused") << "sort again" << cba << 0;
+        QTest::newRow("reload of the sorted folder") << "sorted reload" << cba << 0;
+        QTest::newRow("sorted folder, file added") << "sorted add" << QStringList{"d.png", "c.png", "b.png", "a.png"} << 2;
+        QTest::newRow("archive") << "archive" << QStringList{"m1.png", "m2.png"} << 1;
+        QTest::newRow("nothing to show") << "empty" << QStringList{} << 1;
+        QTest::newRow("reset") << "reset" << QStringList{} << 1;
+    }
+    void announcesEveryListing() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, expected);
+        QFETCH(int, signalled);
+        // by index, descending: the listing reversed (the pictures carry no dates)
+        LMCTestMirror::set("imageview", "AdvancedSortCriteria", "exifdate");
+        LMCTestMirror::set("imageview", "AdvancedSortAscending", "0");
+        LMCTestMirror::set("imageview", "AdvancedSortDateCriteria", "exiforiginal");
+        const QString dir = m_tmp.filePath("listings/" + action);
+        for(const char *n : {"a.png", "b.png", "c.png"})
+            makePng("listings/" + action + "/" + n);
+        const auto sort = [](LMCFileFolderModel &m) {
+            QSignalSpy complete(&m, &LMCFileFolderModel::advancedSortingComplete);
+            m.advancedSortMainView("exifdate", false, "medium", {"exiforiginal"});
+            return !complete.isEmpty() || complete.wait(10000);
+        };
+
+        LMCFileFolderModel m;
+        if(action != "load")
+            QVERIFY(show(m, dir + "/b.png"));
+        if(action.startsWith("sort") && action != "sort")
+            QVERIFY(sort(m));
+        settle(m);
+
+        struct Seen {
+            QStringList entries, mirror;
+            int count;
+        };
+        QList<Seen> onList, onCount;
+        connect(&m, &LMCFileFolderModel::entriesMainViewChanged, this, [&]() {
+            onList << Seen{m.getEntriesMainView(), LMCFileFolderModelCPP::get().getEntriesMainView(), m.getCountMainView()};
+        });
+        connect(&m, &LMCFileFolderModel::countMainViewChanged, this, [&]() {
+            onCount << Seen{m.getEntriesMainView(), LMCFileFolderModelCPP::get().getEntriesMainView(), m.getCountMainView()};
+        });
+        QSignalSpy landed(&m, &LMCFileFolderModel::newDataLoadedMainView);
+        QSignalSpy sorted(&m, &LMCFileFolderModel::advancedSortingComplete);
+
+        if(action == "load") {
+            QVERIFY(show(m, dir + "/b.png"));
+        } else if(action == "folder") {
+            makePng("listings/other/x.png");
+            makePng("listings/other/y.png");
+            QVERIFY(show(m, m_tmp.filePath("listings/other/x.png")));
+        } else if(action == "reload" || action == "sorted reload") {
+            m.forceReloadMainView();
+        } else if(action == "delete") {
+            QVERIFY(QFile::remove(dir + "/a.png"));
+            QVERIFY(landed.wait(3000));
+        } else if(action == "sort" || action == "sort again") {
+            QVERIFY(sort(m));
+        } else if(action == "sorted add") {
+            // the remembered order no longer holds: the listing, then its sorted order
+            // (the picture comes in by one rename: one change of the folder)
+            QVERIFY(QFile::rename(makePng("listings/d.png"), dir + "/d.png"));
+            QTRY_COMPARE_WITH_TIMEOUT(sorted.count(), 1, 10000);
+        } else if(action == "archive") {
+            const QString cbz = dir + "/comic.cbz";
+            QVERIFY(lmcTestWriteArchive(cbz, "zip", nullptr, {{"m2.png", "2"}, {"m1.png", "1"}}));
+            m.enableViewerMode(cbz, 0);
+            QTRY_COMPARE(landed.count(), 1);
+        } else if(action == "empty") {
+            m.setFileInFolderMainView(QString());
+            m.forceReloadMainView();
+        } else if(action == "reset") {
+            m.resetModel();
+            // and the empty load the reset schedules
+            QVERIFY(landed.wait(3000));
+        }
+        settle(m);
+
+        QCOMPARE(names(m.getEntriesMainView()), expected);
+        QCOMPARE(m.getCountMainView(), int(expected.size()));
+        QCOMPARE(onList.size(), signalled);
+        for(const Seen &s : onList) {
+            QCOMPARE(s.count, int(s.entries.size()));
+            QCOMPARE(s.mirror, s.entries);
+        }
+        if(signalled > 0)
+            QCOMPARE(onList.last().entries, m.getEntriesMainView());
+        // a count, once it is not 0, is that of the list then in place
+        for(const Seen &s : onCount) {
+            if(s.count > 0)
+                QCOMPARE(s.count, int(s.entries.size()));
+        }
+        if(!expected.isEmpty()) {
+            QVERIFY(m.getCurrentIndex() >= 0);
+            QCOMPARE(m.getEntriesMainView().value(m.getCurrentIndex()), m.getCurrentFile());
+        }
+        LMCTestMirror::set("imageview", "AdvancedSortCriteria", "resolution");
+        LMCTestMirror::set("imageview", "AdvancedSortAscending", "1");
+        LMCTestMirror::set("imageview", "AdvancedSortDateCriteria", "exiforiginal:://::exifdigital:://::filecreation:://::filemodification");
+    }
+
+    // Undoing a move to the trash shows the restored file at once, at its place in the
+    // list, and never an index outside the list on the way.
+    void undoShowsRestoredFile() {
+        qputenv("XDG_DATA_HOME", m_tmp.filePath("xdg/data").toUtf8());
+        for(const char *n : {"undo/a.jpg", "undo/b.jpg", "undo/c.jpg", "undo/d.jpg", "undo/e.jpg"})
+            make(n);
+        const QString c = m_tmp.filePath("undo/c.jpg");
+        LMCFileFolderModel m;
+        QVERIFY(show(m, c));
+        QCOMPARE(m.getCurrentIndex(), 2);
+        LMCScriptsFileManagement &files = LMCScriptsFileManagement::get();
+        // as the shortcut does: the file goes, then the view moves to its neighbour
+        QVERIFY(files.moveFileToTrash(c));
+        m.removeEntryMainView(2);
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("undo/d.jpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(m.getCountMainView(), 4, 3000);
+        settle(m);
+
+        QList<int> indices;
+        connect(&m, &LMCFileFolderModel::currentIndexNoDelayChanged, this, [&]() { indices << m.getCurrentIndexNoDelay(); });
+        QCOMPARE(files.undoLastAction("trash"), QString("File restored from Trash"));
+        settle(m);
+        QCOMPARE(m.getCurrentFile(), c);
+        QCOMPARE(m.getCurrentIndex(), 2);
+        QCOMPARE(m.getCountMainView(), 5);
+        QCOMPARE(LMCFileFolderModelCPP::get().getCurrentIndex(), 2);
+        QVERIFY2(!indices.contains(-1), qPrintable(QString::number(indices.size())));
     }
 
     // The model goes while its job lists: the job neither reaches it nor keeps the
