@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <exiv2/exiv2.hpp>
@@ -79,6 +80,12 @@ LMCLocation::LMCLocation(QObject *parent) : QObject(parent) {
 
     // the metadata reader announces the position of every geotagged image it shows
     connect(&LMCNotifyCPP::get(), &LMCNotifyCPP::storeLocationToDatabase, this, &LMCLocation::storeLocation);
+    // stored when the event loop ends: the teardown after it may be cut short
+    if(QCoreApplication::instance() != nullptr)
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this]() {
+            m_commitTimer->stop();
+            commit();
+        });
 
     // Taken without opening: opening first would leave SQLite's empty file, without
     // the table, where the template belongs.

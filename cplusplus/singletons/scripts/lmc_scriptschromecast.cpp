@@ -12,10 +12,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-LMCScriptsChromeCast::LMCScriptsChromeCast() : QObject(nullptr), m_dir(QDir::tempPath() + QStringLiteral("/lumento-cast-XXXXXX")) {
-    if(!m_dir.isValid())
-        qWarning() << "LMCScriptsChromeCast: no private temporary folder, casting not available:" << m_dir.errorString();
-    m_server.setServedFile(picturePath());
+LMCScriptsChromeCast::LMCScriptsChromeCast() : QObject(nullptr) {
 
     // the device list is read from the whole output once the script has ended: a
     // device's two lines may arrive in separate chunks
@@ -57,14 +54,26 @@ QString LMCScriptsChromeCast::interpreter() {
     return qEnvironmentVariable("LUMENTO_CHROMECAST_PYTHON", QStringLiteral("/usr/bin/python3"));
 }
 
-QString LMCScriptsChromeCast::picturePath() const {
-    return m_dir.isValid() ? m_dir.filePath(QStringLiteral("lumentochromecast.jpg")) : QString();
+QTemporaryDir *LMCScriptsChromeCast::castDir() {
+    if(!m_dir) {
+        m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/lumento-cast-XXXXXX"));
+        if(!m_dir->isValid())
+            qWarning() << "LMCScriptsChromeCast: no private temporary folder, casting not available:" << m_dir->errorString();
+        m_server.setServedFile(picturePath());
+    }
+    return m_dir->isValid() ? m_dir.get() : nullptr;
+}
+
+QString LMCScriptsChromeCast::picturePath() {
+    QTemporaryDir *dir = castDir();
+    return dir ? dir->filePath(QStringLiteral("lumentochromecast.jpg")) : QString();
 }
 
 QString LMCScriptsChromeCast::prepareScript(const QString &name) {
-    if(!m_dir.isValid())
+    QTemporaryDir *dir = castDir();
+    if(!dir)
         return QString();
-    const QString target = m_dir.filePath(name);
+    const QString target = dir->filePath(name);
     if(QFile::exists(target)) {
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::remove(target);

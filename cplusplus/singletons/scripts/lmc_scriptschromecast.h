@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
+#include <memory>
+
 // Casts the current image to a device on the local network. The device's protocol is
 // spoken by three small Python scripts of ours (discovery, cast, disconnect); the
 // picture goes to the device through our own local server, at a URL that holds a
@@ -69,7 +71,9 @@ private:
     void setInDiscovery(bool val);
     // a fresh copy of the script in the private folder, "" when that fails
     QString prepareScript(const QString &name);
-    QString picturePath() const;
+    QString picturePath();
+    // the private folder of the cast picture and scripts, made when first needed
+    QTemporaryDir *castDir();
     static QString chooseLocalIP();
 
     QProcess m_procDiscovery;
@@ -87,5 +91,5 @@ private:
     int m_localPort = 0;
     QString m_localIP;
 
-    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_dir;
 };

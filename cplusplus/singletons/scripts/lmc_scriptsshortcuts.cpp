@@ -12,26 +12,36 @@
 
 namespace {
 
-// Splits the argument template at single spaces, keeping empty parts; a
-// backslash followed by a space keeps that space (and the backslash) inside
-// the argument.
+// Splits the argument template at spaces; a backslash followed by a space
+// keeps that space inside the argument. Runs of spaces give no empty arguments.
 QStringList splitArguments(const QString &args) {
     QStringList parts;
     QString cur;
+    bool inArgument = false;
     for(int i = 0; i < args.length(); ++i) {
         const QChar c = args.at(i);
         if(c == QLatin1Char('\\') && i + 1 < args.length() && args.at(i + 1) == QLatin1Char(' ')) {
-            cur += QLatin1String("\\ ");
+            cur += QLatin1Char(' ');
+            inArgument = true;
             ++i;
         } else if(c == QLatin1Char(' ')) {
-            parts.append(cur);
+            if(inArgument)
+                parts.append(cur);
             cur.clear();
+            inArgument = false;
         } else {
             cur += c;
+            inArgument = true;
         }
     }
-    parts.append(cur);
+    if(inArgument)
+        parts.append(cur);
     return parts;
+}
+
+// A file name that starts an argument must not be read as an option.
+QString notAnOption(const QString &path) {
+    return path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
 }
 
 // Replaces %f, %u and %d in one left-to-right pass: text that came from the
@@ -42,18 +52,9 @@ QString substitute(const QString &part, const QString &file, const QString &name
     for(int i = 0; i < part.length(); ++i) {
         if(part.at(i) == QLatin1Char('%') && i + 1 < part.length()) {
             const QChar n = part.at(i + 1);
-            if(n == QLatin1Char('f')) {
-                ret += file;
-                ++i;
-                continue;
-            }
-            if(n == QLatin1Char('u')) {
-                ret += name;
-                ++i;
-                continue;
-            }
-            if(n == QLatin1Char('d')) {
-                ret += dir;
+            const QString *with = n == QLatin1Char('f') ? &file : n == QLatin1Char('u') ? &name : n == QLatin1Char('d') ? &dir : nullptr;
+            if(with) {
+                ret += ret.isEmpty() ? notAnOption(*with) : *with;
                 ++i;
                 continue;
             }

@@ -143,6 +143,20 @@ exit 0
 
     void init() { QFile::remove(file("calls")); }
 
+    // first: a start that never casts leaves no folder in the temporary folder
+    void noFolderBeforeCasting() {
+        const QByteArray old = qgetenv("TMPDIR");
+        const QString tmp = m_tmp.filePath("tmp");
+        QVERIFY(QDir().mkpath(tmp));
+        qputenv("TMPDIR", tmp.toUtf8());
+        LMCScriptsChromeCast::get();
+        const QStringList made = QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        qputenv("TMPDIR", old);
+        if(old.isEmpty())
+            qunsetenv("TMPDIR");
+        QCOMPARE(made, QStringList());
+    }
+
     // The list comes from whole lines of the whole output, as pairs of name and
     // address; discovery ends with the script, also when it fails.
     void discovery_data() {

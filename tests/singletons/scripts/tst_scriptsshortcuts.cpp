@@ -186,9 +186,15 @@ private Q_SLOTS:
         QTest::newRow("whole path") << "%f" << QStringList{file} << "";
         QTest::newRow("name and folder") << "-n %u --in=%d" << QStringList{"-n", "100%done %u %d.jpg", "--in=" + dir} << "";
         QTest::newRow("inside text") << "--file=%f!" << QStringList{"--file=" + file + "!"} << "";
-        QTest::newRow("escaped space") << "-t name\\ with\\ space" << QStringList{"-t", "name\\ with\\ space"} << "";
-        QTest::newRow("two spaces") << "a  b" << QStringList{"a", "", "b"} << "";
-        QTest::newRow("empty") << "" << QStringList{""} << "";
+        QTest::newRow("escaped space") << "-t name\\ with\\ space" << QStringList{"-t", "name with space"} << "";
+        QTest::newRow("escaped space alone") << "\\ " << QStringList{" "} << "";
+        QTest::newRow("two spaces") << "a  b" << QStringList{"a", "b"} << "";
+        QTest::newRow("spaces around") << "  a " << QStringList{"a"} << "";
+        QTest::newRow("empty") << "" << QStringList{} << "";
+        QTest::newRow("only spaces") << "   " << QStringList{} << "";
+        // a file whose name looks like an option arrives as a file
+        QTest::newRow("dash name") << "%u --name=%u %d/%u" << QStringList{"./-x.png", "--name=-x.png", dir + "/-x.png"} << dir + "/-x.png";
+        QTest::newRow("dash relative path") << "%f" << QStringList{"./-x.png"} << "-x.png";
         QTest::newRow("shell text stays text") << "$(touch x) ;|&" << QStringList{"$(touch", "x)", ";|&"} << "";
         // a document page or archive member: the program gets the file that holds it
         QTest::newRow("document page") << "%f %u %d" << QStringList{file, "100%done %u %d.jpg", dir} << "3::PDF::" + file;
@@ -208,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(m_tmp.path() + "/bin dir"));
         QFile f(script);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n{ echo \"$#\"; printf '%s\\n' \"$@\"; } > \"$0.tmp\" && mv \"$0.tmp\" '");
+        f.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$0.tmp\" && mv \"$0.tmp\" '");
         f.write(out.toUtf8());
         f.write("'\n");
         f.close();
