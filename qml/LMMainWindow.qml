@@ -44,23 +44,26 @@ ApplicationWindow {
               ? LMCScriptsFilesPaths.getFilename(LMCFileFolderModel.currentFile) + " | Lumento"
               : "Lumento")
 
-    function computeAvailableWidth() {
-        LMCConstants.availableWidth = width - ((isIntegrated && LMCSettings.metadataSideBar) ? LMCSettings.metadataSideBarWidth : 0)
+    // The area the interface is laid out in follows the window's own size, whenever and
+    // however often it changes. The integrated menu bar and footer take their heights
+    // off here once they exist.
+    Binding {
+        target: LMCConstants
+        property: "availableWidth"
+        value: toplevel.width - ((toplevel.isIntegrated && LMCSettings.metadataSideBar) ? LMCSettings.metadataSideBarWidth : 0)
     }
-
-    // The integrated menu bar and footer take their heights off here once they exist.
-    function computeAvailableHeight() {
-        LMCConstants.availableHeight = height
+    Binding {
+        target: LMCConstants
+        property: "availableHeight"
+        value: toplevel.height
     }
 
     onWidthChanged: {
-        computeAvailableWidth()
         LMCConstants.mainWindowBeingResized = true
         resetResizing.restart()
         storeWindowGeometry.restart()
     }
     onHeightChanged: {
-        computeAvailableHeight()
         LMCConstants.mainWindowBeingResized = true
         resetResizing.restart()
         storeWindowGeometry.restart()
@@ -205,8 +208,6 @@ ApplicationWindow {
 
         if (screen)
             LMCConstants.currentScreenModelName = screen.name
-        computeAvailableWidth()
-        computeAvailableHeight()
 
         if (LMCConstants.startupFilePath !== "") {
             if (LMCConstants.startupFileIsFolder)
@@ -343,15 +344,13 @@ ApplicationWindow {
         function onWindowTitleOverride(title) {
             toplevel.titleOverride = title
         }
-        // Without a window manager that takes the request the window follows the
-        // pointer itself while the button is held.
+        // The windowing system takes over once the pointer is dragged; without a
+        // window manager that takes it the window follows the pointer itself.
         function onWindowStartSystemMove() {
-            if (!toplevel.startSystemMove())
-                windowdragger.startMove()
+            windowdragger.startMove()
         }
         function onWindowStartSystemResize(edge) {
-            if (!toplevel.startSystemResize(edge))
-                windowdragger.startResize(edge)
+            windowdragger.startResize(edge)
         }
         function onLumentoQuit() {
             toplevel.quitFromCommand()
@@ -368,20 +367,6 @@ ApplicationWindow {
                 toplevel.visibility = Window.FullScreen
             else
                 toplevel.visibility = LMCConstants.windowMaxAndNotWindowed ? Window.Maximized : Window.Windowed
-        }
-    }
-
-    Connections {
-        target: LMCSettings
-        enabled: toplevel.isIntegrated
-        function onMetadataSideBarWidthChanged() {
-            toplevel.computeAvailableWidth()
-        }
-        function onMetadataSideBarChanged() {
-            toplevel.computeAvailableWidth()
-        }
-        function onInterfaceStatusInfoShowChanged() {
-            toplevel.computeAvailableHeight()
         }
     }
 

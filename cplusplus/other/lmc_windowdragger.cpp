@@ -4,59 +4,146 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
-LMCWindowDragger::LMCWindowDragger(QObject *parent) : QObject(parent) {
-    m_maximizeCheck.setSingleShot(true);
-    m_maximizeCheck.setInterval(MaximizeWaitMs);
-    connect(&m_maximizeCheck, &QTimer::timeout, this, &LMCWindowDragger::maximizeIfNobodyDid);
-}
+LMCWindowDragger::LMCWindowDragger(QObject *parent) : QObject(parent) {}
 
 LMCWindowDragger::~LMCWindowDragger() {
-    stop();
+    setWindow(nullptr);
 }
 
 void LMCWindowDragger::setWindow(QWindow *w) {
     if(w == m_window)
         return;
     stop();
-    if(m_window)
+    if(m_window) {
         disconnect(m_window, nullptr, this, nullptr);
+        m_window->removeEventFilter(this);
+    }
     m_window = w;
     m_selfMaximized = false;
-    m_maximizeCheck.stop();
+    m_restorePending = false;
     if(m_window) {
+        m_window->installEventFilter(this);
         connect(m_window, &QWindow::windowStateChanged, this, &LMCWindowDragger::windowStateChanged);
         if(m_window->windowState() == Qt::WindowMaximized)
-            m_maximizeCheck.start();
+            maximizeIfNobodyDoes();
     }
     Q_EMIT windowChanged();
 }
 
 void LMCWindowDragger::windowStateChanged(Qt::WindowState state) {
     if(state == Qt::WindowMaximized) {
-        m_maximizeCheck.start();
+        maximizeIfNobodyDoes();
         return;
     }
-    m_maximizeCheck.stop();
     if(!m_selfMaximized)
         return;
+    // minimised or full screen: the windowing system has the geometry now
+    if(state != Qt::WindowNoState) {
+        m_selfMaximized = false;
+        return;
+    }
+    // A state that the windowing system reports (a manager writing its own state list
+    // when it maps the window) comes with a spontaneous event right after this signal;
+    // only the program's own request gets the old geometry back.
+    m_restorePending = true;
+    QMetaObject::invokeMethod(this, &LMCWindowDragger::restoreIfAsked, Qt::QueuedConnection);
+}
+
+void LMCWindowDragger::restoreIfAsked() {
+    if(!m_restorePending)
+        return;
+    m_restorePending = false;
     m_selfMaximized = false;
-    if(state == Qt::WindowNoState && m_window)
+    // a window that its manager has placed elsewhere meanwhile stays where it is
+    if(m_window && m_window->geometry() == m_maximizedGeometry)
         m_window->setGeometry(m_normalGeometry);
 }
 
-void LMCWindowDragger::maximizeIfNobodyDid() {
-    if(!m_window || m_window->windowState() != Qt::WindowMaximized || !m_window->screen())
+void LMCWindowDragger::maximizeIfNobodyDoes() {
+    if(!m_window || m_selfMaximized || !m_window->screen() || windowManagerMaximizes())
         return;
     const QRect area = m_window->screen()->availableGeometry();
-    // a window manager's maximised window fills the area with or without its frame
-    if(m_window->frameGeometry().size() == area.size() || m_window->geometry().size() == area.size())
-        return;
-    m_normalGeometry = m_window->geometry();
+    // one that fills the area already (its maximised state was lost) keeps the geometry to go back to
+    if(m_window->geometry() != area || !m_normalGeometry.isValid())
+        m_normalGeometry = m_window->geometry();
+    m_maximizedGeometry = area;
     m_selfMaximized = true;
     m_window->setGeometry(area);
+}
+
+namespace {
+
+// The window that a property of type WINDOW on `win` names, or XCB_WINDOW_NONE; also
+// XCB_WINDOW_NONE when `win` is gone (a stale hint left by a window manager that ended).
+xcb_window_t windowProperty(xcb_connection_t *c, xcb_window_t win, xcb_atom_t atom) {
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, win, atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t named = XCB_WINDOW_NONE;
+    if(reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        std::memcpy(&named, xcb_get_property_value(reply), sizeof(named));
+    std::free(reply);
+    return named;
+}
+
+// XCB_ATOM_NONE when no client has named it yet
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name) {
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
+}
+
+} // namespace
+
+bool LMCWindowDragger::windowManagerMaximizes() {
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // elsewhere the windowing system itself maximises
+    if(!x11 || !x11->connection())
+        return true;
+    xcb_connection_t *c = x11->connection();
+    if(!windowManagerRunsOn(c))
+        return false;
+    // and announces the two maximised states among the hints it supports
+    const xcb_atom_t supported = internAtom(c, "_NET_SUPPORTED");
+    const xcb_atom_t vert = internAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horz = internAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    bool hasVert = false, hasHorz = false;
+    for(auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem > 0; xcb_screen_next(&it)) {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, it.data->root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+        if(reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+            const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+            for(int i = 0; i < count; ++i) {
+                hasVert = hasVert || atoms[i] == vert;
+                hasHorz = hasHorz || atoms[i] == horz;
+            }
+        }
+        std::free(reply);
+    }
+    return hasVert && hasHorz;
+}
+
+bool LMCWindowDragger::windowManagerRunsOn(xcb_connection_t *c) {
+    const xcb_atom_t atom = internAtom(c, "_NET_SUPPORTING_WM_CHECK");
+    if(atom == XCB_ATOM_NONE)
+        return false;
+    // a manager names a window of its own on the root, and that window names itself
+    for(auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem > 0; xcb_screen_next(&it)) {
+        const xcb_window_t check = windowProperty(c, it.data->root, atom);
+        if(check != XCB_WINDOW_NONE && windowProperty(c, check, atom) == check)
+            return true;
+    }
+    return false;
 }
 
 bool LMCWindowDragger::startMove() {
@@ -73,9 +160,8 @@ bool LMCWindowDragger::startAt(int edges, QPoint globalPos) {
         return false;
     }
     const bool wasActive = active();
-    if(!wasActive)
-        m_window->installEventFilter(this);
     m_edges = edges & (Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    m_following = false;
     m_startPointer = globalPos;
     // the frame's position is the one the window is moved by
     m_startGeometry = QRect(m_window->position(), m_window->size());
@@ -87,9 +173,8 @@ bool LMCWindowDragger::startAt(int edges, QPoint globalPos) {
 void LMCWindowDragger::stop() {
     if(!active())
         return;
-    if(m_window)
-        m_window->removeEventFilter(this);
     m_edges = NotActive;
+    m_following = false;
     Q_EMIT activeChanged();
 }
 
@@ -111,8 +196,14 @@ QRect LMCWindowDragger::geometryFor(const QRect &start, int edges, QPoint delta,
 }
 
 bool LMCWindowDragger::eventFilter(QObject *obj, QEvent *ev) {
-    if(obj != m_window || !active())
+    if(obj != m_window)
         return QObject::eventFilter(obj, ev);
+    if(ev->type() == QEvent::WindowStateChange && ev->spontaneous()) {
+        m_restorePending = false;
+        return false;
+    }
+    if(!active())
+        return false;
     if(ev->type() == QEvent::MouseButtonRelease) {
         stop();
         return false;
@@ -126,10 +217,25 @@ bool LMCWindowDragger::eventFilter(QObject *obj, QEvent *ev) {
         return false;
     }
     const QPoint delta = me->globalPosition().toPoint() - m_startPointer;
+    if(!m_following) {
+        if(delta.manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+            return false;
+        if(handToWindowSystem()) {
+            stop();
+            return false;
+        }
+        m_following = true;
+    }
     const QRect geo = geometryFor(m_startGeometry, m_edges, delta, m_window->minimumSize());
     if(m_edges == MoveOnly)
         m_window->setPosition(geo.topLeft());
     else
         m_window->setGeometry(geo);
     return false;
+}
+
+bool LMCWindowDragger::handToWindowSystem() {
+    if(m_edges == MoveOnly)
+        return m_window->startSystemMove();
+    return m_window->startSystemResize(Qt::Edges(m_edges));
 }

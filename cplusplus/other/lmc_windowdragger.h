@@ -4,16 +4,27 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-#include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
-// Moves or resizes a window by the pointer where the windowing system cannot: with
-// no window manager, or one that ignores interactive move requests, the system move
-// and resize calls of QWindow answer false. From a start on, the window follows the
-// pointer's global position until the button is released. Such a system does not
-// maximise either: a window asked to be maximised that keeps its size is given the
-// screen's available area here, and its old geometry back when it is restored.
+struct xcb_connection_t;
+
+// Moves or resizes a window by the pointer, and maximises it where nothing else does.
+//
+// A move or resize asked for on a press waits until the pointer has travelled the drag
+// distance with the button held. A click or a double click so never hands the pointer
+// to the window manager, which would keep the release and the next press for itself
+// (openbox ends its move on them, and the double click never arrives). Past the
+// distance the windowing system is asked to take over; where it cannot (no window
+// manager, or one that ignores move requests) the window follows the pointer's global
+// position itself until the button is released.
+//
+// Without a window manager that maximises (none, or matchbox) a window asked to be
+// maximised is given the screen's available area here, and its old geometry back when
+// the program restores it. A manager that maximises is left to do it, however late it
+// answers; and a state that a manager writes itself never resizes the window here: a
+// window resized while matchbox was placing it kept its content laid out at the old
+// size.
 class LMCWindowDragger : public QObject {
 
     Q_OBJECT
@@ -28,6 +39,7 @@ public:
 
     QWindow *window() const { return m_window; }
     void setWindow(QWindow *w);
+    // from the press until the button is released
     bool active() const { return m_edges != NotActive; }
 
     // From the pointer's current global position; false without a window.
@@ -41,8 +53,11 @@ public:
     // The geometry for a pointer moved by delta from where the drag began.
     static QRect geometryFor(const QRect &start, int edges, QPoint delta, QSize minimum);
 
-    // How long a window manager may take to maximise before the window does it itself.
-    static constexpr int MaximizeWaitMs = 250;
+    // False on X11 without a window manager that announces the maximised states among
+    // the hints it supports on the root window.
+    static bool windowManagerMaximizes();
+    // Whether a window manager has announced itself on the root window.
+    static bool windowManagerRunsOn(xcb_connection_t *connection);
 
     static constexpr int MoveOnly = 0;
     static constexpr int NotActive = -1;
@@ -56,13 +71,18 @@ protected:
 
 private:
     void windowStateChanged(Qt::WindowState state);
-    void maximizeIfNobodyDid();
+    void maximizeIfNobodyDoes();
+    void restoreIfAsked();
+    bool handToWindowSystem();
 
     QPointer<QWindow> m_window;
-    QTimer m_maximizeCheck;
     bool m_selfMaximized = false;
+    bool m_restorePending = false;
     QRect m_normalGeometry;
+    QRect m_maximizedGeometry;
     int m_edges = NotActive;
+    // the window follows the pointer here, not in the windowing system
+    bool m_following = false;
     QPoint m_startPointer;
     QRect m_startGeometry;
 };

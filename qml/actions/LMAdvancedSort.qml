@@ -380,28 +380,31 @@ LMTemplate {
                     }
                 }
             }
-        },
-
-        LMWorking {
-            id: working
-            objectName: "working"
-
-            LMText {
-                id: progress
-                objectName: "progress"
-                anchors.centerIn: parent
-                font.weight: LMCLook.fontWeightBold
-                text: LMCFileFolderModel.advancedSortDone + "/" + LMCFileFolderModel.countMainView
-            }
-
-            LMButton {
-                id: workingcancel
-                objectName: "workingcancel"
-                x: (working.width - width) / 2
-                y: (working.height - height) / 2 + 200
-                text: genericStringCancel
-                onClicked: advancedsort_top.cancelSorting()
-            }
         }
     ]
+
+    // Over the whole pop-up, its title and button rows included: while a sort runs
+    // no click reaches the frame's buttons; the overlay's own button cancels.
+    LMWorking {
+        id: working
+        objectName: "working"
+        parent: advancedsort_top.frameArea !== null ? advancedsort_top.frameArea : advancedsort_top
+
+        LMText {
+            id: progress
+            objectName: "progress"
+            anchors.centerIn: parent
+            font.weight: LMCLook.fontWeightBold
+            text: LMCFileFolderModel.advancedSortDone + "/" + LMCFileFolderModel.countMainView
+        }
+
+        LMButton {
+            id: workingcancel
+            objectName: "workingcancel"
+            x: (working.width - width) / 2
+            y: (working.height - height) / 2 + 200
+            text: genericStringCancel
+            onClicked: advancedsort_top.cancelSorting()
+        }
+    }
 }

@@ -17,21 +17,23 @@ CheckBox {
 
     Component.onCompleted: _defaultChecked = checked
 
+    // The drawings read their own palette, which is the program's: the control's own
+    // can be the style's fixed one (inside pop-ups, or made in the background).
     indicator: Rectangle {
         x: control.leftPadding
         y: (control.height - height) / 2
         implicitWidth: 16
         implicitHeight: 16
         radius: 4
-        color: control.palette.base
+        color: palette.base
         border.width: 1
-        border.color: control.checked ? control.palette.highlight : control.palette.disabled.text
+        border.color: control.checked ? palette.highlight : palette.disabled.text
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
             visible: control.checked
-            color: control.palette.highlight
+            color: palette.highlight
             opacity: 0.3
         }
 
@@ -41,7 +43,7 @@ CheckBox {
             onPaint: {
                 const ctx = getContext("2d")
                 ctx.reset()
-                ctx.strokeStyle = control.palette.text
+                ctx.strokeStyle = palette.text
                 ctx.lineWidth = 2
                 ctx.beginPath()
                 ctx.moveTo(0.2 * width, 0.55 * height)
@@ -57,7 +59,7 @@ CheckBox {
             onPaint: {
                 const ctx = getContext("2d")
                 ctx.reset()
-                ctx.strokeStyle = control.palette.text
+                ctx.strokeStyle = palette.text
                 ctx.lineWidth = 2
                 ctx.lineCap = "round"
                 ctx.beginPath()
@@ -73,7 +75,7 @@ CheckBox {
         // labels also name extensions and files
         textFormat: Text.PlainText
         font: control.font
-        color: control.palette.text
+        color: palette.text
         elide: control.elide
         verticalAlignment: Text.AlignVCenter
         leftPadding: control.indicator.width + control.spacing

@@ -13,17 +13,20 @@ Menu {
     leftPadding: 1
     rightPadding: 1
     bottomPadding: 1
+    // kept inside the window, sub-menus too, whatever the style's default
+    margins: 0
 
     delegate: LMMenuItem {
         moveToRightABit: true
     }
 
+    // the rectangle's own palette is the program's; the menu's can be the style's
     background: Rectangle {
         implicitWidth: 250
         implicitHeight: 40
-        color: control.palette.base
+        color: palette.base
         radius: 2
         border.width: 1
-        border.color: control.palette.disabled.text
+        border.color: palette.disabled.text
     }
 }

@@ -26,6 +26,8 @@ MenuItem {
     spacing: 0
     font.weight: LMCLook.fontWeightNormal
 
+    // The drawings read their own palette, which is the program's: the control's own
+    // can be the style's fixed one (menus made in the background, pop-ups).
     contentItem: Text {
         id: txt
         height: control._h
@@ -36,7 +38,7 @@ MenuItem {
                              : (LMCConstants.altKeyPressed ? LMF.parseMenuString(control.text) : control.text.replace("&", ""))
         textFormat: (control.markup || LMCConstants.altKeyPressed) ? Text.StyledText : Text.PlainText
         font: control.font
-        color: control.palette.text
+        color: palette.text
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: control.elide
@@ -72,16 +74,16 @@ MenuItem {
             width: control._h / 2
             height: width
             visible: control.iconSource === ""
-            color: control.palette.base
+            color: palette.base
             border.width: 1
-            border.color: control.checked ? control.palette.highlight : control.palette.disabled.text
+            border.color: control.checked ? palette.highlight : palette.disabled.text
             radius: control.checkableLikeRadioButton ? width / 2 : 4
 
             Rectangle {
                 anchors.fill: parent
                 radius: parent.radius
                 visible: control.checked
-                color: control.palette.highlight
+                color: palette.highlight
                 opacity: 0.3
             }
 
@@ -90,7 +92,7 @@ MenuItem {
                 anchors.margins: 4
                 radius: width / 2
                 visible: control.checked && control.checkableLikeRadioButton
-                color: control.palette.text
+                color: palette.text
             }
 
             Canvas {
@@ -99,7 +101,7 @@ MenuItem {
                 onPaint: {
                     const ctx = getContext("2d")
                     ctx.reset()
-                    ctx.strokeStyle = control.palette.text
+                    ctx.strokeStyle = palette.text
                     ctx.lineWidth = 2
                     ctx.beginPath()
                     ctx.moveTo(0.2 * width, 0.55 * height)

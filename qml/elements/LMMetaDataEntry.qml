@@ -55,6 +55,8 @@ Row {
             hoverEnabled: true
             enabled: !meta_top.fadeout
             text: enabled ? meta_top.tooltip : ""
+            // above the value the first row's tip would lie on the star rating and read as its own
+            tooltipBelow: true
             cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
             onClicked: (mouse) => {
                 if (meta_top.signalClicks)

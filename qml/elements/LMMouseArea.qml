@@ -10,6 +10,8 @@ MouseArea {
     property alias tooltip: ttip.text
     property alias delay: ttip.delay
     property Item tooltipReference: null
+    // the tip under the area instead of above it
+    property bool tooltipBelow: false
     property bool hovered: false
     property int doubleClickThreshold: 0
     // how long the pointer rests before the tip is asked for; the tip adds its own delay
@@ -76,7 +78,7 @@ MouseArea {
     LMToolTip {
         id: ttip
         x: tooltip_top.tooltipReference ? tooltip_top._referencedX() : (parent ? (parent.width - width) / 2 : 0)
-        y: -height - 5
+        y: tooltip_top.tooltipBelow ? tooltip_top.height + 5 : -height - 5
     }
 
     // Near the pointer, but kept inside the reference item.

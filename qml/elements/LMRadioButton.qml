@@ -16,21 +16,23 @@ RadioButton {
 
     Component.onCompleted: _defaultChecked = checked
 
+    // The drawings read their own palette, which is the program's: the control's own
+    // can be the style's fixed one (inside pop-ups, or made in the background).
     indicator: Rectangle {
         x: control.leftPadding
         y: (control.height - height) / 2
         implicitWidth: 16
         implicitHeight: 16
         radius: 10
-        color: control.palette.base
+        color: palette.base
         border.width: 1
-        border.color: control.checked ? control.palette.highlight : control.palette.disabled.text
+        border.color: control.checked ? palette.highlight : palette.disabled.text
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
             visible: control.checked
-            color: control.palette.highlight
+            color: palette.highlight
             opacity: 0.3
         }
 
@@ -41,7 +43,7 @@ RadioButton {
             height: 6
             radius: 5
             visible: control.checked
-            color: control.palette.text
+            color: palette.text
         }
     }
 
@@ -49,7 +51,7 @@ RadioButton {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.palette.text
+        color: palette.text
         elide: control.elide
         verticalAlignment: Text.AlignVCenter
         leftPadding: control.indicator.width + control.spacing

@@ -16,11 +16,13 @@ TabButton {
     font.weight: settingsManagerMainTab ? LMCLook.fontWeightBold : LMCLook.fontWeightNormal
     font.pointSize: settingsManagerMainTab ? LMCLook.fontSize : LMCLook.fontSize - 2
 
+    // The drawings read their own palette, which is the program's: the control's own
+    // is the style's fixed one, on which the highlight marker does not show.
     contentItem: Text {
         leftPadding: 20
         text: control.text
         font: control.font
-        color: control.palette.text
+        color: palette.text
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
@@ -28,13 +30,13 @@ TabButton {
     }
 
     background: Rectangle {
-        color: control.palette.base
+        color: palette.base
         opacity: control.enabled ? 1 : 0.3
 
         Rectangle {
             width: parent.width
             height: 1
-            color: control.palette.text
+            color: palette.text
             opacity: 0.2
             visible: control.lineAbove
         }

@@ -21,6 +21,8 @@ Rectangle {
     property Item bottomLeft: null
     property list<Item> bottomLeftContent
     property Item popInOutButton: null
+    // the frame's whole area, its title and button rows included
+    property Item frameArea: null
 
     property int availableHeight: 0
 

@@ -137,8 +137,11 @@ Item {
             }
             return
         }
-        timer_loadbg.stop()
         const newFile = LMCFileFolderModel.entriesMainView[LMCFileFolderModel.currentIndex]
+        // a current file outside the list (index -1) names no slot: what is shown stays
+        if (newFile === undefined)
+            return
+        timer_loadbg.stop()
         const newFolder = LMCScriptsFilesPaths.getDir(newFile)
         const newModified = modifiedText(newFile)
         let chosen = findSlot(newFile, newFolder, newModified)
@@ -308,6 +311,10 @@ Item {
         }
     }
 
+    LMImageStartupError {
+        anchors.centerIn: parent
+    }
+
     LMImageDropArea {
         id: droparea
     }
@@ -394,6 +401,16 @@ Item {
             }
             image_top.chooseSlotForCurrentIndex()
             stepBurst.restart()
+        }
+    }
+
+    // A new list: the neighbours to pre-load are those of the list now in place, so no
+    // file the list has lost is asked for.
+    Connections {
+        target: LMCFileFolderModel
+        function onEntriesMainViewChanged() {
+            image_top.rebuildPreloadList()
+            image_top.bgOffset = 0
         }
     }
 

@@ -104,7 +104,18 @@ Loader {
                     finishSetup()
             }
 
-            onIsMainImageChanged: setGlobalProperties()
+            // A pre-loaded neighbour may become main while it still decodes: its status
+            // does not change then, so the busy timer starts here. A slot that is no
+            // longer main takes its overlay off the image that is.
+            onIsMainImageChanged: {
+                setGlobalProperties()
+                if (!isMainImage) {
+                    timer_busyloading.stop()
+                    busyloading.hide()
+                } else if (image_wrapper.status === Image.Loading) {
+                    timer_busyloading.restart()
+                }
+            }
 
             onVideoHasAudioChanged: {
                 if (isMainImage)

@@ -46,6 +46,8 @@ Loader {
         el.button3 = Qt.binding(() => fr.button3)
         el.bottomLeft = Qt.binding(() => fr.bottomLeft)
         el.popInOutButton = Qt.binding(() => fr.popInOutButton)
+        // the window frame's area is its content item
+        el.frameArea = Qt.binding(() => fr.contentItem !== undefined ? fr.contentItem : fr)
         el.availableHeight = Qt.binding(() => fr.contentHeight)
         fr.elementId = el.elementId
         fr.title = el.title

@@ -25,8 +25,9 @@ ListView {
     property bool previousIndexWithinView: false
     property int highlightIndex: -1
     property var thumbwidths: []
-    // The file list, read once per change: a tile reading the model's list itself
-    // would convert all of it for every new tile.
+    // The file list, read again at each change of the model's list (a list read only
+    // when the strip is made is whatever was listed by then, often nothing yet): a
+    // tile reading the model's list itself would convert all of it for every new tile.
     readonly property var entries: LMCFileFolderModel.entriesMainView
 
     // The upright pixel sizes of the folder's images from the last size pass, and

@@ -111,7 +111,8 @@ Item {
         cursorShape: Qt.PointingHandCursor
         acceptedButtons: Qt.LeftButton
         property bool tooltipSetup: false
-        property string tooltip: ""
+        // made at the first hover, and from then on following the file the tile shows
+        readonly property string tooltip: tooltipSetup && LMCSettings.thumbnailsTooltip ? tile.tooltipText() : ""
         property bool hovered: false
 
         onEntered: {
@@ -120,13 +121,7 @@ Item {
             if (tile.bar.menuOpen)
                 return
             tile.strip.highlightIndex = tile.modelData
-            if (!tooltipSetup && LMCSettings.thumbnailsTooltip) {
-                tooltipSetup = true
-                tooltip = tile.tooltipText()
-            } else if (!LMCSettings.thumbnailsTooltip) {
-                tooltipSetup = false
-                tooltip = ""
-            }
+            tooltipSetup = LMCSettings.thumbnailsTooltip
         }
         onExited: {
             hovered = false

@@ -7,9 +7,15 @@ import Lumento
 Platform.SystemTrayIcon {
     id: tray_top
 
-    visible: LMCSettings.interfaceTrayIcon > 0
-    icon.source: LMCSettings.interfaceTrayIconMonochrome ? "image://svg/:/other/logo_white.svg"
-                                                         : "image://svg/:/other/logo.svg"
+    // Given its icon first, and shown only then: an icon set while the tray icon is
+    // being made is loaded no earlier than it is shown, and shown without one the
+    // platform's tray icon warns.
+    visible: false
+    Component.onCompleted: {
+        icon.source = Qt.binding(() => LMCSettings.interfaceTrayIconMonochrome ? "image://svg/:/other/logo_white.svg"
+                                                                               : "image://svg/:/other/logo.svg")
+        visible = Qt.binding(() => LMCSettings.interfaceTrayIcon > 0)
+    }
 
     // The window keeps its closing rule: from now on closing hides it to the tray.
     // A minimized window is only brought forward; the main window applies a state

@@ -85,12 +85,16 @@ Loader {
                 // LMCExtensionsHandler, LMCExtensionMethods and LMCExtensionProperties
                 // are set up here once the extension handler lands.
                 waitForExtLoaderToBeReady.restart()
-                const upd = LMCConstants.startupHaveSettingUpdate
-                if (upd.length === 2) {
-                    const changed = LMCSettings.updateFromCommandLine()
-                    if (changed.indexOf("interfaceLanguage") !== -1)
-                        LMCScriptsLocalization.updateTranslation(LMCSettings.interfaceLanguage)
-                }
+                applySettingUpdate()
+            }
+
+            // the setting given on the command line, of this start or, later, of another one
+            function applySettingUpdate() {
+                if (LMCConstants.startupHaveSettingUpdate.length !== 2)
+                    return
+                const changed = LMCSettings.updateFromCommandLine()
+                if (changed.indexOf("interfaceLanguage") !== -1)
+                    LMCScriptsLocalization.updateTranslation(LMCSettings.interfaceLanguage)
             }
 
             // the floating extensions that were showing at the end of the last run
@@ -151,6 +155,15 @@ Loader {
                 }
             }
 
+            // Before stage 2 the update waits for it; stage 2 applies the latest one.
+            Connections {
+                target: LMCConstants
+                enabled: masteritem.finishSetupCalled >= 2
+                function onStartupHaveSettingUpdateChanged() {
+                    masteritem.applySettingUpdate()
+                }
+            }
+
             Connections {
                 target: LMCNotify
                 function onLoaderShowExtension(ele) {
@@ -171,7 +184,10 @@ Loader {
                         checkForFileFinished.restart()
                     }
                 } else {
-                    if (!LMCSettings.filedialogUseNativeFileDialog || LMCConstants.startupFileIsFolder)
+                    // only once the hub has a file dialog to offer: asking for a missing one warns
+                    const hub = LMGlobalItems.loaderHub
+                    if ((!LMCSettings.filedialogUseNativeFileDialog || LMCConstants.startupFileIsFolder)
+                            && hub !== null && hub !== undefined && hub.knows("FileDialog"))
                         LMCNotify.loaderShow("FileDialog")
                     readyToContinueLoading = true
                     finishSetup()

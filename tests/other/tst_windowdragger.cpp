@@ -1,7 +1,9 @@
 #include "other/lmc_windowdragger.h"
 #include "../helpers/lmc_testmain.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QWindow>
 #include <QtTest>
 
@@ -91,9 +93,39 @@ private Q_SLOTS:
         QCOMPARE(w.position(), QPoint(100, 100));
     }
 
-    // A maximised window that kept its size (nothing on the system maximises) fills
-    // the screen's area and gets its own geometry back when restored.
+    // A press that the pointer has not yet dragged away from leaves the window alone, so
+    // that a click and a double click stay with the program; past the drag distance the
+    // window follows the pointer from where it was pressed.
+    void waitsForTheDragDistance() {
+        QWindow w;
+        w.setGeometry(100, 100, 400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        LMCWindowDragger d;
+        d.setWindow(&w);
+        const int distance = QGuiApplication::styleHints()->startDragDistance();
+        QVERIFY(distance > 1);
+        QVERIFY(d.startAt(0, QPoint(300, 200)));
+        sendMove(&w, QPoint(300 + distance - 1, 200), Qt::LeftButton);
+        QVERIFY(d.active());
+        QCOMPARE(w.position(), QPoint(100, 100));
+        // a release without a drag: a click
+        QMouseEvent rel(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), QPointF(300, 200), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &rel);
+        QVERIFY(!d.active());
+        QCOMPARE(w.position(), QPoint(100, 100));
+
+        QVERIFY(d.startAt(0, QPoint(300, 200)));
+        sendMove(&w, QPoint(300 + distance, 200), Qt::LeftButton);
+        QTRY_COMPARE(w.position(), QPoint(100 + distance, 100));
+    }
+
+    // This test runs on an X server without a window manager, which maximises nothing:
+    // the window fills the screen's area itself and gets its own geometry back when
+    // restored.
     void maximiseWhereNobodyDoes() {
+        QVERIFY(!LMCWindowDragger::windowManagerMaximizes());
         QWindow w;
         w.setGeometry(100, 100, 400, 300);
         w.show();
@@ -102,8 +134,6 @@ private Q_SLOTS:
         d.setWindow(&w);
         const QRect area = w.screen()->availableGeometry();
         w.showMaximized();
-        // as a bare X server leaves it: maximised in name, at its old size
-        w.setGeometry(100, 100, 400, 300);
         QTRY_COMPARE(w.frameGeometry(), area);
         w.showNormal();
         QTRY_COMPARE(w.geometry(), QRect(100, 100, 400, 300));

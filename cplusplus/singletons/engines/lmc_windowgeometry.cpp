@@ -66,14 +66,25 @@ LMCWindowGeometry::LMCWindowGeometry(QObject *parent) : QObject(parent) {
 #undef LMC_WG_CONNECT
 
     readFile();
+    // stored when the event loop ends: the teardown after it may be cut short
+    if(QCoreApplication::instance() != nullptr)
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this]() {
+            storePending();
+            m_settings->sync();
+        });
+}
+
+void LMCWindowGeometry::storePending() {
+    if(!m_saveTimer->isActive())
+        return;
+    m_saveTimer->stop();
+    save();
+    // the save's own flag updates restarted it
+    m_saveTimer->stop();
 }
 
 LMCWindowGeometry::~LMCWindowGeometry() {
-    if(m_saveTimer->isActive()) {
-        m_saveTimer->stop();
-        save();
-        m_saveTimer->stop();
-    }
+    storePending();
     delete m_saveTimer;
     m_saveTimer = nullptr;
     // writes out what the saves handed to it

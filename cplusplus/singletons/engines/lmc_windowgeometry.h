@@ -123,6 +123,8 @@ public Q_SLOTS:
 
 private:
     void readFile();
+    // a save that the timer still holds back, at once
+    void storePending();
 
     struct Entry {
         QRectF geometry;

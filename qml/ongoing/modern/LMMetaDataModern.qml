@@ -475,10 +475,11 @@ Rectangle {
             LMMenu {
                 id: labelsMenu
                 title: "Visible labels"
-                // added in order once: an instantiator hands its objects over out of order
+                // added in order once: an instantiator hands its objects over out of order;
+                // made inside the list that shows them, as a menu itself is no item
                 Component.onCompleted: {
                     for (const l of metadata_top.labels)
-                        labelsMenu.addItem(labelItem.createObject(labelsMenu, { key: l[0], text: l[1] }))
+                        labelsMenu.addItem(labelItem.createObject(labelsMenu.contentItem, { key: l[0], text: l[1] }))
                 }
             }
             LMMenu {
@@ -486,7 +487,7 @@ Rectangle {
                 title: "GPS map"
                 Component.onCompleted: {
                     for (const m of Maps.services)
-                        mapsMenu.addItem(mapItem.createObject(mapsMenu, { service: m, text: m }))
+                        mapsMenu.addItem(mapItem.createObject(mapsMenu.contentItem, { service: m, text: m }))
                 }
             }
             LMMenuSeparator {}

@@ -37,6 +37,12 @@ Item {
     readonly property alias hideTimer: resetAutoHide
     readonly property alias itemsRepeater: repeater
 
+    // Whether the picture on screen is the current file's. While a new file loads the
+    // old picture stays, and its resolution, zoom and rotation are not told under the
+    // new name.
+    readonly property bool showsCurrentPicture: LMCConstants.currentImageSource === LMCFileFolderModel.currentFileNoDelay
+    readonly property string notYetKnown: "\u2026"
+
     width: col.width
     height: col.height
 
@@ -413,6 +419,9 @@ Item {
                 onClicked: statusinfo_top.switchViewerMode()
             }
 
+            // the status info is made in the background: the file may be current already
+            Component.onCompleted: statusinfo_top.checkViewerModeFile()
+
             Connections {
                 target: LMCFileFolderModel
                 function onCurrentFileChanged() {
@@ -581,16 +590,18 @@ Item {
             spacing: 2
             LMText {
                 font.pointSize: LMCSettings.interfaceStatusInfoFontSize
-                text: LMCConstants.currentImageResolution.width
+                text: statusinfo_top.showsCurrentPicture ? LMCConstants.currentImageResolution.width : statusinfo_top.notYetKnown
                 LMStatusInfoMouseAreaModern { drag.target: statusinfo_top }
             }
             LMText {
+                visible: statusinfo_top.showsCurrentPicture
                 font.pointSize: LMCSettings.interfaceStatusInfoFontSize
                 opacity: 0.7
                 text: "x"
                 LMStatusInfoMouseAreaModern { drag.target: statusinfo_top }
             }
             LMText {
+                visible: statusinfo_top.showsCurrentPicture
                 font.pointSize: LMCSettings.interfaceStatusInfoFontSize
                 text: LMCConstants.currentImageResolution.height
                 LMStatusInfoMouseAreaModern { drag.target: statusinfo_top }
@@ -602,8 +613,10 @@ Item {
         id: rectZoom
         LMText {
             font.pointSize: LMCSettings.interfaceStatusInfoFontSize
-            text: LMS.zoomPercent(LMCConstants.currentImageScale, LMCConstants.devicePixelRatio,
-                                  LMCConstants.showingPhotoSphere) + "%"
+            text: statusinfo_top.showsCurrentPicture
+                  ? LMS.zoomPercent(LMCConstants.currentImageScale, LMCConstants.devicePixelRatio,
+                                    LMCConstants.showingPhotoSphere) + "%"
+                  : statusinfo_top.notYetKnown
             LMStatusInfoMouseAreaModern {
                 drag.target: statusinfo_top
                 cursorShape: Qt.PointingHandCursor
@@ -616,7 +629,8 @@ Item {
         id: rectRotation
         LMText {
             font.pointSize: LMCSettings.interfaceStatusInfoFontSize
-            text: LMS.rotationDegrees(LMCConstants.currentImageRotation) + "°"
+            text: statusinfo_top.showsCurrentPicture ? LMS.rotationDegrees(LMCConstants.currentImageRotation) + "°"
+                                                     : statusinfo_top.notYetKnown
             LMStatusInfoMouseAreaModern { drag.target: statusinfo_top }
         }
     }

@@ -3,8 +3,8 @@ import QtQuick.Window
 import Lumento
 
 // The handles of the frameless window: a move strip along the top, resize strips at
-// the edges and squares at the corners. A press hands the window to the windowing
-// system at once, while the button is still held.
+// the edges and squares at the corners. A press asks the main window at once to move
+// or resize the window while the button is held.
 Item {
     id: handles_top
 
@@ -35,19 +35,9 @@ Item {
         cursorShape: Qt.SizeAllCursor
         enabled: !LMCConstants.modalWindowOpen
         visible: enabled
-        // A window manager that takes the move keeps the first release and the
-        // second press from forming a double click, so the second press counts here.
-        property real lastPress: 0
-        onPressed: {
-            const now = Date.now()
-            if (now - lastPress <= Qt.styleHints.mouseDoubleClickInterval) {
-                lastPress = 0
-                handles_top.toggleMaximized()
-                return
-            }
-            lastPress = now
-            LMCNotify.windowStartSystemMove()
-        }
+        // the window moves only once the pointer is dragged, so both presses arrive
+        onPressed: LMCNotify.windowStartSystemMove()
+        onDoubleClicked: handles_top.toggleMaximized()
         onWheel: (wheel) => wheel.accepted = true
     }
 

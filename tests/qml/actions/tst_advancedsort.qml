@@ -9,6 +9,9 @@ Item {
 
     Component { id: hubComp; LMLoader {} }
 
+    // a plain item's colours: the program's palette
+    Item { id: reference }
+
     SignalSpy { id: completeSpy; target: LMCFileFolderModel; signalName: "advancedSortingComplete" }
     SignalSpy { id: startSpy; target: LMCFileFolderModel; signalName: "advancedSortDoneChanged" }
 
@@ -66,6 +69,22 @@ Item {
             compare(labels(), defaultDates)
             compare(p.ordering[0].label, "Exif tag: Original date/time")
             verify(!p.busy)
+        }
+
+        // the direction labels in the palette's text colour, the chosen criterion marked
+        function test_readable() {
+            const p = open()
+            mouseMove(root, 890, 10)
+            for (const name of ["asc0", "desc0", "asc3", "desc4"])
+                verify(Qt.colorEqual(child(name).contentItem.color, reference.palette.text), name + ": " + child(name).contentItem.color)
+            p.bar.currentIndex = 2
+            // the window as drawn; a row's middle, right of its text
+            const img = grabImage(root)
+            const at = (row) => { const q = p.bar.mapToItem(root, 190, row * 40 + 20); return img.pixel(q.x, q.y) }
+            const marked = at(2)
+            for (const row of [0, 1, 3, 4])
+                verify(!Qt.colorEqual(at(row), marked), "row " + row + " looks like the chosen one: " + marked)
+            verify(Qt.colorEqual(at(0), reference.palette.base), "row 0: " + at(0))
         }
 
         // stored values and what the pop-up shows for them
@@ -201,6 +220,47 @@ Item {
             const p = open()
             p.working.showBusy()
             compare(child("progress").text, LMCFileFolderModel.advancedSortDone + "/" + LMCFileFolderModel.countMainView)
+            mouseClick(child("workingcancel"))
+            tryVerify(() => !p.busy)
+            verify(isOpen())
+        }
+
+        function isInside(item, outer) {
+            for (let it = item; it !== null; it = it.parent)
+                if (it === outer)
+                    return true
+            return false
+        }
+
+        function test_overlayCoversThePopup_data() {
+            return [ { tag: "in the window", popout: false }, { tag: "in its own window", popout: true } ]
+        }
+
+        // While a sort runs the overlay lies over the whole pop-up, its title and button
+        // rows included: a click on "Sort images" starts nothing, one on "Cancel" closes nothing.
+        function test_overlayCoversThePopup(data) {
+            LMCSettings.interfacePopoutAdvancedSort = data.popout
+            const p = open()
+            const w = p.working
+            p.working.showBusy()
+            // a window of its own is laid out once it is shown
+            tryVerify(() => w.width > 0 && p.button2.mapToItem(null, 0, 0).y > 0)
+            startSpy.clear()
+            mouseClick(p.button1)
+            mouseClick(p.button2)
+            wait(50)
+            compare(startSpy.count, 0, "a click on \"Sort images\" started a sort")
+            verify(isOpen(), "a click on \"Cancel\" closed the pop-up")
+            verify(p.busy)
+
+            // it fills the item it lies in, which holds the rows
+            compare(w.width, w.parent.width)
+            compare(w.height, w.parent.height)
+            verify(isInside(p.button1, w.parent))
+            const r = w.mapToItem(null, 0, 0)
+            const b = p.button1.mapToItem(null, 0, 0)
+            verify(b.x >= r.x && b.y >= r.y && b.x + p.button1.width <= r.x + w.width && b.y + p.button1.height <= r.y + w.height)
+
             mouseClick(child("workingcancel"))
             tryVerify(() => !p.busy)
             verify(isOpen())

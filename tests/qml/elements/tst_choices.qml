@@ -19,6 +19,40 @@ Item {
         }
     }
 
+    // the places where the program's choices live: in pop-ups, made in the background
+    Component {
+        id: popupComp
+        Popup {
+            property alias check: pcheck
+            property alias radio: pradio
+            property alias tab: ptab
+            width: 300
+            height: 200
+            Column {
+                LMCheckBox { id: pcheck; text: "enable"; checked: true }
+                LMRadioButton { id: pradio; text: "in ascending order"; checked: true }
+                LMTabButton { id: ptab; width: 200; text: "Resolution"; isCurrentTab: true }
+            }
+        }
+    }
+    Component {
+        id: asyncComp
+        Loader {
+            asynchronous: true
+            sourceComponent: Column {
+                property alias check: acheck
+                property alias radio: aradio
+                property alias tab: atab
+                LMCheckBox { id: acheck; text: "enable"; checked: true }
+                LMRadioButton { id: aradio; text: "in ascending order"; checked: true }
+                LMTabButton { id: atab; width: 200; text: "Resolution"; isCurrentTab: true }
+            }
+        }
+    }
+
+    // a plain item's colours: the program's palette
+    Item { id: reference }
+
     TestCase {
         name: "Choices"
         when: windowShown
@@ -51,6 +85,31 @@ Item {
         function test_plainLabel() {
             const box = createTemporaryObject(checkComp, root, { text: "<b>extension</b>" })
             compare(box.contentItem.textFormat, Text.PlainText)
+        }
+
+        function test_palette_data() {
+            return [ { tag: "in a pop-up", async: false }, { tag: "made in the background", async: true } ]
+        }
+
+        // labels, marks and the current tab in the program's colours, not the style's
+        function test_palette(data) {
+            let holder
+            if (data.async) {
+                const ld = createTemporaryObject(asyncComp, root)
+                tryCompare(ld, "status", Loader.Ready)
+                holder = ld.item
+            } else {
+                holder = createTemporaryObject(popupComp, root)
+                holder.open()
+                tryCompare(holder, "opened", true)
+            }
+            const pal = reference.palette
+            for (const c of [holder.check, holder.radio]) {
+                verify(Qt.colorEqual(c.contentItem.color, pal.text), c.text + ": " + c.contentItem.color + ", palette " + pal.text)
+                verify(Qt.colorEqual(c.indicator.color, pal.base), c.text + " mark: " + c.indicator.color)
+            }
+            verify(Qt.colorEqual(holder.tab.contentItem.color, pal.text))
+            verify(Qt.colorEqual(holder.tab.background.color, pal.base), "tab: " + holder.tab.background.color)
         }
 
         function test_radioGroup() {

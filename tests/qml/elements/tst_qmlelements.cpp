@@ -1,4 +1,5 @@
 #include "../../helpers/lmc_quicktestsetup.h"
+#include "images/provider/lmc_providersvg.h"
 
 #include <QQmlEngine>
 #include <QSqlDatabase>
@@ -9,7 +10,8 @@
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
 // Gives the settings singleton what start-up gives it: a data folder and the
-// connection "settings" on a user database made from the template.
+// connection "settings" on a user database made from the template; and the icon
+// provider of the menu entries.
 class Setup : public QObject {
     Q_OBJECT
 
@@ -18,6 +20,9 @@ class Setup : public QObject {
 public Q_SLOTS:
     void applicationAvailable() {
         lmcPrepareQuickTestData(m_tmp.path());
+    }
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        engine->addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
     }
 };
 

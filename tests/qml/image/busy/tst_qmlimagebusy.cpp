@@ -19,8 +19,8 @@
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
-// Holds back the decode of every file whose name begins with "slow" until the test
-// opens it: an image that takes as long to load as the test wants.
+// Holds back the decode of every file whose name holds "slow" until the test opens
+// it: an image that takes as long to load as the test wants.
 class Gate : public QObject {
     Q_OBJECT
 
@@ -34,19 +34,28 @@ public:
         m_open = true;
         m_cond.wakeAll();
     }
+    // whether a decode of the file waits at the gate now
+    Q_INVOKABLE bool holds(const QString &path) {
+        QMutexLocker lock(&m_mutex);
+        return m_waiting.contains(path);
+    }
     // on the decoding worker; a forgotten gate gives way after a while
     void pass(const QString &path) {
-        if(!QFileInfo(path).fileName().startsWith(QLatin1String("slow")))
+        if(!QFileInfo(path).fileName().contains(QLatin1String("slow")))
             return;
         QMutexLocker lock(&m_mutex);
-        if(!m_open)
-            m_cond.wait(&m_mutex, 20000);
+        if(m_open)
+            return;
+        m_waiting.append(path);
+        m_cond.wait(&m_mutex, 20000);
+        m_waiting.removeOne(path);
     }
 
 private:
     QMutex m_mutex;
     QWaitCondition m_cond;
     bool m_open = true;
+    QStringList m_waiting;
 };
 
 class Setup : public QObject {
@@ -68,16 +77,19 @@ public Q_SLOTS:
         LMCImageHandler::get();
         const QString folder = m_tmp.path() + "/busy";
         QDir().mkpath(folder);
-        // each slow file is shown once: a second time comes from the view's cache
-        const QStringList names{"a.png", "quick.png", "slow.png", "slowslideshow.png"};
+        // each slow file is shown once: a second time comes from the view's cache; in
+        // the folder's order p.png, r.png and t.png come right before a slow file each
+        const QStringList names{"a.png", "quick.png", "slow.png", "slowslideshow.png", "p.png", "pslow.png", "r.png", "t.png", "tslow.png"};
         for(int i = 0; i < names.size(); ++i) {
             QImage img(400, 300, QImage::Format_RGB32);
             img.fill(QColor::fromHsv(i * 100, 200, 230));
             img.save(folder + "/" + names[i], "PNG");
         }
-        QFile broken(folder + "/slowbroken.png");
-        if(broken.open(QIODevice::WriteOnly))
-            broken.write("\x89PNG\r\n\x1a\nnot a picture");
+        for(const char *name : {"slowbroken.png", "rslowbroken.png"}) {
+            QFile broken(folder + "/" + name);
+            if(broken.open(QIODevice::WriteOnly))
+                broken.write("\x89PNG\r\n\x1a\nnot a picture");
+        }
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         engine->addImageProvider(QStringLiteral("full"), new LMCProviderFull);

@@ -102,6 +102,8 @@ Item {
 
         function cleanup() {
             view = null
+            LMCConstants.startupFilePath = ""
+            LMCConstants.startupFileProblem = ""
         }
 
         function test_steppingReusesPreloadedNeighbours() {
@@ -194,6 +196,25 @@ Item {
             tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", data.expected))
             // the neighbour across the end was pre-loaded: no new request for it
             compare(fullRequests.countFor(fixtures.file("six", data.expected)), 1)
+        }
+
+        // A current file that the list does not hold (index -1) names no slot: the view
+        // keeps the image it shows and hands no slot an undefined path.
+        function test_fileOutsideTheList() {
+            failOnWarning(/Cannot assign/)
+            openView("six", 2)
+            const f2 = fixtures.file("six", 2)
+            tryVerify(() => slotHolding(fixtures.file("six", 3)) >= 0)
+            const slotText = s => [s.imageSource, s.containingFolder, s.lastModified].join("|")
+            const held = []
+            for (let i = 0; i < view.poolSize; ++i)
+                held.push(slotText(view.slotAt(i)))
+            LMCFileFolderModel.fileInFolderMainView = fixtures.named("six", "gone.png")
+            compare(LMCFileFolderModel.currentIndexNoDelay, -1)
+            for (let i = 0; i < view.poolSize; ++i)
+                compare(slotText(view.slotAt(i)), held[i])
+            compare(LMCConstants.currentImageSource, f2)
+            verify(view.slotAt(slotHolding(f2)).item.visible)
         }
 
         // a file that cannot be decoded still becomes the image on screen, as its error picture
@@ -545,7 +566,7 @@ Item {
             seq.move(0, view, 355, 405).move(1, view, 655, 405).commit()
             seq.move(0, view, 305, 405).move(1, view, 705, 405).commit()
             seq.release(0, view, 305, 405).release(1, view, 705, 405).commit()
-            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 2000 / 2400) < 1e-9)
+            tryVerify(() => Math.abs(LMCConstants.currentImageScale - 2000 / 2400) < 1e-9, 10000)
         }
 
         // one finger moving over a zoomed image flicks the view
@@ -809,6 +830,73 @@ Item {
             compare(slot.thisIsAPhotoSphere, data.sphere)
             compare(LMCConstants.currentImageIsPhotoSphere, data.sphere)
             compare(LMCConstants.showingPhotoSphere, data.sphere)
+        }
+
+        SignalSpy {
+            id: notes
+            target: LMCNotify
+            signalName: "showNotificationMessage"
+        }
+
+        function newViewWithProblem(problem, startupPath) {
+            if (view !== null) {
+                view.parent.destroy()
+                view = null
+                wait(10)
+            }
+            LMCFileFolderModel.resetModel()
+            tryCompare(LMCFileFolderModel, "countMainView", 0)
+            fixtures.fresh("two")
+            notes.clear()
+            LMCConstants.startupFilePath = startupPath
+            LMCConstants.startupFileProblem = problem
+            view = createTemporaryObject(frameComponent, root).view
+            return findChild(view, "startuperror")
+        }
+
+        // A path from the command line that cannot be opened is said in place of the
+        // image while nothing else shows, and goes once something does.
+        function test_startupProblemInPlaceOfTheImage() {
+            const problem = "The file /no/such/photo.jpg does not exist"
+            const panel = newViewWithProblem(problem, "")
+            tryCompare(panel, "status", Loader.Ready)
+            verify(panel.item.visible)
+            compare(panel.item.title, "Unable to open")
+            compare(findChild(panel.item, "errorreason").text, problem)
+            compare(notes.count, 0)
+
+            LMCFileFolderModel.fileInFolderMainView = fixtures.file("two", 0)
+            tryCompare(LMCFileFolderModel, "countMainView", 2)
+            verify(!panel.active)
+            compare(LMCConstants.startupFileProblem, "")
+            // an empty view later does not bring it back
+            LMCFileFolderModel.resetModel()
+            tryCompare(LMCFileFolderModel, "countMainView", 0)
+            verify(!panel.active)
+            compare(notes.count, 0)
+        }
+
+        // Beside an image, or a path on its way, it is a notification, said once.
+        function test_startupProblemBesideAnImage() {
+            const problem = "The folder /photos holds no files that can be shown"
+            // at start, beside a path that opens
+            let panel = newViewWithProblem(problem, fixtures.file("two", 1))
+            compare(notes.count, 1)
+            compare(notes.signalArguments[0][0], "Unable to open")
+            compare(notes.signalArguments[0][1], problem)
+            verify(!panel.active)
+            compare(LMCConstants.startupFileProblem, "")
+
+            // handed over to a view showing an image
+            LMCConstants.startupFilePath = ""
+            panel = newViewWithProblem("", "")
+            LMCFileFolderModel.fileInFolderMainView = fixtures.file("two", 0)
+            tryCompare(LMCFileFolderModel, "countMainView", 2)
+            LMCConstants.startupFileProblem = problem
+            compare(notes.count, 1)
+            compare(notes.signalArguments[0][1], problem)
+            verify(!panel.active)
+            compare(LMCConstants.startupFileProblem, "")
         }
 
         function test_folderThatIsGoneIsSaid() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Lumento
 import "../../../../qml/ongoing/modern/LMMetaDataMaps.js" as Maps
 
@@ -9,6 +10,17 @@ Item {
     height: 800
 
     Component { id: panelComp; LMMetaDataModern {} }
+
+    function findByText(item, txt) {
+        if (item.text === txt)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const f = findByText(item.children[i], txt)
+            if (f)
+                return f
+        }
+        return null
+    }
 
     SignalSpy { id: cmdSpy; target: LMCScriptsShortcuts; signalName: "executeInternalCommand" }
     SignalSpy { id: settingsSpy; target: LMCNotify; signalName: "openSettingsManagerAt" }
@@ -51,17 +63,6 @@ Item {
             const p = createTemporaryObject(panelComp, root)
             verify(p !== null)
             return p
-        }
-
-        function findByText(item, txt) {
-            if (item.text === txt)
-                return item
-            for (let i = 0; i < item.children.length; ++i) {
-                const f = findByText(item.children[i], txt)
-                if (f)
-                    return f
-            }
-            return null
         }
 
         function test_geometry_data() {
@@ -332,7 +333,8 @@ Item {
             const p = make()
             tryVerify(() => p.menuItem !== null, 2000)
             const sub = p.menuItem.itemAt(2).subMenu
-            compare(sub.count, 19)
+            // the entries come when the sub-menu completes, which may be after the menu
+            tryCompare(sub, "count", 19)
             compare(sub.itemAt(0).text, qsTranslate("settingsmanager", "dimensions"))
             compare(sub.itemAt(10).text, "ISO")
             compare(sub.itemAt(18).text, qsTranslate("settingsmanager", "GPS position"))
@@ -344,7 +346,7 @@ Item {
             LMCSettings.metadataCopyright = false
             verify(!sub.itemAt(17).checked)
             const maps = p.menuItem.itemAt(3).subMenu
-            compare(maps.count, 3)
+            tryCompare(maps, "count", 3)
             maps.itemAt(1).checked = true
             compare(LMCSettings.metadataGpsMap, "google.com")
             verify(!maps.itemAt(0).checked)
@@ -471,6 +473,46 @@ Item {
                 compare(cmdSpy.count, 1)
                 compare(cmdSpy.signalArguments[0][0], "__setRating" + data.value)
             }
+        }
+
+        // the tool tip that an area embeds
+        function tipOf(area) {
+            for (let i = 0; i < area.data.length; ++i)
+                if (area.data[i] instanceof ToolTip)
+                    return area.data[i]
+            return null
+        }
+
+        function rectIn(item) {
+            const p = item.mapToItem(root, 0, 0)
+            return Qt.rect(p.x, p.y, item.width, item.height)
+        }
+
+        function overlaps(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+
+        // The stars show no tip of their own, and the first row's "Copy value to
+        // clipboard" does not lie on them.
+        function test_starsKeepFreeOfValueTips() {
+            const p = createTemporaryObject(panelComp, root)
+            const row = p.content.starrow
+            tryVerify(() => row.visible && row.width === 170, 2000)
+            const star = row.children[2].children[0]
+            mouseMove(star, star.width / 2, star.height / 2)
+            wait(1000)
+            verify(!tipOf(star).visible)
+
+            const value = findByText(p.content, "Dimensions:").parent.children[1]
+            const area = value.children[0]
+            mouseMove(value, 5, value.height / 2)
+            const tip = tipOf(area)
+            tryVerify(() => tip.opened && tip.contentItem.width > 0, 3000)
+            compare(tip.text, "Copy value to clipboard")
+            const t = tip.contentItem.parent
+            verify(!overlaps(rectIn(t), rectIn(row)), "the tip lies on the stars")
+            mouseMove(root, 900, 700)
+            tryVerify(() => !tip.visible)
         }
 
         function test_previewFallsBack() {

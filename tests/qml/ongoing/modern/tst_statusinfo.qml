@@ -26,6 +26,8 @@ Item {
             const path = testRoot + "/" + sub + "/" + (index === undefined ? "1.png" : index)
             LMCFileFolderModel.fileInFolderMainView = path
             tryVerify(() => LMCFileFolderModel.countMainView === folderCounts[sub] && LMCFileFolderModel.currentFile === path, 5000)
+            // on screen, as the image view publishes it once shown
+            LMCConstants.currentImageSource = path
             waitForRendering(root)
         }
 
@@ -340,6 +342,31 @@ Item {
             compare(item(1).textFormat, Text.PlainText)
         }
 
+        // The picture still on screen while the current file loads tells nothing under
+        // the new name; the file's own facts are told at once.
+        function test_pictureFactsOnlyOfTheShownFile() {
+            loadFolder("pics")
+            LMCSettings.interfaceStatusInfoList = ["counter", "filename", "zoom", "rotation", "resolution"]
+            LMCConstants.currentImageScale = 1
+            LMCConstants.currentImageRotation = 90
+            LMCConstants.currentImageResolution = Qt.size(1920, 1080)
+            const shown = LMCConstants.currentImageSource
+            LMCFileFolderModel.currentIndex = 1
+            tryCompare(item(0), "text", "2/12")
+            compare(item(1).text, "2.png")
+            compare(item(2).text, "\u2026")
+            compare(item(3).text, "\u2026")
+            compare(item(4).children[0].text, "\u2026")
+            verify(!item(4).children[1].visible && !item(4).children[2].visible)
+            LMCConstants.currentImageSource = LMCFileFolderModel.currentFile
+            compare(item(2).text, "100%")
+            compare(item(3).text, "90°")
+            compare(item(4).children[0].text, "1920")
+            verify(item(4).children[1].visible && item(4).children[2].visible)
+            compare(item(4).children[2].text, "1080")
+            verify(shown !== LMCConstants.currentImageSource)
+        }
+
         function test_filesize_data() {
             return [
                 { tag: "512", file: "512.png", out: "512 B" },
@@ -432,6 +459,15 @@ Item {
             LMCConstants.slideshowRunning = true
             verify(!si.viewerModeBox.visible)
             LMCConstants.slideshowRunning = false
+        }
+
+        // made while a document is current already, as the interface makes it at start
+        function test_viewerModeOfferedAtCreation() {
+            LMCFileFolderModel.fileInFolderMainView = testRoot + "/docs/two.pdf"
+            tryCompare(LMCFileFolderModel, "currentFile", testRoot + "/docs/two.pdf", 5000)
+            const late = createTemporaryObject(siComp, root)
+            tryVerify(() => late.viewerModeBox.visible, 5000)
+            verify(late.viewerModeBox.currentIsPDF)
         }
 
         function test_viewerModeSwitch() {

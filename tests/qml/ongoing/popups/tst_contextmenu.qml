@@ -218,14 +218,14 @@ Item {
                               "/ext/o2/img/" + LMCLook.iconShade + "/extension.jpg"]
             extensions.contextMenuOther = ["o1", "o2", "o3"]
             const sub = subMenu("Extensions").subMenu
-            compare(sub.count, 3)
+            tryCompare(sub, "count", 3)
             compare(sub.itemAt(0).text, "Long o1")
             compare(String(sub.itemAt(0).iconSource), "image://svg//ext/o1/img/" + LMCLook.iconShade + "/extension.svg")
             compare(String(sub.itemAt(1).iconSource), "file:///ext/o2/img/" + LMCLook.iconShade + "/extension.jpg")
             compare(String(sub.itemAt(2).iconSource), "")
             extensions.contextMenuUse = ["u1"]
             const use = subMenu("Use image").subMenu
-            compare(use.itemAt(use.count - 1).text, "Long u1")
+            tryVerify(() => use.count > 0 && use.itemAt(use.count - 1).text === "Long u1")
         }
 
         // the shown profiles follow the setting; the sub-menu is off for animations and videos
@@ -237,7 +237,7 @@ Item {
             const sub = subMenu("Select color profile").subMenu
             sub.open()
             tryCompare(sub, "opened", true)
-            compare(sub.count, 5)
+            tryCompare(sub, "count", 5)
             compare(sub.itemAt(2).height, 0)
             compare(sub.itemAt(3).height, 30)
             compare(sub.itemAt(4).height, 30)

@@ -9,6 +9,8 @@ TestCase {
 
     LMTrayIcon { id: tray }
 
+    Component { id: trayComp; LMTrayIcon {} }
+
     SignalSpy { id: raiseSpy; target: LMCNotify; signalName: "windowRaiseAndFocus" }
 
     property var requested: []
@@ -39,6 +41,25 @@ TestCase {
         compare(LMCSettings.interfaceTrayIcon, 1)
         compare(requested, data.want === -1 ? [] : [data.want])
         compare(raiseSpy.count, data.want === -1 ? 1 : 0)
+    }
+
+    // shown with its icon, whether the tray is on from the start or switched on later
+    function test_shownWithIcon_data() {
+        return [
+            { tag: "on when made", onAtStart: true },
+            { tag: "switched on later", onAtStart: false }
+        ]
+    }
+    function test_shownWithIcon(data) {
+        failOnWarning(/No Icon set/)
+        LMCSettings.interfaceTrayIcon = data.onAtStart ? 1 : 0
+        const t = createTemporaryObject(trayComp, tc)
+        LMCSettings.interfaceTrayIcon = 1
+        verify(t.visible)
+        compare(String(t.icon.source), LMCSettings.interfaceTrayIconMonochrome ? "image://svg/:/other/logo_white.svg"
+                                                                               : "image://svg/:/other/logo.svg")
+        LMCSettings.interfaceTrayIcon = 0
+        verify(!t.visible)
     }
 
     function test_visibleAndIcon() {

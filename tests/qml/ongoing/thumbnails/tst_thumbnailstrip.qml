@@ -374,6 +374,77 @@ Item {
             compare(tile(1).picture.y, 0)
         }
 
+        // The tiles follow every list the model announces, also one that comes after
+        // the bar was made: each shows its own file and asks for that file's thumbnail
+        // only, and a click opens the file the tile shows.
+        function test_followsListing_data() {
+            return [
+                { tag: "bar made before the listing", from: "", folder: "five", file: "f0.png",
+                  names: ["f0.png", "f1.png", "f2.png", "f3.png", "f4.png"] },
+                { tag: "change of folder", from: "five", folder: "shapes", file: "a_wide.png",
+                  names: ["a_wide.png", "b_tall.png", "c_square.png"] },
+                { tag: "change to a folder of fewer files", from: "shapes", folder: "odd", file: "plain.png",
+                  names: ["100% #1?.png", "plain.png"] },
+            ]
+        }
+
+        function test_followsListing(data) {
+            if (data.from === "") {
+                LMCFileFolderModel.resetModel()
+                tryCompare(LMCFileFolderModel, "countMainView", 0)
+                bar = createTemporaryObject(barComponent, root)
+                verify(bar !== null)
+                strip = bar.strip
+            } else {
+                openFolder(data.from, data.from === "five" ? "f0.png" : "a_wide.png")
+                // what the old tiles asked for is in before the change
+                for (let i = 0; i < strip.count; ++i)
+                    tryCompare(tile(i).picture, "status", Image.Ready)
+            }
+            thumbLog.reset()
+            LMCFileFolderModel.fileInFolderMainView = fixtures.file(data.folder, data.file)
+            LMCFileFolderModel.forceReloadMainView()
+            const paths = data.names.map(n => fixtures.file(data.folder, n))
+            tryCompare(strip, "count", paths.length)
+            for (let i = 0; i < paths.length; ++i) {
+                tryVerify(() => tile(i) !== null)
+                compare(tile(i).filepath, paths[i])
+                compare(decodeURIComponent(String(tile(i).picture.source)), decodeURIComponent(tile(i).thumbUrl(paths[i])))
+                compare(tile(i).label.children[1].text, data.names[i])
+                tryCompare(tile(i).picture, "status", Image.Ready)
+            }
+            const asked = thumbLog.requests().map(r => decodeURIComponent(r))
+            for (const r of asked)
+                verify(paths.indexOf(r) !== -1, r)
+            for (const p of paths)
+                verify(asked.indexOf(p) !== -1, p)
+            const c = tileCentre(1)
+            mouseClick(root, c.x, c.y)
+            tryCompare(LMCFileFolderModel, "currentFile", paths[1])
+            compare(tile(1).filepath, LMCFileFolderModel.currentFile)
+        }
+
+        // After a change of folder the tool tip names the file the tile shows, with its
+        // size and type.
+        function test_tooltipAfterFolderChange() {
+            openFolder("five", "f0.png")
+            let c = tileCentre(1)
+            mouseMove(root, c.x, c.y)
+            tryVerify(() => tile(1).mouseArea.tooltip.indexOf("f1.png") !== -1)
+            mouseMove(root, c.x, 5)
+            LMCFileFolderModel.fileInFolderMainView = fixtures.file("shapes", "a_wide.png")
+            LMCFileFolderModel.forceReloadMainView()
+            tryCompare(strip, "count", 3)
+            tryVerify(() => tile(1) !== null && tile(1).width === 120)
+            c = tileCentre(1)
+            mouseMove(root, c.x, c.y)
+            tryVerify(() => tile(1).mouseArea.tooltip.indexOf("b_tall.png") !== -1)
+            const t = tile(1).mouseArea.tooltip
+            verify(t.indexOf("f1.png") === -1)
+            verify(t.indexOf("image/png") !== -1)
+            verify(t.indexOf(LMCScriptsFilesPaths.getFileSizeHumanReadable(fixtures.file("shapes", "b_tall.png"))) !== -1)
+        }
+
         // Reload asks for that one picture again, and its cached thumbnail is made anew.
         function test_reload() {
             openFolder("five", "f0.png")

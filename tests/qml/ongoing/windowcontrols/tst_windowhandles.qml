@@ -125,8 +125,8 @@ Item {
             LMCConstants.windowState = data.state
             const h = createTemporaryObject(handlesComp, root)
             mouseDoubleClickSequence(h, 500, 15)
-            // the first press moves, the second toggles
-            compare(moveSpy.count, 1)
+            // each press asks for a move, the double click toggles
+            compare(moveSpy.count, 2)
             compare(stateSpy.count, data.sent === -1 ? 0 : 1)
             if (data.sent !== -1)
                 compare(stateSpy.signalArguments[0][0], data.sent)

@@ -11,6 +11,13 @@ Item {
 
     SignalSpy { id: showSpy; target: LMCNotify; signalName: "loaderShow" }
 
+    // a hub that has a file dialog, or none
+    Item {
+        id: hubStub
+        property bool haveDialog: true
+        function knows(ele) { return haveDialog && ele === "FileDialog" }
+    }
+
     // Shows the start-up image after a given time, as the image view does.
     Timer {
         id: imageShown
@@ -29,6 +36,8 @@ Item {
             showSpy.clear()
             LMCConstants.imageInitiallyLoaded = false
             LMCSettings.filedialogUseNativeFileDialog = false
+            hubStub.haveDialog = true
+            LMGlobalItems.loaderHub = hubStub
         }
 
         function cleanup() {
@@ -36,6 +45,7 @@ Item {
             LMCConstants.startupFilePath = ""
             LMCConstants.startupFileIsFolder = false
             LMCConstants.imageInitiallyLoaded = false
+            LMGlobalItems.loaderHub = null
         }
 
         // the master item as the window activates it, with the stage times recorded
@@ -52,11 +62,13 @@ Item {
             return [
                 { tag: "own dialog", native: false, folder: false, dialog: true },
                 { tag: "native dialog", native: true, folder: false, dialog: false },
+                { tag: "own dialog not in the hub", native: false, folder: false, dialog: false, noDialog: true },
             ]
         }
 
         function test_withoutPathAtOnce(data) {
             LMCSettings.filedialogUseNativeFileDialog = data.native
+            hubStub.haveDialog = data.noDialog !== true
             const m = createTemporaryObject(masterComp, root)
             verify(!m.asynchronous)
             m.active = true
