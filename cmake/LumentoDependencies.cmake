@@ -18,6 +18,8 @@ endfunction()
 lumento_require_pkg(MAGICKPP Magick++ libmagick++-6.q16-dev)
 lumento_require_pkg(LIBRAW libraw_r libraw-dev)
 lumento_require_pkg(LCMS2 lcms2 liblcms2-dev)
+# asks the X server whether a window manager runs
+lumento_require_pkg(XCB xcb libxcb1-dev)
 
 macro(lumento_require_package name package)
     find_package(${name} ${ARGN})
@@ -37,6 +39,6 @@ lumento_require_package(ICU libicu-dev COMPONENTS uc i18n)
 # DevIL is linked only into its decoder program; the core needs just its header
 add_library(lumento_thirdparty INTERFACE)
 target_link_libraries(lumento_thirdparty INTERFACE
-    PkgConfig::MAGICKPP PkgConfig::LIBRAW PkgConfig::LCMS2
+    PkgConfig::MAGICKPP PkgConfig::LIBRAW PkgConfig::LCMS2 PkgConfig::XCB
     LibArchive::LibArchive exiv2lib OpenSSL::Crypto yaml-cpp ZXing::ZXing
     ICU::uc ICU::i18n)

@@ -24,9 +24,16 @@ PACKAGES=(
   # image, metadata, archive, colour, crypto, manifest and bar-code libraries
   libmagick++-6.q16-dev libmagickcore-6.q16-6-extra libraw-dev libdevil-dev libarchive-dev
   libexiv2-dev liblcms2-dev libssl-dev libyaml-cpp-dev libzxing-dev libicu-dev zlib1g-dev
+  # asks the X server whether a window manager runs
+  libxcb1-dev
+  # the library under Qt's SQLite driver, for the hook on every connection
+  libsqlite3-dev
   # run time and test tools
   sqlite3 xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
+  # window managers of the window tests and the end-to-end checks: one that moves
+  # windows on request, one that does not
+  openbox matchbox-window-manager
   # reads and writes the metadata of hand-made rating fixtures
   exiv2
   # reference thumbnailer for bench_thumbnails

@@ -4,6 +4,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
+# the end-to-end checks drive the Release program that scripts/run.sh builds
+release="$root/build/release"
+cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMENTO_BUILD_TESTS=OFF -DLUMENTO_BUILD_BENCH=OFF >/dev/null
+cmake --build "$release" --target lumento
 build="$root/build/test"
 # the fuzz targets join when clang++ can link a libFuzzer program here
 fuzz=OFF
@@ -14,7 +18,7 @@ if command -v clang++ >/dev/null 2>&1; then
   rm -rf "$probe"
 fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENTO_BUILD_TESTS=ON -DLUMENTO_BUILD_BENCH=ON \
-  -DLUMENTO_BUILD_FUZZ="$fuzz" >/dev/null
+  -DLUMENTO_BUILD_FUZZ="$fuzz" -DLUMENTO_E2E_PROGRAM="$release/lumento" >/dev/null
 cmake --build "$build"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"

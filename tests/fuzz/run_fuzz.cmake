@@ -1,7 +1,13 @@
 # Runs one fuzz target for a few seconds on its corpus, seeded by the writer first.
-# -DFUZZER=<binary> -DSEEDS=<seed program> -DCORPUS=<dir> -DKIND=container|layer -DSECONDS=<n>
-file(MAKE_DIRECTORY ${CORPUS}/container ${CORPUS}/layer)
-execute_process(COMMAND ${SEEDS} ${CORPUS}/container ${CORPUS}/layer RESULT_VARIABLE seeded)
+# -DFUZZER=<binary> -DSEEDS=<seed program> -DCORPUS=<dir> -DSEED_DIRS=<a|b> -DKIND=<one of them> -DSECONDS=<n>
+# The seed program is given the folders below CORPUS named in SEED_DIRS, in that order.
+string(REPLACE "|" ";" seedDirs "${SEED_DIRS}")
+set(seedPaths)
+foreach(dir ${seedDirs})
+    file(MAKE_DIRECTORY ${CORPUS}/${dir})
+    list(APPEND seedPaths ${CORPUS}/${dir})
+endforeach()
+execute_process(COMMAND ${SEEDS} ${seedPaths} RESULT_VARIABLE seeded)
 if(NOT seeded EQUAL 0)
     message(FATAL_ERROR "writing the seed corpus failed: ${seeded}")
 endif()

@@ -7,6 +7,18 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+// What this process has handed to write() so far (files, logs, everything): how much a
+// step wrote is the difference around it.
+inline qint64 lmcBytesWritten() {
+    QFile io("/proc/self/io");
+    if(!io.open(QIODevice::ReadOnly))
+        return -1;
+    for(const QByteArray &line : io.readAll().split('\n'))
+        if(line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // Writes a fixture file into a test's temporary folder and returns its path.
 inline QString lmcWriteTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content) {
     const QString path = dir.filePath(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lmc_testregistry.h"
+#include "other/startuphandler/lmc_databasetrust.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,7 +12,8 @@
 // QCoreApplication, and LUMENTO_TEST_CUSTOM_MAIN(argc, argv) { ... } opens a main
 // of the file's own. A file built alone makes that its program's main; in a program
 // of several files (LUMENTO_TEST_NAME is set) it is registered under its name, and
-// the program runs the test named on its command line.
+// the program runs the test named on its command line. Database connections are
+// opened as the program opens them, with untrusted schemas.
 
 #ifdef LUMENTO_TEST_NAME
 #define LUMENTO_TEST_CUSTOM_MAIN(argc, argv)                                                                     \
@@ -25,6 +27,7 @@
 #define LUMENTO_TEST_MAIN_WITH(TestObject, Application)                                                          \
     LUMENTO_TEST_CUSTOM_MAIN(argc, argv) {                                                                       \
         QTest::Internal::callInitMain<TestObject>();                                                             \
+        LMCDatabaseTrust::distrustSchemas();                                                                     \
         Application app(argc, argv);                                                                             \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                 \
         TestObject tc;                                                                                           \

@@ -1,0 +1,665 @@
+#pragma once
+
+#include "../helpers/lmc_testmain.h"
+
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <xcb/xcb.h>
+
+// The program users run, driven as a user drives it: a virtual X server of its own
+// (whatever display is free), a window manager, a private data and runtime folder,
+// keys and pointer through xdotool, a second start for files, shortcuts and settings.
+// The screen is read back and checked by colour and geometry. Every wait polls the
+// screen against a deadline; a failure names its step, says what the check found and
+// keeps the screenshot and the program's output. Everything started here ends with
+// the session, also when a check fails or the test process dies.
+
+#ifndef LUMENTO_E2E_PROGRAM
+#define LUMENTO_E2E_PROGRAM ""
+#endif
+#ifndef LUMENTO_E2E_FAILURES
+#define LUMENTO_E2E_FAILURES ""
+#endif
+
+namespace lmce2e {
+
+// the screen where no window is
+constexpr QRgb rootColour = 0xff107060;
+
+inline QString hex(QRgb c) {
+    return QColor(c).name();
+}
+
+inline bool near(QRgb a, QRgb b, int tolerance = 24) {
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
+           && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+inline QRgb at(const QImage &img, QPoint p) {
+    return img.valid(p) ? img.pixel(p) : qRgb(0, 0, 0);
+}
+
+// "(x,y) #rrggbb" for each point: what a failure reports having seen
+inline QString describe(const QImage &img, const QList<QPoint> &points) {
+    QStringList parts;
+    for(const QPoint &p : points)
+        parts << QStringLiteral("(%1,%2) %3").arg(p.x()).arg(p.y()).arg(hex(at(img, p)));
+    return parts.join(QStringLiteral(", "));
+}
+
+// the share of the pixels in `r` (every `step`-th in each direction) near `colour`
+inline double share(const QImage &img, const QRect &r, QRgb colour, int step = 4, int tolerance = 24) {
+    int all = 0, hits = 0;
+    const QRect area = r.intersected(img.rect());
+    for(int y = area.top(); y <= area.bottom(); y += step)
+        for(int x = area.left(); x <= area.right(); x += step) {
+            ++all;
+            hits += near(img.pixel(x, y), colour, tolerance) ? 1 : 0;
+        }
+    return all == 0 ? 0 : double(hits) / all;
+}
+
+// The bounding box of the pixels in `r` that are not near `background`: what a menu
+// or panel drawn over a plain picture covers.
+inline QRect foreground(const QImage &img, const QRect &r, QRgb background, int tolerance = 24) {
+    int l = INT_MAX, t = INT_MAX, ri = INT_MIN, b = INT_MIN;
+    const QRect area = r.intersected(img.rect());
+    for(int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for(int x = area.left(); x <= area.right(); ++x)
+            if(!near(line[x], background, tolerance)) {
+                l = qMin(l, x);
+                ri = qMax(ri, x);
+                t = qMin(t, y);
+                b = qMax(b, y);
+            }
+    }
+    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(ri, b));
+}
+
+// The bounding box of what differs between two screenshots inside `r`.
+inline QRect changed(const QImage &before, const QImage &after, const QRect &r, int tolerance = 12) {
+    int l = INT_MAX, t = INT_MAX, ri = INT_MIN, b = INT_MIN;
+    const QRect area = r.intersected(after.rect()).intersected(before.rect());
+    for(int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const QRgb *c = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        for(int x = area.left(); x <= area.right(); ++x)
+            if(!near(a[x], c[x], tolerance)) {
+                l = qMin(l, x);
+                ri = qMax(ri, x);
+                t = qMin(t, y);
+                b = qMax(b, y);
+            }
+    }
+    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(ri, b));
+}
+
+// The lines of text in a box such as a menu: runs of rows that hold pixels off the
+// box's own background (its most common colour), faint ones included; gaps of a few
+// rows join a line, and a run of fewer than four rows (a separator) is no line.
+inline int textLines(const QImage &img, const QRect &box) {
+    const QRect inner = box.adjusted(4, 4, -4, -4).intersected(img.rect());
+    if(inner.isEmpty())
+        return 0;
+    QHash<QRgb, int> counts;
+    for(int y = inner.top(); y <= inner.bottom(); y += 2)
+        for(int x = inner.left(); x <= inner.right(); x += 2)
+            ++counts[img.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for(auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if(it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    int lines = 0, runStart = -1, lastText = -100;
+    for(int y = inner.top(); y <= inner.bottom(); ++y) {
+        int text = 0;
+        for(int x = inner.left(); x <= inner.right(); ++x)
+            text += near(img.pixel(x, y), background, 25) ? 0 : 1;
+        if(text < 2)
+            continue;
+        if(y - lastText > 4) {
+            if(runStart >= 0 && lastText - runStart >= 3)
+                ++lines;
+            runStart = y;
+        }
+        lastText = y;
+    }
+    if(runStart >= 0 && lastText - runStart >= 3)
+        ++lines;
+    return lines;
+}
+
+inline QString rectText(const QRect &r) {
+    return r.isNull() ? QStringLiteral("nothing") : QStringLiteral("%1x%2 at (%3,%4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// A run of one colour along a line: a tile of a thumbnail strip.
+struct Run {
+    int from;
+    int to;
+    QRgb colour;
+};
+
+// The runs of at least `minLength` pixels whose colour is one of `palette`, along the row
+// `y` from left to right; each run reports the palette colour it matched.
+inline QList<Run> runsAlong(const QImage &img, int y, const QList<QRgb> &palette, int minLength = 8, int tolerance = 28) {
+    QList<Run> runs;
+    int start = -1;
+    int match = -1;
+    auto close = [&](int end) {
+        if(match >= 0 && end - start >= minLength)
+            runs.append({start, end - 1, palette[match]});
+    };
+    for(int x = 0; x < img.width(); ++x) {
+        const QRgb c = img.pixel(x, y);
+        int m = -1;
+        for(int i = 0; i < palette.size(); ++i)
+            if(near(c, palette[i], tolerance)) {
+                m = i;
+                break;
+            }
+        if(m != match) {
+            close(x);
+            start = x;
+            match = m;
+        }
+    }
+    close(img.width());
+    return runs;
+}
+
+inline QString runsText(const QList<Run> &runs) {
+    QStringList parts;
+    for(const Run &r : runs)
+        parts << QStringLiteral("%1 x%2-%3").arg(hex(r.colour)).arg(r.from).arg(r.to);
+    return parts.isEmpty() ? QStringLiteral("no tile colours") : parts.join(QStringLiteral(", "));
+}
+
+inline QImage solid(const QSize &size, const QColor &colour) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
+} // namespace lmce2e
+
+class LMCE2E {
+public:
+    // `name` names the folder that keeps the screenshots of failed steps
+    explicit LMCE2E(const QString &name) : m_name(name) {
+        m_root = m_tmp.path();
+        m_data = m_root + QStringLiteral("/LumentoData");
+        m_runtime = m_root + QStringLiteral("/runtime");
+        QDir().mkpath(m_runtime);
+        QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for(const char *sub : {"home/config", "home/cache", "home/data", "files"})
+            QDir().mkpath(m_root + QLatin1Char('/') + QLatin1String(sub));
+        // what an earlier run kept goes: what is there after this run is this run's
+        m_keep = QStringLiteral(LUMENTO_E2E_FAILURES);
+        if(m_keep.isEmpty())
+            m_keep = QDir::tempPath() + QStringLiteral("/lumento-e2e-failures");
+        m_keep += QLatin1Char('/') + m_name;
+        QDir(m_keep).removeRecursively();
+        m_clock.start();
+    }
+    LMCE2E(const LMCE2E &) = delete;
+    LMCE2E &operator=(const LMCE2E &) = delete;
+
+    ~LMCE2E() {
+        stopProgram();
+        end(m_wm);
+        if(m_conn != nullptr)
+            xcb_disconnect(m_conn);
+        end(m_xvfb);
+    }
+
+    static QString program() { return QStringLiteral(LUMENTO_E2E_PROGRAM); }
+
+    // Why the checks cannot run here, or nothing.
+    static QString unavailable(const QString &windowManager = QStringLiteral("openbox")) {
+        if(program().isEmpty())
+            return QStringLiteral("no program to check: configure with -DLUMENTO_E2E_PROGRAM=<the Release lumento>, as scripts/test.sh does");
+        if(!QFileInfo(program()).isExecutable())
+            return QStringLiteral("the program to check, %1, is missing: build it with scripts/run.sh or scripts/test.sh").arg(program());
+        for(const QString &tool : {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), windowManager})
+            if(QStandardPaths::findExecutable(tool).isEmpty())
+                return QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(tool);
+        return {};
+    }
+
+    QString dataFolder() const { return m_data; }
+    // a folder for fixtures below the session's temporary folder
+    QString folder(const QString &name) const {
+        const QString path = m_root + QStringLiteral("/files/") + name;
+        QDir().mkpath(path);
+        return path;
+    }
+
+    // The virtual screen (1920x1080) and a window manager on it (openbox, or another
+    // that sets the EWMH check property), ready once the manager has set it.
+    QString start(const QString &windowManager = QStringLiteral("openbox")) {
+        QElapsedTimer took;
+        took.start();
+        m_xvfb.setStandardErrorFile(m_root + QStringLiteral("/xvfb.log"));
+        bindToUs(m_xvfb);
+        // -displayfd 1: the server picks a free display and writes its number to its standard output
+        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if(!m_xvfb.waitForStarted())
+            return QStringLiteral("Xvfb did not start: ") + m_xvfb.errorString();
+        QByteArray number;
+        QDeadlineTimer dl(20000);
+        while(!number.contains('\n') && !dl.hasExpired() && m_xvfb.state() == QProcess::Running) {
+            m_xvfb.waitForReadyRead(100);
+            number += m_xvfb.readAllStandardOutput();
+        }
+        if(!number.contains('\n'))
+            return QStringLiteral("Xvfb gave no display number: ") + fileText(m_root + QStringLiteral("/xvfb.log"));
+        m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        int screen = 0;
+        m_conn = xcb_connect(m_display.toLatin1().constData(), &screen);
+        if(xcb_connection_has_error(m_conn))
+            return QStringLiteral("cannot connect to the virtual display ") + m_display;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
+        for(int i = 0; i < screen; ++i)
+            xcb_screen_next(&it);
+        m_screen = it.data;
+        // a root of its own colour: where no window is shows on the screen
+        const uint32_t root = uint32_t(lmce2e::rootColour & 0xffffff);
+        xcb_change_window_attributes(m_conn, m_screen->root, XCB_CW_BACK_PIXEL, &root);
+        xcb_clear_area(m_conn, 0, m_screen->root, 0, 0, 0, 0);
+        xcb_flush(m_conn);
+
+        m_wm.setProcessEnvironment(env());
+        m_wm.setStandardOutputFile(m_root + QStringLiteral("/wm.log"));
+        m_wm.setStandardErrorFile(m_root + QStringLiteral("/wm.log"), QIODevice::Append);
+        bindToUs(m_wm);
+        m_wm.start(windowManager, {});
+        if(!m_wm.waitForStarted())
+            return windowManager + QStringLiteral(" did not start: ") + m_wm.errorString();
+        const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
+        while(!dl.hasExpired()) {
+            if(!property(m_screen->root, check).isEmpty()) {
+                const QString warped = xdo({QStringLiteral("mousemove"), QString::number(m_pointer.x()), QString::number(m_pointer.y())});
+                if(!warped.isEmpty())
+                    return warped;
+                qInfo("display %s with %s ready in %lld ms", qPrintable(m_display), qPrintable(windowManager), took.elapsed());
+                return {};
+            }
+            if(m_wm.state() != QProcess::Running)
+                return windowManager + QStringLiteral(" ended: ") + fileText(m_root + QStringLiteral("/wm.log"));
+            QTest::qWait(50);
+        }
+        return windowManager + QStringLiteral(" did not announce itself within 20 s");
+    }
+
+    QProcessEnvironment env() const {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        e.insert(QStringLiteral("DISPLAY"), m_display);
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        e.insert(QStringLiteral("LUMENTO_PORTABLE_DATA_LOCATION"), m_data);
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        // the print settings, the trash and the shader caches stay in the session
+        e.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/home/config"));
+        e.insert(QStringLiteral("XDG_CACHE_HOME"), m_root + QStringLiteral("/home/cache"));
+        e.insert(QStringLiteral("XDG_DATA_HOME"), m_root + QStringLiteral("/home/data"));
+        return e;
+    }
+
+    // Starts the viewer (its wizard skipped) with `args`; its output goes to a log kept on failure.
+    QString launch(const QStringList &args) {
+        stopProgram();
+        m_program = std::make_unique<QProcess>();
+        m_program->setProcessEnvironment(env());
+        m_program->setProcessChannelMode(QProcess::MergedChannels);
+        m_program->setStandardOutputFile(logPath(), QIODevice::Append);
+        bindToUs(*m_program);
+        m_program->start(program(), QStringList{QStringLiteral("--skip-wizard")} + args);
+        if(!m_program->waitForStarted())
+            return QStringLiteral("the program did not start: ") + m_program->errorString();
+        return {};
+    }
+
+    // Ends the viewer: asked to, then for sure.
+    void stopProgram() {
+        if(m_program)
+            end(*m_program);
+        m_program.reset();
+    }
+
+    qint64 programPid() const { return m_program ? m_program->processId() : 0; }
+
+    // A second start of the viewer, which hands `args` to the running one and ends:
+    // empty when it ended well within 30 s, else what went wrong.
+    QString second(const QStringList &args) {
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        bindToUs(p);
+        p.start(program(), args);
+        if(!p.waitForStarted())
+            return QStringLiteral("a second start did not run: ") + p.errorString();
+        if(!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            return QStringLiteral("a second start with %1 did not end within 30 s").arg(args.join(QLatin1Char(' ')));
+        }
+        const QString out = QString::fromLocal8Bit(p.readAll());
+        if(p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return QStringLiteral("a second start with %1 ended with %2: %3").arg(args.join(QLatin1Char(' '))).arg(p.exitCode()).arg(out);
+        return {};
+    }
+
+    // xdotool on the session's display: empty when it ran well
+    QString xdo(const QStringList &args) const {
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("xdotool"), args);
+        if(!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished();
+            return QStringLiteral("xdotool %1 did not end").arg(args.join(QLatin1Char(' ')));
+        }
+        if(p.exitCode() != 0)
+            return QStringLiteral("xdotool %1 failed: %2").arg(args.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.readAll()));
+        return {};
+    }
+    QString xdoOutput(const QStringList &args) const {
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.start(QStringLiteral("xdotool"), args);
+        if(!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    QString key(const QString &keys) const { return xdo({QStringLiteral("key"), keys}); }
+    // The pointer glides to `p` as a hand moves it, slowing down on the way: what
+    // reacts to the pointer entering a band along an edge gets several moves inside it.
+    QString pointTo(QPoint p) {
+        QStringList args;
+        const int steps = 12;
+        for(int i = 1; i <= steps; ++i) {
+            const double s = double(i) / steps;
+            const double t = 1 - (1 - s) * (1 - s) * (1 - s);
+            const QPoint q(qRound(m_pointer.x() + (p.x() - m_pointer.x()) * t), qRound(m_pointer.y() + (p.y() - m_pointer.y()) * t));
+            args << QStringLiteral("mousemove") << QString::number(q.x()) << QString::number(q.y()) << QStringLiteral("sleep")
+                 << QStringLiteral("0.015");
+        }
+        m_pointer = p;
+        return xdo(args);
+    }
+    QString click(int button, int times = 1) const {
+        return xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"), QStringLiteral("80"),
+                    QString::number(button)});
+    }
+
+    // The viewer's top-level window as the window system has it (frame excluded), or nothing.
+    QRect windowGeometry() const {
+        const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                           QString::number(programPid())})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QRect largest;
+        for(const QString &id : ids) {
+            // where the window's inside lies on the screen, its frame's offset included
+            const xcb_window_t w = id.toUInt();
+            xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr);
+            xcb_translate_coordinates_reply_t *t =
+                xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, w, m_screen->root, 0, 0), nullptr);
+            if(g != nullptr && t != nullptr) {
+                const QRect r(t->dst_x, t->dst_y, g->width, g->height);
+                if(r.width() * r.height() > largest.width() * largest.height())
+                    largest = r;
+            }
+            std::free(g);
+            std::free(t);
+        }
+        return largest;
+    }
+
+    // Waits until the window manager has given the viewer's window the keyboard.
+    QString waitForFocus(const QString &step, int ms) {
+        const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");
+        const QDeadlineTimer dl{qint64(ms)};
+        QString found;
+        for(;;) {
+            const QByteArray v = property(m_screen->root, active);
+            const quint32 focused = v.size() >= 4 ? *reinterpret_cast<const quint32 *>(v.constData()) : 0;
+            const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(programPid())})
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for(const QString &id : ids)
+                if(id.toUInt() == focused && focused != 0) {
+                    qInfo("%s: %s", qPrintable(m_name), qPrintable(step));
+                    return {};
+                }
+            found = QStringLiteral("the active window is 0x%1, the viewer's are %2").arg(focused, 0, 16).arg(ids.join(QLatin1Char(' ')));
+            if(dl.hasExpired()) {
+                m_last = grab();
+                return failure(step, found);
+            }
+            QTest::qWait(50);
+        }
+    }
+
+    // The whole screen as it is now.
+    QImage grab() const {
+        if(m_conn == nullptr)
+            return {};
+        const xcb_get_image_cookie_t cookie = xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, 0, 0,
+                                                            m_screen->width_in_pixels, m_screen->height_in_pixels, ~0u);
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(m_conn, cookie, nullptr);
+        if(reply == nullptr)
+            return {};
+        const int w = m_screen->width_in_pixels, h = m_screen->height_in_pixels;
+        QImage img;
+        // depth 24 is stored as 32 bits a pixel, which is QImage's RGB32
+        if(xcb_get_image_data_length(reply) == w * h * 4)
+            img = QImage(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32).copy();
+        std::free(reply);
+        return img;
+    }
+    QImage lastScreen() const { return m_last; }
+    // when the screen that the last successful wait accepted was read (ms since the session began)
+    qint64 matchedAt() const { return m_matchedAt; }
+
+    // The screen once it stopped changing (two grabs 100 ms apart alike), or as it is
+    // when `ms` have passed: what a change is measured against.
+    QImage settled(int ms = 3000) {
+        const QDeadlineTimer dl{qint64(ms)};
+        QImage before = grab();
+        for(;;) {
+            QTest::qWait(100);
+            m_last = grab();
+            if(m_last == before || dl.hasExpired())
+                return m_last;
+            before = m_last;
+        }
+    }
+
+    // Polls the screen until `check` finds it right (returns nothing) or `ms` have passed;
+    // then the result names the step, what `check` found last and where its screenshot is.
+    QString waitFor(const QString &step, int ms, const std::function<QString(const QImage &)> &check) {
+        QElapsedTimer took;
+        took.start();
+        const QDeadlineTimer dl{qint64(ms)};
+        QString found;
+        for(;;) {
+            const qint64 grabbedAt = m_clock.elapsed();
+            m_last = grab();
+            found = m_last.isNull() ? QStringLiteral("the screen could not be read") : check(m_last);
+            if(found.isEmpty()) {
+                m_matchedAt = grabbedAt;
+                qInfo("%s: %s after %lld ms", qPrintable(m_name), qPrintable(step), took.elapsed());
+                return {};
+            }
+            if(m_program && m_program->state() != QProcess::Running)
+                return failure(step, found + QStringLiteral("; the program had ended (exit code %1)").arg(m_program->exitCode()));
+            if(dl.hasExpired())
+                return failure(step, found + QStringLiteral(" (after %1 s)").arg(took.elapsed() / 1000.0, 0, 'f', 1));
+            QTest::qWait(40);
+        }
+    }
+
+    // Keeps the last screenshot and the program's output for a step that failed.
+    QString failure(const QString &step, const QString &found) {
+        QDir().mkpath(m_keep);
+        QString file = step;
+        file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        file = m_keep + QStringLiteral("/%1-%2").arg(++m_failures, 2, 10, QLatin1Char('0')).arg(file);
+        if(m_last.isNull())
+            m_last = grab();
+        m_last.save(file + QStringLiteral(".png"));
+        QFile::remove(file + QStringLiteral(".log"));
+        QFile::copy(logPath(), file + QStringLiteral(".log"));
+        return QStringLiteral("step \"%1\": %2; screenshot %3.png, program output %3.log").arg(step, found, file);
+    }
+
+    // Waits for the viewer to end by itself (after its quit key): empty when it did.
+    QString waitForEnd(const QString &step, int ms) {
+        if(!m_program)
+            return failure(step, QStringLiteral("the program was not started"));
+        if(!m_program->waitForFinished(ms)) {
+            m_last = grab();
+            return failure(step, QStringLiteral("the program still runs after %1 s").arg(ms / 1000));
+        }
+        qInfo("%s: %s", qPrintable(m_name), qPrintable(step));
+        return {};
+    }
+
+    // Writes settings into the settings database of the data folder, which a first start
+    // made: rows of {table, name, value, datatype} as the catalogue has them
+    // ({"interface", "WindowDecoration", "0", "bool"}). The viewer must not run.
+    QString writeSettings(const QList<QStringList> &rows) const {
+        const QString connection = QStringLiteral("e2e-settings");
+        QString error;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_data + QStringLiteral("/config/usersettings.db"));
+            if(!QFileInfo::exists(db.databaseName()) || !db.open()) {
+                error = QStringLiteral("no settings database at ") + db.databaseName();
+            } else {
+                for(const QStringList &row : rows) {
+                    QSqlQuery q(db);
+                    q.prepare(QStringLiteral("INSERT OR REPLACE INTO \"%1\" (name, value, datatype) VALUES (?, ?, ?)").arg(row.value(0)));
+                    q.addBindValue(row.value(1));
+                    q.addBindValue(row.value(2));
+                    q.addBindValue(row.value(3));
+                    if(!q.exec())
+                        error += QStringLiteral("cannot write %1 %2: %3; ").arg(row.value(0), row.value(1), q.lastError().text());
+                }
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return error;
+    }
+
+private:
+    QString logPath() const { return m_root + QStringLiteral("/program.log"); }
+
+    static QString fileText(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QString();
+    }
+
+    // a child that outlives a crashed or killed test would keep its display
+    static void bindToUs(QProcess &p) {
+        p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
+
+    static void end(QProcess &p) {
+        if(p.state() == QProcess::NotRunning)
+            return;
+        p.terminate();
+        if(!p.waitForFinished(3000)) {
+            p.kill();
+            p.waitForFinished(3000);
+        }
+    }
+
+    xcb_atom_t atom(const char *name) const {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r != nullptr ? r->atom : XCB_ATOM_NONE;
+        std::free(r);
+        return a;
+    }
+    QByteArray property(xcb_window_t w, xcb_atom_t a) const {
+        xcb_get_property_reply_t *r = xcb_get_property_reply(m_conn, xcb_get_property(m_conn, 0, w, a, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+        QByteArray v;
+        if(r != nullptr)
+            v = QByteArray(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        std::free(r);
+        return v;
+    }
+
+    QString m_name;
+    QTemporaryDir m_tmp;
+    QString m_root, m_data, m_runtime, m_display;
+    QProcess m_xvfb, m_wm;
+    std::unique_ptr<QProcess> m_program;
+    xcb_connection_t *m_conn = nullptr;
+    xcb_screen_t *m_screen = nullptr;
+    QImage m_last;
+    QString m_keep;
+    int m_failures = 0;
+    QPoint m_pointer{960, 540};
+    QElapsedTimer m_clock;
+    qint64 m_matchedAt = 0;
+};
+
+// A step that must succeed: the text a harness call returns is its failure.
+#define LMC_E2E(expr)                                                                                                  \
+    do {                                                                                                               \
+        const QString lmcE2EFailure = (expr);                                                                          \
+        QVERIFY2(lmcE2EFailure.isEmpty(), qPrintable(lmcE2EFailure));                                                  \
+    } while(false)
+
+// Inside a helper that returns a failure text: passes a harness call's failure on.
+#define LMC_E2E_RETURN(expr)                                                                                           \
+    do {                                                                                                               \
+        const QString lmcE2EFailure = (expr);                                                                          \
+        if(!lmcE2EFailure.isEmpty())                                                                                   \
+            return lmcE2EFailure;                                                                                      \
+    } while(false)
+
+// The test programs draw their fixtures off screen; the viewer gets the session's display.
+#define LUMENTO_E2E_MAIN(TestObject)                                                                                   \
+    LUMENTO_TEST_CUSTOM_MAIN(argc, argv) {                                                                             \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        QGuiApplication app(argc, argv);                                                                               \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
