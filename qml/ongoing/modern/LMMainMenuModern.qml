@@ -52,6 +52,9 @@ Rectangle {
     readonly property alias content: flickable
     readonly property alias hideTimer: hideElementWithDelay
 
+    // "Reset size to default" in its own window: the window takes the stored size
+    signal sizeResetToDefault()
+
     states: [
         State {
             name: "popout"
@@ -249,11 +252,8 @@ Rectangle {
         heightDynamic = true
         LMCSettings.mainmenuElementHeightDynamic = true
         // in its own window the panel fills the window: the window takes the size
-        const win = LMGlobalItems.allPopouts[elementId]
-        if (isPopout && win) {
-            win.width = LMCSettings.mainmenuElementSize.width
-            win.height = LMCSettings.mainmenuElementSize.height
-        }
+        if (isPopout)
+            sizeResetToDefault()
     }
 
     Component.onCompleted: {
@@ -499,30 +499,11 @@ Rectangle {
 
     // ---- pop-in and pop-out
 
-    Image {
+    LMPopoutIcon {
         id: popinpopout
-        x: 5
-        y: 5
-        width: 15
-        height: 15
         visible: !LMCWindowGeometry.mainmenuForcePopout
-        enabled: visible
-        sourceSize: Qt.size(15, 15)
-        source: "image://svg/:/" + LMCLook.iconShade + "/popinpopout.svg"
-        opacity: popinmouse.containsMouse ? 1 : 0.4
-        Behavior on opacity {
-            enabled: !LMCSettings.generalDisableAllAnimations
-            NumberAnimation { duration: 200 }
-        }
-        LMMouseArea {
-            id: popinmouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            text: LMCSettings.interfacePopoutMainMenu ? qsTranslate("popinpopout", "Merge into main interface")
-                                                      : qsTranslate("popinpopout", "Move to its own window")
-            onClicked: mainmenu_top.flipPopout()
-        }
+        poppedOut: LMCSettings.interfacePopoutMainMenu
+        onClicked: mainmenu_top.flipPopout()
     }
 
     function flipPopout() {

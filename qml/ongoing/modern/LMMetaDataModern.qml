@@ -554,29 +554,10 @@ Rectangle {
         }
     }
 
-    Image {
-        x: 5
-        y: 5
-        width: 15
-        height: 15
+    LMPopoutIcon {
         visible: !LMCWindowGeometry.metadataForcePopout
-        enabled: visible
-        source: "image://svg/:/" + LMCLook.iconShade + "/popinpopout.svg"
-        sourceSize: Qt.size(width, height)
-        opacity: popinmouse.containsMouse ? 1 : 0.4
-        Behavior on opacity {
-            enabled: !LMCSettings.generalDisableAllAnimations
-            NumberAnimation { duration: 200 }
-        }
-        LMMouseArea {
-            id: popinmouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            text: LMCSettings.interfacePopoutMetadata ? qsTranslate("popinpopout", "Merge into main interface")
-                                                     : qsTranslate("popinpopout", "Move to its own window")
-            onClicked: metadata_top.togglePopout()
-        }
+        poppedOut: LMCSettings.interfacePopoutMetadata
+        onClicked: metadata_top.togglePopout()
     }
 
     // The panel that comes back is made after this one is gone, asynchronously: a
