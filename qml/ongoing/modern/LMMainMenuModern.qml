@@ -45,12 +45,12 @@ Rectangle {
 
     // parts the tests and the pop-out window reach
     readonly property alias dragStrip: dragmouse
-    readonly property alias bottomHandle: dragbottom
-    readonly property alias rightHandle: dragright
-    readonly property alias leftHandle: dragrightMouse
+    readonly property Item bottomHandle: handles.bottomHandle
+    readonly property Item rightHandle: handles.rightHandle
+    readonly property Item leftHandle: handles.leftHandle
     readonly property alias popinIcon: popinpopout
     readonly property alias content: flickable
-    readonly property alias hideTimer: hideElementWithDelay
+    readonly property Timer hideTimer: visibility.hideTimer
 
     // "Reset size to default" in its own window: the window takes the stored size
     signal sizeResetToDefault()
@@ -117,7 +117,7 @@ Rectangle {
         enabled: !LMCSettings.generalDisableAllAnimations
         NumberAnimation {
             // the left edge follows the pointer while it is dragged
-            duration: (mainmenu_top.state === "right" && dragrightMouse.pressed && !mainmenu_top.animateResize) ? 0 : 200
+            duration: (mainmenu_top.state === "right" && handles.leftHandle.pressed && !mainmenu_top.animateResize) ? 0 : 200
         }
     }
 
@@ -135,80 +135,12 @@ Rectangle {
     function showMainMenu() { setVisible = true }
     function hideMainMenu() { setVisible = false }
     function toggle() { setVisible = !setVisible }
+    function forceVisible(val) { visibility.force(val) }
+    function handleMouseMove(posx, posy) { visibility.handleMouseMove(posx, posy) }
 
-    function forceVisible(val) {
-        ignoreMouseMoveShortly = true
-        setVisible = val
-        resetIgnoreMouseMoveShortly.restart()
-    }
-
-    function handleMouseMove(posx, posy) {
-        if (ignoreMouseMoveShortly || LMCConstants.modalWindowOpen)
-            return
-        if (LMCConstants.slideshowRunning || LMCConstants.faceTaggingMode) {
-            setVisible = false
-            return
-        }
-        if (menuItem !== null && menuItem.visible) {
-            setVisible = true
-            return
-        }
-        if (!windowSizeOkay && !isPopout) {
-            setVisible = false
-            return
-        }
-        if (setVisible) {
-            if (posx < x - 50 || posx > x + width + 50 || posy < y - 50 || posy > y + height + 50)
-                setVisible = false
-        } else {
-            const hot = hotArea
-            if (hot.x <= posx && posx < hot.x + hot.width && hot.y < posy && posy < hot.y + hot.height - ignoreBottomMotion)
-                setVisible = true
-        }
-    }
-
-    Connections {
-        target: LMCNotify
-        function onLoaderPassOn(what, param) {
-            if (param.length === 0 || param[0] !== mainmenu_top.elementId)
-                return
-            if (what === "show")
-                mainmenu_top.showMainMenu()
-            else if (what === "toggle")
-                mainmenu_top.toggle()
-            else if (what === "forceshow")
-                mainmenu_top.forceVisible(true)
-            else if (what === "forcehide")
-                mainmenu_top.forceVisible(false)
-        }
-        function onMouseMove(x, y) {
-            mainmenu_top.handleMouseMove(x, y)
-        }
-        function onMouseWindowExit() {
-            hideElementWithDelay.restart()
-        }
-        function onMouseWindowEnter() {
-            hideElementWithDelay.stop()
-        }
-        function onCloseAllContextMenus() {
-            if (mainmenu_top.menuItem)
-                mainmenu_top.menuItem.dismiss()
-        }
-    }
-
-    // a change signal that repeats the size leaves the panel alone
-    Connections {
-        target: LMCConstants
-        function onAvailableWidthChanged() {
-            if (LMCConstants.availableWidth !== mainmenu_top.cacheAvailableWidth)
-                mainmenu_top.setVisible = false
-            mainmenu_top.cacheAvailableWidth = LMCConstants.availableWidth
-        }
-        function onAvailableHeightChanged() {
-            if (LMCConstants.availableHeight !== mainmenu_top.cacheAvailableHeight)
-                mainmenu_top.setVisible = false
-            mainmenu_top.cacheAvailableHeight = LMCConstants.availableHeight
-        }
+    LMMainMenuModernVisibility {
+        id: visibility
+        panel: mainmenu_top
     }
 
     // "Adjust height dynamically", however the setting changes
@@ -262,11 +194,8 @@ Rectangle {
             opacity = 1
             LMCConstants.mainmenuOpacity = 1
         }
-        if (LMCConstants.mainmenuShowWhenReady) {
-            ignoreMouseMoveShortly = true
-            setVisible = true
-            resetIgnoreMouseMoveShortly.restart()
-        }
+        if (LMCConstants.mainmenuShowWhenReady)
+            visibility.force(true)
         cacheAvailableWidth = LMCConstants.availableWidth
         cacheAvailableHeight = LMCConstants.availableHeight
     }
@@ -280,16 +209,6 @@ Rectangle {
         id: saveXY
         interval: 200
         onTriggered: LMCSettings.mainmenuElementPosition = Qt.point(Math.round(mainmenu_top.x), Math.round(mainmenu_top.y))
-    }
-    Timer {
-        id: hideElementWithDelay
-        interval: 1000
-        onTriggered: mainmenu_top.setVisible = false
-    }
-    Timer {
-        id: resetIgnoreMouseMoveShortly
-        interval: 250
-        onTriggered: mainmenu_top.ignoreMouseMoveShortly = false
     }
 
     onYChanged: {
@@ -315,33 +234,9 @@ Rectangle {
         }
     }
 
-    MultiPointTouchArea {
-        id: toucharea
-        y: 50
-        width: parent.width
-        height: Math.max(0, parent.height - 50)
-        mouseEnabled: false
-        maximumTouchPoints: 1
-        property point touchPos: Qt.point(-1, -1)
-        onPressed: (touchPoints) => {
-            touchPos = Qt.point(touchPoints[0].x, touchPoints[0].y)
-            touchShowMenu.start()
-        }
-        onUpdated: (touchPoints) => {
-            const dx = touchPoints[0].x - touchPos.x
-            const dy = touchPoints[0].y - touchPos.y
-            if (Math.sqrt(dx * dx + dy * dy) > 50)
-                touchShowMenu.stop()
-        }
-        onReleased: touchShowMenu.stop()
-        Timer {
-            id: touchShowMenu
-            interval: 1000
-            onTriggered: {
-                if (mainmenu_top.menuItem)
-                    mainmenu_top.menuItem.popup(mainmenu_top, toucharea.touchPos.x, toucharea.touchPos.y + 50)
-            }
-        }
+    // the context menu; its long-touch area lies below the drag strip and the sections
+    LMMainMenuModernMenu {
+        panel: mainmenu_top
     }
 
     MouseArea {
@@ -372,129 +267,9 @@ Rectangle {
         height: parent.height - 30
     }
 
-    Loader {
-        id: menuloader
-        asynchronous: true
-        sourceComponent: Component {
-            LMMenu {
-                id: menu
-                Component.onCompleted: mainmenu_top.menuItem = menu
-                onAboutToShow: LMCConstants.addToWhichContextMenusOpen("mainmenu")
-                onAboutToHide: recordAsClosed.restart()
-
-                Timer {
-                    id: recordAsClosed
-                    interval: 200
-                    onTriggered: {
-                        if (!menu.visible)
-                            LMCConstants.removeFromWhichContextMenusOpen("mainmenu")
-                    }
-                }
-
-                LMMenuItem {
-                    text: qsTranslate("MainMenu", "Main menu")
-                    font.italic: true
-                    enabled: false
-                    moveToRightABit: true
-                }
-                LMMenuSeparator {}
-                LMMenuItem {
-                    id: dynamicentry
-                    objectName: "menudynamic"
-                    checkable: true
-                    checked: LMCSettings.mainmenuElementHeightDynamic
-                    text: qsTranslate("MainMenu", "Adjust height dynamically")
-                    // a click writes the setting; the panel follows its change
-                    onCheckedChanged: {
-                        if (checked !== LMCSettings.mainmenuElementHeightDynamic)
-                            LMCSettings.mainmenuElementHeightDynamic = checked
-                        checked = Qt.binding(() => LMCSettings.mainmenuElementHeightDynamic)
-                    }
-                }
-                LMMenuItem {
-                    text: qsTranslate("MainMenu", "Reset size to default")
-                    iconSource: "image://svg/:/" + LMCLook.iconShade + "/reset.svg"
-                    onTriggered: mainmenu_top.resetSizeToDefault()
-                }
-            }
-        }
-    }
-
-    // ---- resize handles
-
-    MouseArea {
-        id: dragbottom
-        objectName: "bottomhandle"
-        property int clickStart: -1
-        y: parent.height - height
-        width: parent.width
-        height: 10
-        enabled: mainmenu_top.state !== "popout"
-        hoverEnabled: true
-        cursorShape: enabled ? Qt.SizeVerCursor : Qt.ArrowCursor
-        onPressed: (mouse) => { clickStart = mouse.y }
-        onReleased: clickStart = -1
-        onPositionChanged: (mouse) => {
-            if (clickStart === -1)
-                return
-            mainmenu_top.resizeBottom(mouse.y - clickStart)
-        }
-    }
-
-    MouseArea {
-        id: dragright
-        objectName: "righthandle"
-        property int clickStart: -1
-        x: parent.width - width
-        width: 10
-        height: parent.height
-        enabled: mainmenu_top.state === "left"
-        hoverEnabled: true
-        cursorShape: enabled ? Qt.SizeHorCursor : Qt.ArrowCursor
-        onPressed: (mouse) => { clickStart = mouse.x }
-        onReleased: clickStart = -1
-        onPositionChanged: (mouse) => {
-            if (clickStart === -1)
-                return
-            mainmenu_top.resizeWidth(mouse.x - clickStart)
-        }
-    }
-
-    MouseArea {
-        id: dragrightMouse
-        objectName: "lefthandle"
-        property int clickStart: -1
-        width: 10
-        height: parent.height
-        enabled: mainmenu_top.state === "right"
-        hoverEnabled: true
-        cursorShape: enabled ? Qt.SizeHorCursor : Qt.ArrowCursor
-        onPressed: (mouse) => { clickStart = mouse.x }
-        onReleased: clickStart = -1
-        onPositionChanged: (mouse) => {
-            if (clickStart === -1)
-                return
-            mainmenu_top.resizeWidth(clickStart - mouse.x)
-        }
-    }
-
-    // The stored height stays within [200, available height]: a 0-high panel leaves
-    // nothing to right-click, a taller one hides its own handle.
-    function resizeBottom(d) {
-        const curY = y
-        y = curY
-        const A = LMCConstants.availableHeight
-        const stored = Math.max(200, Math.min(A, Math.round(height + d)))
-        LMCSettings.mainmenuElementSize = Qt.size(elementSize.width, stored)
-        height = Qt.binding(() => Math.min(LMCConstants.availableHeight, mainmenu_top.elementSize.height))
-        LMCSettings.mainmenuElementHeightDynamic = false
-    }
-
-    function resizeWidth(d) {
-        const W = LMCConstants.availableWidth
-        const stored = Math.round(Math.min(W / 2, Math.max(200, width + d)))
-        LMCSettings.mainmenuElementSize = Qt.size(stored, elementSize.height)
-        width = Qt.binding(() => mainmenu_top.ruleWidth())
+    LMMainMenuModernHandles {
+        id: handles
+        panel: mainmenu_top
     }
 
     // ---- pop-in and pop-out
