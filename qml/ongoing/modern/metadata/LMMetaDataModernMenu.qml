@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import Lumento
+import "../LMMetaDataMaps.js" as Maps
+
+// The metadata panel's context menu (visible labels, GPS map, edge or floating, height
+// mode, size reset), and the long touch that opens it; a right click opens it too.
+Item {
+    id: menu_top
+
+    required property Item panel
+
+    anchors.fill: parent
+
+    readonly property var labels: [
+        ["Dimensions", qsTranslate("settingsmanager", "dimensions")],
+        ["ImageNumber", qsTranslate("settingsmanager", "image #/#")],
+        ["FileSize", qsTranslate("settingsmanager", "file size")],
+        ["FileType", qsTranslate("settingsmanager", "file type")],
+        ["Make", qsTranslate("settingsmanager", "make")],
+        ["Model", qsTranslate("settingsmanager", "model")],
+        ["Software", qsTranslate("settingsmanager", "software")],
+        ["Time", qsTranslate("settingsmanager", "time photo was taken")],
+        ["ExposureTime", qsTranslate("settingsmanager", "exposure time")],
+        ["Flash", qsTranslate("settingsmanager", "flash")],
+        ["Iso", "ISO"],
+        ["SceneType", qsTranslate("settingsmanager", "scene type")],
+        ["FLength", qsTranslate("settingsmanager", "focal length")],
+        ["FNumber", qsTranslate("settingsmanager", "f-number")],
+        ["LightSource", qsTranslate("settingsmanager", "light source")],
+        ["Keywords", qsTranslate("settingsmanager", "keywords")],
+        ["Location", qsTranslate("settingsmanager", "location")],
+        ["Copyright", qsTranslate("settingsmanager", "copyright")],
+        ["Gps", qsTranslate("settingsmanager", "GPS position")]
+    ]
+
+    ButtonGroup { id: grp1 }
+    ButtonGroup { id: grp2 }
+
+    Component {
+        id: labelItem
+        LMMenuItem {
+            property string key: ""
+            checkable: true
+            checked: LMCSettings["metadata" + key]
+            onCheckedChanged: {
+                if (key === "")
+                    return
+                if (checked !== LMCSettings["metadata" + key])
+                    LMCSettings["metadata" + key] = checked
+                checked = Qt.binding(() => LMCSettings["metadata" + key])
+            }
+        }
+    }
+    Component {
+        id: mapItem
+        LMMenuItem {
+            property string service: ""
+            checkable: true
+            checkableLikeRadioButton: true
+            ButtonGroup.group: grp2
+            checked: LMCSettings.metadataGpsMap === service
+            onCheckedChanged: {
+                if (service === "")
+                    return
+                if (checked && LMCSettings.metadataGpsMap !== service)
+                    LMCSettings.metadataGpsMap = service
+                checked = Qt.binding(() => LMCSettings.metadataGpsMap === service)
+            }
+        }
+    }
+
+    Loader {
+        id: menu
+        asynchronous: true
+        sourceComponent: LMMenu {
+            id: themenu
+
+            LMMenuItem {
+                text: qsTranslate("metadata", "Metadata")
+                enabled: false
+                font.italic: true
+                moveToRightABit: true
+            }
+            LMMenuSeparator {}
+            LMMenu {
+                id: labelsMenu
+                title: "Visible labels"
+                // added in order once: an instantiator hands its objects over out of order;
+                // made inside the list that shows them, as a menu itself is no item
+                Component.onCompleted: {
+                    for (const l of menu_top.labels)
+                        labelsMenu.addItem(labelItem.createObject(labelsMenu.contentItem, { key: l[0], text: l[1] }))
+                }
+            }
+            LMMenu {
+                id: mapsMenu
+                title: "GPS map"
+                Component.onCompleted: {
+                    for (const m of Maps.services)
+                        mapsMenu.addItem(mapItem.createObject(mapsMenu.contentItem, { service: m, text: m }))
+                }
+            }
+            LMMenuSeparator {}
+            LMMenuItem {
+                text: qsTranslate("settingsmanager", "hide behind screen edge")
+                checkable: true
+                checkableLikeRadioButton: true
+                ButtonGroup.group: grp1
+                checked: !LMCSettings.metadataElementFloating
+                onCheckedChanged: {
+                    if (checked && LMCSettings.metadataElementFloating)
+                        LMCSettings.metadataElementFloating = false
+                    checked = Qt.binding(() => !LMCSettings.metadataElementFloating)
+                }
+            }
+            LMMenuItem {
+                text: qsTranslate("settingsmanager", "use floating element")
+                checkable: true
+                checkableLikeRadioButton: true
+                ButtonGroup.group: grp1
+                checked: LMCSettings.metadataElementFloating
+                onCheckedChanged: {
+                    if (checked && !LMCSettings.metadataElementFloating)
+                        LMCSettings.metadataElementFloating = true
+                    checked = Qt.binding(() => LMCSettings.metadataElementFloating)
+                }
+            }
+            LMMenuSeparator {}
+            LMMenuItem {
+                text: qsTranslate("metadata", "Adjust height dynamically")
+                checkable: true
+                checked: LMCSettings.metadataElementHeightDynamic
+                onCheckedChanged: {
+                    if (checked !== LMCSettings.metadataElementHeightDynamic)
+                        menu_top.panel.setHeightDynamic(checked)
+                    checked = Qt.binding(() => LMCSettings.metadataElementHeightDynamic)
+                }
+            }
+            LMMenuItem {
+                text: qsTranslate("metadata", "Reset size to default")
+                iconSource: "image://svg/:/" + LMCLook.iconShade + "/reset.svg"
+                onTriggered: menu_top.panel.resetSizeToDefault()
+            }
+            LMMenuSeparator {}
+            LMMenuItem {
+                text: qsTranslate("settingsmanager", "Manage in settings manager")
+                iconSource: "image://svg/:/" + LMCLook.iconShade + "/settings.svg"
+                onTriggered: LMCNotify.openSettingsManagerAt(1, "meta")
+            }
+
+            onAboutToShow: LMCConstants.addToWhichContextMenusOpen("metadata")
+            onAboutToHide: recordAsClosed.restart()
+
+            Timer {
+                id: recordAsClosed
+                interval: 200
+                onTriggered: {
+                    if (!themenu.visible)
+                        LMCConstants.removeFromWhichContextMenusOpen("metadata")
+                }
+            }
+
+            Component.onCompleted: menu_top.panel.menuItem = themenu
+        }
+    }
+
+    MultiPointTouchArea {
+        id: toucharea
+        x: 0
+        y: 50
+        width: menu_top.panel.width
+        height: Math.max(0, menu_top.panel.height - 50)
+        mouseEnabled: false
+        maximumTouchPoints: 1
+        property point touchPos: Qt.point(0, 0)
+        onPressed: (points) => {
+            touchPos = Qt.point(points[0].x, points[0].y)
+            touchShowMenu.restart()
+        }
+        onUpdated: (points) => {
+            const p = points[0]
+            if (Math.sqrt(Math.pow(p.x - touchPos.x, 2) + Math.pow(p.y - touchPos.y, 2)) > 50)
+                touchShowMenu.stop()
+        }
+        onReleased: touchShowMenu.stop()
+        Timer {
+            id: touchShowMenu
+            interval: 1000
+            onTriggered: {
+                if (menu_top.panel.menuItem !== null)
+                    menu_top.panel.menuItem.popup(toucharea.mapToItem(menu_top.panel, toucharea.touchPos))
+            }
+        }
+    }
+}
