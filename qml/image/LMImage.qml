@@ -382,8 +382,10 @@ Item {
             fpath = LMCFileFolderModel.countMainView > 0 ? LMCFileFolderModel.entriesMainView[0] : ""
         if (LMCConstants.startupFilePath !== "")
             LMCConstants.startupFilePath = fpath
-        assign(0, LMCScriptsFilesPaths.getDir(fpath), modifiedText(fpath), fpath)
+        // marked first: the slot then builds its content at once and asks for the
+        // picture now, not after the window's first frames
         slot.thisIsStartupFile = true
+        assign(0, LMCScriptsFilesPaths.getDir(fpath), modifiedText(fpath), fpath)
     }
 
     Component.onCompleted: loadStartupImage(false)
