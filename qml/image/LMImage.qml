@@ -210,6 +210,26 @@ Item {
                 }
             }
         }
+        if (bgOffset >= bgFiles.length)
+            releaseStaleSlots()
+    }
+
+    // A hidden slot that holds neither the current file nor a neighbour to pre-load
+    // gives up its decoded picture and its texture: it would only be overwritten by
+    // the next pre-load, and until then it holds as much memory as the image on
+    // screen. A slot still leaving the screen keeps its picture until it is hidden.
+    function releaseStaleSlots() {
+        const current = LMCFileFolderModel.currentFile
+        for (let i = 0; i < howManyLoaders; ++i) {
+            const s = slotAt(i)
+            if (s === null || !s.active || s.item === null || s.item.visible)
+                continue
+            if (s.imageSource === current || s.imageSource === LMCConstants.currentImageSource
+                    || bgFiles.indexOf(s.imageSource) >= 0)
+                continue
+            assign(i, "", "", "")
+            s.thisIsStartupFile = false
+        }
     }
 
     function updateUnreservedDefault() {
@@ -382,8 +402,10 @@ Item {
             fpath = LMCFileFolderModel.countMainView > 0 ? LMCFileFolderModel.entriesMainView[0] : ""
         if (LMCConstants.startupFilePath !== "")
             LMCConstants.startupFilePath = fpath
-        assign(0, LMCScriptsFilesPaths.getDir(fpath), modifiedText(fpath), fpath)
+        // marked first: the slot then builds its content at once and asks for the
+        // picture now, not after the window's first frames
         slot.thisIsStartupFile = true
+        assign(0, LMCScriptsFilesPaths.getDir(fpath), modifiedText(fpath), fpath)
     }
 
     Component.onCompleted: loadStartupImage(false)

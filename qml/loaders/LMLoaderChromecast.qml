@@ -6,5 +6,6 @@ import Lumento
 Loader {
     active: false
     asynchronous: false
-    sourceComponent: Component { LMChromeCast {} }
+    // by file name: the element is compiled at its first use, not with the window
+    source: Qt.resolvedUrl("../ongoing/LMChromeCast.qml")
 }

@@ -6,5 +6,6 @@ Loader {
     anchors.fill: parent
     active: false
     asynchronous: false
-    sourceComponent: Component { LMNotification {} }
+    // by file name: the element is compiled at its first use, not with the window
+    source: Qt.resolvedUrl("../ongoing/LMNotification.qml")
 }

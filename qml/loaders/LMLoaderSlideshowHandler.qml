@@ -6,5 +6,6 @@ import Lumento
 Loader {
     active: false
     asynchronous: false
-    sourceComponent: Component { LMSlideshowHandler {} }
+    // by file name: the element is compiled at its first use, not with the window
+    source: Qt.resolvedUrl("../other/LMSlideshowHandler.qml")
 }

@@ -5,5 +5,6 @@ import Lumento
 Loader {
     active: LMCSettings.generalInterfaceVariant === "modern"
     asynchronous: true
-    sourceComponent: Component { LMStatusInfoModern {} }
+    // by file name: the element is compiled at its first use, not with the window
+    source: Qt.resolvedUrl("../ongoing/modern/LMStatusInfoModern.qml")
 }

@@ -5,5 +5,6 @@ import Lumento
 Loader {
     asynchronous: true
     active: LMCSettings.generalInterfaceVariant === "modern"
-    sourceComponent: Component { LMWindowButtonsModern {} }
+    // by file name: the element is compiled at its first use, not with the window
+    source: Qt.resolvedUrl("../ongoing/modern/LMWindowButtonsModern.qml")
 }

@@ -12,7 +12,8 @@ Loader {
         enabled: !LMCSettings.generalDisableAllAnimations
         NumberAnimation { duration: 200 }
     }
-    // set from the start as well, so that this copy never publishes its rectangle
-    sourceComponent: Component { LMWindowButtonsModern { visibleAlways: true } }
+    // By file name: compiled at its first use, not with the window. The flag is set
+    // as the copy is created, so that it never publishes its rectangle.
+    Component.onCompleted: setSource(Qt.resolvedUrl("../ongoing/modern/LMWindowButtonsModern.qml"), { "visibleAlways": true })
     onLoaded: item.visibleAlways = true
 }

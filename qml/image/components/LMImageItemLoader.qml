@@ -18,7 +18,11 @@ Loader {
     readonly property bool isVideo: kind === "mpv" || kind === "vidqt"
     readonly property bool isSphere: kind === "sph"
 
-    asynchronous: true
+    // The start-up file's item is built at once, so that its picture is asked for
+    // while the window is still being mapped: built in the background, the request
+    // waited for the first frames, which made a small picture come as late as a
+    // large one that takes longer to decode.
+    asynchronous: !(slot !== null && slot.thisIsStartupFile)
     active: false
 
     onLoaded: {

@@ -10,8 +10,9 @@ import "LMImageItemFunctions.js" as ItemFunctions
 Item {
     id: imageItem
 
-    // inputs, bound by the display slot; the sharp copy is sized by the zoom itself,
-    // so the default scale, the slot and the sphere flag are accepted and not read
+    // inputs, bound by the display slot; the sharp copy is sized by the zoom itself
+    // (the default scale only tells it whether the zoom is known yet), so the slot
+    // and the sphere flag are accepted and not read
     property string imageSource: ""
     property real defaultScale: 1
     property real currentScale: 1
@@ -170,6 +171,7 @@ Item {
         fullSize: imageItem.fullSize
         decodedSize: imageItem.decodedSize
         currentScale: imageItem.currentScale
+        defaultScale: imageItem.defaultScale
         interpThresholdMet: picture.interpThresholdMet
         mirrorAnimating: mirror.animating
         allowed: !imageItem.loadFailed && imageItem.isMainImage

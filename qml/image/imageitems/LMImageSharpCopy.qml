@@ -15,6 +15,8 @@ Loader {
     property size fullSize: Qt.size(0, 0)
     property size decodedSize: Qt.size(0, 0)
     property real currentScale: 1
+    // the slot's default scale: 1 until the slot has worked it out
+    property real defaultScale: 1
     property bool interpThresholdMet: false
     property bool mirrorAnimating: false
     property bool allowed: true
@@ -56,7 +58,11 @@ Loader {
         width: scaledloader.width
         height: scaledloader.height
         rotation: scaledloader.picture.rotation
-        source: scaledloader.picture.source
+        // An empty size asks the provider for the whole picture: while the zoom is not
+        // known (it goes back to 0 when the slot stops and starts being the main
+        // image, before the loader lets go) nothing is asked for.
+        source: scaledloader.targetSize.width > 0 && scaledloader.targetSize.height > 0
+                ? scaledloader.picture.source : ""
         // decoded off the GUI thread like the picture itself
         asynchronous: true
         cache: false
@@ -68,7 +74,7 @@ Loader {
 
     Component.onCompleted: {
         if (allowed)
-            delayCurrentScale = currentScale
+            delaySetCurrentScale.settle()
     }
 
     // a slot that becomes the image on screen takes its zoom anew
@@ -94,8 +100,20 @@ Loader {
     Timer {
         id: delaySetCurrentScale
         interval: 200
+        // A slot that has just become the main image may not know its default scale
+        // yet and still shows 1 for both: a large picture taken at that zoom would be
+        // decoded whole for nothing (and kept in the image cache). The scale the slot
+        // takes next settles it.
+        function unknownZoom() {
+            return Math.abs(scaledloader.currentScale - 1) < 1e-9 && Math.abs(scaledloader.defaultScale - 1) < 1e-9
+                    && (scaledloader.decodedSize.width <= 0
+                        || scaledloader.fullSize.width > scaledloader.decodedSize.width + 1
+                        || scaledloader.fullSize.height > scaledloader.decodedSize.height + 1)
+        }
         function settle() {
             scaledloader.manualHidden = false
+            if (unknownZoom())
+                return
             scaledloader.delayCurrentScale = scaledloader.currentScale
         }
         onTriggered: settle()

@@ -176,6 +176,26 @@ TestCase {
         compare(loader.item.implicitHeight, 200)
     }
 
+    // A slot that has just become the main image still shows 1 for its zoom and its
+    // default scale: no copy of the whole picture is asked for until it has a zoom.
+    function test_sharpCopyWaitsForAKnownZoom() {
+        LMCSettings.imageviewRescalingWhichImages = 2
+        LMCConstants.availableHeight = 450
+        const host = makeHost(fixtures.large, { imageScale: 1, defaultScale: 1 })
+        const item = host.item
+        tryCompare(item, "status", Image.Ready)
+        compare(item.decodedSize, Qt.size(800, 400))
+        const loader = findChild(item, "scaledloader")
+        wait(300)
+        verify(!loader.active)
+        compare(item.delayCurrentScale, 0)
+        // the default scale arrives: the copy follows it
+        host.defaultScale = 0.5
+        host.imageScale = 0.5
+        tryVerify(() => loader.item !== null && loader.item.status === Image.Ready && loader.item.visible
+                  && loader.item.implicitWidth === 500 && loader.item.implicitHeight === 250)
+    }
+
     function test_smoothing_data() {
         return [
             { tag: "rescale none, smooth", resc: 4, interp: 1, smooth: true, mipmap: false },
