@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Lumento
 
-// The floating facts about the current image along the top edge: the items box, the
-// active filter and the viewer-mode switch, in one column. It rests at one of three
-// places, keeps clear of the window buttons, hides by one of three modes and can be
-// dragged by hand or used to move the window.
+// The status info's frame: places, publishes and fades the column of its boxes along the top edge.
+// The column holds the items box, the active filter and the viewer-mode switch. It rests
+// at one of three places, keeps clear of the window buttons, hides by one of three modes
+// and can be dragged by hand or used to move the window.
 Item {
     id: statusinfo_top
 

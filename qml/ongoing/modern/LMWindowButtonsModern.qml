@@ -3,9 +3,9 @@ import QtQuick.Controls
 import QtQuick.Window
 import Lumento
 
-// The row of window buttons in the top right corner. The main copy publishes its
-// rectangle; the copy above modal pop-ups (visibleAlways) holds only the entries
-// marked for it.
+// The row of window buttons in the top right corner: its place, its visibility states and its menu.
+// The main copy publishes its rectangle; the copy above modal pop-ups (visibleAlways)
+// holds only the entries marked for it.
 Item {
     id: wb_top
 

@@ -1,8 +1,7 @@
 import QtQuick
 import Lumento
 
-// The status info's visibility states: shown always, on a pointer move or near the top
-// edge, and the countdown that hides it again.
+// The status info's visibility states: shown always, on a pointer move or near the top edge, and the countdown that hides it.
 Item {
     id: visibility
 
