@@ -2,9 +2,9 @@
 
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
+#include "other/lmc_exifgps.h"
 #include "other/lmc_exiv2.h"
 #include "other/lmc_naturalorder.h"
-#include "singletons/scripts/lmc_scriptsmetadata.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -205,8 +205,6 @@ void LMCLocation::scanForLocations(QStringList files) {
     }
     m_db.transaction();
 
-    LMCScriptsMetaData &meta = LMCScriptsMetaData::get();
-
     for(const QString &path : std::as_const(files)) {
 
         const QFileInfo info(path);
@@ -230,7 +228,7 @@ void LMCLocation::scanForLocations(QStringList files) {
         if(gps.lat.isEmpty() || gps.lon.isEmpty())
             continue;
 
-        const QPointF pos = meta.convertGPSToDecimal(gps.latRef, gps.lat, gps.lonRef, gps.lon);
+        const QPointF pos = LMCExifGps::toDecimal(gps.latRef, gps.lat, gps.lonRef, gps.lon);
         if(!isValidPosition(pos)) {
             qDebug() << "Not a position, nothing stored for" << path << ":" << gps.lat << gps.lon;
             continue;
