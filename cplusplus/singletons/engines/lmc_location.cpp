@@ -40,6 +40,24 @@ qint64 mtimeOf(const QFileInfo &info) {
     return info.lastModified().toSecsSinceEpoch();
 }
 
+// The row of one file, replacing the one before; false, with the error after
+// `failure`, when it was not written.
+bool writeRow(QSqlDatabase &db, const QString &path, const QFileInfo &info, const QPointF &pos, qint64 mtime, const char *failure) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("REPLACE INTO `location` (`id`,`folder`,`filename`,`latitude`,`longitude`,`lastmodified`) "
+                                 "VALUES (:id, :folder, :fn, :lat, :lon, :mod)"));
+    query.bindValue(QStringLiteral(":id"), idOf(path));
+    query.bindValue(QStringLiteral(":folder"), info.absolutePath());
+    query.bindValue(QStringLiteral(":fn"), info.fileName());
+    query.bindValue(QStringLiteral(":lat"), degrees(pos.x()));
+    query.bindValue(QStringLiteral(":lon"), degrees(pos.y()));
+    query.bindValue(QStringLiteral(":mod"), mtime);
+    if(query.exec())
+        return true;
+    qWarning() << failure << query.lastError().text();
+    return false;
+}
+
 // The GPS values as the Exif values write themselves; a missing key gives "".
 struct GpsTexts {
     QString latRef, lat, lonRef, lon;
@@ -159,20 +177,9 @@ void LMCLocation::storeLocation(QString path, QPointF gps) {
             qWarning() << "ERROR starting transaction:" << m_db.lastError().text();
     }
 
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("REPLACE INTO location (`id`,`folder`,`filename`,`latitude`,`longitude`,`lastmodified`) "
-                                 "VALUES (:id, :folder, :fn, :lat, :lon, :mod)"));
-    query.bindValue(QStringLiteral(":id"), idOf(path));
-    query.bindValue(QStringLiteral(":folder"), info.absolutePath());
-    query.bindValue(QStringLiteral(":fn"), info.fileName());
-    query.bindValue(QStringLiteral(":lat"), degrees(gps.x()));
-    query.bindValue(QStringLiteral(":lon"), degrees(gps.y()));
-    query.bindValue(QStringLiteral(":mod"), mtimeOf(info));
-    if(!query.exec()) {
-        // the transaction stays open until a later store succeeds
-        qWarning() << "ERROR inserting/replacing location data:" << query.lastError().text();
+    // the transaction stays open until a later store succeeds
+    if(!writeRow(m_db, path, info, gps, mtimeOf(info), "ERROR inserting/replacing location data:"))
         return;
-    }
     m_commitTimer->start();
 }
 
@@ -234,17 +241,7 @@ void LMCLocation::scanForLocations(QStringList files) {
             continue;
         }
 
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral("REPLACE INTO `location` (`id`,`folder`,`filename`,`latitude`,`longitude`,`lastmodified`) "
-                                     "VALUES (:id, :fld, :fn, :lat, :lon, :mod)"));
-        query.bindValue(QStringLiteral(":id"), idOf(path));
-        query.bindValue(QStringLiteral(":fld"), info.absolutePath());
-        query.bindValue(QStringLiteral(":fn"), info.fileName());
-        query.bindValue(QStringLiteral(":lat"), degrees(pos.x()));
-        query.bindValue(QStringLiteral(":lon"), degrees(pos.y()));
-        query.bindValue(QStringLiteral(":mod"), mtime);
-        if(!query.exec())
-            qWarning() << "ERROR inserting new data:" << query.lastError().text();
+        writeRow(m_db, path, info, pos, mtime, "ERROR inserting new data:");
     }
 
     m_db.commit();
