@@ -73,35 +73,51 @@ bool isPlainName(const QString &name) {
     return plain.match(name).hasMatch() && !name.contains(QLatin1String(".."));
 }
 
-// The nested archive of the plug-in folder: a few small regular files, flat.
-bool isSoundPluginArchive(const QString &file) {
+// The members of an archive that must carry its own data, in their order to its end:
+// visit(reader, entry, name) checks each and reads or skips its data. False, with a
+// warning naming `what`, when it does not open or a header or its end is damaged;
+// false too at the first member visit refuses.
+template<typename Visit>
+bool walkMembers(const QString &file, const char *what, Visit visit) {
     LMCArchiveReader a(LMCArchiveReader::Formats::OwnData);
-    if(a.open(file) != ARCHIVE_OK) {
-        qWarning() << "LMCConfigArchive: Image plug-in settings are no archive:" << archive_error_string(a.get());
+    const int opened = a.open(file);
+    if(opened != ARCHIVE_OK) {
+        qWarning() << "LMCConfigArchive: Unable to open" << what << "- code" << opened << archive_error_string(a.get());
         return false;
     }
-    int count = 0;
     while(true) {
         archive_entry *e = nullptr;
         const int r = archive_read_next_header(a.get(), &e);
         if(r == ARCHIVE_EOF)
             break;
         if(r != ARCHIVE_OK) {
-            qWarning() << "LMCConfigArchive: Damaged image plug-in settings:" << archive_error_string(a.get());
+            qWarning() << "LMCConfigArchive: Damaged" << what << archive_error_string(a.get());
             return false;
         }
         const char *raw = archive_entry_pathname(e);
-        const QString name = raw == nullptr ? QString() : QFile::decodeName(raw);
+        if(!visit(a.get(), e, raw == nullptr ? QString() : QFile::decodeName(raw)))
+            return false;
+    }
+    // some damage shows only at the end
+    if(a.close() != ARCHIVE_OK) {
+        qWarning() << "LMCConfigArchive: Damaged end of" << what << archive_error_string(a.get());
+        return false;
+    }
+    return true;
+}
+
+// The nested archive of the plug-in folder: a few small regular files, flat.
+bool isSoundPluginArchive(const QString &file) {
+    int count = 0;
+    return walkMembers(file, "image plug-in settings", [&count](archive *a, archive_entry *e, const QString &name) {
         if(++count > maxNestedEntries || !isPlainName(name) || archive_entry_filetype(e) != AE_IFREG ||
            archive_entry_hardlink(e) != nullptr || !archive_entry_size_is_set(e) || archive_entry_size(e) < 0 ||
            archive_entry_size(e) > maxNestedEntrySize) {
             qWarning() << "LMCConfigArchive: Unexpected entry in image plug-in settings:" << name;
             return false;
         }
-        if(!readEntryData(a.get(), archive_entry_size(e), nullptr, name))
-            return false;
-    }
-    return a.close() == ARCHIVE_OK;
+        return readEntryData(a, archive_entry_size(e), nullptr, name);
+    });
 }
 
 // A read-only connection of its own to a file taken from an archive, closed and
@@ -306,25 +322,8 @@ bool LMCConfigArchive::extract(const QString &archivePath, const QString &folder
     const QStringList known = knownEntries();
     const QStringList databases = databaseEntries();
 
-    LMCArchiveReader a(LMCArchiveReader::Formats::OwnData);
-    const int opened = a.open(archivePath);
-    if(opened != ARCHIVE_OK) {
-        qWarning() << "LMCConfigArchive: ERROR: archive_read_open_filename() returned code of" << opened << archive_error_string(a.get());
-        return false;
-    }
-
     QSet<QString> seen;
-    while(true) {
-        archive_entry *e = nullptr;
-        const int r = archive_read_next_header(a.get(), &e);
-        if(r == ARCHIVE_EOF)
-            break;
-        if(r != ARCHIVE_OK) {
-            qWarning() << "LMCConfigArchive: Damaged archive:" << archive_error_string(a.get());
-            return false;
-        }
-        const char *raw = archive_entry_pathname(e);
-        const QString name = raw == nullptr ? QString() : QFile::decodeName(raw);
+    const bool sound = walkMembers(archivePath, "configuration archive", [&](archive *a, archive_entry *e, const QString &name) {
         if(!known.contains(name)) {
             qWarning() << "LMCConfigArchive: Unexpected file found, likely invalid archive:" << name;
             return false;
@@ -352,21 +351,17 @@ bool LMCConfigArchive::extract(const QString &archivePath, const QString &folder
                 return false;
             }
             entries << Entry{name, target};
-            if(!readEntryData(a.get(), size, &out, name))
+            if(!readEntryData(a, size, &out, name))
                 return false;
             if(!out.flush()) {
                 qWarning() << "LMCConfigArchive: Unable to write" << target << out.errorString();
                 return false;
             }
         }
-        if(databases.contains(name) ? !isSoundDatabase(target, name) : !isSoundPluginArchive(target))
-            return false;
-    }
-
-    if(a.close() != ARCHIVE_OK) {
-        qWarning() << "LMCConfigArchive: ERROR: archive_read_close() failed:" << archive_error_string(a.get());
+        return databases.contains(name) ? isSoundDatabase(target, name) : isSoundPluginArchive(target);
+    });
+    if(!sound)
         return false;
-    }
 
     const bool applicable = std::any_of(entries.cbegin(), entries.cend(),
                                         [](const Entry &x) { return x.name != QLatin1String("CFG_IMAGEFORMATS_DB"); });

@@ -3,8 +3,8 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "other/lmc_commandlineparser.h"
-#include "other/lmc_configarchive.h"
 #include "other/lmc_singleinstancemessage.h"
+#include "other/lmc_startuphandler.h"
 #include "other/lmc_startuppath.h"
 
 #include <QDebug>
@@ -224,9 +224,7 @@ bool LMCSingleInstance::multipleInstancesAllowed() {
 
     QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("settings"))
                           ? QSqlDatabase::database(QStringLiteral("settings"), false)
-                          : QSqlDatabase::addDatabase(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE3")) ? QStringLiteral("QSQLITE3")
-                                                                                                              : QStringLiteral("QSQLITE"),
-                                                      QStringLiteral("settings"));
+                          : QSqlDatabase::addDatabase(LMCStartupHandler::sqliteDriver(), QStringLiteral("settings"));
     db.setDatabaseName(userDb);
     if(!db.open()) {
         qWarning() << "Unable to check how to handle multiple instances:" << db.lastError().text();
@@ -245,7 +243,7 @@ bool LMCSingleInstance::multipleInstancesAllowed() {
     return allowed;
 }
 
-bool LMCSingleInstance::importConfig() { return LMCConfigArchive::applyStaged(); }
+bool LMCSingleInstance::importConfig() { return LMCStartupHandler::applyStagedImport(); }
 
 QByteArray LMCSingleInstance::buildMessage(const QList<Actions> &requests, const QStringList &files, const QString &shortcut,
                                            const QString &settingName, const QString &settingValue) {

@@ -53,8 +53,8 @@ public:
     // shown; a later call does nothing.
     void openStartupFiles();
 
-    // Applies a configuration archive staged for an import, before any database opens:
-    // true when none was staged or it was applied whole.
+    // Has the start-up handler apply a configuration archive staged for an import,
+    // before any database opens: true when none was staged or it was applied whole.
     static bool importConfig();
 
     // Where the running instance listens: private to the user; empty when no private

@@ -3,8 +3,10 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "images/lmc_imagecache.h"
-#include "other/lmc_singleinstance.h"
+#include "other/lmc_configarchive.h"
+#include "other/lmc_datafolder.h"
 #include "other/startuphandler/lmc_databasebackup.h"
+#include "other/startuphandler/lmc_databaseconnections.h"
 #include "other/startuphandler/lmc_databasetemplate.h"
 #include "other/startuphandler/lmc_migrateimageplugins.h"
 #include "other/startuphandler/lmc_migratesettings.h"
@@ -84,32 +86,15 @@ LMCStartupHandler::LMCStartupHandler(bool showWizard, bool skipWizard, QObject *
                        "4.9", "4.9.1", "4.9.2", "5.0", "5.1", "5.2", "5.3", "5.4", "5.4.1"};
 }
 
-QString LMCStartupHandler::sqliteDriver() {
-    if(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE3")))
-        return QStringLiteral("QSQLITE3");
-    if(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return QStringLiteral("QSQLITE");
-    return QString();
-}
+QString LMCStartupHandler::sqliteDriver() { return LMCDatabaseConnections::sqliteDriver(); }
 
-void LMCStartupHandler::setupDatabaseConnections() {
-    const QString driver = sqliteDriver();
-    if(driver.isEmpty())
-        return;
-    const LMCConfigFiles &paths = LMCConfigFiles::get();
+void LMCStartupHandler::setupDatabaseConnections() { LMCDatabaseConnections::setup(); }
 
-    if(!QSqlDatabase::contains(QStringLiteral("settings")))
-        QSqlDatabase::addDatabase(driver, QStringLiteral("settings")).setDatabaseName(paths.userSettingsDbFile());
+void LMCStartupHandler::setupFresh() { LMCDataFolder::setupFresh(); }
 
-    const QList<QPair<QString, QString>> replaced{{QStringLiteral("shortcuts"), paths.shortcutsDbFile()},
-                                                  {QStringLiteral("location"), paths.locationDbFile()},
-                                                  {QStringLiteral("contextmenu"), paths.contextMenuDbFile()}};
-    for(const auto &[name, file] : replaced) {
-        if(QSqlDatabase::contains(name))
-            QSqlDatabase::removeDatabase(name);
-        QSqlDatabase::addDatabase(driver, name).setDatabaseName(file);
-    }
-}
+void LMCStartupHandler::closeDataFolder() { LMCDataFolder::close(); }
+
+bool LMCStartupHandler::applyStagedImport() { return LMCConfigArchive::applyStaged(); }
 
 int LMCStartupHandler::performChecksAndUpdates() {
     qDebug() << "";
@@ -304,52 +289,6 @@ void LMCStartupHandler::applyNextStartupVariant() {
     }
 }
 
-void LMCStartupHandler::setupFresh() {
-    qDebug() << "";
-    LMCConfigFiles &paths = LMCConfigFiles::get();
-
-    closeDataFolder();
-    QDir dir;
-    dir.mkpath(QFileInfo(paths.userPlacesXbelFile()).absolutePath());
-    const QString thumbs = paths.thumbnailCacheBaseDir();
-    for(const char *sub : {"", "/normal/", "/large/", "/x-large/", "/xx-large/"})
-        dir.mkpath(thumbs + QLatin1String(sub));
-
-    const QList<QPair<QString, QString>> databases{
-        {QStringLiteral("settings"), paths.userSettingsDbFile()},
-        {QStringLiteral("location"), paths.locationDbFile()},
-        {QStringLiteral("shortcuts"), paths.shortcutsDbFile()},
-        {QStringLiteral("contextmenu"), paths.contextMenuDbFile()}};
-    const QList<QPair<QString, QString>> templates{
-        {QStringLiteral(":/usersettings.db"), QStringLiteral("Unable to create settings database")},
-        {QStringLiteral(":/location.db"), QStringLiteral("Unable to create location database")},
-        {QStringLiteral(":/shortcuts.db"), QStringLiteral("Unable to create shortcuts database")},
-        {QStringLiteral(":/contextmenu.db"), QStringLiteral("Unable to create default contextmenu database")}};
-    for(int i = 0; i < databases.length(); ++i) {
-        QFile::remove(databases[i].second);
-        if(!LMCDatabaseTemplate::copyCurrent(templates[i].first, databases[i].second))
-            qWarning().noquote() << templates[i].second;
-    }
-
-    QDir plugins(paths.configDir() + QStringLiteral("/imageplugins"));
-    if(plugins.exists())
-        plugins.removeRecursively();
-    dir.mkpath(plugins.path());
-}
-
-void LMCStartupHandler::closeDataFolder() {
-    const LMCConfigFiles &paths = LMCConfigFiles::get();
-    constexpr QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    for(const QString &folder : {paths.portableDataDir(), paths.configDir(), paths.dataDir(), paths.cacheDir()}) {
-        if(!LMCConfigFiles::makePrivateFolder(folder)) {
-            qWarning().noquote() << "Unable to create folder:" << folder;
-            continue;
-        }
-        if(!QFile::setPermissions(folder, mode))
-            qWarning().noquote() << "Unable to make folder private:" << folder;
-    }
-}
-
 void LMCStartupHandler::showStartupWizard(bool freshInstall) {
     qDebug() << "";
     // every choice is stored as it is made: how the wizard ends does not matter
@@ -409,7 +348,7 @@ bool LMCStartupHandler::importConfigConsole(const QString &path) {
         outLine(QStringLiteral("> Failed! Goodbye."));
     } else {
         outLine(QStringLiteral("> Backup copied to temporary location."));
-        ok = LMCSingleInstance::importConfig();
+        ok = applyStagedImport();
         outLine(ok ? QStringLiteral("> Import done. Goodbye.") : QStringLiteral("> IMPORT FAILED. Goodbye."));
     }
     outLine();

@@ -18,11 +18,15 @@ public:
     // 0: same version (or unknown), 1: fresh install, 2: updated
     int performChecksAndUpdates();
 
+    // The data folder (LMCDataFolder) and its connections (LMCDatabaseConnections), for
+    // main and the console modes; the steps below this handler use those directly.
     static void setupFresh();
-    // The data folder and its configuration, data and cache folders are the user's
-    // alone (0700): made so when missing, closed when they were left open.
     static void closeDataFolder();
     static void setupDatabaseConnections();
+
+    // Applies a configuration archive staged for an import, before any database opens:
+    // true when none was staged or it was applied whole.
+    static bool applyStagedImport();
 
     // A singleton belongs to the thread that makes it, and so do its timers, children
     // and the connections made to it. Those the image workers and providers use are

@@ -1,6 +1,6 @@
 #include "other/startuphandler/lmc_databasebackup.h"
 
-#include "other/lmc_startuphandler.h"
+#include "other/startuphandler/lmc_databaseconnections.h"
 
 #include <QDebug>
 #include <QFile>
@@ -32,7 +32,7 @@ bool withConnection(const QString &file, bool readOnly, Fn fn, QString *problem)
     const QString name = QStringLiteral("lmcdatabasebackup%1").arg(counter++);
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(LMCStartupHandler::sqliteDriver(), name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(LMCDatabaseConnections::sqliteDriver(), name);
         db.setDatabaseName(file);
         if(readOnly)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));

@@ -1,7 +1,7 @@
 #include "other/startuphandler/lmc_databasetemplate.h"
 
 #include "lmc_configfiles.h"
-#include "other/lmc_startuphandler.h"
+#include "other/startuphandler/lmc_databaseconnections.h"
 
 #include <QDebug>
 #include <QFile>
@@ -59,7 +59,7 @@ bool LMCDatabaseTemplate::copyCurrent(const QString &resource, const QString &fi
         const QString name = QStringLiteral("lmcdatabasetemplate%1").arg(counter++);
         bool ok = false;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(LMCStartupHandler::sqliteDriver(), name);
+            QSqlDatabase db = QSqlDatabase::addDatabase(LMCDatabaseConnections::sqliteDriver(), name);
             db.setDatabaseName(part);
             if(db.open()) {
                 const QString version = QStringLiteral(LUMENTO_VERSION);

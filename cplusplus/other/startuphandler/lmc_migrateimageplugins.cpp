@@ -3,8 +3,8 @@
 #include "lmc_configfiles.h"
 #include "images/lmc_imagehandler.h"
 #include "images/plugins/lmc_imageplugin.h"
-#include "other/lmc_startuphandler.h"
 #include "other/startuphandler/lmc_databasebackup.h"
+#include "other/startuphandler/lmc_databaseconnections.h"
 #include "other/startuphandler/lmc_migrationplan.h"
 
 #include <QDebug>
@@ -63,7 +63,7 @@ void LMCMigrateImagePlugins::migrate540() {
     const QString name = QStringLiteral("oldimageformats");
     {
         QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                      : QSqlDatabase::addDatabase(LMCStartupHandler::sqliteDriver(), name);
+                                                      : QSqlDatabase::addDatabase(LMCDatabaseConnections::sqliteDriver(), name);
         db.setDatabaseName(file);
         if(db.open()) {
             QSqlQuery query(db);

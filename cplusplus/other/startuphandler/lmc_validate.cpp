@@ -3,8 +3,8 @@
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
 #include "images/lmc_imagelibraries.h"
-#include "other/lmc_startuphandler.h"
 #include "other/startuphandler/lmc_databasetemplate.h"
+#include "other/startuphandler/lmc_databaseconnections.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <QDebug>
@@ -77,7 +77,7 @@ bool openReadable(QSqlDatabase &db) {
 QSqlDatabase workingConnection(const QString &name) {
     if(QSqlDatabase::contains(name))
         return QSqlDatabase::database(name, false);
-    return QSqlDatabase::addDatabase(LMCStartupHandler::sqliteDriver(), name);
+    return QSqlDatabase::addDatabase(LMCDatabaseConnections::sqliteDriver(), name);
 }
 
 QString tableIdentifier(const QSqlDatabase &db, const QString &name) {
@@ -223,7 +223,7 @@ QString LMCValidate::configuredThumbnailFolder() {
     if(!QFileInfo::exists(LMCConfigFiles::get().userSettingsDbFile()))
         return QString();
     if(!QSqlDatabase::contains(QStringLiteral("settings")))
-        LMCStartupHandler::setupDatabaseConnections();
+        LMCDatabaseConnections::setup();
     const LMCSettingsCPP &settings = LMCSettingsCPP::get();
     return settings.getThumbnailsCacheBaseDirDefault() ? QString() : settings.getThumbnailsCacheBaseDirLocation();
 }
@@ -574,7 +574,7 @@ bool LMCValidate::validateLocationDatabase(QStringList *repairs) {
     const QString name = QStringLiteral("validatelocation");
     bool readable = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(LMCStartupHandler::sqliteDriver(), name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(LMCDatabaseConnections::sqliteDriver(), name);
         db.setDatabaseName(file);
         readable = openReadable(db);
         db.close();

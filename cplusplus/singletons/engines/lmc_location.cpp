@@ -2,9 +2,9 @@
 
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
+#include "other/lmc_exifgps.h"
 #include "other/lmc_exiv2.h"
 #include "other/lmc_naturalorder.h"
-#include "singletons/scripts/lmc_scriptsmetadata.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -38,6 +38,24 @@ QString degrees(double v) {
 
 qint64 mtimeOf(const QFileInfo &info) {
     return info.lastModified().toSecsSinceEpoch();
+}
+
+// The row of one file, replacing the one before; false, with the error after
+// `failure`, when it was not written.
+bool writeRow(QSqlDatabase &db, const QString &path, const QFileInfo &info, const QPointF &pos, qint64 mtime, const char *failure) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("REPLACE INTO `location` (`id`,`folder`,`filename`,`latitude`,`longitude`,`lastmodified`) "
+                                 "VALUES (:id, :folder, :fn, :lat, :lon, :mod)"));
+    query.bindValue(QStringLiteral(":id"), idOf(path));
+    query.bindValue(QStringLiteral(":folder"), info.absolutePath());
+    query.bindValue(QStringLiteral(":fn"), info.fileName());
+    query.bindValue(QStringLiteral(":lat"), degrees(pos.x()));
+    query.bindValue(QStringLiteral(":lon"), degrees(pos.y()));
+    query.bindValue(QStringLiteral(":mod"), mtime);
+    if(query.exec())
+        return true;
+    qWarning() << failure << query.lastError().text();
+    return false;
 }
 
 // The GPS values as the Exif values write themselves; a missing key gives "".
@@ -159,20 +177,9 @@ void LMCLocation::storeLocation(QString path, QPointF gps) {
             qWarning() << "ERROR starting transaction:" << m_db.lastError().text();
     }
 
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("REPLACE INTO location (`id`,`folder`,`filename`,`latitude`,`longitude`,`lastmodified`) "
-                                 "VALUES (:id, :folder, :fn, :lat, :lon, :mod)"));
-    query.bindValue(QStringLiteral(":id"), idOf(path));
-    query.bindValue(QStringLiteral(":folder"), info.absolutePath());
-    query.bindValue(QStringLiteral(":fn"), info.fileName());
-    query.bindValue(QStringLiteral(":lat"), degrees(gps.x()));
-    query.bindValue(QStringLiteral(":lon"), degrees(gps.y()));
-    query.bindValue(QStringLiteral(":mod"), mtimeOf(info));
-    if(!query.exec()) {
-        // the transaction stays open until a later store succeeds
-        qWarning() << "ERROR inserting/replacing location data:" << query.lastError().text();
+    // the transaction stays open until a later store succeeds
+    if(!writeRow(m_db, path, info, gps, mtimeOf(info), "ERROR inserting/replacing location data:"))
         return;
-    }
     m_commitTimer->start();
 }
 
@@ -205,8 +212,6 @@ void LMCLocation::scanForLocations(QStringList files) {
     }
     m_db.transaction();
 
-    LMCScriptsMetaData &meta = LMCScriptsMetaData::get();
-
     for(const QString &path : std::as_const(files)) {
 
         const QFileInfo info(path);
@@ -230,23 +235,13 @@ void LMCLocation::scanForLocations(QStringList files) {
         if(gps.lat.isEmpty() || gps.lon.isEmpty())
             continue;
 
-        const QPointF pos = meta.convertGPSToDecimal(gps.latRef, gps.lat, gps.lonRef, gps.lon);
+        const QPointF pos = LMCExifGps::toDecimal(gps.latRef, gps.lat, gps.lonRef, gps.lon);
         if(!isValidPosition(pos)) {
             qDebug() << "Not a position, nothing stored for" << path << ":" << gps.lat << gps.lon;
             continue;
         }
 
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral("REPLACE INTO `location` (`id`,`folder`,`filename`,`latitude`,`longitude`,`lastmodified`) "
-                                     "VALUES (:id, :fld, :fn, :lat, :lon, :mod)"));
-        query.bindValue(QStringLiteral(":id"), idOf(path));
-        query.bindValue(QStringLiteral(":fld"), info.absolutePath());
-        query.bindValue(QStringLiteral(":fn"), info.fileName());
-        query.bindValue(QStringLiteral(":lat"), degrees(pos.x()));
-        query.bindValue(QStringLiteral(":lon"), degrees(pos.y()));
-        query.bindValue(QStringLiteral(":mod"), mtime);
-        if(!query.exec())
-            qWarning() << "ERROR inserting new data:" << query.lastError().text();
+        writeRow(m_db, path, info, pos, mtime, "ERROR inserting new data:");
     }
 
     m_db.commit();

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPair>
 
 #include <algorithm>
 #include <cerrno>
@@ -331,24 +332,48 @@ void LMCFileFolderModel::loadMainView(int startIndex) {
     startMainViewJob(std::move(r));
 }
 
-void LMCFileFolderModel::startMainViewJob(MainViewRequest r) {
-    m_pool->start([link = m_link, cache = m_cache, r = std::move(r)]() {
+template<typename Request, typename List, typename Apply>
+void LMCFileFolderModel::startListingJob(std::atomic<quint64> LMCFileFolderModelLink::*counter, Request r, const QString &what, List list,
+                                         Apply apply) {
+    m_pool->start([link = m_link, cache = m_cache, counter, r = std::move(r), what, list = std::move(list), apply = std::move(apply)]() {
         const quint64 generation = r.generation;
-        const auto stop = [&link, generation]() { return link->mainView.load() != generation; };
+        const auto stop = [&link, counter, generation]() { return ((*link).*counter).load() != generation; };
         if(stop())
             return;
 
+        auto result = list(r, cache.get(), std::function<bool()>(stop));
+        if(stop())
+            return;
+
+        const QMutexLocker lock(&link->mutex);
+        if(LMCFileFolderModel *model = link->model) {
+            QMetaObject::invokeMethod(
+                model,
+                [model, counter, r, what, result = std::move(result), apply]() {
+                    if(r.generation != ((*model->m_link).*counter).load()) {
+                        qDebug() << "Dropping a superseded listing of" << what;
+                        return;
+                    }
+                    apply(model, r, result);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void LMCFileFolderModel::startMainViewJob(MainViewRequest r) {
+    const auto listing = [](const MainViewRequest &r, LMCFileFolderModelCache *cache, const std::function<bool()> &stop) {
         QStringList list;
         switch(r.kind) {
         case MainViewRequest::Kind::Virtual: {
-            LMCFolderLister lister(r.options, cache.get(), stop);
+            LMCFolderLister lister(r.options, cache, stop);
             list = r.virtualFiles;
             for(const QString &f : r.virtualFolders)
                 list << lister.files(f, false, false);
             break;
         }
         case MainViewRequest::Kind::Folder:
-            list = LMCFolderLister(r.options, cache.get(), stop).files(r.folder, false, false);
+            list = LMCFolderLister(r.options, cache, stop).files(r.folder, false, false);
             break;
         case MainViewRequest::Kind::Document:
             list = listPDFPages(r.path);
@@ -363,23 +388,11 @@ void LMCFileFolderModel::startMainViewJob(MainViewRequest r) {
         case MainViewRequest::Kind::Nothing:
             break;
         }
-        if(stop())
-            return;
-
-        const QMutexLocker lock(&link->mutex);
-        if(LMCFileFolderModel *model = link->model) {
-            QMetaObject::invokeMethod(
-                model,
-                [model, r, list]() {
-                    if(r.generation != model->m_link->mainView.load()) {
-                        qDebug() << "Dropping a superseded listing of" << r.path;
-                        return;
-                    }
-                    model->applyMainView(r, list);
-                },
-                Qt::QueuedConnection);
-        }
-    });
+        return list;
+    };
+    const QString what = r.path;
+    startListingJob(&LMCFileFolderModelLink::mainView, std::move(r), what, listing,
+                    [](LMCFileFolderModel *model, const MainViewRequest &r, const QStringList &list) { model->applyMainView(r, list); });
 }
 
 void LMCFileFolderModel::applyMainView(const MainViewRequest &r, const QStringList &list) {
@@ -473,14 +486,10 @@ void LMCFileFolderModel::loadDataFileDialog() {
 }
 
 void LMCFileFolderModel::startFileDialogJob(FileDialogRequest r) {
-    m_pool->start([link = m_link, cache = m_cache, r = std::move(r)]() {
-        const quint64 generation = r.generation;
-        const auto stop = [&link, generation]() { return link->fileDialog.load() != generation; };
-        if(stop())
-            return;
-
-        LMCFolderLister lister(r.options, cache.get(), stop);
-        QStringList folders, files;
+    const auto listing = [](const FileDialogRequest &r, LMCFileFolderModelCache *cache, const std::function<bool()> &stop) {
+        LMCFolderLister lister(r.options, cache, stop);
+        QPair<QStringList, QStringList> foldersAndFiles;
+        auto &[folders, files] = foldersAndFiles;
         if(r.isVirtual) {
             files = r.virtualFiles;
             for(const QString &f : r.virtualFolders)
@@ -489,23 +498,13 @@ void LMCFileFolderModel::startFileDialogJob(FileDialogRequest r) {
             folders = lister.folders(r.folder, false);
             files = lister.files(r.folder, true, true);
         }
-        if(stop())
-            return;
-
-        const QMutexLocker lock(&link->mutex);
-        if(LMCFileFolderModel *model = link->model) {
-            QMetaObject::invokeMethod(
-                model,
-                [model, r, folders, files]() {
-                    if(r.generation != model->m_link->fileDialog.load()) {
-                        qDebug() << "Dropping a superseded listing of" << r.folder;
-                        return;
-                    }
-                    model->applyFileDialog(r, folders, files);
-                },
-                Qt::QueuedConnection);
-        }
-    });
+        return foldersAndFiles;
+    };
+    const QString what = r.folder;
+    startListingJob(&LMCFileFolderModelLink::fileDialog, std::move(r), what, listing,
+                    [](LMCFileFolderModel *model, const FileDialogRequest &r, const QPair<QStringList, QStringList> &found) {
+                        model->applyFileDialog(r, found.first, found.second);
+                    });
 }
 
 void LMCFileFolderModel::applyFileDialog(const FileDialogRequest &r, const QStringList &folders, const QStringList &files) {

@@ -278,6 +278,12 @@ private:
     void loadMainView(int startIndex);
     void startMainViewJob(MainViewRequest r);
     void startFileDialogJob(FileDialogRequest r);
+    // Both views' listing jobs: list(r, cache, stop) runs on the pool, and what it
+    // returns goes to apply(model, r, result) on the GUI thread. Each step is skipped
+    // once a newer request of that view began (its counter in the link; "what" names
+    // the dropped listing in the log), and nothing reaches a model that is gone.
+    template<typename Request, typename List, typename Apply>
+    void startListingJob(std::atomic<quint64> LMCFileFolderModelLink::*counter, Request r, const QString &what, List list, Apply apply);
     void applyMainView(const MainViewRequest &r, const QStringList &list);
     void applyFileDialog(const FileDialogRequest &r, const QStringList &folders, const QStringList &files);
     LMCFolderListingOptions listingOptions() const;

@@ -1,7 +1,7 @@
 #include "lmc_scriptsconfig.h"
 
 #include "images/lmc_imagehandler.h"
-#include "other/lmc_startuphandler.h"
+#include "other/lmc_datafolder.h"
 #include "lmc_configfiles.h"
 
 #include <QApplication>
@@ -156,7 +156,7 @@ bool LMCScriptsConfig::isDebugBuild() {
 
 void LMCScriptsConfig::callStartupSetupFresh() {
     qDebug() << "";
-    LMCStartupHandler::setupFresh();
+    LMCDataFolder::setupFresh();
 }
 
 bool LMCScriptsConfig::isThisAWaylandSession() {

@@ -1,5 +1,6 @@
 #include "lmc_scriptsmetadata.h"
 
+#include "other/lmc_exifgps.h"
 #include "other/lmc_exiv2.h"
 
 #include "lmc_settingscpp.h"
@@ -54,16 +55,6 @@ int LMCScriptsMetaData::getExifOrientation(QString path) {
 }
 
 namespace {
-
-// "num/den" as a number; a zero denominator leaves the numerator as it is.
-double rationalValue(const QString &text) {
-    const int slash = text.indexOf(QLatin1Char('/'));
-    if(slash < 0)
-        return text.toDouble();
-    const double num = text.left(slash).toDouble();
-    const double den = text.mid(slash + 1).toDouble();
-    return den == 0 ? num : num / den;
-}
 
 // The letters "t" of a date-time format, outside quoted text, with the brackets
 // some languages put around them.
@@ -355,31 +346,7 @@ QString LMCScriptsMetaData::analyzeGPS(QString latRef, QString lat, QString lonR
 }
 
 QPointF LMCScriptsMetaData::convertGPSToDecimal(QString latRef, QString lat, QString lonRef, QString lon) {
-
-    const auto decimal = [](const QString &coordinate, bool *ok) {
-        QStringList parts = coordinate.split(QLatin1Char(' '));
-        if(parts.size() > 3) {
-            *ok = false;
-            return 0.0;
-        }
-        while(parts.size() < 3)
-            parts << QStringLiteral("0");
-        *ok = true;
-        return rationalValue(parts[0]) + rationalValue(parts[1]) / 60 + rationalValue(parts[2]) / 3600;
-    };
-
-    bool okLat = false, okLon = false;
-    double latitude = decimal(lat, &okLat);
-    double longitude = decimal(lon, &okLon);
-    // callers take this for "no position"
-    if(!okLat || !okLon)
-        return QPointF(9999, 9999);
-
-    if(latRef.toLower() == QLatin1String("s"))
-        latitude = -latitude;
-    if(lonRef.toLower() == QLatin1String("w"))
-        longitude = -longitude;
-    return QPointF(latitude, longitude);
+    return LMCExifGps::toDecimal(latRef, lat, lonRef, lon);
 }
 
 QString LMCScriptsMetaData::convertGPSDecimalToDegree(double lat, double lon) {
