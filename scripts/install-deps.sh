@@ -26,6 +26,8 @@ PACKAGES=(
   libexiv2-dev liblcms2-dev libssl-dev libyaml-cpp-dev libzxing-dev libicu-dev zlib1g-dev
   # asks the X server whether a window manager runs
   libxcb1-dev
+  # the end-to-end checks read the pointer's cursor
+  libxcb-xfixes0-dev
   # the library under Qt's SQLite driver, for the hook on every connection
   libsqlite3-dev
   # run time and test tools

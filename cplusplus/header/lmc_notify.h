@@ -44,6 +44,9 @@ public:
         connect(this, &LMCNotify::lumentoShuttingDown, &cpp, &LMCNotifyCPP::lumentoShuttingDown);
     }
 
+    // The notification hub is ready: what the back end said before comes now.
+    Q_INVOKABLE void notificationsListening() { LMCNotifyCPP::get().interfaceListens(); }
+
 Q_SIGNALS:
     // forwarded to the back-end hub
     void resetSessionData();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <utility>
 
 // The back end's signal hub: start-up state of the running instance, input events,
 // requests of back-end services to the interface, and the state of the shown image.
@@ -56,6 +57,25 @@ public:
         m_haveScreenshots = val;
         Q_EMIT haveScreenshotsChanged(val);
     }
+
+    // Notifications that arrive before the interface listens (a damaged database found
+    // while the back end starts) wait for it; the interface says once when it listens.
+    void interfaceListens() {
+        if(m_interfaceListens)
+            return;
+        m_interfaceListens = true;
+        const QList<QStringList> pending = std::exchange(m_pendingNotifications, {});
+        if(pending.size() == 1) {
+            Q_EMIT showNotificationMessage(pending[0][0], pending[0][1]);
+        } else if(pending.size() > 1) {
+            // the box takes one message at a time: several go as one
+            QStringList lines;
+            for(const QStringList &n : pending)
+                lines << (n[1].isEmpty() ? n[0] : n[0] + QStringLiteral(": ") + n[1]);
+            Q_EMIT showNotificationMessage(tr("Problems at start"), lines.join(QLatin1Char('\n')));
+        }
+    }
+    QList<QStringList> pendingNotifications() const { return m_pendingNotifications; }
 
     QStringList getSettingUpdate() const { return m_settingUpdate; }
     void setSettingUpdate(const QStringList &val) {
@@ -147,6 +167,10 @@ private:
     LMCNotifyCPP() {
         connect(this, &LMCNotifyCPP::lumentoShuttingDown, this,
                 [this]() { m_shuttingDown.store(true, std::memory_order_relaxed); });
+        connect(this, &LMCNotifyCPP::showNotificationMessage, this, [this](const QString &title, const QString &msg) {
+            if(!m_interfaceListens)
+                m_pendingNotifications.append({title, msg});
+        });
     }
 
     std::atomic<bool> m_debug{false};
@@ -158,4 +182,6 @@ private:
     QStringList m_virtualFolders;
     QStringList m_virtualFiles;
     std::atomic<bool> m_shuttingDown{false};
+    bool m_interfaceListens = false;
+    QList<QStringList> m_pendingNotifications;
 };

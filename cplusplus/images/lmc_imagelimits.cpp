@@ -29,14 +29,6 @@ qint64 LMCImageLimits::maxPixels(int bytesPerPixel, int fallbackMB) {
     return (limit > 0 ? limit : qint64(INT_MAX)) / qMax(1, bytesPerPixel);
 }
 
-int LMCImageLimits::bytesPerPixel(QImage::Format format) {
-    if(format == QImage::Format_Invalid)
-        return 4;
-    // depth in bits; one- and eight-bit pictures are widened to 32 bits for the view
-    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    return qMax(4, (depth + 7) / 8);
-}
-
 QSize LMCImageLimits::fitted(const QSize &size, int bytesPerPixel, int maxSide, int fallbackMB) {
     if(size.isEmpty())
         return size;

@@ -26,8 +26,15 @@ public:
     // and without either as many as a QImage can address.
     static qint64 maxPixels(int bytesPerPixel, int fallbackMB);
 
-    // What a decoder allocates a pixel in this format: 4 for an unknown one.
-    static int bytesPerPixel(QImage::Format format);
+    // What a decoder allocates a pixel in this format: 4 for an unknown one. Inline, so
+    // that code built without the rest of the image service shares the rule.
+    static int bytesPerPixel(QImage::Format format) {
+        if(format == QImage::Format_Invalid)
+            return 4;
+        // depth in bits; one- and eight-bit pictures are widened to 32 bits for the view
+        const int depth = int(QImage::toPixelFormat(format).bitsPerPixel());
+        return qMax(4, (depth + 7) / 8);
+    }
 
     // The size scaled down, aspect ratio kept, until its pixels of bytesPerPixel fit
     // the limit (or fallbackMB) and neither side exceeds maxSide (no bound when 0).

@@ -29,7 +29,10 @@ Item {
     // names already warned about: a held key or a stream of notifications warns once
     property var warnedMissing: ({})
 
-    Component.onCompleted: LMGlobalItems.loaderHub = loader_top
+    Component.onCompleted: {
+        LMGlobalItems.loaderHub = loader_top
+        LMCNotify.notificationsListening()
+    }
     Component.onDestruction: {
         if (LMGlobalItems.loaderHub === loader_top)
             LMGlobalItems.loaderHub = null

@@ -31,6 +31,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 // The program users run, driven as a user drives it: a virtual X server of its own
 // (whatever display is free), a window manager, a private data and runtime folder,
@@ -424,6 +425,42 @@ public:
     QString click(int button, int times = 1) const {
         return xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"), QStringLiteral("80"),
                     QString::number(button)});
+    }
+
+    // The pointer's cursor as the X server shows it, in words: "none" when it is
+    // invisible, "centred" when its hot spot lies in its middle (the arrows of a move or
+    // resize strip), "pointing" otherwise (an arrow), "unknown" when the server cannot say.
+    QString cursorKind() const {
+        xcb_xfixes_query_version_reply_t *v =
+            xcb_xfixes_query_version_reply(m_conn, xcb_xfixes_query_version(m_conn, 4, 0), nullptr);
+        std::free(v);
+        xcb_xfixes_get_cursor_image_reply_t *c =
+            xcb_xfixes_get_cursor_image_reply(m_conn, xcb_xfixes_get_cursor_image(m_conn), nullptr);
+        if(c == nullptr)
+            return QStringLiteral("unknown");
+        const uint32_t *pixels = xcb_xfixes_get_cursor_image_cursor_image(c);
+        const int count = xcb_xfixes_get_cursor_image_cursor_image_length(c);
+        bool visible = false;
+        for(int i = 0; i < count && !visible; ++i)
+            visible = (pixels[i] >> 24) != 0;
+        const bool centred = c->xhot * 3 >= c->width && c->yhot * 3 >= c->height;
+        std::free(c);
+        return !visible ? QStringLiteral("none") : centred ? QStringLiteral("centred") : QStringLiteral("pointing");
+    }
+
+    // Waits until the cursor is of `kind` (see cursorKind): what the pointer is over
+    // has taken it, so a strip that shows its arrows once it is there is there.
+    QString waitForCursor(const QString &step, int ms, const QString &kind) {
+        const QDeadlineTimer dl{qint64(ms)};
+        QString now;
+        while((now = cursorKind()) != kind) {
+            if(m_program && m_program->state() != QProcess::Running)
+                return failure(step, QStringLiteral("the program had ended"));
+            if(dl.hasExpired())
+                return failure(step, QStringLiteral("expected a %1 cursor, it stayed %2 for %3 ms").arg(kind, now).arg(ms));
+            QTest::qWait(50);
+        }
+        return {};
     }
 
     // The viewer's top-level window as the window system has it (frame excluded), or nothing.

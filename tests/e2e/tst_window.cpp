@@ -76,9 +76,9 @@ private Q_SLOTS:
 
     // the strip lies along the window's top, between the status info and the buttons
     void doubleClickMaximisesAndRestores() {
-        // the window test of the interface passes under openbox, this program start not yet
-        QSKIP("the released program's frameless window does not yet maximise by a double click on its strip under openbox");
+        // the strip comes with the elements after the first image: its cursor says it is there
         LMC_E2E(m_e2e->pointTo(QPoint(m_normal.center().x(), m_normal.top() + 20)));
+        LMC_E2E(m_e2e->waitForCursor(QStringLiteral("the move strip shows its arrows"), 30000, QStringLiteral("centred")));
         LMC_E2E(m_e2e->click(1, 2));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("double click on the top strip maximises"), 10000, windowAt(QRect(0, 0, 1920, 1080), QStringLiteral("maximised"))));
         LMC_E2E(m_e2e->pointTo(QPoint(960, 20)));

@@ -1,4 +1,5 @@
 #include "images/plugins/lmc_archivemember.h"
+#include "images/lmc_imagelimits.h"
 
 #include "other/lmc_archivereader.h"
 
@@ -120,9 +121,7 @@ QString LMCArchiveMember::pictureRefusal(const QString &name, const QByteArray &
     const QSize size = reader.size();
     if(!size.isValid() || size.isEmpty())
         return QString();
-    const QImage::Format pixels = reader.imageFormat();
-    const int bits = pixels == QImage::Format_Invalid ? 0 : int(QImage::toPixelFormat(pixels).bitsPerPixel());
-    const qint64 bytesPerPixel = qMax<qint64>(4, (bits + 7) / 8);
+    const qint64 bytesPerPixel = LMCImageLimits::bytesPerPixel(reader.imageFormat());
     if(qint64(size.width()) * size.height() <= limitBytes / bytesPerPixel)
         return QString();
     return notRead(name, QStringLiteral("its picture of %1 x %2 pixels exceeds the memory limit of %3 MB")

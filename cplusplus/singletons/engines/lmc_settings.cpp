@@ -95,6 +95,7 @@ LMCSettings::LMCSettings(QObject *parent) : QObject(parent) {
         qWarning() << "ERROR opening database:" << db.lastError().text();
         qWarning() << "Will load read-only set of default settings";
         m_readonly = true;
+        reportUnreadable(userFile, db.lastError().text());
     }
 
     m_transactionOpen = false;
@@ -192,6 +193,20 @@ void LMCSettings::resetToDefault() {
     setGeneralVersion(QStringLiteral(LUMENTO_VERSION));
 }
 
+// Said once on screen as well: the user would otherwise see only settings gone back
+// to their defaults. The file is left as it is for --check-config to look at.
+void LMCSettings::reportUnreadable(const QString &file, const QString &why) {
+    if(m_reportedUnreadable)
+        return;
+    m_reportedUnreadable = true;
+    qWarning().noquote() << "The settings database" << file << "cannot be read:" << why;
+    Q_EMIT LMCNotifyCPP::get().showNotificationMessage(
+        QCoreApplication::translate("LMSettings", "Settings could not be read"),
+        QCoreApplication::translate("LMSettings", "The settings database %1 is damaged (%2). The defaults are used; "
+                                                  "lumento --check-config tells more.")
+            .arg(file, why.trimmed().isEmpty() ? QCoreApplication::translate("LMSettings", "unknown error") : why.trimmed()));
+}
+
 void LMCSettings::readDB() {
     qDebug() << "";
 
@@ -207,6 +222,10 @@ void LMCSettings::readDB() {
     }();
 
     const QStringList tables = db.tables();
+    // a file that is not a database lists no table at all
+    if(tables.isEmpty() && !m_categories.isEmpty())
+        reportUnreadable(db.databaseName(), db.lastError().text());
+    QString queryError;
     for(const QString &cat : std::as_const(m_categories)) {
         const QString identifier = LMCSettingsCPP::tableIdentifier(tables, cat);
         if(identifier.isEmpty()) {
@@ -217,6 +236,8 @@ void LMCSettings::readDB() {
         query.prepare(QStringLiteral("SELECT `name`,`value` FROM %1").arg(identifier));
         if(!query.exec()) {
             qCritical() << QStringLiteral("SQL Query error (%1):").arg(cat) << query.lastError().text();
+            if(queryError.isEmpty())
+                queryError = query.lastError().text();
             continue;
         }
         while(query.next()) {
@@ -225,6 +246,8 @@ void LMCSettings::readDB() {
                 assignStored(*s, query.value(1).toString());
         }
     }
+    if(!queryError.isEmpty())
+        reportUnreadable(db.databaseName(), queryError);
 
     // The integrated interface has no thumbnail bar on the left or right edge.
     if(m_generalInterfaceVariant == QLatin1String("integrated")) {

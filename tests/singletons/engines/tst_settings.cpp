@@ -181,6 +181,38 @@ private Q_SLOTS:
         QCOMPARE(s.interfaceAccentColor(), QString("#222222"));
     }
 
+    // A settings file that is not a database: defaults, one warning, and a notification
+    // that waits until the interface listens; the file itself is left for --check-config.
+    void damagedDatabaseIsSaidOnScreen() {
+        QSqlDatabase::removeDatabase("settings");
+        const QByteArray garbage(4096, 'x');
+        {
+            QFile f(userDb());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(garbage);
+        }
+        registerConnection();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The settings database .* cannot be read"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Settings table .* is not in the database"));
+        const qsizetype before = LMCNotifyCPP::get().pendingNotifications().size();
+        {
+            LMCSettings s;
+            QCOMPARE(s.interfaceAccentColor(), QString("#222222"));
+        }
+        const QList<QStringList> pending = LMCNotifyCPP::get().pendingNotifications();
+        QCOMPARE(pending.size(), before + 1);
+        QCOMPARE(pending.last().value(0), QString("Settings could not be read"));
+        QVERIFY2(pending.last().value(1).contains(userDb()), qPrintable(pending.last().value(1)));
+        QFile f(userDb());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), garbage);
+
+        QSignalSpy shown(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
+        LMCNotifyCPP::get().interfaceListens();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(LMCNotifyCPP::get().pendingNotifications().isEmpty());
+    }
+
     // Table names go into the statement text: a table the database lacks is refused
     // with a log line and no statement runs, while the other tables are still written.
     void missingTableIsRefusedNotQueried() {
