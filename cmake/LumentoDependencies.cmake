@@ -36,9 +36,17 @@ lumento_require_package(yaml-cpp libyaml-cpp-dev CONFIG)
 lumento_require_package(ZXing libzxing-dev CONFIG)
 lumento_require_package(ICU libicu-dev COMPONENTS uc i18n)
 
+# ImageMagick and LibRaw as headers only: the plug-ins read their tables from them,
+# and only the image modules link the libraries.
+foreach(lib MAGICKPP LIBRAW)
+    add_library(lumento_headers_${lib} INTERFACE)
+    target_include_directories(lumento_headers_${lib} SYSTEM INTERFACE $<TARGET_PROPERTY:PkgConfig::${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_options(lumento_headers_${lib} INTERFACE $<TARGET_PROPERTY:PkgConfig::${lib},INTERFACE_COMPILE_OPTIONS>)
+endforeach()
+
 # DevIL is linked only into its decoder program; the core needs just its header
 add_library(lumento_thirdparty INTERFACE)
 target_link_libraries(lumento_thirdparty INTERFACE
-    PkgConfig::MAGICKPP PkgConfig::LIBRAW PkgConfig::LCMS2 PkgConfig::XCB
+    lumento_headers_MAGICKPP lumento_headers_LIBRAW PkgConfig::LCMS2 PkgConfig::XCB
     LibArchive::LibArchive exiv2lib OpenSSL::Crypto yaml-cpp ZXing::ZXing
     ICU::uc ICU::i18n)

@@ -1,93 +1,127 @@
 #include "images/lmc_imagelibraries.h"
 
+#include "images/plugins/lmc_imagemodule.h"
 
-#include <Magick++.h>
-
+#include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImageReader>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibrary>
+#include <QRecursiveMutex>
+#include <QSet>
 
 #include <atomic>
-#include <exception>
 #include <mutex>
 
 namespace {
 std::once_flag initOnce;
 std::atomic<bool> initialised{false};
+std::atomic<bool> initialisationTried{false};
 
-// Our rules on top of the site policy. False, with a warning, when they could not be
-// installed or do not hold afterwards: ImageMagick is then not used at all.
-bool installMagickPolicy() {
-    const QByteArray policy = LMCImageLibraries::magickPolicy();
-    if(policy.isEmpty()) {
-        qWarning() << "ImageMagick policy missing from the resources";
-        return false;
-    }
-    MagickCore::ExceptionInfo *exception = MagickCore::AcquireExceptionInfo();
-    const bool set = MagickCore::SetMagickSecurityPolicy(policy.constData(), exception) == MagickCore::MagickTrue;
-    if(exception->severity != MagickCore::UndefinedException)
-        qWarning() << "ImageMagick policy:" << (exception->reason ? exception->reason : "") << (exception->description ? exception->description : "");
-    MagickCore::DestroyExceptionInfo(exception);
-    // a policy that was taken but does not answer as written is no policy
-    auto refused = [](MagickCore::PolicyDomain domain, MagickCore::PolicyRights rights, const char *name) {
-        return MagickCore::IsRightsAuthorized(domain, rights, name) == MagickCore::MagickFalse;
-    };
-    const bool holds = refused(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "EPI") &&
-                       refused(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "MVG") &&
-                       refused(MagickCore::ModulePolicyDomain, MagickCore::ReadPolicyRights, "TIFF") &&
-                       refused(MagickCore::DelegatePolicyDomain, MagickCore::ExecutePolicyRights, "svg:decode");
-    if(!set || !holds) {
-        qWarning() << "ImageMagick policy could not be installed, ImageMagick stays unused";
-        return false;
-    }
-    return true;
+// A module registers itself from inside the load, on the loading thread, which holds
+// the lock already.
+QRecursiveMutex &registryMutex() {
+    static QRecursiveMutex m;
+    return m;
+}
+QHash<QString, const LMCImageModule *> &registry() {
+    static QHash<QString, const LMCImageModule *> r;
+    return r;
+}
+// asked once: a module that failed is not tried again for every file
+QSet<QString> &failedModules() {
+    static QSet<QString> f;
+    return f;
 }
 
-// The same bound as for every other decoder: what the allocation limit lets Qt
-// allocate for 32-bit pixels. ImageMagick keeps 16 bits a channel, so its cache may
-// spill twice that to disk. A site policy can only lower these. The time resource
-// is never set: this version counts it from the first pixel cache of the process and
-// ends the process when it runs out.
-void setMagickLimits() {
-    const qint64 limitMB = QImageReader::allocationLimit() > 0 ? QImageReader::allocationLimit() : 2048;
-    const MagickCore::MagickSizeType bytes = MagickCore::MagickSizeType(limitMB) * 1024 * 1024;
-    Magick::ResourceLimits::memory(bytes);
-    Magick::ResourceLimits::map(bytes);
-    Magick::ResourceLimits::disk(2 * bytes);
-    Magick::ResourceLimits::area(bytes / 4);
-    Magick::ResourceLimits::width(65536);
-    Magick::ResourceLimits::height(65536);
-    // one picture is shown; a file of thousands of frames is no picture
-    Magick::ResourceLimits::listLength(1024);
+QString moduleName(const QString &key) {
+    return QStringLiteral("lumento_imagemodule_%1.so").arg(key);
 }
 } // namespace
 
+bool LMCImageModules::add(const LMCImageModule *module) {
+    QMutexLocker lock(&registryMutex());
+    registry().insert(QString::fromLatin1(module->key), module);
+    return true;
+}
+
+QString LMCImageLibraries::moduleFile(const QString &key) {
+    QStringList dirs;
+    if(QCoreApplication::instance() != nullptr)
+        dirs << QCoreApplication::applicationDirPath();
+#ifdef LUMENTO_MODULE_BUILD_DIR
+    dirs << QStringLiteral(LUMENTO_MODULE_BUILD_DIR);
+#endif
+    for(const QString &dir : std::as_const(dirs)) {
+        const QString file = dir + QLatin1Char('/') + moduleName(key);
+        if(QFileInfo(file).isFile())
+            return file;
+    }
+    return QString();
+}
+
+bool LMCImageLibraries::moduleAvailable(const QString &key) {
+    QMutexLocker lock(&registryMutex());
+    if(registry().contains(key))
+        return true;
+    return !failedModules().contains(key) && !moduleFile(key).isEmpty();
+}
+
+const LMCImageModule *LMCImageLibraries::module(const QString &key) {
+    QMutexLocker lock(&registryMutex());
+    if(const LMCImageModule *m = registry().value(key, nullptr))
+        return m;
+    if(failedModules().contains(key))
+        return nullptr;
+
+    const QString file = moduleFile(key);
+    if(file.isEmpty()) {
+        qWarning().noquote() << "The image module" << moduleName(key)
+                             << "is neither beside the program nor in the build tree: its formats are unavailable";
+        failedModules().insert(key);
+        return nullptr;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    // never unloaded: its decoders and the library's state live until the end
+    QLibrary lib(file);
+    if(!lib.load()) {
+        qWarning().noquote() << "The image module" << file << "could not be loaded, its formats are unavailable:" << lib.errorString();
+        failedModules().insert(key);
+        return nullptr;
+    }
+    const LMCImageModule *m = registry().value(key, nullptr);
+    if(m == nullptr) {
+        qWarning().noquote() << "The image module" << file << "does not provide" << key << "- its formats are unavailable";
+        failedModules().insert(key);
+        return nullptr;
+    }
+    qDebug().noquote() << "image module" << key << "loaded in" << timer.elapsed() << "ms";
+    return m;
+}
+
+QString LMCImageLibraries::libraryVersion(const QString &key) {
+    const LMCImageModule *m = module(key);
+    return m != nullptr && m->libraryVersion != nullptr ? m->libraryVersion() : QString();
+}
+
 void LMCImageLibraries::ensureInitialised() {
     std::call_once(initOnce, []() {
-        // Without a path ImageMagick looks up the running executable itself, which is
-        // what argv[0] gave, and nothing here has to reach the application object.
-        QElapsedTimer timer;
-        timer.start();
-        bool magick = true;
-        try {
-            Magick::InitializeMagick(nullptr);
-            magick = installMagickPolicy();
-            if(magick)
-                setMagickLimits();
-        } catch(const std::exception &e) {
-            magick = false;
-            qWarning() << "ImageMagick could not be initialised:" << e.what();
-        }
+        const LMCImageModule *m = module(QStringLiteral("magick"));
         // a failed ImageMagick is not reported as ready
-        initialised = magick;
-        if(magick)
-            qDebug() << "image libraries initialised in" << timer.elapsed() << "ms";
+        initialised = m != nullptr && m->initialise != nullptr && m->initialise();
+        initialisationTried = true;
     });
 }
 
 bool LMCImageLibraries::isInitialised() {
     return initialised;
+}
+
+bool LMCImageLibraries::initialisationFailed() {
+    return initialisationTried && !initialised;
 }
 
 QByteArray LMCImageLibraries::magickPolicy() {

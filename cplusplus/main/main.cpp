@@ -3,7 +3,6 @@
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
 #include "images/lmc_imagehandler.h"
-#include "images/lmc_imagelibraries.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providericon.h"
@@ -131,10 +130,6 @@ int main(int argc, char **argv) {
     }
 
     // (an extension package named on the command line is installed here once extensions exist)
-
-    // ImageMagick with our policy and limits before anything creates the image
-    // handler, whose plug-in asks it for its coders (the migrations may)
-    LMCImageLibraries::ensureInitialised();
 
     const int checks = startup.performChecksAndUpdates();
 

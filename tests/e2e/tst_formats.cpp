@@ -1,4 +1,6 @@
 #include "lmc_e2e.h"
+#include "images/lmc_imagelibraries.h"
+#include "../helpers/lmc_dngwriter.h"
 #include "../helpers/lmc_testarchive.h"
 #include "../helpers/lmc_testvideo.h"
 
@@ -7,11 +9,14 @@
 #include <QPdfWriter>
 #include <QSet>
 
+#include <Magick++.h>
+
 using namespace lmce2e;
 
 // Files that are more than one picture: a member of an archive, a page of a PDF and
-// the frames of a video, each shown by the viewer as a user opens it. Each fixture
-// is of plain colours, told apart at the window's centre.
+// the frames of a video, and pictures whose library waits in a module until the
+// first file needs it, each shown by the viewer as a user opens it. Each fixture is
+// of plain colours, told apart at the window's centre.
 class TestFormats : public QObject {
     Q_OBJECT
 
@@ -19,7 +24,8 @@ class TestFormats : public QObject {
     const QRgb m_memberFirst = 0xff2850dc, m_memberSecond = 0xffc828c8;
     const QRgb m_page = 0xff33a0e6;
     const QList<QRgb> m_frames{0xffdc2828, 0xff28b43c, 0xffe6c81e};
-    QString m_archive, m_pdf, m_video;
+    const QRgb m_pcxColour = 0xff8c3cb4, m_dngColour = 0xff3cb48c;
+    QString m_archive, m_pdf, m_video, m_pcx, m_dng;
 
     static QByteArray png(QRgb colour) {
         QByteArray out;
@@ -69,6 +75,24 @@ private Q_SLOTS:
             frames << QColor(m_frames[(i / 2) % m_frames.size()]);
         QVERIFY(lmcWriteTestVideo(m_video, QSize(640, 360), 4, frames));
 
+        // PCX only ImageMagick reads
+        m_pcx = m_e2e->folder(QStringLiteral("modules")) + QStringLiteral("/scan.pcx");
+        LMCImageLibraries::ensureInitialised();
+        QVERIFY(LMCImageLibraries::isInitialised());
+        try {
+            Magick::Image pcx(Magick::Geometry(1280, 720), Magick::ColorRGB(qRed(m_pcxColour) / 255.0, qGreen(m_pcxColour) / 255.0, qBlue(m_pcxColour) / 255.0));
+            pcx.write(QFile::encodeName(m_pcx).toStdString());
+        } catch(const std::exception &e) {
+            QFAIL(e.what());
+        }
+        // a camera raw file whose preview is shown
+        m_dng = m_e2e->folder(QStringLiteral("modules")) + QStringLiteral("/photo.dng");
+        LMCDngFixture dng;
+        dng.scene = solid(QSize(64, 48), m_dngColour);
+        dng.raw = QSize(1024, 768);
+        dng.preview = QSize(2048, 1536);
+        QVERIFY(lmcWriteDng(m_dng, dng));
+
         LMC_E2E(m_e2e->start());
     }
 
@@ -108,6 +132,14 @@ private Q_SLOTS:
                 .arg(hex(m_frames[0]), hex(m_frames[1]), hex(m_frames[2]))
                 .arg(names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", ")), hex(c));
         }));
+    }
+
+    // ImageMagick and LibRaw are loaded by the running viewer when a file needs them.
+    void imageModules() {
+        LMC_E2E(m_e2e->second({m_pcx}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the PCX shown through ImageMagick"), 30000, showing(m_pcxColour, QStringLiteral("scan.pcx"))));
+        LMC_E2E(m_e2e->second({m_dng}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the DNG shown through LibRaw"), 30000, showing(m_dngColour, QStringLiteral("photo.dng"))));
     }
 
     void cleanupTestCase() { m_e2e.reset(); }

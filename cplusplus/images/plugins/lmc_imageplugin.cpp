@@ -1,6 +1,8 @@
 #include "images/plugins/lmc_imageplugin.h"
 
 #include "images/lmc_imagecache.h"
+#include "images/lmc_imagelibraries.h"
+#include "images/plugins/lmc_imagemodule.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 
 #include "lmc_configfiles.h"
@@ -252,6 +254,20 @@ void LMCImagePlugin::applyProfileAndCache(const QString &path, QImage &img) {
     QString chosen;
     LMCScriptsColorProfiles::get().applyColorProfile(path, img, &chosen);
     LMCImageCache::get().saveImageToCache(path, chosen, img);
+}
+
+LMCImageDecoder *LMCImagePlugin::decoder() {
+    std::call_once(m_decoderOnce, [this]() {
+        if(m_moduleKey.isEmpty())
+            return;
+        if(const LMCImageModule *m = LMCImageLibraries::module(m_moduleKey))
+            m_decoder.reset(m->create(this));
+    });
+    return m_decoder.get();
+}
+
+QImage LMCImagePlugin::moduleMissing(QString &errorText) const {
+    return failLoad(errorText, QStringLiteral("The %1 module could not be loaded: this format is unavailable").arg(m_moduleKey));
 }
 
 QImage LMCImagePlugin::failLoad(QString &errorText, const QString &message) {

@@ -10,7 +10,10 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 
+class LMCImageDecoder;
 class QTimer;
 
 // The common part of every loading plug-in: its table of formats, which of them the
@@ -77,6 +80,19 @@ public:
     static QString partialReason(const QImage &img);
     static void markPartial(QImage &img, const QString &why);
 
+    // A failed load: logs the message as a warning, appends it and a line break to
+    // errorText and gives the null image to return.
+    static QImage failLoad(QString &errorText, const QString &message);
+
+    // A whole picture: converted to the colour profile chosen for the file and cached
+    // under that choice, the key the handler asks with.
+    static void applyProfileAndCache(const QString &path, QImage &img);
+
+    // The decoder of a plug-in whose library lives in a module, made on the first
+    // call, which loads the module. Null when it cannot be loaded (said once in the
+    // log) and for a plug-in without a module.
+    LMCImageDecoder *decoder();
+
 public Q_SLOTS:
     virtual QString getPluginName() = 0;
     virtual QString getCategory() = 0;
@@ -93,13 +109,11 @@ protected:
     void setWritableFormats(const QSet<int> &writable);
     void loadSetttingsFromFiles();
 
-    // A failed load: logs the message as a warning, appends it and a line break to
-    // errorText and gives the null image to return.
-    static QImage failLoad(QString &errorText, const QString &message);
-
-    // A whole picture: converted to the colour profile chosen for the file and cached
-    // under that choice, the key the handler asks with.
-    static void applyProfileAndCache(const QString &path, QImage &img);
+    // The key of the module that holds the decoder (see LMCImageLibraries::module).
+    void setModule(const QString &key) { m_moduleKey = key; }
+    const QString &moduleKey() const { return m_moduleKey; }
+    // The failure of a decode while the module is missing.
+    QImage moduleMissing(QString &errorText) const;
 
 private:
     // callers hold m_lock for writing
@@ -122,6 +136,10 @@ private:
     QSet<QString> m_writableSuffixes;
     QString m_pluginId;
     QTimer *m_saveTimer;
+
+    QString m_moduleKey;
+    std::once_flag m_decoderOnce;
+    std::unique_ptr<LMCImageDecoder> m_decoder;
 
     mutable QReadWriteLock m_lock;
     bool m_savePending = false;

@@ -1,14 +1,12 @@
 #include "images/plugins/lmc_imageplugin_magick.h"
 
-#include "images/lmc_imagecache.h"
 #include "images/lmc_imagelibraries.h"
-#include "images/lmc_imagelimits.h"
 #include "lmc_configfiles.h"
-#include "lmc_settingscpp.h"
-#include "singletons/scripts/lmc_scriptscolorprofiles.h"
-#include "singletons/scripts/lmc_scriptsimages.h"
 
-#include <Magick++.h>
+// the version and paths ImageMagick was built with: macros only, nothing is linked
+#include <magick/magick-baseconfig.h>
+#include <magick/method-attribute.h>
+#include <magick/version.h>
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -19,11 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
-#include <limits>
 
 namespace {
 
@@ -142,33 +135,11 @@ const QSet<int> &defaultOff() {
     return ids;
 }
 
-std::string pathForMagick(const QString &path) { return QFile::encodeName(path).toStdString(); }
-
 // Named as Qt's alone, even as the last resort: what Qt refused ImageMagick would
 // parse to any depth, and draw the files it names. Qt has said why it has no picture.
 bool leftToQt(const QString &path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
-}
-
-QString exceptionText(const std::exception &e) { return QString::fromLocal8Bit(e.what()); }
-
-bool authorized(MagickCore::PolicyRights rights, const QString &name) {
-    return MagickCore::IsRightsAuthorized(MagickCore::CoderPolicyDomain, rights, name.toLatin1().constData()) == MagickCore::MagickTrue;
-}
-
-// A coder counts only with the policy's consent: CoderInfo still calls a denied
-// coder readable.
-LMCImagePluginMagick::Coder queryCoder(const QString &name) {
-    LMCImagePluginMagick::Coder c;
-    try {
-        const Magick::CoderInfo info(name.toStdString());
-        c.readable = info.isReadable() && authorized(MagickCore::ReadPolicyRights, name);
-        c.writable = info.isWritable() && authorized(MagickCore::WritePolicyRights, name);
-    } catch(const std::exception &) {
-        // not a format this ImageMagick knows
-    }
-    return c;
 }
 
 // The answers of the last start, when nothing they depend on has changed since;
@@ -206,27 +177,24 @@ void writeCoderCache(const QString &file, const QByteArray &key, const QHash<QSt
 } // namespace
 
 QByteArray LMCImagePluginMagick::coderCacheKey() {
+    // Everything the answers depend on, read without loading ImageMagick: the version
+    // built against, our rules and the site's policy files, and the coder modules
+    // present (a package update replaces them), so that a start whose answers are kept
+    // maps none of its libraries.
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    size_t n = 0;
-    hash.addData(QByteArray(MagickCore::GetMagickVersion(&n)));
+    hash.addData(QByteArrayLiteral(MagickLibVersionText MagickLibAddendum " Q" QT_STRINGIFY(MAGICKCORE_QUANTUM_DEPTH)));
     hash.addData(LMCImageLibraries::magickPolicy());
 
-    // every rule in force, the site's included, as ImageMagick lists them
-#if defined(Q_OS_UNIX)
-    char *text = nullptr;
-    size_t size = 0;
-    if(FILE *stream = open_memstream(&text, &size)) {
-        MagickCore::ExceptionInfo *exception = MagickCore::AcquireExceptionInfo();
-        MagickCore::ListPolicyInfo(stream, exception);
-        MagickCore::DestroyExceptionInfo(exception);
-        std::fclose(stream);
-        hash.addData(QByteArray(text, qsizetype(size)));
-        std::free(text);
+    QStringList configDirs = qEnvironmentVariable("MAGICK_CONFIGURE_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    configDirs << QString::fromUtf8(MAGICKCORE_CONFIGURE_PATH) << QString::fromUtf8(MAGICKCORE_SHARE_PATH);
+    const QString home = qEnvironmentVariable("HOME");
+    const QString xdgConfig = qEnvironmentVariable("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+    configDirs << xdgConfig + QStringLiteral("/ImageMagick") << home + QStringLiteral("/.magick");
+    for(const QString &dir : std::as_const(configDirs)) {
+        QFile policy(dir + QStringLiteral("/policy.xml"));
+        if(policy.open(QIODevice::ReadOnly))
+            hash.addData(dir.toUtf8() + '\n' + policy.readAll());
     }
-#else
-    // without a listing the answers cannot be tied to the site's rules
-    hash.addData(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
-#endif
 
     // the modules present, so an added or replaced coder is asked anew
     QStringList dirs = qEnvironmentVariable("MAGICK_CODER_MODULE_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
@@ -242,6 +210,9 @@ QByteArray LMCImagePluginMagick::coderCacheKey() {
         entries.sort();
         hash.addData(entries.join(QLatin1Char('\n')).toUtf8());
     }
+    // and the module that asks them
+    const QFileInfo module(LMCImageLibraries::moduleFile(QStringLiteral("magick")));
+    hash.addData(QStringLiteral("%1 %2").arg(module.size()).arg(module.lastModified().toMSecsSinceEpoch()).toUtf8());
     return hash.result().toHex();
 }
 
@@ -269,9 +240,9 @@ LMCImagePluginMagick::LMCImagePluginMagick(QObject *parent) : LMCImagePlugin(par
     map("XPM", {"pm"});
     map("AVIF", {"avifs"});
 
-    // a no-op once start-up has done it; without our policy nothing is offered
-    LMCImageLibraries::ensureInitialised();
-    const bool ready = LMCImageLibraries::isInitialised();
+    setModule(QStringLiteral("magick"));
+    // without its module nothing is offered
+    const bool ready = LMCImageLibraries::moduleAvailable(moduleKey());
 
     const FormatTable candidates = candidateFormats();
     // Asking loads nearly every coder module with the libraries behind it, on the GUI
@@ -288,13 +259,18 @@ LMCImagePluginMagick::LMCImagePluginMagick(QObject *parent) : LMCImagePlugin(par
                 complete = complete && coders.contains(magickFormat(suffix));
         if(!complete) {
             coders.clear();
-            for(auto it = candidates.constBegin(); it != candidates.constEnd(); ++it)
-                for(const QString &suffix : it.value().at(1)) {
-                    const QString name = magickFormat(suffix);
-                    if(!coders.contains(name))
-                        coders.insert(name, queryCoder(name));
-                }
-            writeCoderCache(coderCacheFile(), key, coders);
+            // only now is ImageMagick loaded, and initialised with our policy first
+            LMCImageLibraries::ensureInitialised();
+            auto *magick = LMCImageLibraries::isInitialised() ? static_cast<LMCMagickDecoder *>(decoder()) : nullptr;
+            if(magick != nullptr) {
+                for(auto it = candidates.constBegin(); it != candidates.constEnd(); ++it)
+                    for(const QString &suffix : it.value().at(1)) {
+                        const QString name = magickFormat(suffix);
+                        if(!coders.contains(name))
+                            coders.insert(name, magick->queryCoder(name));
+                    }
+                writeCoderCache(coderCacheFile(), key, coders);
+            }
         }
         qDebug() << "coders" << (complete ? "from the cache" : "asked") << "in" << timer.elapsed() << "ms";
     }
@@ -331,7 +307,9 @@ LMCImagePluginMagick::LMCImagePluginMagick(QObject *parent) : LMCImagePlugin(par
 }
 
 bool LMCImagePluginMagick::isAvailable() {
-    return LMCImageLibraries::isInitialised();
+    // before the first decode: whether it can be tried
+    return LMCImageLibraries::isInitialised() ||
+           (!LMCImageLibraries::initialisationFailed() && LMCImageLibraries::moduleAvailable(moduleKey()));
 }
 
 QString LMCImagePluginMagick::magickFormat(const QString &suffix) const {
@@ -362,156 +340,31 @@ bool LMCImagePluginMagick::isCoderDisabled(const QString &coder) const {
 }
 
 QSize LMCImagePluginMagick::loadSize(QString path) {
-    if(!LMCImageLibraries::isInitialised() || leftToQt(path))
+    if(leftToQt(path))
         return QSize();
-    Magick::Image image;
-    for(const QString &hint : formatHints(path)) {
-        try {
-            image.magick(hint.toStdString());
-            image.ping(pathForMagick(path));
-            break;
-        } catch(const std::exception &e) {
-            qWarning().noquote() << "LMCImagePluginMagick::loadSize:" << exceptionText(e);
-        }
-    }
-    constexpr size_t maxSide = size_t(std::numeric_limits<int>::max());
-    if(image.columns() > maxSide || image.rows() > maxSide)
-        return QSize();
-    return QSize(int(image.columns()), int(image.rows()));
+    LMCImageLibraries::ensureInitialised();
+    LMCImageDecoder *d = LMCImageLibraries::isInitialised() ? decoder() : nullptr;
+    return d != nullptr ? d->loadSize(path) : QSize();
 }
 
 QImage LMCImagePluginMagick::loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) {
-
-    qDebug() << "args: path =" << path;
-    qDebug() << "args: requestedSize =" << requestedSize;
-
-    if(!LMCImageLibraries::isInitialised())
-        return failLoad(errorText, QStringLiteral("ImageMagick is not available"));
     if(leftToQt(path))
         return QImage();
-
-    const QString suffix = QFileInfo(path).suffix().toUpper();
-    QImage img;
-    bool scaled = false;
-
-    try {
-        // Measured first: ImageMagick keeps four 16-bit samples a pixel, and the
-        // picture handed out takes four bytes more. A file it cannot measure says why
-        // when it is read.
-        for(const QString &hint : formatHints(path)) {
-            try {
-                Magick::Image probe;
-                probe.quiet(true);
-                probe.magick(hint.toStdString());
-                probe.ping(pathForMagick(path));
-                const QString refusal = LMCImageLimits::refusal(qint64(qMin<size_t>(probe.columns(), INT_MAX)),
-                                                                qint64(qMin<size_t>(probe.rows(), INT_MAX)), 12);
-                if(!refusal.isEmpty())
-                    return failLoad(errorText, refusal);
-                break;
-            } catch(const std::exception &) {
-            }
-        }
-
-        Magick::Image image;
-        bool read = false;
-        for(const QString &hint : formatHints(path)) {
-            try {
-                image.magick(hint.toStdString());
-                image.read(pathForMagick(path));
-                image.orientation(Magick::UndefinedOrientation);
-                read = true;
-                break;
-            } catch(const std::exception &e) {
-                qWarning().noquote() << "LMCImagePluginMagick::loadImage:" << exceptionText(e);
-            }
-        }
-        if(!read)
-            return failLoad(errorText, QStringLiteral("Failed to read image"));
-
-        // the content decides, not the name: a switched-off format stays off when a
-        // file of it comes under another name or as the last resort
-        if(isCoderDisabled(QString::fromStdString(image.magick())))
-            return failLoad(errorText, QStringLiteral("This file format is disabled"));
-
-        constexpr size_t maxSide = size_t(std::numeric_limits<int>::max()) / 4;
-        if(image.columns() == 0 || image.rows() == 0 || image.columns() > maxSide || image.rows() > maxSide)
-            return failLoad(errorText, QStringLiteral("Image size out of range: %1 x %2").arg(image.columns()).arg(image.rows()));
-        fullSize = QSize(int(image.columns()), int(image.rows()));
-
-        if(!requestedSize.isEmpty()) {
-            scaled = true;
-            const QSize target = fullSize.scaled(requestedSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-            Magick::Geometry geometry(size_t(target.width()), size_t(target.height()), 0, 0);
-            // the target keeps the aspect ratio already; fitted again, ImageMagick's
-            // rounding can come out a pixel narrower than the size the caller expects
-            geometry.aspect(true);
-            if(scalesAsThumbnail(target))
-                image.thumbnail(geometry);
-            else
-                image.resize(geometry);
-        }
-
-        // the export copies channels as stored: CMYK and the like would come out as
-        // wrong colours
-        const Magick::ColorspaceType space = image.colorSpace();
-        if(space != Magick::sRGBColorspace && space != Magick::RGBColorspace && space != Magick::GRAYColorspace &&
-           space != Magick::TransparentColorspace && space != Magick::UndefinedColorspace)
-            image.colorSpace(Magick::sRGBColorspace);
-
-        // Without an alpha channel the stored opacity means nothing, and several coders
-        // (XWD, HEIF, TGA, Sun …) leave it unwritten: exported, it would be whatever
-        // the heap held before.
-        if(!image.matte())
-            image.alphaChannel(Magick::OpaqueAlphaChannel);
-
-        image.magick("RGBA");
-        QImage out(int(image.columns()), int(image.rows()), QImage::Format_RGBA8888);
-        if(out.isNull())
-            return failLoad(errorText, QStringLiteral("Not enough memory for an image of %1 x %2").arg(image.columns()).arg(image.rows()));
-        image.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::CharPixel, out.bits());
-        img = out;
-    } catch(const std::exception &e) {
-        failLoad(errorText, exceptionText(e));
-        img = QImage();
-    }
-
-    if(img.isNull())
-        return img;
-
-    // HEIF decoders hand the picture over upright already
-    if(LMCSettingsCPP::get().getMetadataAutoRotation() && suffix != QLatin1String("HEIF") && suffix != QLatin1String("HEIC"))
-        LMCScriptsImages::get().applyExifOrientation(path, img);
-
-    if(!scaled) {
-        applyProfileAndCache(path, img);
-    }
-
-    return img;
+    LMCImageLibraries::ensureInitialised();
+    if(!LMCImageLibraries::isInitialised())
+        return failLoad(errorText, QStringLiteral("ImageMagick is not available"));
+    LMCImageDecoder *d = decoder();
+    return d != nullptr ? d->loadImage(path, requestedSize, fullSize, errorText) : moduleMissing(errorText);
 }
 
 bool LMCImagePluginMagick::writeImage(QImage image, QString path) {
-
     // the suffix as written: the table knows lower-case suffixes only
-    const QString suffix = QFileInfo(path).suffix();
-    const int format = suffixToFormat().value(suffix, -1);
-    if(!writableFormats().contains(format) || !LMCImageLibraries::isInitialised()) {
+    const int format = suffixToFormat().value(QFileInfo(path).suffix(), -1);
+    if(!writableFormats().contains(format)) {
         qDebug() << "Magick plugin does not support writing this format";
         return false;
     }
-
-    qDebug() << "Attempting to write image with Magick plugin";
-
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    if(rgba.isNull())
-        return false;
-    try {
-        Magick::Image out(size_t(rgba.width()), size_t(rgba.height()), "RGBA", Magick::CharPixel, rgba.constBits());
-        out.magick(magickFormat(suffix).toStdString());
-        out.write(pathForMagick(path));
-        return true;
-    } catch(const std::exception &e) {
-        qWarning().noquote() << "LMCImagePluginMagick::writeImage:" << exceptionText(e);
-        return false;
-    }
+    LMCImageLibraries::ensureInitialised();
+    LMCImageDecoder *d = LMCImageLibraries::isInitialised() ? decoder() : nullptr;
+    return d != nullptr && d->writeImage(image, path);
 }

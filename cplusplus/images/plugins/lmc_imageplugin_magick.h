@@ -1,13 +1,15 @@
 #pragma once
 
 #include "images/plugins/lmc_imageplugin.h"
+#include "images/plugins/lmc_imagemodule.h"
 
 #include <QHash>
 
 // Everything ImageMagick reads that no earlier plug-in took, and the loader of last
 // resort. The table keeps only the rows whose coders this ImageMagick has and our
-// policy lets read. Each call works on its own Magick::Image, so calls on several
-// threads share nothing but the tables, which never change after construction.
+// policy lets read; the library itself is in the module "magick", loaded and
+// initialised at the first decode (or when the kept answers about its coders are
+// stale). The tables never change after construction.
 class LMCImagePluginMagick : public LMCImagePlugin {
 
     Q_OBJECT
@@ -43,7 +45,8 @@ public:
     };
 
     // The coder answers are kept in the cache folder under a key of the ImageMagick
-    // version, the policies in force and the coder modules present.
+    // version, the policies in force and the coder modules present, read without
+    // loading the library.
     static QByteArray coderCacheKey();
     static QString coderCacheFile();
 
@@ -51,4 +54,10 @@ private:
     QHash<QString, QString> m_suffixToMagickFormat;
     // coder name -> the rows it reads for
     QHash<QString, QList<int>> m_coderToFormats;
+};
+
+// The module's decoder also answers what the constructor asks about the coders.
+class LMCMagickDecoder : public LMCImageDecoder {
+public:
+    virtual LMCImagePluginMagick::Coder queryCoder(const QString &name) = 0;
 };

@@ -1,6 +1,7 @@
 #include "lmc_scriptsconfig.h"
 
 #include "images/lmc_imagehandler.h"
+#include "images/lmc_imagelibraries.h"
 #include "other/lmc_datafolder.h"
 #include "lmc_configfiles.h"
 
@@ -16,12 +17,10 @@
 #include <functional>
 
 #include <IL/il.h>
-#include <Magick++.h>
 #include <ZXing/ZXVersion.h>
 #include <archive.h>
 #include <exiv2/exiv2.hpp>
 #include <lcms2.h>
-#include <libraw/libraw.h>
 
 namespace {
 
@@ -45,14 +44,6 @@ QString libArchiveVersion() {
     const QString txt = QString::fromLatin1(archive_version_string());
     const QString prefix = QStringLiteral("libarchive ");
     return txt.startsWith(prefix) ? txt.mid(prefix.size()) : txt;
-}
-
-// "ImageMagick 6.9.11-60 Q16 x86_64 ..." -> "6.9.11-60"
-QString imageMagickVersion() {
-    size_t number = 0;
-    const QString txt = QString::fromLatin1(MagickCore::GetMagickVersion(&number));
-    const QString prefix = QStringLiteral("ImageMagick ");
-    return txt.startsWith(prefix) ? txt.mid(prefix.size()).section(QLatin1Char(' '), 0, 0) : txt;
 }
 
 // A modal box needs a widget application; console modes and tests have none.
@@ -81,10 +72,11 @@ QString LMCScriptsConfig::getConfigInfo(bool formatHTML) {
     };
     const QList<Library> libraries = {
         {haveMetadataService, "Exiv2", []() { return QString::fromStdString(Exiv2::versionString()); }},
-        {isLibRawSupportEnabled(), "LibRaw", []() { return QString::fromLatin1(libraw_version()); }},
+        // the libraries of the modules are loaded to be asked
+        {isLibRawSupportEnabled(), "LibRaw", []() { return LMCImageLibraries::libraryVersion(QStringLiteral("libraw")); }},
         {isPDFSupportEnabled(), "QtPDF", nullptr},
         {isLibArchiveSupportEnabled(), "LibArchive", libArchiveVersion},
-        {isImageMagickSupportEnabled(), "ImageMagick", imageMagickVersion},
+        {isImageMagickSupportEnabled(), "ImageMagick", []() { return LMCImageLibraries::libraryVersion(QStringLiteral("magick")); }},
         // the decoder program is built against the same header
         {isDevILSupportEnabled(), "DevIL", []() { return QString::number(IL_VERSION); }},
         {pluginAvailable("libsai"), "LibSai", nullptr},
