@@ -345,8 +345,10 @@ private Q_SLOTS:
 
         const qsizetype ahead = log.indexOf("decoding ahead: \"" + photo + "\"");
         QVERIFY2(ahead >= 0 && ahead < log.indexOf("stage 1:"), qPrintable(log));
-        QVERIFY2(log.contains("taken from the decode ahead: \"" + photo + "\""), qPrintable(log));
-        QCOMPARE(log.split('\n').filter("full image decode:").filter('"' + photo + '"').size(), 1);
+        const qsizetype taken = log.indexOf("taken from the decode ahead: \"" + photo + "\"");
+        QVERIFY2(taken > ahead, qPrintable(log));
+        // until the view had its picture; the sharper copy at the zoom comes later
+        QCOMPARE(log.left(taken).split('\n').filter("full image decode:").filter('"' + photo + '"').size(), 1);
 
         const Run second = run({"--debug", handed});
         QCOMPARE(second.code, 0);
