@@ -1,8 +1,8 @@
 // Thumbnails of a folder of 24-megapixel photos through the "thumb" provider, at the
 // size a thumbnail tile asks for (none, so the provider's default: at most 512 px),
 // every file requested at once: first with an empty thumbnail cache, then again from
-// the cache. On the same files vipsthumbnail makes 512 px thumbnails with one process
-// per core, as a reference for the cold pass.
+// the cache. On the same files vipsthumbnail makes 512 px thumbnails, one process per
+// core, each with its share of the files, as a reference for the cold pass.
 // Run by hand: bench_thumbnails [picture folder]. The pictures are made once and kept
 // (about 300 MB); they must not lie below the temp folder, whose files are never cached.
 #include "../../tests/helpers/lmc_quicktestsetup.h"
@@ -34,7 +34,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -226,44 +226,49 @@ int countFiles(const QString &folder, const QString &pattern) {
     return n;
 }
 
-// One vipsthumbnail process per file, `parallel` of them at a time; the seconds taken.
+// vipsthumbnail on `parallel` processes at once, each given its share of the files on
+// one command line, so that its start-up counts once per process and not once per
+// file; the seconds taken. failures counts the files of processes that failed.
 double runVips(const QString &program, const QStringList &files, const QString &outDir, int parallel, int &failures) {
+    const int processes = qBound(1, parallel, int(files.size()));
+    std::vector<QStringList> shares(size_t(processes));
+    for(int i = 0; i < int(files.size()); ++i)
+        shares[size_t(i % processes)] << files.at(i);
+
     QEventLoop loop;
-    int next = 0;
-    int done = 0;
+    int running = 0;
     failures = 0;
-    std::function<void()> startOne;
+    std::vector<std::unique_ptr<QProcess>> started;
     // a process that never started sends no finished()
-    auto ended = [&](QProcess *p, bool ok) {
+    auto ended = [&](const QStringList &share, bool ok) {
         if(!ok)
-            ++failures;
-        p->deleteLater();
-        ++done;
-        if(next < int(files.size()))
-            startOne();
-        else if(done == int(files.size()))
+            failures += int(share.size());
+        if(--running == 0)
             loop.quit();
-    };
-    startOne = [&]() {
-        auto *p = new QProcess;
-        p->setProgram(program);
-        p->setArguments({QStringLiteral("--size"), QString::number(kThumbEdge), QStringLiteral("-o"),
-                         outDir + QStringLiteral("/%s.png"), files.at(next++)});
-        p->setStandardOutputFile(QProcess::nullDevice());
-        QObject::connect(p, &QProcess::errorOccurred, &loop, [&, p](QProcess::ProcessError e) {
-            if(e == QProcess::FailedToStart)
-                ended(p, false);
-        });
-        QObject::connect(p, &QProcess::finished, &loop, [&, p](int code, QProcess::ExitStatus status) {
-            ended(p, status == QProcess::NormalExit && code == 0);
-        });
-        p->start();
     };
     QElapsedTimer t;
     t.start();
-    for(int k = 0; k < parallel && next < int(files.size()); ++k)
-        startOne();
-    loop.exec();
+    for(const QStringList &share : shares) {
+        auto p = std::make_unique<QProcess>();
+        p->setProgram(program);
+        p->setArguments(QStringList{QStringLiteral("--size"), QString::number(kThumbEdge), QStringLiteral("-o"),
+                                    outDir + QStringLiteral("/%s.png")} +
+                        share);
+        p->setStandardOutputFile(QProcess::nullDevice());
+        QProcess *raw = p.get();
+        QObject::connect(raw, &QProcess::errorOccurred, &loop, [&, share](QProcess::ProcessError e) {
+            if(e == QProcess::FailedToStart)
+                ended(share, false);
+        });
+        QObject::connect(raw, &QProcess::finished, &loop, [&, share](int code, QProcess::ExitStatus status) {
+            ended(share, status == QProcess::NormalExit && code == 0);
+        });
+        ++running;
+        started.push_back(std::move(p));
+        raw->start();
+    }
+    if(running > 0)
+        loop.exec();
     return t.nsecsElapsed() / 1e9;
 }
 
@@ -349,8 +354,8 @@ int main(int argc, char **argv) {
         QDir().mkpath(out);
         int failures = 0;
         const double s = runVips(vips, files, out, cores, failures);
-        std::printf("%-34s %6.2f s  %7.2f files/s  (%d processes at a time", "vipsthumbnail --size 512:", s, kFiles / s,
-                    cores);
+        std::printf("%-34s %6.2f s  %7.2f files/s  (%d processes, each with its share of the files", "vipsthumbnail --size 512:",
+                    s, kFiles / s, qMin(cores, kFiles));
         if(failures > 0)
             std::printf(", %d failed", failures);
         std::printf(", %d written)\n", countFiles(out, QStringLiteral("*.png")));

@@ -4,6 +4,7 @@
 #include "lmc_settingscpp.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
+#include "images/provider/lmc_decodeahead.h"
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providericon.h"
 #include "images/provider/lmc_providersvg.h"
@@ -146,6 +147,9 @@ int main(int argc, char **argv) {
     LMCImageHandler::get();
     // the plug-ins tell which of them can be shown; the interface takes them from the hub
     app.openStartupFiles();
+    // The first image decodes while the interface loads; the provider's first request
+    // takes it. Only here: a start that hands over to a running instance has ended.
+    LMCDecodeAhead::startForStartup();
 
     // after a fresh install the wizard has already chosen the language
     if(checks != 1)

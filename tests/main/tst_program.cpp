@@ -325,6 +325,40 @@ private Q_SLOTS:
         QFile::remove(slow);
     }
 
+    // The file named at start is decoded while the interface loads, into the box the
+    // image view then asks for: one decode, and the view is answered from it. A later
+    // start that hands its file over decodes nothing ahead, nor does the running one.
+    void startupImageDecodedOnce() {
+        QDir(m_data).removeRecursively();
+        const QString photo = m_tmp.path() + "/ahead.jpg";
+        const QString handed = m_tmp.path() + "/handed.jpg";
+        QImage img(3000, 2000, QImage::Format_RGB32);
+        img.fill(QColor(20, 90, 200));
+        QVERIFY(img.save(photo, "JPEG") && img.save(handed, "JPEG"));
+
+        QProcess first;
+        first.setProcessEnvironment(env());
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", photo});
+        QVERIFY(first.waitForStarted());
+        QString log;
+        QVERIFY2(waitForLog(first, log, "stage 2: floating extensions"), qPrintable(log));
+
+        const qsizetype ahead = log.indexOf("decoding ahead: \"" + photo + "\"");
+        QVERIFY2(ahead >= 0 && ahead < log.indexOf("stage 1:"), qPrintable(log));
+        const qsizetype taken = log.indexOf("taken from the decode ahead: \"" + photo + "\"");
+        QVERIFY2(taken > ahead, qPrintable(log));
+        // until the view had its picture; the sharper copy at the zoom comes later
+        QCOMPARE(log.left(taken).split('\n').filter("full image decode:").filter('"' + photo + '"').size(), 1);
+
+        const Run second = run({"--debug", handed});
+        QCOMPARE(second.code, 0);
+        QVERIFY2(!second.err.contains("decoding ahead"), qPrintable(second.err));
+        QVERIFY(waitForLog(first, log, "received file: \"" + handed + "\""));
+        quit(first, log);
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(log.count("decoding ahead:"), 1);
+    }
+
     // A path that cannot be shown, named at the first start, is said in one warning line
     // (the interface shows the same text); the interface still comes up.
     void unopenableStartupPath_data() {

@@ -1,5 +1,6 @@
 #include "images/provider/lmc_asyncimageresponsefull.h"
 
+#include "images/provider/lmc_decodeahead.h"
 #include "images/provider/lmc_fullimagequeue.h"
 #include "images/provider/lmc_providerfull.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
@@ -29,6 +30,9 @@ bool LMCAsyncImageResponseFull::removeFromQueue() {
 }
 
 QImage LMCAsyncImageResponseFull::decode(const QString &path, const QSize &requestedSize, QString &missing) {
+    // the start-up image may have been decoded while the interface loaded
+    if(std::optional<QImage> ahead = LMCDecodeAhead::take(path, requestedSize, missing))
+        return *std::move(ahead);
     const QSize size = LMCProviderFull::decodeSizeFor(path, requestedSize);
     LMCProviderFull::reportDecodeStart(path, size);
     QSize full;

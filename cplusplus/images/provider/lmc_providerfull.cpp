@@ -33,16 +33,14 @@ QCache<QString, QSize> fullSizes(kRecordedPaths);
 QMutex observerLock;
 LMCProviderFull::DecodeObserver decodeObserver;
 
-// Formats drawn at whatever size is asked: a larger request is more detail there,
-// not an enlargement.
-bool rendersAtAnySize(const QString &path) {
+} // namespace
+
+bool LMCProviderFull::rendersAtAnySize(const QString &path) {
     if(path.contains(QLatin1String("::PDF::")))
         return true;
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
 }
-
-} // namespace
 
 LMCProviderFull::LMCProviderFull() : QQuickAsyncImageProvider() {
     // made here, on the thread that registers the provider, not on the engine's
@@ -102,6 +100,7 @@ void LMCProviderFull::setDecodeObserver(DecodeObserver observer) {
 }
 
 void LMCProviderFull::reportDecodeStart(const QString &path, const QSize &requested) {
+    qDebug() << "full image decode:" << path << "into" << requested;
     DecodeObserver observer;
     {
         const QMutexLocker lock(&observerLock);

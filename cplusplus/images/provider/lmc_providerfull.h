@@ -47,8 +47,12 @@ public:
 
 private:
     friend class LMCAsyncImageResponseFull;
+    friend class LMCDecodeAhead;
 
     static QString plainPathFromId(const QString &id);
+    // formats drawn at whatever size is asked: a larger request is more detail there,
+    // not an enlargement
+    static bool rendersAtAnySize(const QString &path);
     // the requested size, or an empty one when the image fits inside it anyway
     static QSize decodeSizeFor(const QString &path, const QSize &requestedSize);
     static void reportDecodeStart(const QString &path, const QSize &requested);
