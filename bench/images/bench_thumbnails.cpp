@@ -231,7 +231,7 @@ int countFiles(const QString &folder, const QString &pattern) {
 // file; the seconds taken. failures counts the files of processes that failed.
 double runVips(const QString &program, const QStringList &files, const QString &outDir, int parallel, int &failures) {
     const int processes = qBound(1, parallel, int(files.size()));
-    std::vector<QStringList> shares(size_t(processes));
+    std::vector<QStringList> shares(static_cast<size_t>(processes));
     for(int i = 0; i < int(files.size()); ++i)
         shares[size_t(i % processes)] << files.at(i);
 
