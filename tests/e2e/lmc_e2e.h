@@ -449,18 +449,24 @@ public:
     }
 
     // Waits until the cursor is of `kind` (see cursorKind): what the pointer is over
-    // has taken it, so a strip that shows its arrows once it is there is there.
+    // has taken it, so a strip that shows its arrows once it is there is there. The
+    // pointer keeps stirring by a pixel, as a hand does: the view hides a resting cursor.
     QString waitForCursor(const QString &step, int ms, const QString &kind) {
         const QDeadlineTimer dl{qint64(ms)};
         QString now;
-        while((now = cursorKind()) != kind) {
+        for(int i = 0;; ++i) {
+            const QString back = xdo({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QString::number(i % 2 == 0 ? 1 : -1),
+                                      QStringLiteral("0")});
+            if(!back.isEmpty())
+                return failure(step, back);
+            QTest::qWait(60);
+            if((now = cursorKind()) == kind)
+                return {};
             if(m_program && m_program->state() != QProcess::Running)
                 return failure(step, QStringLiteral("the program had ended"));
             if(dl.hasExpired())
                 return failure(step, QStringLiteral("expected a %1 cursor, it stayed %2 for %3 ms").arg(kind, now).arg(ms));
-            QTest::qWait(50);
         }
-        return {};
     }
 
     // The viewer's top-level window as the window system has it (frame excluded), or nothing.

@@ -139,7 +139,17 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->second({m_pcx}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the PCX shown through ImageMagick"), 30000, showing(m_pcxColour, QStringLiteral("scan.pcx"))));
         LMC_E2E(m_e2e->second({m_dng}));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the DNG shown through LibRaw"), 30000, showing(m_dngColour, QStringLiteral("photo.dng"))));
+        // the raw development brightens the scene and bends its curve: its hue is what stays
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the DNG shown through LibRaw"), 30000, [](const QImage &img) -> QString {
+            const QPoint c = img.rect().center();
+            const QList<QPoint> points{c, c + QPoint(-100, -60), c + QPoint(100, 60)};
+            for(const QPoint &p : points) {
+                const QRgb v = at(img, p);
+                if(!near(v, at(img, c), 12) || qGreen(v) < qRed(v) + 40 || qGreen(v) < qBlue(v) + 15)
+                    return QStringLiteral("expected the green-cyan scene of photo.dng evenly in the middle, found %1").arg(describe(img, points));
+            }
+            return QString();
+        }));
     }
 
     void cleanupTestCase() { m_e2e.reset(); }

@@ -82,6 +82,19 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->launch({file(QStringLiteral("a_header.tif"))}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the bare TIFF header refused"), 60000, refused(QStringLiteral("a_header.tif"))));
         LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
+        // Right goes nowhere before the folder is listed, which the status info waits for
+        const QRect client = m_e2e->windowGeometry();
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("status info shown once the folder is listed"), 30000, [client](const QImage &img) -> QString {
+            const QRect corner = QRect(client.topLeft() + QPoint(30, 12), QSize(700, 130)).intersected(img.rect());
+            int light = 0;
+            for(int y = corner.top(); y <= corner.bottom(); ++y)
+                for(int x = corner.left(); x <= corner.right(); ++x)
+                    light += qGray(img.pixel(x, y)) > 170 ? 1 : 0;
+            return light >= 40 ? QString()
+                               : QStringLiteral("expected the status info's light text in the window's top-left corner %1, found %2 light pixels")
+                                     .arg(rectText(corner))
+                                     .arg(light);
+        }));
         const QList<QPair<QString, bool>> steps{{QStringLiteral("b_good.png"), true},  {QStringLiteral("c_riff.avi"), false},
                                                 {QStringLiteral("d_good.png"), true},  {QStringLiteral("e_nested.svg"), false},
                                                 {QStringLiteral("f_good.png"), true}};

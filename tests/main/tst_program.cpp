@@ -478,9 +478,10 @@ private Q_SLOTS:
             first.waitForReadyRead(100);
             log += QString::fromLocal8Bit(first.readAllStandardError());
         }
-        const qsizetype ready = log.indexOf("image libraries initialised");
+        // a fresh data folder keeps no answers: ImageMagick is loaded, with our policy, before it is asked
+        const qsizetype ready = log.indexOf("ImageMagick initialised in");
         QVERIFY2(ready >= 0, qPrintable(log));
-        QVERIFY2(ready < log.indexOf(QRegularExpression("coders (asked|from the cache) in")), qPrintable(log));
+        QVERIFY2(ready < log.indexOf(QRegularExpression("coders asked in")), qPrintable(log));
         QVERIFY2(!log.contains("policy could not be installed"), qPrintable(log));
 
         QCOMPARE(run({"--quit"}).code, 0);
