@@ -196,8 +196,10 @@ private Q_SLOTS:
         QVERIFY(second.out.contains("Running instance of Lumento detected, connecting to existing instance."));
 
         QString log;
-        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("request action: settings update:"), 10000);
-        QVERIFY2(log.contains("received file: \"" + photo + "\""), qPrintable(log));
+        // the three requests are logged as each is handled, in no promised order
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("request action: settings update:")
+                                     && log.contains("received file: \"" + photo + "\""),
+                                 10000);
         QVERIFY(log.contains("request action: shortcut: \"Ctrl+N\""));
         QVERIFY(log.contains("QList(\"imageviewCache\", \"1024\")"));
 
