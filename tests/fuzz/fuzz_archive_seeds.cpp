@@ -67,16 +67,8 @@ QByteArray picture(const char *format, int w, int h) {
     return out;
 }
 
-QByteArray database(const std::vector<std::string> &statements) {
-    const std::string path = "/tmp/lumento-fuzz-seed-" + std::to_string(::getpid()) + ".db";
-    std::remove(path.c_str());
-    sqlite3 *db = nullptr;
-    if(sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
-        sqlite3_exec(db, "PRAGMA page_size=512", nullptr, nullptr, nullptr);
-        for(const std::string &s : statements)
-            sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(db);
+// The bytes of a scratch file, which is removed.
+QByteArray takeFile(const std::string &path) {
     QByteArray bytes;
     if(FILE *f = std::fopen(path.c_str(), "rb")) {
         char buf[4096];
@@ -89,19 +81,23 @@ QByteArray database(const std::vector<std::string> &statements) {
     return bytes;
 }
 
+QByteArray database(const std::vector<std::string> &statements) {
+    const std::string path = "/tmp/lumento-fuzz-seed-" + std::to_string(::getpid()) + ".db";
+    std::remove(path.c_str());
+    sqlite3 *db = nullptr;
+    if(sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_exec(db, "PRAGMA page_size=512", nullptr, nullptr, nullptr);
+        for(const std::string &s : statements)
+            sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return takeFile(path);
+}
+
 QByteArray archiveBytes(const char *format, const char *filter, const std::vector<Member> &members) {
     const std::string path = "/tmp/lumento-fuzz-nested-" + std::to_string(::getpid());
     writeArchive(path, format, filter, members);
-    QByteArray bytes;
-    if(FILE *f = std::fopen(path.c_str(), "rb")) {
-        char buf[4096];
-        size_t n;
-        while((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            bytes.append(buf, qsizetype(n));
-        std::fclose(f);
-    }
-    std::remove(path.c_str());
-    return bytes;
+    return takeFile(path);
 }
 
 } // namespace

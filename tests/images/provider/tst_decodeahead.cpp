@@ -2,6 +2,7 @@
 #include "images/provider/lmc_decodeahead.h"
 #include "images/provider/lmc_fullimagequeue.h"
 #include "images/provider/lmc_providerfull.h"
+#include "lmc_testdecodes.h"
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "singletons/scripts/lmc_scriptsconfig.h"
@@ -20,74 +21,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// Counts the decodes of the full-image queue per path; a decode of the held path
-// waits until release().
-class AheadDecodes {
-public:
-    AheadDecodes() {
-        LMCProviderFull::setDecodeObserver([this](const QString &path, const QSize &) {
-            bool hold = false;
-            {
-                const QMutexLocker lock(&m_mutex);
-                m_paths << path;
-                hold = path == m_hold;
-            }
-            if(hold) {
-                m_held.release();
-                m_gate.acquire();
-            }
-        });
-    }
-    ~AheadDecodes() {
-        release();
-        LMCProviderFull::setDecodeObserver(nullptr);
-    }
-    void holdAt(const QString &path) {
-        const QMutexLocker lock(&m_mutex);
-        m_hold = path;
-    }
-    bool waitUntilHeld() { return m_held.tryAcquire(1, 10000); }
-    void release() {
-        {
-            const QMutexLocker lock(&m_mutex);
-            if(m_hold.isEmpty())
-                return;
-            m_hold.clear();
-        }
-        m_gate.release();
-    }
-    int count(const QString &path) const {
-        const QMutexLocker lock(&m_mutex);
-        return int(m_paths.count(path));
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QString m_hold;
-    QStringList m_paths;
-    QSemaphore m_held;
-    QSemaphore m_gate;
-};
-
-struct AheadRequest {
-    std::unique_ptr<QQuickImageResponse> response;
-    std::unique_ptr<QSignalSpy> finished;
-
-    AheadRequest(LMCProviderFull &provider, const QString &path, QSize size)
-        : response(provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(path, "/")), size)),
-          finished(new QSignalSpy(response.get(), &QQuickImageResponse::finished)) {}
-
-    bool waitFinished() { return finished->count() > 0 || finished->wait(20000); }
-    QImage image() const {
-        const std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-        return factory ? factory->image() : QImage();
-    }
-};
-
-} // namespace
 
 class TestDecodeAhead : public QObject {
     Q_OBJECT
@@ -142,15 +75,15 @@ private Q_SLOTS:
         QFETCH(QString, when);
         const QString path = fixture({3000, 2000});
         const QSize box(1910, 1070);
-        AheadDecodes decodes;
-        std::unique_ptr<AheadRequest> blocker;
+        DecodeLog decodes;
+        std::unique_ptr<Request> blocker;
         if(when == "running") {
             decodes.holdAt(path);
         } else if(when == "queued") {
             LMCFullImageQueue::get().setMaxThreadCount(1);
             const QString first = fixture({8, 8});
             decodes.holdAt(first);
-            blocker = std::make_unique<AheadRequest>(*m_full, first, QSize());
+            blocker = std::make_unique<Request>(*m_full, first, QSize());
             QVERIFY(decodes.waitUntilHeld());
         }
 
@@ -160,7 +93,7 @@ private Q_SLOTS:
         else if(when == "running")
             QVERIFY(decodes.waitUntilHeld());
 
-        AheadRequest r(*m_full, path, box);
+        Request r(*m_full, path, box);
         if(when == "running") {
             QTest::qWait(50);
             QCOMPARE(r.finished->count(), 0);
@@ -201,10 +134,10 @@ private Q_SLOTS:
         QFETCH(QSize, asked);
         QFETCH(int, decodes);
         const QString path = fixture(image);
-        AheadDecodes log;
+        DecodeLog log;
         LMCDecodeAhead::start(path, guessed);
         QVERIFY(waitForResult());
-        AheadRequest r(*m_full, path, asked);
+        Request r(*m_full, path, asked);
         QVERIFY(r.waitFinished());
         QCOMPARE(log.count(path), decodes);
         const QSize expected = asked.isEmpty() || (image.width() <= asked.width() && image.height() <= asked.height())
@@ -224,17 +157,17 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!LMCDecodeAhead::holdsResult(), 5000);
 
         LMCFullImageQueue::get().setMaxThreadCount(1);
-        AheadDecodes decodes;
+        DecodeLog decodes;
         const QString first = fixture({8, 8});
         decodes.holdAt(first);
-        AheadRequest blocker(*m_full, first, QSize());
+        Request blocker(*m_full, first, QSize());
         QVERIFY(decodes.waitUntilHeld());
         const QString dropped = fixture({500, 400});
         LMCDecodeAhead::start(dropped, QSize(300, 300));
         QVERIFY(!LMCFullImageQueue::get().settle(0));
         decodes.release();
         QVERIFY(blocker.waitFinished());
-        AheadRequest r(*m_full, dropped, QSize(300, 300));
+        Request r(*m_full, dropped, QSize(300, 300));
         QVERIFY(r.waitFinished());
         QCOMPARE(r.image().size(), QSize(300, 240));
         QCOMPARE(decodes.count(dropped), 1);
