@@ -401,6 +401,15 @@ ApplicationWindow {
         Component.onCompleted: LMGlobalItems.toplevelItem = fullscreenitem
     }
 
+    // beneath the image view: the modern background, then the start screen
+    LMLoaderMainWindowBackgroundModern {
+        id: backgroundloader
+    }
+
+    LMLoaderBackgroundMessage {
+        id: backgroundmessageloader
+    }
+
     LMLoaderImage {
         id: imageloader
     }

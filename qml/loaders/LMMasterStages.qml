@@ -43,6 +43,10 @@ Item {
         active: masteritem.isModern && masteritem.readyToContinueLoading
     }
 
+    LMLoaderMasterTouchAreas {
+        active: masteritem.isModern && masteritem.readyToContinueLoading
+    }
+
     LMLoaderWindowHandles {
         active: masteritem.isModern && masteritem.readyToContinueLoading
                 && LMCSettings.interfaceWindowMode && !LMCSettings.interfaceWindowDecoration

@@ -20,9 +20,9 @@ Rectangle {
         State { name: "top" }, State { name: "disabled" }
     ]
 
-    readonly property int effectiveThumbnailSize: 50 + 5 * LMCSettings.thumbnailsSize
-    readonly property int effectiveThumbnailLiftup: LMCSettings.thumbnailsHighlightAnimation.indexOf("liftup") !== -1
-                                                    ? LMCSettings.thumbnailsHighlightAnimationLiftUp : 0
+    readonly property int effectiveThumbnailSize: LMTM.tileSize(LMCSettings.thumbnailsSize)
+    readonly property int effectiveThumbnailLiftup: LMTM.liftup(LMCSettings.thumbnailsHighlightAnimation,
+                                                                LMCSettings.thumbnailsHighlightAnimationLiftUp)
     readonly property int extraSpacing: LMTM.extraSpacing(effectiveThumbnailLiftup)
     readonly property int hotAreaSize: 5 * LMCSettings.interfaceHotEdgeSize
     readonly property var geometry: LMTM.barGeometry(state, availW, availH,

@@ -25,6 +25,21 @@ function extraSpacing(liftup) {
     return Math.max(20, 2 * liftup)
 }
 
+// A tile's size across the bar for the setting thumbnailsSize.
+function tileSize(size) {
+    return 50 + 5 * size
+}
+
+// How far the highlighted tile lifts up, for the highlight settings.
+function liftup(highlightAnimation, liftUp) {
+    return highlightAnimation.indexOf("liftup") !== -1 ? liftUp : 0
+}
+
+// The bar's thickness across its edge: a tile and the spacing around it.
+function thickness(size, highlightAnimation, liftUp) {
+    return tileSize(size) + extraSpacing(liftup(highlightAnimation, liftUp))
+}
+
 // Size, the corners when shown and hidden, the hot band and whether the window leaves
 // room, for a bar of thickness s (tile plus spacing) and a hot band of h pixels.
 function barGeometry(state, W, H, s, h) {

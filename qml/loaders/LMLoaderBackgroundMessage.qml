@@ -1,0 +1,16 @@
+import QtQuick
+import Lumento
+
+// The start screen, above the background and beneath the image view. Built in the
+// background while a start-up file loads (it is hidden then anyway), by file name, so
+// that it is not compiled before the first image.
+Loader {
+    readonly property bool isModern: LMCSettings.generalInterfaceVariant === "modern"
+
+    width: LMCConstants.availableWidth
+    height: LMCConstants.availableHeight
+    asynchronous: LMCConstants.startupFilePath !== ""
+    // resolved here: the loader resolves a relative name against the file that uses it
+    source: isModern ? Qt.resolvedUrl("../other/LMBackgroundMessageModern.qml")
+                     : Qt.resolvedUrl("../other/LMBackgroundMessageIntegrated.qml")
+}
