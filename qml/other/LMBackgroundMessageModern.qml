@@ -34,6 +34,10 @@ Item {
         return action === "thumbnails" && LMCSettings.thumbnailsVisibility > 0 ? barThickness : 0
     }
 
+    // What the hints and the text get while they are made (the window's size arrives
+    // in the same turn) shows at once; fades start after it.
+    property bool fadesReady: false
+
     // mouse input waits while a touch is down and shortly after it
     property bool touchLocksMouse: false
     // how often all animations were restarted together
@@ -67,6 +71,7 @@ Item {
 
     LMStartMessageModern {
         id: startmessage
+        fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
     }
 
     Item {
@@ -80,6 +85,7 @@ Item {
             action: LMCSettings.interfaceEdgeLeftAction
             label: bgmsg.entries[action] ?? ""
             extraSpace: bgmsg.extraSpaceFor(action)
+            fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
             onLoopValuesChanged: bgmsg.requestRestart()
         }
         LMEdgeHintModern {
@@ -88,6 +94,7 @@ Item {
             action: LMCSettings.interfaceEdgeRightAction
             label: bgmsg.entries[action] ?? ""
             extraSpace: bgmsg.extraSpaceFor(action)
+            fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
             onLoopValuesChanged: bgmsg.requestRestart()
         }
         LMEdgeHintModern {
@@ -96,6 +103,7 @@ Item {
             action: LMCSettings.interfaceEdgeBottomAction
             label: bgmsg.entries[action] ?? ""
             extraSpace: bgmsg.extraSpaceFor(action)
+            fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
             onLoopValuesChanged: bgmsg.requestRestart()
         }
         LMEdgeHintModern {
@@ -104,6 +112,7 @@ Item {
             action: LMCSettings.interfaceEdgeTopAction
             label: bgmsg.entries[action] ?? ""
             extraSpace: bgmsg.extraSpaceFor(action)
+            fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
             onLoopValuesChanged: bgmsg.requestRestart()
         }
     }
@@ -201,5 +210,8 @@ Item {
         }
     }
 
-    Component.onCompleted: restartAllAnimations()
+    Component.onCompleted: {
+        restartAllAnimations()
+        Qt.callLater(() => { bgmsg.fadesReady = true })
+    }
 }

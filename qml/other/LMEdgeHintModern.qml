@@ -46,7 +46,8 @@ Item {
     onBoxBChanged: loopValuesChanged()
 
     readonly property bool boxRoom: acrossX ? (availW > 750 && availH > 500) : (availW > 500 && availH > 625)
-    readonly property bool fades: !LMCSettings.generalDisableAllAnimations
+    // opacity changes fade
+    property bool fades: !LMCSettings.generalDisableAllAnimations
 
     readonly property bool arrowRoom: availW > 500 && availH > 500
     // A loop runs while its element shows or is fading in, so that one which comes in

@@ -12,6 +12,8 @@ Item {
     readonly property alias ring: clickcircle
     readonly property alias ringLoop: clickani
     readonly property alias text: openmessage
+    // the text's opacity changes fade
+    property bool fades: !LMCSettings.generalDisableAllAnimations
 
     anchors.fill: parent
     anchors.margins: 160
@@ -85,7 +87,7 @@ Item {
             opacity: startmessage.availW > 750 && startmessage.availH > 500 ? 0.8 : 0
             visible: opacity > 0
             Behavior on opacity {
-                enabled: !LMCSettings.generalDisableAllAnimations
+                enabled: startmessage.fades
                 NumberAnimation { duration: 200 }
             }
         }

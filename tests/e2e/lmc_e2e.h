@@ -360,6 +360,9 @@ public:
 
     qint64 programPid() const { return m_program ? m_program->processId() : 0; }
 
+    // what the viewer has written to its standard output and error so far
+    QString programOutput() const { return fileText(logPath()); }
+
     // A second start of the viewer, which hands `args` to the running one and ends:
     // empty when it ended well within 30 s, else what went wrong.
     QString second(const QStringList &args) {

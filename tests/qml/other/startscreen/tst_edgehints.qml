@@ -32,6 +32,7 @@ Item {
             LMCConstants.availableHeight = h
             const s = createTemporaryObject(screenComp, root)
             verify(s !== null)
+            tryVerify(() => s.fadesReady)
             return s
         }
         function hintsOf(s) {

@@ -34,6 +34,7 @@ Item {
             LMCConstants.availableHeight = h
             const s = createTemporaryObject(screenComp, root)
             verify(s !== null)
+            tryVerify(() => s.fadesReady)
             verify(s.visible)
             return s
         }
