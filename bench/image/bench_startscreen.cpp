@@ -1,7 +1,7 @@
 // The start screen over the window background at 1920x1080 for 10 s, then 50 resize
 // steps of the window, 20 a second. Prints the frame times (median, p99, maximum), the
 // longest stall of the GUI thread (gaps of a 5 ms ticker) and how often all animations
-// restarted per resize step. Goals: p99 under 33 ms, no stall over 50 ms, one restart a
+// restarted per resize step and per size the window took. Goals: p99 under 33 ms, no stall over 50 ms, one restart a
 // step. Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1920x1080x24"
 // build/bench/bench_startscreen
 #include "../../tests/helpers/lmc_quicktestsetup.h"
@@ -110,18 +110,30 @@ int main(int argc, char **argv) {
     stalls.clear();
     lastFrame = lastTick = -1;
     recording = true;
+    // the size reaches the window when the X server answers, sometimes a step late
+    int sizeChanges = 0;
+    QObject::connect(window, &QWindow::widthChanged, [&]() { ++sizeChanges; });
+    const int restartsBefore = screen->property("restartCount").toInt();
     int once = 0, other = 0;
+    QList<int> counts;
     for(int i = 0; i < 50; ++i) {
         const int before = screen->property("restartCount").toInt();
         window->resize(1920 - 10 * (i + 1), 1080 - 6 * (i + 1));
         runFor(50);
         const int restarts = screen->property("restartCount").toInt() - before;
         (restarts == 1 ? once : other) += 1;
+        counts << restarts;
     }
+    runFor(500);
     recording = false;
+    std::printf("window size changes %d, restarts %d\n", sizeChanges, screen->property("restartCount").toInt() - restartsBefore);
     printTimes("50 resize steps, frame time", frames);
     printTimes("50 resize steps, GUI thread gaps", stalls);
-    std::printf("resize steps with exactly one restart: %d of 50 (%d with another count)\n", once, other);
+    QStringList seen;
+    for(int n : counts)
+        seen << QString::number(n);
+    std::printf("resize steps with exactly one restart: %d of 50 (%d with another count); per step: %s\n", once, other,
+                qPrintable(seen.join(QLatin1Char(' '))));
     delete window;
     return 0;
 }
