@@ -83,7 +83,7 @@ Item {
             id: hintleft
             edge: "left"
             action: LMCSettings.interfaceEdgeLeftAction
-            label: bgmsg.entries[action] ?? ""
+            label: LMEG.isElement(action) ? bgmsg.entries[action] : ""
             extraSpace: bgmsg.extraSpaceFor(action)
             fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
             onLoopValuesChanged: bgmsg.requestRestart()
@@ -92,7 +92,7 @@ Item {
             id: hintright
             edge: "right"
             action: LMCSettings.interfaceEdgeRightAction
-            label: bgmsg.entries[action] ?? ""
+            label: LMEG.isElement(action) ? bgmsg.entries[action] : ""
             extraSpace: bgmsg.extraSpaceFor(action)
             fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
             onLoopValuesChanged: bgmsg.requestRestart()
@@ -101,7 +101,7 @@ Item {
             id: hintdown
             edge: "bottom"
             action: LMCSettings.interfaceEdgeBottomAction
-            label: bgmsg.entries[action] ?? ""
+            label: LMEG.isElement(action) ? bgmsg.entries[action] : ""
             extraSpace: bgmsg.extraSpaceFor(action)
             fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
             onLoopValuesChanged: bgmsg.requestRestart()
@@ -110,7 +110,7 @@ Item {
             id: hintup
             edge: "top"
             action: LMCSettings.interfaceEdgeTopAction
-            label: bgmsg.entries[action] ?? ""
+            label: LMEG.isElement(action) ? bgmsg.entries[action] : ""
             extraSpace: bgmsg.extraSpaceFor(action)
             fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
             onLoopValuesChanged: bgmsg.requestRestart()

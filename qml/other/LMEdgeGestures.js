@@ -16,6 +16,11 @@ const directions = {
     "bottomtotop": ["top", "bottom"]
 }
 
+// Whether an edge action names one of the three elements.
+function isElement(item) {
+    return item !== "" && Object.prototype.hasOwnProperty.call(trans, item)
+}
+
 // An element fading out still counts until its opacity is 0. Exact names only.
 function isVisible(item, opacities) {
     if (item === "metadata")
@@ -30,10 +35,7 @@ function isVisible(item, opacities) {
 // The request for one element: [verb, [id]] for LMCNotify.loaderPassOn, or null for
 // an edge without an element (or a value no element answers to).
 function request(verb, item) {
-    const id = trans[item]
-    if (item === "" || id === undefined)
-        return null
-    return [verb, [id]]
+    return isElement(item) ? [verb, [trans[item]]] : null
 }
 
 // The one request a swipe in `direction` makes, or null; `edges` holds the four

@@ -1,5 +1,6 @@
 import QtQuick
 import Lumento
+import "LMEdgeGestures.js" as LMEG
 
 // The hint at one window edge of the start screen: an arrow pointing at the edge and,
 // beside it, a box naming what the edge reveals, both bouncing off the edge and back
@@ -15,6 +16,8 @@ Item {
     // room kept from the edge for a thumbnail bar held there
     property int extraSpace: 0
 
+    // an edge with an element; a value no element answers to shows nothing either
+    readonly property bool known: LMEG.isElement(action)
     readonly property alias arrow: arrowImage
     readonly property alias box: labelBox
     readonly property alias arrowLoop: arrowSeq
@@ -52,7 +55,7 @@ Item {
     readonly property bool arrowRoom: availW > 500 && availH > 500
     // A loop runs while its element shows or is fading in, so that one which comes in
     // at a resize starts with the restart of all the others, in step.
-    readonly property bool arrowLoopOn: (arrowImage.visible || (action !== "" && arrowRoom && hint.visible))
+    readonly property bool arrowLoopOn: (arrowImage.visible || (known && arrowRoom && hint.visible))
                                         && !LMCConstants.modalWindowOpen
     readonly property bool boxLoopOn: (labelBox.visible || (arrowLoopOn && label !== "" && boxRoom))
                                       && !LMCConstants.modalWindowOpen
@@ -78,7 +81,7 @@ Item {
         x: hint.acrossX ? hint.arrowRest : (hint.availW - width) / 2
         y: hint.acrossX ? (hint.availH - height) / 2 : hint.arrowRest
         opacity: hint.arrowRoom ? 0.5 : 0
-        visible: hint.action !== "" && opacity > 0
+        visible: hint.known && opacity > 0
         Behavior on opacity {
             enabled: hint.fades
             NumberAnimation { duration: 200 }

@@ -114,6 +114,8 @@ Item {
             ]
         }
         function test_pictures(data) {
+            if (!data.shows)
+                ignoreWarning("ERROR: File failed to load, it does not exist!")
             LMCSettings.interfaceBackgroundImageUse = true
             LMCSettings.interfaceBackgroundImagePath = data.path
             const bg = make()

@@ -8,6 +8,7 @@ Item {
     height: 700
 
     Component { id: screenComp; LMBackgroundMessageModern {} }
+    Component { id: viewAreaComp; LMStartPointerArea { passTouchOn: true } }
 
     SignalSpy { id: showSpy; target: LMCNotify; signalName: "loaderShow" }
     SignalSpy { id: passOnSpy; target: LMCNotify; signalName: "loaderPassOn" }
@@ -201,13 +202,36 @@ Item {
             compare(showSpy.count, 0, "no tap")
         }
 
-        function test_unknownEdgeValue() {
-            LMCSettings.interfaceEdgeRightAction = "statusinfo"
-            LMCSettings.interfaceEdgeLeftAction = "Metadata"
+        // a value no element answers to: no hint, and swipes towards or from it do nothing
+        function test_unknownEdgeValue_data() {
+            return [
+                { tag: "another element", value: "statusinfo" },
+                { tag: "another case", value: "MainMenu" },
+                { tag: "a name every object has", value: "toString" },
+            ]
+        }
+        function test_unknownEdgeValue(data) {
+            LMCSettings.interfaceEdgeRightAction = data.value
+            LMCSettings.interfaceEdgeLeftAction = data.value
             touchPath([[300, 350], [360, 350]])
             compare(passOns(), [])
-            compare(screen.hints.right.label, "")
-            verify(!screen.hints.right.box.visible)
+            const h = screen.hints.right
+            compare(h.label, "")
+            verify(!h.arrow.visible)
+            verify(!h.box.visible)
+        }
+
+        // the image view's start-up area above passes a touch on to the start screen
+        function test_touchThroughViewArea() {
+            const above = createTemporaryObject(viewAreaComp, root)
+            touchPath([[500, 350], [505, 350]])
+            compare(passOns(), ["forcehide MetaData", "forcehide MainMenu", "forcehide thumbnails"])
+            compare(showSpy.count, 1)
+            compare(pressSpy.count, 0, "not taken as a mouse click")
+            wait(300)
+            mouseClick(above, 500, 350, Qt.LeftButton)
+            compare(pressSpy.count, 1)
+            compare(showSpy.count, 2)
         }
 
         // mouse input rests during a touch and 250 ms after it; a touch in that time
