@@ -1,16 +1,20 @@
 import QtQuick
+import QtQuick.Controls
 import Lumento
 import "LMBreadCrumbsPaths.js" as Paths
 
 // The subfolders of a crumb's folder. They are read when the menu opens for another
-// folder than the last time, and kept otherwise.
+// folder than the last time, and kept otherwise. A folder can hold thousands of them:
+// the entries are a list made as it scrolls, not a menu entry each.
 LMMenu {
     id: folderlist
 
     property string subdir: ""
     property var subfolders: []
+    property bool registered: false
 
     readonly property alias inst: inst
+    readonly property alias emptyNotice: emptynotice
 
     onAboutToShow: {
         if (inst.currentParentFolder !== subdir) {
@@ -18,6 +22,8 @@ LMMenu {
             inst.currentParentFolder = subdir
             inst.model = subfolders
         }
+        inst.currentIndex = -1
+        inst.positionViewAtBeginning()
         LMCConstants.addToWhichContextMenusOpen("FileDialogBreadCrumbsFolderList")
         registered = true
     }
@@ -26,8 +32,6 @@ LMMenu {
     // a name left behind would keep the file view from its keys
     Component.onDestruction: unregister()
 
-    property bool registered: false
-
     function unregister() {
         if (!registered)
             return
@@ -35,23 +39,53 @@ LMMenu {
         LMCConstants.removeFromWhichContextMenusOpen("FileDialogBreadCrumbsFolderList")
     }
 
-    LMMenuItem {
-        text: qsTranslate("filedialog", "no subfolders found")
-        font.italic: true
-        enabled: false
-        visible: folderlist.subfolders.length === 0
-        implicitHeight: 40
+    function pick(name) {
+        LMCNotify.filedialogLoadNewPath(LMCScriptsFilesPaths.cleanPath(Paths.joinName(subdir, name)))
+        folderlist.close()
     }
 
-    Repeater {
+    contentItem: ListView {
         id: inst
+
         property string currentParentFolder: ""
+
+        implicitWidth: 250
+        // the menu keeps itself inside the window and the list scrolls
+        implicitHeight: count === 0 ? 40 : contentHeight
+        clip: true
+        focus: true
+        keyNavigationEnabled: true
+        currentIndex: -1
+        boundsBehavior: Flickable.StopAtBounds
         model: []
-        delegate: LMMenuItem {
-            required property string modelData
-            markup: true
-            text: Paths.escapeStyled(modelData)
-            onTriggered: LMCNotify.filedialogLoadNewPath(LMCScriptsFilesPaths.cleanPath(Paths.joinName(folderlist.subdir, modelData)))
+
+        ScrollBar.vertical: LMVerticalScrollBar {}
+
+        delegate: LMBreadCrumbsFolderListEntry {
+            width: inst.width
+            onPicked: (name) => folderlist.pick(name)
+        }
+
+        Keys.onReturnPressed: pickCurrent()
+        Keys.onEnterPressed: pickCurrent()
+
+        function pickCurrent() {
+            if (currentIndex >= 0 && currentIndex < folderlist.subfolders.length)
+                folderlist.pick(folderlist.subfolders[currentIndex])
+        }
+
+        LMText {
+            id: emptynotice
+            x: 30
+            height: 40
+            width: inst.width - 35
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            visible: inst.count === 0
+            enabled: false
+            opacity: 0.6
+            font.italic: true
+            text: qsTranslate("filedialog", "no subfolders found")
         }
     }
 }

@@ -105,6 +105,15 @@ Item {
             tryVerify(() => c.folderlist.opened)
         }
 
+        function listEntry(c, i) {
+            verify(i >= 0)
+            c.folderlist.inst.positionViewAtIndex(i, ListView.Contain)
+            tryVerify(() => c.folderlist.inst.itemAtIndex(i) !== null)
+            const e = c.folderlist.inst.itemAtIndex(i)
+            waitForItemPolished(c.folderlist.inst)
+            return e
+        }
+
         function closeList(c) {
             c.folderlist.close()
             tryVerify(() => !c.folderlist.visible)
@@ -120,7 +129,7 @@ Item {
             verify(!crumb(1).crumbrect.down)
             compare(c.folderlist.subfolders, LMCScriptsFilesPaths.getFoldersIn(data))
             verify(c.folderlist.subfolders.indexOf(".hidden") === -1)
-            verify(!c.folderlist.itemAt(0).visible)
+            verify(!c.folderlist.emptyNotice.visible)
             closeList(c)
             verify(!LMCConstants.isContextmenuOpen("FileDialogBreadCrumbsFolderList"))
             verify(!c.crumbrect.down)
@@ -130,9 +139,9 @@ Item {
             verify(fixtures.mkdir(data + "/new"))
             openList(c)
             compare(c.folderlist.subfolders, before)
-            const i = 1 + before.indexOf("Trips")
-            compare(c.folderlist.itemAt(i).text, "Trips")
-            c.folderlist.itemAt(i).triggered()
+            const trips = listEntry(c, before.indexOf("Trips"))
+            compare(trips.label.text, "Trips")
+            mouseClick(trips)
             compare(LMCFileFolderModel.folderFileDialog, data + "/Trips")
             tryVerify(() => !c.folderlist.visible)
 
@@ -142,8 +151,8 @@ Item {
             compare(e.subdir, data + "/empty")
             openList(e)
             compare(e.folderlist.subfolders, [])
-            verify(e.folderlist.itemAt(0).visible)
-            compare(e.folderlist.itemAt(0).height, 40)
+            verify(e.folderlist.emptyNotice.visible)
+            compare(e.folderlist.inst.implicitHeight, 40)
             closeList(e)
             frame.start(fixtures.base + "/data/Trips")
             const t = crumb(data.split("/").length)
@@ -159,9 +168,14 @@ Item {
             const c = crumb(0)
             openList(c)
             verify(c.folderlist.subfolders.length > 0)
-            const name = c.folderlist.subfolders[0]
-            c.folderlist.itemAt(1).triggered()
+            // the keys walk the list
+            const name = c.folderlist.subfolders[1]
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
             compare(LMCFileFolderModel.folderFileDialog, LMCScriptsFilesPaths.cleanPath("/" + name))
+            // the crumb went with its menu, and so did the menu's name
+            verify(!LMCConstants.isContextmenuOpen("FileDialogBreadCrumbsFolderList"))
         }
 
         function test_pathMenu() {
@@ -188,12 +202,9 @@ Item {
 
             const parent = crumb(n - 1)
             openList(parent)
-            const i = 1 + parent.folderlist.subfolders.indexOf(odd)
-            verify(i > 0)
-            const entry = parent.folderlist.itemAt(i)
-            plain.font = entry.contentItem.font
-            plain.text = odd
-            compare(entry.contentItem.contentWidth, plain.contentWidth)
+            const entry = listEntry(parent, parent.folderlist.subfolders.indexOf(odd)).label
+            compare(entry.text, odd)
+            compare(entry.textFormat, Text.PlainText)
             closeList(parent)
 
             mouseClick(bar.rightitem, freeX(), 25, Qt.RightButton)
