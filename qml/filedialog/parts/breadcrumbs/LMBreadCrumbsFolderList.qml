@@ -13,6 +13,9 @@ LMMenu {
     property var subfolders: []
     property bool registered: false
 
+    // the entries are drawn in the font of the menu's own entries
+    readonly property font italicFont: Qt.font({ family: font.family, pointSize: font.pointSize, italic: true })
+
     readonly property alias inst: inst
     readonly property alias emptyNotice: emptynotice
 
@@ -63,6 +66,7 @@ LMMenu {
 
         delegate: LMBreadCrumbsFolderListEntry {
             width: inst.width
+            font: folderlist.font
             onPicked: (name) => folderlist.pick(name)
         }
 
@@ -84,7 +88,7 @@ LMMenu {
             visible: inst.count === 0
             enabled: false
             opacity: 0.6
-            font.italic: true
+            font: folderlist.italicFont
             text: qsTranslate("filedialog", "no subfolders found")
         }
     }

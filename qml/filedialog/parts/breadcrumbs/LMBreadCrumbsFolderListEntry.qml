@@ -9,6 +9,8 @@ Item {
     required property int index
 
     readonly property alias label: label
+    // the font of the menu's own entries
+    property font font
 
     signal picked(string name)
 
@@ -25,6 +27,7 @@ Item {
         height: entry.height
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideMiddle
+        font: entry.font
         // folder names are data
         textFormat: Text.PlainText
         text: entry.modelData
