@@ -118,6 +118,8 @@ Item {
             const other = entry(m, data.pick)
             click(other)
             compare(LMCSettings[data.setting], data.value)
+            compare(fixtures.stored("filedialog", data.setting.slice(10)),
+                    typeof data.value === "boolean" ? (data.value ? "1" : "0") : String(data.value))
             compare(spy.count, 1)
             verify(other.checked)
             verify(!current.checked)
