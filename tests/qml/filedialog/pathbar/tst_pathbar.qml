@@ -137,7 +137,13 @@ Item {
 
         SignalSpy { id: layoutSpy; target: LMCSettings; signalName: "filedialogLayoutChanged" }
 
-        function test_layoutSwitchPress() {
+        function test_layoutSwitchPress_data() {
+            return [ { tag: "modern", variant: "modern" }, { tag: "integrated", variant: "integrated" } ]
+        }
+
+        function test_layoutSwitchPress(data) {
+            LMCSettings.generalInterfaceVariant = data.variant
+            waitForItemPolished(nav.leftrow)
             LMCNotify.filedialogShowAddressEdit(true)
             verify(bar.addressedit.shown)
             layoutSpy.clear()
@@ -161,6 +167,7 @@ Item {
             LMCSettings.filedialogLayout = "masonry"
             compare([nav.gridSwitch.checked, nav.listSwitch.checked, nav.masonrySwitch.checked], [false, false, true])
             verify(!bar.addressedit.shown)
+            LMCSettings.setDefaultForGeneralInterfaceVariant()
         }
 
         function test_settingsButton() {
