@@ -768,14 +768,17 @@ QString LMCFileFolderModel::getFirstMatchFileDialog(QString partial) {
     if(folder.isEmpty())
         return QString();
 
+    // runs at every key typed into the address edit, over folders of thousands of
+    // entries: the names are compared in place
+    const auto matches = [&folder, &name](const QString &f) { return QStringView(f).mid(folder.length()).startsWith(name); };
     const QStringList folders = getAllFolders(folder, true);
     for(const QString &f : folders) {
-        if(f.mid(folder.length()).startsWith(name))
+        if(matches(f))
             return f + QLatin1Char('/');
     }
     const QStringList files = getAllFiles(folder, true, true);
     for(const QString &f : files) {
-        if(f.mid(folder.length()).startsWith(name))
+        if(matches(f))
             return f;
     }
     return QString();
