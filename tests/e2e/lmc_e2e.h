@@ -359,6 +359,11 @@ public:
     }
 
     qint64 programPid() const { return m_program ? m_program->processId() : 0; }
+    // how the viewer ended, once it has: -1 while it runs or after a crash
+    int programExitCode() const {
+        return m_program && m_program->state() == QProcess::NotRunning && m_program->exitStatus() == QProcess::NormalExit
+                   ? m_program->exitCode() : -1;
+    }
 
     // A second start of the viewer, which hands `args` to the running one and ends:
     // empty when it ended well within 30 s, else what went wrong.

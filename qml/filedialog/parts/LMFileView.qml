@@ -18,7 +18,8 @@ Item {
     // the file to make current once the listing for it arrives
     property string pendingCurrent: ""
 
-    readonly property var entries: LMCFileFolderModel.entriesFileDialog
+    // the listing as the model announces it (it tells of new data, not of the list)
+    property var entries: LMCFileFolderModel.entriesFileDialog
 
     signal doHandleHiding(var forceHide)
 
@@ -28,6 +29,11 @@ Item {
     Component.onDestruction: {
         if (LMGlobalItems.filedialogFileview === view_top)
             LMGlobalItems.filedialogFileview = null
+    }
+
+    Connections {
+        target: LMCFileFolderModel
+        function onNewDataLoadedFileDialog() { view_top.entries = LMCFileFolderModel.entriesFileDialog }
     }
 
     onIgnoreMouseEventsChanged: {
