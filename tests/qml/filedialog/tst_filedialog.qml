@@ -218,8 +218,7 @@ Item {
             else
                 LMCSettings.filedialogZoom = data.from
             open()
-            wait(600)
-            verify(!fd.fileview.ignoreMouseEvents)
+            tryVerify(() => !fd.fileview.ignoreMouseEvents, 3000)
             addressSpy.clear()
             key(data.k, data.m)
             compare(data.F ? LMCSettings.thumbnailsSize : LMCSettings.filedialogZoom, data.to)
