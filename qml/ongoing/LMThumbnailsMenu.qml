@@ -14,7 +14,13 @@ LMMenu {
     readonly property bool settingsManagerKnown: LMGlobalItems.loaderHub !== null
                                                  && LMGlobalItems.loaderHub.knows("SettingsManager")
 
-    onAboutToHide: LMCConstants.thumbnailsMenuReloadIndex = -1
+    // Registered while open: the shortcuts see the Escape that closes the menu before
+    // the menu does, and must then not also run what Escape is bound to.
+    onAboutToShow: LMCConstants.addToWhichContextMenusOpen("thumbnailsmenu")
+    onAboutToHide: {
+        LMCConstants.thumbnailsMenuReloadIndex = -1
+        LMCConstants.removeFromWhichContextMenusOpen("thumbnailsmenu")
+    }
 
     function reloadThumbnail() {
         const i = LMCConstants.thumbnailsMenuReloadIndex

@@ -17,7 +17,8 @@ Item {
                                              "Notification": loader_notification,
                                              "Logging": loader_logging,
                                              "Chromecast": loader_chromecast,
-                                             "SlideshowControls": loader_slideshowcontrols })
+                                             "SlideshowControls": loader_slideshowcontrols,
+                                             "FileDialog": loader_filedialog })
 
     // Names whose loader lives elsewhere and listens to loaderShow itself.
     readonly property var answeredElsewhere: []
@@ -168,6 +169,10 @@ Item {
 
     LMLoaderSlideshowControls {
         id: loader_slideshowcontrols
+    }
+
+    LMLoaderFileDialog {
+        id: loader_filedialog
     }
 
     // the status info of the modern interface

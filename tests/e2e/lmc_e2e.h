@@ -359,6 +359,11 @@ public:
     }
 
     qint64 programPid() const { return m_program ? m_program->processId() : 0; }
+    // how the viewer ended, once it has: -1 while it runs or after a crash
+    int programExitCode() const {
+        return m_program && m_program->state() == QProcess::NotRunning && m_program->exitStatus() == QProcess::NormalExit
+                   ? m_program->exitCode() : -1;
+    }
 
     // what the viewer has written to its standard output and error so far
     QString programOutput() const { return fileText(logPath()); }

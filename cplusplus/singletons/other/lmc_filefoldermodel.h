@@ -61,11 +61,12 @@ class LMCFileFolderModel : public QObject {
     Q_PROPERTY(QStringList virtualFiles READ getVirtualFiles WRITE setVirtualFiles NOTIFY virtualFilesChanged)
     Q_PROPERTY(bool loadVirtualFolderFileDialog READ getLoadVirtualFolderFileDialog WRITE setLoadVirtualFolderFileDialog NOTIFY loadVirtualFolderFileDialogChanged)
     Q_PROPERTY(bool loadVirtualFolderMainView READ getLoadVirtualFolderMainView WRITE setLoadVirtualFolderMainView NOTIFY loadVirtualFolderMainViewChanged)
-    Q_PROPERTY(QSet<QString> restrictToSuffixes READ getRestrictToSuffixes WRITE setRestrictToSuffixes NOTIFY restrictToSuffixesChanged)
+    // lists to QML, which cannot hand over or read a set
+    Q_PROPERTY(QStringList restrictToSuffixes READ getRestrictToSuffixesList WRITE setRestrictToSuffixesList NOTIFY restrictToSuffixesChanged)
     Q_PROPERTY(QStringList nameFilters READ getNameFilters WRITE setNameFilters NOTIFY nameFiltersChanged)
     Q_PROPERTY(QStringList filenameFilters READ getFilenameFilters WRITE setFilenameFilters NOTIFY filenameFiltersChanged)
     Q_PROPERTY(int ratingsFilter READ getRatingsFilter WRITE setRatingsFilter NOTIFY ratingsFilterChanged)
-    Q_PROPERTY(QSet<QString> restrictToMimeTypes READ getRestrictToMimeTypes WRITE setRestrictToMimeTypes NOTIFY restrictToMimeTypesChanged)
+    Q_PROPERTY(QStringList restrictToMimeTypes READ getRestrictToMimeTypesList WRITE setRestrictToMimeTypesList NOTIFY restrictToMimeTypesChanged)
     Q_PROPERTY(QSize imageResolutionFilter READ getImageResolutionFilter WRITE setImageResolutionFilter NOTIFY imageResolutionFilterChanged)
     Q_PROPERTY(qint64 fileSizeFilter READ getFileSizeFilter WRITE setFileSizeFilter NOTIFY fileSizeFilterChanged)
     Q_PROPERTY(bool filterCurrentlyActive READ getFilterCurrentlyActive NOTIFY filterCurrentlyActiveChanged)
@@ -141,6 +142,8 @@ public:
     void setLoadVirtualFolderMainView(bool val);
     QSet<QString> getRestrictToSuffixes() const { return m_restrictToSuffixes; }
     void setRestrictToSuffixes(QSet<QString> val);
+    QStringList getRestrictToSuffixesList() const { return QStringList(m_restrictToSuffixes.cbegin(), m_restrictToSuffixes.cend()); }
+    void setRestrictToSuffixesList(const QStringList &val) { setRestrictToSuffixes(QSet<QString>(val.cbegin(), val.cend())); }
     QStringList getNameFilters() const { return m_nameFilters; }
     void setNameFilters(QStringList val);
     QStringList getFilenameFilters() const { return m_filenameFilters; }
@@ -148,6 +151,8 @@ public:
     int getRatingsFilter() const { return m_ratingsFilter; }
     void setRatingsFilter(int val);
     QSet<QString> getRestrictToMimeTypes() const { return m_restrictToMimeTypes; }
+    QStringList getRestrictToMimeTypesList() const { return QStringList(m_restrictToMimeTypes.cbegin(), m_restrictToMimeTypes.cend()); }
+    void setRestrictToMimeTypesList(const QStringList &val) { setRestrictToMimeTypes(QSet<QString>(val.cbegin(), val.cend())); }
     void setRestrictToMimeTypes(QSet<QString> val);
     QSize getImageResolutionFilter() const { return m_imageResolutionFilter; }
     void setImageResolutionFilter(QSize val);

@@ -31,9 +31,10 @@ constexpr bool haveMotionPhotoService = true;
 constexpr bool havePhotoSphereService = false;
 constexpr bool haveBarcodeService = true;
 constexpr bool haveLocationService = false;
-// Exiv2 reads orientations, ratings and motion photos; ICU is linked, but no code calls it yet.
+// Exiv2 reads orientations, ratings and motion photos.
 constexpr bool haveMetadataService = true;
-constexpr bool haveICUInUse = false;
+// the natural-name order collates through QCollator, which is ICU's collator here
+constexpr bool haveICUInUse = true;
 
 bool pluginAvailable(const char *key) {
     return LMCImageHandler::get().isPluginAvailable(QString::fromLatin1(key));

@@ -480,7 +480,10 @@ bool LMCScriptsFileDialog::isTemporaryVolume(const QByteArray &fileSystemType) {
 }
 
 QVariantList LMCScriptsFileDialog::getDevices() {
-    const bool showTemporary = LMCSettingsCPP::get().getFiledialogDevicesShowTmpfs();
+    return getDevices(LMCSettingsCPP::get().getFiledialogDevicesShowTmpfs());
+}
+
+QVariantList LMCScriptsFileDialog::getDevices(bool showTemporary) {
     QVariantList ret;
     for(const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         if(!volume.isValid())

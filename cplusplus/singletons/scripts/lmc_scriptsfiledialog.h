@@ -48,8 +48,11 @@ public:
     // the one writer of the last-location file, also used by the folder model
     static bool storeLastLocation(const QString &folder);
 
-    // four values per volume: name, total bytes, file-system type, root path
+    // four values per volume: name, total bytes, file-system type, root path; the
+    // temporary ones as the mirrored setting says, or as the caller says (the mirror
+    // takes a change only after the settings commit)
     QVariantList getDevices();
+    QVariantList getDevices(bool showTemporary);
     static bool isTemporaryVolume(const QByteArray &fileSystemType);
 
     QString getSiblingFolder(QString currentFolder, int direction);

@@ -34,6 +34,7 @@ public:
     }
 
     Q_INVOKABLE QVariantList getDevices() { return LMCScriptsFileDialog::get().getDevices(); }
+    Q_INVOKABLE QVariantList getDevices(bool showTemporary) { return LMCScriptsFileDialog::get().getDevices(showTemporary); }
     Q_INVOKABLE QVariantList getPlaces(bool performEmptyCheck = true) {
         return LMCScriptsFileDialog::get().getPlaces(performEmptyCheck);
     }

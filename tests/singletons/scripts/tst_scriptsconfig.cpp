@@ -76,7 +76,7 @@ class TestScriptsConfig : public QObject {
              QString(" - ZXing: %1.%2.%3").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH)},
             {"isLocationSupportEnabled", false, " - Location"},
             {nullptr, true, " - Exiv2: " + QString::fromStdString(Exiv2::versionString())},
-            {"isICUSupportEnabled", false, {}},
+            {"isICUSupportEnabled", true, {}},
             {"isChromecastEnabled", false, {}},
             {"isGraphicsMagickSupportEnabled", false, {}},
             {"isPugixmlSupportEnabled", false, {}},

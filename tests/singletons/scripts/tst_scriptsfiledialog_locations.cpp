@@ -114,15 +114,20 @@ private Q_SLOTS:
         QCOMPARE(LMCScriptsFileDialog::isTemporaryVolume(type), temporary);
     }
 
-    // four values per valid volume, in the system's order; the temporary ones only on request
+    // four values per valid volume, in the system's order; the temporary ones only on
+    // request: by the mirrored setting, or by the caller against the mirror
     void devices_data() {
         QTest::addColumn<bool>("showTemporary");
-        QTest::newRow("without temporary") << false;
-        QTest::newRow("with temporary") << true;
+        QTest::addColumn<bool>("asArgument");
+        QTest::newRow("without temporary") << false << false;
+        QTest::newRow("with temporary") << true << false;
+        QTest::newRow("argument without, mirror with") << false << true;
+        QTest::newRow("argument with, mirror without") << true << true;
     }
     void devices() {
         QFETCH(bool, showTemporary);
-        QVERIFY(LMCTestMirror::set("filedialog", "DevicesShowTmpfs", showTemporary ? "1" : "0"));
+        QFETCH(bool, asArgument);
+        QVERIFY(LMCTestMirror::set("filedialog", "DevicesShowTmpfs", (showTemporary != asArgument) ? "1" : "0"));
         QVariantList expected;
         for(const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
             if(!v.isValid() || (!showTemporary && LMCScriptsFileDialog::isTemporaryVolume(v.fileSystemType())))
@@ -130,7 +135,7 @@ private Q_SLOTS:
             expected << (v.name().isEmpty() ? QDir::toNativeSeparators(v.rootPath()) : v.name()) << qint64(v.bytesTotal())
                      << QString::fromUtf8(v.fileSystemType()) << v.rootPath();
         }
-        const QVariantList devices = s().getDevices();
+        const QVariantList devices = asArgument ? s().getDevices(showTemporary) : s().getDevices();
         QCOMPARE(devices.size() % 4, 0);
         QVERIFY(!devices.isEmpty());
         // sizes move while other programs write: compare the rest

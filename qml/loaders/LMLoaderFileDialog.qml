@@ -1,0 +1,53 @@
+import QtQuick
+import Lumento
+
+// The file dialog: the system's open dialog while that setting is on, else the
+// program's own in its in-window frame or, popped out, in a window of its own. A
+// change of either answer replaces what is shown.
+Item {
+    id: ldr_top
+
+    // set by the hub on the first request; never cleared
+    property bool active: false
+    // the program's own dialog, once created
+    property Item popup: null
+    readonly property bool useNative: LMCSettings.filedialogUseNativeFileDialog
+
+    anchors.fill: parent
+    z: 4
+
+    LMLoaderPopupFrame {
+        id: frameLoader
+        active: ldr_top.active && !ldr_top.useNative
+        popoutWhenIntegrated: false
+        popoutSetting: LMCSettings.interfacePopoutFileDialog
+        forcePopout: LMCWindowGeometry.filedialogForcePopout
+        popoutGeometry: LMCWindowGeometry.filedialogGeometry
+        popoutMaximized: LMCWindowGeometry.filedialogMaximized
+        onPopoutRectUpdated: (r) => LMCWindowGeometry.filedialogGeometry = r
+        onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.filedialogMaximized = m
+        showTopBottom: false
+        popInOutVisible: LMCSettings.generalInterfaceVariant === "modern"
+        dontAnimateFirstShow: true
+        element: Component {
+            LMFileDialog {
+                id: fd
+                Component.onCompleted: {
+                    ldr_top.popup = fd
+                    frameLoader.adopt(fd)
+                }
+                Component.onDestruction: {
+                    if (ldr_top.popup === fd)
+                        ldr_top.popup = null
+                }
+            }
+        }
+    }
+
+    Loader {
+        active: ldr_top.active && ldr_top.useNative
+        asynchronous: false
+        // by file name: compiled at its first use
+        source: Qt.resolvedUrl("../filedialog/LMFileDialogNative.qml")
+    }
+}

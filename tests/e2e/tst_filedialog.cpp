@@ -1,0 +1,338 @@
+#include "lmc_e2e.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSettings>
+#include <QSysInfo>
+
+using namespace lmce2e;
+
+// The file dialog as a new user meets it: a start without a file opens it in the home
+// folder and writes the bookmarks; keys open, close and quit; a file goes to the trash
+// after the question; a paste over a file of the same name asks first; a bookmark
+// opens its folder; the size keys write their setting. Pictures are of one colour, so
+// the main view is told by the colour at the window's centre.
+class TestFileDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<LMCE2E> m_e2e;
+    const QRgb m_red = 0xffdc2828;
+    const QRgb m_blue = 0xff2850dc;
+    const QRgb m_green = 0xff28b43c;
+    QString m_pics;
+
+    QString cacheFile(const QString &name) const { return m_e2e->dataFolder() + QStringLiteral("/cache/") + name; }
+    static QString text(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<unreadable>");
+    }
+    static QByteArray bytes(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // waits until a file's text is `expected` (as the program writes it, no line end)
+    QString fileBecomes(const QString &step, const QString &path, const QString &expected, int ms = 15000) {
+        QDeadlineTimer dl(ms);
+        while(!dl.hasExpired()) {
+            if(text(path) == expected)
+                return {};
+            QTest::qWait(100);
+        }
+        return m_e2e->failure(step, QStringLiteral("expected \"%1\" in %2, found \"%3\"").arg(expected, path, text(path)));
+    }
+
+    QString until(const QString &step, const std::function<bool()> &ok, const std::function<QString()> &found, int ms = 15000) {
+        QDeadlineTimer dl(ms);
+        while(!dl.hasExpired()) {
+            if(ok())
+                return {};
+            QTest::qWait(100);
+        }
+        return m_e2e->failure(step, found());
+    }
+
+    // the picture of `colour` fills the window's middle, or (nothing) it does not: the dialog is over it
+    std::function<QString(const QImage &)> middle(QRgb colour, bool shown) const {
+        return [=](const QImage &img) -> QString {
+            const QPoint c = img.rect().center();
+            const QList<QPoint> points{c + QPoint(150, 0), c + QPoint(300, 200)};
+            bool all = true;
+            for(const QPoint &p : points)
+                all = all && near(at(img, p), colour);
+            if(all == shown)
+                return QString();
+            return QStringLiteral("expected %1 %2 the window's middle, found %3")
+                .arg(hex(colour), shown ? QStringLiteral("in") : QStringLiteral("not in"), describe(img, points));
+        };
+    }
+
+    QString setting(const QString &table, const QString &name) const {
+        const QString connection = QStringLiteral("e2e-read");
+        QString value = QStringLiteral("<none>");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_e2e->dataFolder() + QStringLiteral("/config/usersettings.db"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if(db.open()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT value FROM \"%1\" WHERE name = ?").arg(table));
+                q.addBindValue(name);
+                if(q.exec() && q.next())
+                    value = q.value(0).toString();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return value;
+    }
+
+    QString windowWithTitle(const QString &title) const {
+        return m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--name"), title}).trimmed();
+    }
+
+    QString startDialog(const QString &step) {
+        LMC_E2E_RETURN(m_e2e->launch({}));
+        LMC_E2E_RETURN(m_e2e->waitForFocus(step + QStringLiteral(": the window has the keyboard"), 60000));
+        return m_e2e->waitFor(step, 30000, dialogAt(QRect(0, 0, 1920, 1080)));
+    }
+
+    // the dialog's entry area, in the palette's base colour (the accent), fills the middle of `r`
+    static std::function<QString(const QImage &)> dialogAt(const QRect &r) {
+        return [r](const QImage &img) -> QString {
+            const QList<QPoint> points{r.center() + QPoint(150, 100), r.center() + QPoint(250, 150)};
+            for(const QPoint &p : points)
+                if(!near(at(img, p), 0xff222222, 8))
+                    return QStringLiteral("expected the dialog's #222222 in %1, found %2").arg(rectText(r), describe(img, points));
+            return QString();
+        };
+    }
+
+    QString quitWithCtrlQ() {
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+q")));
+        LMC_E2E_RETURN(m_e2e->waitForEnd(QStringLiteral("Ctrl+Q ends the program"), 20000));
+        if(m_e2e->programExitCode() != 0)
+            return m_e2e->failure(QStringLiteral("Ctrl+Q"), QStringLiteral("exit code %1").arg(m_e2e->programExitCode()));
+        return {};
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        const QString missing = LMCE2E::unavailable();
+        if(!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_filedialog"));
+        m_pics = m_e2e->folder(QStringLiteral("pics"));
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(m_pics + QStringLiteral("/1_red.png")));
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_green)).save(m_pics + QStringLiteral("/2_green.png")));
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_blue)).save(m_pics + QStringLiteral("/3_blue.png")));
+        LMC_E2E(m_e2e->start());
+    }
+
+    // no file: the dialog in the home folder, its places file with the four standard
+    // bookmarks; Ctrl+Q ends with 0
+    void startWithoutFile() {
+        LMC_E2E(startDialog(QStringLiteral("a start without a file opens the dialog")));
+        LMC_E2E(fileBecomes(QStringLiteral("the home folder is shown"), cacheFile(QStringLiteral("filedialoglastlocation")), QDir::homePath()));
+        const QString places = cacheFile(QStringLiteral("user-places-") + QSysInfo::machineHostName() + QStringLiteral(".xbel"));
+        LMC_E2E(until(QStringLiteral("the places file holds four bookmarks"), [&] { return text(places).count(QStringLiteral("<bookmark ")) == 4; },
+                      [&] { return QStringLiteral("places file: ") + text(places); }));
+        QVERIFY2(text(places).contains(QStringLiteral("href=\"file://") + QDir::homePath() + QLatin1Char('"')), qPrintable(text(places)));
+        LMC_E2E(quitWithCtrlQ());
+    }
+
+    // the stored folder first; End + Enter opens its last picture; --open brings the
+    // dialog back; Escape closes it; a stored folder that is gone gives home again
+    void startFolderAndKeys() {
+        // in the window from now on, also while the stored main-window size is the default
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")}}));
+        QFile f(cacheFile(QStringLiteral("filedialoglastlocation")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(m_pics.toUtf8());
+        f.close();
+        LMC_E2E(startDialog(QStringLiteral("the dialog opens in the stored folder")));
+        QTest::qWait(800);
+        LMC_E2E(m_e2e->key(QStringLiteral("End")));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("End + Enter shows the last picture"), 20000, middle(m_blue, true)));
+        LMC_E2E(m_e2e->second({QStringLiteral("--open")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("--open shows the dialog again"), 20000, middle(m_blue, false)));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Escape closes it"), 20000, middle(m_blue, true)));
+        // the shortcuts work again: the next picture wraps to the first
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("keys reach the main view after closing"), 20000, middle(m_red, true)));
+        m_e2e->stopProgram();
+
+        const QString gone = m_e2e->folder(QStringLiteral("gone"));
+        QFile g(cacheFile(QStringLiteral("filedialoglastlocation")));
+        QVERIFY(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write(gone.toUtf8());
+        g.close();
+        QDir(gone).removeRecursively();
+        LMC_E2E(startDialog(QStringLiteral("a vanished stored folder")));
+        LMC_E2E(fileBecomes(QStringLiteral("gives the home folder"), cacheFile(QStringLiteral("filedialoglastlocation")), QDir::homePath()));
+        m_e2e->stopProgram();
+    }
+
+    // Delete asks, Enter moves the file into the trash; Shift+Delete removes the next
+    void deleteToTrash() {
+        const QString del = m_e2e->folder(QStringLiteral("del"));
+        QVERIFY(solid(QSize(64, 64), QColor(m_red)).save(del + QStringLiteral("/a.png")));
+        QVERIFY(solid(QSize(64, 64), QColor(m_green)).save(del + QStringLiteral("/b.png")));
+        QFile f(cacheFile(QStringLiteral("filedialoglastlocation")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(del.toUtf8());
+        f.close();
+        LMC_E2E(startDialog(QStringLiteral("the dialog in the folder to delete from")));
+        QTest::qWait(800);
+        LMC_E2E(m_e2e->key(QStringLiteral("Home")));
+        LMC_E2E(m_e2e->key(QStringLiteral("Delete")));
+        QTest::qWait(500);
+        // a file made behind the open question changes nothing
+        QVERIFY(solid(QSize(64, 64), QColor(m_blue)).save(del + QStringLiteral("/0.png")));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        const QString trash = m_e2e->dataFolder() + QStringLiteral("/../home/data/Trash");
+        LMC_E2E(until(QStringLiteral("Enter moves a.png into the trash"),
+                      [&] { return !QFileInfo::exists(del + QStringLiteral("/a.png")) && QFileInfo::exists(trash + QStringLiteral("/files/a.png"))
+                                   && QFileInfo::exists(trash + QStringLiteral("/info/a.png.trashinfo")); },
+                      [&] { return QDir(del).entryList(QDir::Files).join(QLatin1Char(',')) + QStringLiteral(" | trash: ")
+                                   + QDir(trash + QStringLiteral("/files")).entryList(QDir::Files).join(QLatin1Char(',')); }));
+        QVERIFY(QFileInfo::exists(del + QStringLiteral("/0.png")));
+        QVERIFY(QFileInfo::exists(del + QStringLiteral("/b.png")));
+        QTest::qWait(800);
+        LMC_E2E(m_e2e->key(QStringLiteral("End")));
+        LMC_E2E(m_e2e->key(QStringLiteral("shift+Delete")));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(until(QStringLiteral("Shift+Delete removes b.png for good"),
+                      [&] { return !QFileInfo::exists(del + QStringLiteral("/b.png")); },
+                      [&] { return QDir(del).entryList(QDir::Files).join(QLatin1Char(',')); }));
+        QVERIFY(!QFileInfo::exists(trash + QStringLiteral("/files/b.png")));
+        LMC_E2E(quitWithCtrlQ());
+    }
+
+    // Ctrl+C in one folder, Ctrl+V in another holding the same name: the question and its title
+    void pasteExisting() {
+        const QString from = m_e2e->folder(QStringLiteral("from"));
+        const QString to = m_e2e->folder(QStringLiteral("to"));
+        QVERIFY(solid(QSize(64, 64), QColor(m_red)).save(from + QStringLiteral("/same.png")));
+        QVERIFY(solid(QSize(32, 32), QColor(m_blue)).save(to + QStringLiteral("/same.png")));
+        const QByteArray original = bytes(to + QStringLiteral("/same.png"));
+        QFile f(cacheFile(QStringLiteral("filedialoglastlocation")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(from.toUtf8());
+        f.close();
+        LMC_E2E(startDialog(QStringLiteral("the dialog in the folder to copy from")));
+        QTest::qWait(800);
+        LMC_E2E(m_e2e->key(QStringLiteral("Home")));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+c")));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+l")));
+        QTest::qWait(300);
+        LMC_E2E(m_e2e->xdo({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+        LMC_E2E(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), to}));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(fileBecomes(QStringLiteral("the address edit loads the other folder"), cacheFile(QStringLiteral("filedialoglastlocation")), to));
+        QTest::qWait(500);
+
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+v")));
+        LMC_E2E(until(QStringLiteral("the title says Existing files"), [&] { return !windowWithTitle(QStringLiteral("Existing files | Lumento")).isEmpty(); },
+                      [&] { return QStringLiteral("no window named \"Existing files | Lumento\""); }));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(until(QStringLiteral("Escape: the title returns"), [&] { return windowWithTitle(QStringLiteral("Existing files")).isEmpty(); },
+                      [&] { return QStringLiteral("the title still says Existing files"); }));
+        QCOMPARE(bytes(to + QStringLiteral("/same.png")), original);
+
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+v")));
+        LMC_E2E(until(QStringLiteral("the question again"), [&] { return !windowWithTitle(QStringLiteral("Existing files | Lumento")).isEmpty(); },
+                      [&] { return QStringLiteral("no window named \"Existing files | Lumento\""); }));
+        QTest::qWait(400);
+        // "Continue" in the middle of the bottom row
+        const QRect win = m_e2e->windowGeometry();
+        LMC_E2E(m_e2e->pointTo(QPoint(win.center().x(), win.bottom() - 25)));
+        LMC_E2E(m_e2e->click(1));
+        LMC_E2E(until(QStringLiteral("Continue replaces the file byte for byte"),
+                      [&] { return bytes(to + QStringLiteral("/same.png")) == bytes(from + QStringLiteral("/same.png")); },
+                      [&] { return QStringLiteral("the target still differs from the source"); }));
+        LMC_E2E(until(QStringLiteral("the title returns after Continue"), [&] { return windowWithTitle(QStringLiteral("Existing files")).isEmpty(); },
+                      [&] { return QStringLiteral("the title still says Existing files"); }));
+        QVERIFY(QFileInfo::exists(from + QStringLiteral("/same.png")));
+        LMC_E2E(quitWithCtrlQ());
+    }
+
+    // a bookmark click loads its folder; Ctrl+= raises the size the entries follow
+    void bookmarkAndSize() {
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("ThumbnailSizeFollowsGlobalThumbnails"), QStringLiteral("1"), QStringLiteral("bool")},
+                                      {QStringLiteral("thumbnails"), QStringLiteral("Size"), QStringLiteral("14"), QStringLiteral("int")}}));
+        LMC_E2E(startDialog(QStringLiteral("the dialog for the bookmarks")));
+        QTest::qWait(800);
+        const QRect win = m_e2e->windowGeometry();
+        // the second bookmark row: below the path bar (50), the list's margin (5), the heading and one row (35 each)
+        LMC_E2E(m_e2e->pointTo(win.topLeft() + QPoint(100, 50 + 5 + 2 * 35 + 17)));
+        LMC_E2E(m_e2e->click(1));
+        const QString places = text(cacheFile(QStringLiteral("user-places-") + QSysInfo::machineHostName() + QStringLiteral(".xbel")));
+        const QRegularExpression href(QStringLiteral("href=\"file://([^\"]+)\""));
+        QStringList folders;
+        for(auto it = href.globalMatch(places); it.hasNext();)
+            folders << it.next().captured(1);
+        QVERIFY2(folders.size() == 4, qPrintable(places));
+        LMC_E2E(fileBecomes(QStringLiteral("the second bookmark's folder is shown"), cacheFile(QStringLiteral("filedialoglastlocation")), folders[1]));
+
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+equal")));
+        LMC_E2E(until(QStringLiteral("Ctrl+= stores thumbnails/Size 15"), [&] { return setting(QStringLiteral("thumbnails"), QStringLiteral("Size")) == QStringLiteral("15"); },
+                      [&] { return QStringLiteral("thumbnails/Size is ") + setting(QStringLiteral("thumbnails"), QStringLiteral("Size")); }));
+        LMC_E2E(quitWithCtrlQ());
+
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("ThumbnailSizeFollowsGlobalThumbnails"), QStringLiteral("0"), QStringLiteral("bool")},
+                                      {QStringLiteral("filedialog"), QStringLiteral("Zoom"), QStringLiteral("10"), QStringLiteral("int")}}));
+        LMC_E2E(startDialog(QStringLiteral("the dialog with its own size")));
+        QTest::qWait(1000);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+equal")));
+        LMC_E2E(until(QStringLiteral("Ctrl+= stores filedialog/Zoom 11"), [&] { return setting(QStringLiteral("filedialog"), QStringLiteral("Zoom")) == QStringLiteral("11"); },
+                      [&] { return QStringLiteral("filedialog/Zoom is ") + setting(QStringLiteral("filedialog"), QStringLiteral("Zoom")); }));
+        QTest::qWait(1500);
+        QCOMPARE(setting(QStringLiteral("filedialog"), QStringLiteral("Zoom")), QStringLiteral("11"));
+        LMC_E2E(quitWithCtrlQ());
+    }
+
+    // popped out: a window of its own at the stored geometry; closed by the window
+    // manager, the main view takes the keys again
+    void poppedOut() {
+        const QRect geo(300, 200, 1000, 700);
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutFileDialog"), QStringLiteral("1"), QStringLiteral("bool")}}));
+        {
+            QSettings geometry(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
+            geometry.setValue(QStringLiteral("filedialogGeometry"), QRectF(geo));
+            geometry.setValue(QStringLiteral("filedialogMaximized"), false);
+            geometry.sync();
+            QCOMPARE(geometry.status(), QSettings::NoError);
+        }
+        LMC_E2E(m_e2e->launch({m_pics + QStringLiteral("/1_red.png")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture first"), 60000, middle(m_red, true)));
+        LMC_E2E(m_e2e->second({QStringLiteral("--open")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the dialog in its own window at the stored place"), 20000, [&](const QImage &img) -> QString {
+            const QString inside = dialogAt(geo)(img);
+            if(!inside.isEmpty())
+                return inside;
+            // the picture around it
+            const QPoint left(geo.left() - 60, geo.center().y());
+            return near(at(img, left), m_red) ? QString() : QStringLiteral("expected the picture left of the window, found %1").arg(describe(img, {left}));
+        }));
+        QTest::qWait(500);
+        // openbox closes the active window on Alt+F4, as its close button does
+        LMC_E2E(m_e2e->key(QStringLiteral("alt+F4")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the window closes"), 20000, middle(m_red, true)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the window is gone"), 20000, [&](const QImage &img) -> QString {
+            return dialogAt(geo)(img).isEmpty() ? QStringLiteral("the dialog still shows") : QString();
+        }));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("shortcuts work after the close"), 20000, middle(m_green, true)));
+        LMC_E2E(m_e2e->key(QStringLiteral("q")));
+        LMC_E2E(m_e2e->waitForEnd(QStringLiteral("Q ends it"), 20000));
+    }
+};
+
+LUMENTO_E2E_MAIN(TestFileDialog)
+#include "tst_filedialog.moc"
