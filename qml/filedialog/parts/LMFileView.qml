@@ -158,6 +158,8 @@ Item {
         sourceComponent: LMCSettings.filedialogLayout === "grid" ? gridComponent : listComponent
 
         Component.onCompleted: view_top.setupNewData()
+        // a layout switched to shows the current entry the view already has
+        onLoaded: item.currentIndex = view_top.currentIndex
     }
 
     Component {

@@ -199,6 +199,18 @@ Item {
             compare(view.layoutHost.currentIndex, expected, "the layout follows")
         }
 
+        function test_layoutSwitchKeepsCurrent() {
+            load(path("ten"))
+            view.currentIndex = 3
+            view.handleKeyEvent(Qt.Key_1, Qt.ControlModifier)
+            tryVerify(() => view.layoutHost.item !== null && view.layoutHost.item.model === 10)
+            compare(view.layoutHost.item.currentIndex, 3)
+            compare(view.currentIndex, 3)
+            view.handleKeyEvent(Qt.Key_2, Qt.ControlModifier)
+            compare(LMCSettings.filedialogLayout, "list")
+            compare(view.layoutHost.item.currentIndex, 3)
+        }
+
         function test_rememberedSelectionFollowsPaths() {
             LMCSettings.filedialogRememberSelection = true
             fixtures.remove("rem")
