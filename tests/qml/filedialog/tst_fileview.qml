@@ -253,6 +253,46 @@ Item {
             verify(view.ignoreMouseEvents)
         }
 
+        function test_navigationKeys_data() {
+            const C = Qt.ControlModifier, CS = Qt.ControlModifier | Qt.ShiftModifier
+            return [
+                { tag: "ctrl+up: the parent, the folder left current", from: "dlg/sub2", key: Qt.Key_Up, mods: C,
+                  folder: "dlg", current: "dlg/sub2" },
+                { tag: "alt+up the same", from: "dlg/sub1", key: Qt.Key_Up, mods: Qt.AltModifier, folder: "dlg", current: "dlg/sub1" },
+                { tag: "ctrl+shift+right: the next sibling", from: "dlg/sub1", key: Qt.Key_Right, mods: CS, folder: "dlg/sub2" },
+                { tag: "ctrl+shift+left at the first: stays", from: "dlg/sub1", key: Qt.Key_Left, mods: CS, folder: "dlg/sub1" },
+                { tag: "ctrl+up in a virtual folder: stays", from: "dlg/sub1", virtual: true, key: Qt.Key_Up, mods: C,
+                  folder: "dlg/sub1" },
+                { tag: "enter on a folder opens it", from: "dlg", at: "dlg/sub2", key: Qt.Key_Return, mods: 0, folder: "dlg/sub2" },
+                { tag: "enter on a file loads it", from: "dlg", at: "dlg/2kb.png", key: Qt.Key_Enter, mods: 0, folder: "dlg",
+                  loads: "dlg/2kb.png" },
+                { tag: "enter without current entry", from: "dlg", at: "", key: Qt.Key_Enter, mods: 0, folder: "dlg" },
+            ]
+        }
+
+        function test_navigationKeys(data) {
+            load(path(data.from))
+            if (data.at !== undefined)
+                view.currentIndex = data.at === "" ? -1 : indexOf(data.at)
+            LMCFileFolderModel.loadVirtualFolderFileDialog = data.virtual === true
+            view.navigateToFileStartingWith = ["q"]
+            loadedSpy.clear()
+            view.handleKeyEvent(data.key, data.mods)
+            LMCFileFolderModel.loadVirtualFolderFileDialog = false
+            compare(LMCFileFolderModel.folderFileDialog, path(data.folder))
+            if (data.folder !== data.from) {
+                tryVerify(() => loadedSpy.count > 0, 5000)
+                wait(0)
+            }
+            if (data.current !== undefined)
+                compare(view.currentIndex, indexOf(data.current))
+            if (data.loads !== undefined) {
+                compare(LMCFileFolderModel.fileInFolderMainView, path(data.loads))
+                compare(frame.hidings, [true])
+            }
+            compare(view.navigateToFileStartingWith, data.at === "" ? ["q"] : [], "typed characters")
+        }
+
         function test_keysInEmptyFolder() {
             load(path("emptyfolder"))
             for (const k of [Qt.Key_Right, Qt.Key_Left, Qt.Key_Down, Qt.Key_Up, Qt.Key_PageDown, Qt.Key_PageUp, Qt.Key_Home, Qt.Key_End]) {
