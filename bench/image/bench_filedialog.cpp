@@ -175,6 +175,8 @@ void printStats(const char *what, int maxCells, double stall, int counts) {
 
 int main(int argc, char **argv) {
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    // lines as they come, also into a file
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir tmp;
     qInstallMessageHandler(lmcBenchQuietLog);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);

@@ -309,7 +309,7 @@ GridView {
             }
         }
 
-        LMMouseArea {
+        LMFileEntryMouseArea {
             id: gridmousearea
             objectName: "gridmousearea"
             anchors.fill: parent

@@ -270,7 +270,7 @@ ListView {
             drag.onActiveChanged: deleg.dragChanged(drag.active)
         }
 
-        LMMouseArea {
+        LMFileEntryMouseArea {
             id: listmousearea
             objectName: "listmousearea"
             anchors.fill: parent

@@ -29,8 +29,13 @@ Image {
         return provider + LMCScriptsFilesPaths.toPercentEncoding(currentPath)
     }
 
+    // the size the picture is asked for: the item's own at creation, before the
+    // first request, and again once the item has stopped changing its size
+    property size requestSize: Qt.size(width, height)
+
     visible: _shown
     source: sourceString
+    sourceSize: dontSetSourceSize ? Qt.size(0, 0) : requestSize
     asynchronous: true
     cache: false
     smooth: true
@@ -50,12 +55,13 @@ Image {
         onTriggered: filethumb._requestSize()
     }
     function _requestSize() {
-        if (!dontSetSourceSize && width > 0 && height > 0)
-            sourceSize = Qt.size(width, height)
+        if (width > 0 && height > 0 && (requestSize.width !== width || requestSize.height !== height))
+            requestSize = Qt.size(width, height)
     }
     onWidthChanged: setSize.restart()
     onHeightChanged: setSize.restart()
-    Component.onCompleted: _requestSize()
+    // from here on only the timer changes it
+    Component.onCompleted: requestSize = Qt.size(width, height)
 
     onStatusChanged: {
         if (status === Image.Ready)
