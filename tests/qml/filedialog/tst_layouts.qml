@@ -35,6 +35,7 @@ Item {
             fixtures.image("lay", "2kb.png", "red", 2048)
             fixtures.image("lay", "<b>bold.png", "orange")
             fixtures.image("lay", "a%20b.png", "purple")
+            fixtures.image("lay", "<img src=x.png>.png", "pink")
             for (let i = 0; i < 23; ++i)
                 fixtures.image("many", "m" + (i < 10 ? "0" : "") + i + ".png", "yellow")
             for (let i = 0; i < 10; ++i)
@@ -232,6 +233,22 @@ Item {
             mouseClick(button, 15, 15)
             compare(Array.prototype.slice.call(LMCConstants.filedialogCurrentSelection), [])
             compare(view.shiftClickIndexStart, -1)
+        }
+
+        function test_tooltipTextOnHover() {
+            LMCSettings.filedialogDetailsTooltip = true
+            load(path("lay"))
+            frame.width = 600
+            const grid = layout("grid")
+            const i = indexOf("lay/<img src=x.png>.png")
+            tryVerify(() => grid.itemAtIndex(i) !== null)
+            const cell = grid.itemAtIndex(i)
+            const area = findChild(cell, "gridmousearea")
+            view.ignoreMouseEvents = false
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            mouseMove(cell, cell.width / 2 + 2, cell.height / 2 + 2)
+            compare(view.currentIndex, i)
+            verify(area.text.indexOf("&lt;img src=x.png&gt;.png") > -1, area.text)
         }
 
         function test_uriList_data() {
