@@ -29,7 +29,8 @@ const QString idSeparator = QStringLiteral(":://::");
 LMCAsyncImageResponseFolderThumb::LMCAsyncImageResponseFolderThumb(const QString &id, const QSize &size) : m_size(size) {
     // the number comes last; a folder name may hold anything
     const qsizetype at = id.lastIndexOf(idSeparator);
-    m_folder = at < 0 ? id : id.left(at);
+    // the folder comes percent-encoded, as every path in a provider URL
+    m_folder = LMCAsyncImageResponseThumb::pathFromId(at < 0 ? id : id.left(at));
     if(at >= 0) {
         bool ok = false;
         const int n = id.mid(at + idSeparator.size()).toInt(&ok);

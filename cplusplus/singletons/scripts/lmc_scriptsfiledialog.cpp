@@ -499,6 +499,15 @@ QVariantList LMCScriptsFileDialog::getDevices(bool showTemporary) {
     return ret;
 }
 
+QString LMCScriptsFileDialog::uriList(const QStringList &paths) {
+    QStringList lines;
+    lines.reserve(paths.size());
+    for(const QString &path : paths)
+        if(!path.isEmpty())
+            lines << QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 QString LMCScriptsFileDialog::getSiblingFolder(QString currentFolder, int direction) {
 
     qDebug() << "args: currentFolder =" << currentFolder;

@@ -57,6 +57,10 @@ public:
 
     QString getSiblingFolder(QString currentFolder, int direction);
 
+    // What a drag of entries carries to other programs: one encoded local-file URL per
+    // path, joined by CRLF, so that "#", "?", "%" and spaces in names arrive intact.
+    static QString uriList(const QStringList &paths);
+
     // Blocking; the facade runs it on countPool().
     int getNumberOfFilesInFolder(QString path);
     QThreadPool &countPool() { return m_countPool; }

@@ -61,6 +61,8 @@ public:
         });
     }
 
+    Q_INVOKABLE QString getUriList(QStringList paths) { return LMCScriptsFileDialog::uriList(paths); }
+
     Q_INVOKABLE void movePlacesEntry(QString id, bool moveDown, int howmany) {
         LMCScriptsFileDialog::get().movePlacesEntry(id, moveDown, howmany);
     }

@@ -1,12 +1,11 @@
 import QtQuick
 import Lumento
 
-// Asks before files go to the trash or away for good. It keeps what it was asked
-// about: the action and the paths.
-Item {
-    id: conf_top
-
-    anchors.fill: parent
+// The yes/no question before entries go to the trash or away for good. It carries
+// the request's action and payload to the answer and deletes nothing itself; the
+// latest request is the one answered.
+Rectangle {
+    id: delconf_top
 
     property string action: ""
     property var payload: []
@@ -14,29 +13,36 @@ Item {
     signal accepted()
     signal rejected()
 
+    color: "transparent"
     opacity: 0
     visible: opacity > 0
+    enabled: visible
+
     Behavior on opacity {
         enabled: !LMCSettings.generalDisableAllAnimations
         NumberAnimation { duration: 200 }
     }
 
-    function show(headertext, desctext, act, paths) {
+    // detail: what goes, shown as typed (a file name is no markup)
+    function show(headertext, desctext, action, payload, detail) {
+        delconf_top.action = action
+        delconf_top.payload = payload
         header.text = headertext
-        desc.text = desctext
-        action = act
-        payload = paths
+        description.text = desctext
+        detailText.text = detail === undefined ? "" : detail
         opacity = 1
     }
 
-    function hide() { opacity = 0 }
+    function hide() {
+        opacity = 0
+    }
 
     function doAccept() {
         hide()
         accepted()
     }
 
-    function doReject() {
+    function doRejest() {
         hide()
         rejected()
     }
@@ -50,45 +56,96 @@ Item {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         onWheel: (wheel) => { wheel.accepted = true }
     }
 
     Rectangle {
+        id: box
         anchors.centerIn: parent
-        width: Math.min(conf_top.width - 20, Math.max(400, col.width + 40))
-        height: col.height + 40
+        width: col.width + 100
+        height: col.height + 100
         color: palette.base
-        border.width: 1
+        border.width: 2
         border.color: LMCLook.baseBorder
         radius: 5
 
         Column {
             id: col
-            anchors.centerIn: parent
-            spacing: 15
-            LMTextL {
+            x: 50
+            y: 50
+            spacing: 20
+
+            readonly property int textWidth: Math.min(delconf_top.width - 200, 600)
+
+            LMTextXXL {
                 id: header
-                objectName: "deleteheader"
-                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "header"
+                width: col.textWidth
+                horizontalAlignment: Text.AlignHCenter
+                font.weight: LMCLook.fontWeightBold
+                textFormat: Text.PlainText
+                text: "Are you sure?"
+            }
+
+            LMTextL {
+                id: description
+                objectName: "description"
+                width: col.textWidth
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
+                text: "Are you sure you want to do this???"
+            }
+
+            LMText {
+                id: detailText
+                objectName: "detail"
+                width: col.textWidth
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideMiddle
+                textFormat: Text.PlainText
                 font.weight: LMCLook.fontWeightBold
             }
-            LMText {
-                id: desc
-                anchors.horizontalCenter: parent.horizontalCenter
-            }
+
             Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 5
-                LMButton {
-                    objectName: "deleteok"
-                    text: genericStringOk
-                    onClicked: conf_top.doAccept()
-                }
-                LMButton {
-                    objectName: "deletecancel"
-                    text: genericStringCancel
-                    onClicked: conf_top.doReject()
+                x: (header.width - width) / 2
+                spacing: 10
+
+                Repeater {
+                    model: [["ok", "Ok"], ["cancel", "Cancel"]]
+
+                    Rectangle {
+                        id: button
+                        required property var modelData
+                        objectName: modelData[0]
+                        width: label.width + 50
+                        height: 50
+                        border.width: 1
+                        border.color: LMCLook.baseBorder
+                        color: buttonmouse.pressed ? LMCLook.baseBorder
+                                                   : (buttonmouse.containsMouse ? palette.alternateBase : palette.button)
+
+                        LMText {
+                            id: label
+                            x: 25
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: button.modelData[1]
+                        }
+
+                        MouseArea {
+                            id: buttonmouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                if (button.modelData[0] === "ok")
+                                    delconf_top.doAccept()
+                                else
+                                    delconf_top.doRejest()
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -68,7 +68,7 @@ Rectangle {
                 continue
             }
             const elsewhere = !LMCScriptsFilesPaths.areDirsTheSame(LMCScriptsFilesPaths.getDir(path), targetFolder)
-            if (elsewhere && view !== null && view.wasCut(path))
+            if (elsewhere && view !== null && view.isPathCut(path))
                 LMCScriptsFileManagement.deletePermanent(path)
         }
         hide()

@@ -699,6 +699,15 @@ private Q_SLOTS:
         QCOMPARE(sliceOf(after.image()), QString("wide"));
     }
 
+    // the folder comes percent-encoded, like the path of every provider URL
+    void folderNamedWithEscapes() {
+        const QString folder = m_files + "/odd 100% #1 a%20b";
+        fixture("odd 100% #1 a%20b/c.png", {300, 300});
+        Request r(*m_folder, QString::fromLatin1(folder.toUtf8().toPercentEncoding()) + ":://::1");
+        QVERIFY(r.waitFinished());
+        QCOMPARE(sliceOf(r.image()), QString("square"));
+    }
+
     void dragBadge_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("count");

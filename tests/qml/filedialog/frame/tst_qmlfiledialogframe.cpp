@@ -1,4 +1,4 @@
-#include "../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_quicktestsetup.h"
 #include "header/lmc_configfiles.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_providericon.h"
@@ -100,5 +100,5 @@ public Q_SLOTS:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qmlfiledialog, Setup)
-#include "tst_qmlfiledialog.moc"
+QUICK_TEST_MAIN_WITH_SETUP(qmlfiledialogframe, Setup)
+#include "tst_qmlfiledialogframe.moc"

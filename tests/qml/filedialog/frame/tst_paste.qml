@@ -16,7 +16,7 @@ Item {
         id: viewComp
         Item {
             property var cut: []
-            function wasCut(path) { return cut.indexOf(path) !== -1 }
+            function isPathCut(path) { return cut.indexOf(path) !== -1 }
         }
     }
 

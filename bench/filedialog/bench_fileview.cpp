@@ -1,0 +1,313 @@
+// The file dialog's entries on a folder of 10,000 generated pictures, in a window of
+// their own: the grid and then the list (a) scrolled from end to end by wheel events,
+// (b) walked with Down held for 5 s (30 presses a second). A 60 Hz ticker keeps frames
+// coming, so a blocked GUI thread shows as a long frame; a 1 ms timer measures the
+// longest stall of the GUI thread. Prints frame-time median, p99 and maximum, the
+// longest stall, the most cells alive at once, the thumbnail requests started and
+// cancelled, the image-count requests and the time to the first painted cells.
+// Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_filedialog [count]
+#include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "images/lmc_imagehandler.h"
+#include "images/provider/lmc_asyncimageproviderthumb.h"
+#include "images/provider/lmc_asyncimageresponsethumb.h"
+#include "images/provider/lmc_providericon.h"
+#include "images/provider/lmc_providersvg.h"
+#include "lmc_configfiles.h"
+#include "singletons/scripts/lmc_scriptsfiledialogqml.h"
+#include "../helpers/lmc_benchlog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickImageResponse>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+namespace {
+
+struct ThumbStats {
+    QMutex mutex;
+    int started = 0;
+    int withImage = 0;
+    int cancelled = 0;
+};
+ThumbStats g_stats;
+
+class CountingProviderThumb : public LMCAsyncImageProviderThumb {
+public:
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override {
+        QQuickImageResponse *r = LMCAsyncImageProviderThumb::requestImageResponse(id, requestedSize);
+        {
+            QMutexLocker lock(&g_stats.mutex);
+            ++g_stats.started;
+        }
+        QObject::connect(r, &QQuickImageResponse::finished, r, [r]() {
+            QQuickTextureFactory *f = r->textureFactory();
+            const bool empty = f == nullptr || f->textureSize().isEmpty();
+            delete f;
+            QMutexLocker lock(&g_stats.mutex);
+            ++(empty ? g_stats.cancelled : g_stats.withImage);
+        }, Qt::DirectConnection);
+        return r;
+    }
+};
+
+bool waitFor(const std::function<bool()> &cond, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while(!cond()) {
+        if(t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while(t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+struct FrameClock {
+    QElapsedTimer clock;
+    qint64 last = -1;
+    std::vector<double> intervals;
+    bool recording = false;
+
+    void swapped() {
+        const qint64 now = clock.nsecsElapsed();
+        if(recording && last >= 0)
+            intervals.push_back(double(now - last) / 1e6);
+        last = now;
+    }
+    void start() {
+        intervals.clear();
+        last = -1;
+        recording = true;
+    }
+    void print(const char *what) {
+        recording = false;
+        std::vector<double> v = intervals;
+        std::sort(v.begin(), v.end());
+        if(v.empty()) {
+            std::printf("%s: no frames\n", what);
+            return;
+        }
+        std::printf("%s: %zu frames, frame time median %.1f ms, p99 %.1f ms, max %.1f ms\n", what, v.size(), v[v.size() / 2],
+                    v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))], v.back());
+    }
+};
+
+// The longest gap between two runs of a 1 ms timer on the GUI thread.
+struct StallWatch {
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    double longest = 0;
+    StallWatch() {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            const qint64 now = clock.nsecsElapsed();
+            if(last >= 0)
+                longest = std::max(longest, double(now - last) / 1e6);
+            last = now;
+        });
+        clock.start();
+        timer.start();
+    }
+    double take() {
+        const double l = longest;
+        longest = 0;
+        last = -1;
+        return l;
+    }
+};
+
+// the cells of the layout: the delegates below its content item
+int cellsAlive(QQuickItem *layout) {
+    QQuickItem *content = qvariant_cast<QQuickItem *>(layout->property("contentItem"));
+    int n = 0;
+    if(content != nullptr)
+        for(QQuickItem *c : content->childItems())
+            if(c->property("modelData").isValid())
+                ++n;
+    return n;
+}
+
+void makeFolder(const QString &dir, int count) {
+    QDir().mkpath(dir);
+    QImage img(160, 120, QImage::Format_RGB32);
+    for(int i = 0; i < count; ++i) {
+        img.fill(QColor::fromHsv((i * 37) % 360, 200, 60 + (i * 13) % 180));
+        img.save(QStringLiteral("%1/img%2.png").arg(dir).arg(i, 5, 10, QLatin1Char('0')), "PNG", 100);
+    }
+}
+
+void printStats(const char *what, int maxCells, double stall, int counts) {
+    QMutexLocker lock(&g_stats.mutex);
+    std::printf("%s: longest GUI stall %.1f ms; most cells alive %d; thumbnail requests started %d, finished %d, cancelled %d;"
+                " image-count requests %d\n", what, stall, maxCells, g_stats.started, g_stats.withImage, g_stats.cancelled, counts);
+    g_stats.started = g_stats.withImage = g_stats.cancelled = 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    // lines as they come, also into a file
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QTemporaryDir tmp;
+    qInstallMessageHandler(lmcBenchQuietLog);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QApplication app(argc, argv);
+    lmcPrepareQuickTestData(tmp.path());
+    QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+    LMCImageHandler::get();
+
+    const QString folder = tmp.path() + QStringLiteral("/pictures");
+    QElapsedTimer gen;
+    gen.start();
+    makeFolder(folder, count);
+    std::printf("%d pictures made in %.1f s\n", count, double(gen.elapsed()) / 1000.0);
+
+    QQmlEngine engine;
+    engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+    engine.addImageProvider(QStringLiteral("icon"), new LMCProviderIcon);
+    engine.addImageProvider(QStringLiteral("thumb"), new CountingProviderThumb);
+    engine.addImageProvider(QStringLiteral("folderthumb"), new LMCAsyncImageProviderFolderThumb);
+    QQmlComponent c(&engine);
+    c.setData("import QtQuick\nimport Lumento\n"
+              "Window { width: 1280; height: 800; color: palette.base\n"
+              "  property var m: LMCFileFolderModel; property var s: LMCSettings; property var d: LMCScriptsFileDialog\n"
+              "  property alias view: fv\n"
+              "  LMFileView { id: fv; anchors.fill: parent } }",
+              QUrl());
+    auto *window = qobject_cast<QQuickWindow *>(c.create());
+    if(window == nullptr) {
+        std::printf("the window did not load: %s\n", qPrintable(c.errorString()));
+        return 1;
+    }
+    QObject *model = qvariant_cast<QObject *>(window->property("m"));
+    QObject *sets = qvariant_cast<QObject *>(window->property("s"));
+    auto *dialog = qvariant_cast<QObject *>(window->property("d"));
+    QQuickItem *view = qvariant_cast<QQuickItem *>(window->property("view"));
+    int counts = 0;
+    // every count request goes through the facade's method; its answers are counted
+    QObject::connect(qobject_cast<LMCScriptsFileDialogQML *>(dialog), &LMCScriptsFileDialogQML::figuredOutNumberOfFilesInFolder,
+                     [&counts]() { ++counts; });
+    sets->setProperty("filedialogLayout", QStringLiteral("grid"));
+    sets->setProperty("generalDisableAllAnimations", true);
+    window->show();
+
+    FrameClock frames;
+    frames.clock.start();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(16);
+    QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
+    ticker.start();
+    StallWatch stalls;
+
+    for(const QString layoutName : {QStringLiteral("grid"), QStringLiteral("list")}) {
+        sets->setProperty("filedialogLayout", layoutName);
+        QElapsedTimer first;
+        first.start();
+        // a new folder each time, so that the layout starts from nothing
+        model->setProperty("folderFileDialog", QString());
+        spin(200);
+        model->setProperty("folderFileDialog", folder);
+        QQuickItem *layout = nullptr;
+        if(!waitFor([&]() {
+               layout = qvariant_cast<QQuickItem *>(qvariant_cast<QObject *>(view->property("layoutHost"))->property("item"));
+               return layout != nullptr && layout->property("count").toInt() == count;
+           }, 60000)) {
+            std::printf("%s: the folder did not show\n", qPrintable(layoutName));
+            return 1;
+        }
+        // the first painted cells: every cell on screen has its picture
+        waitFor([&]() {
+            QQuickItem *content = qvariant_cast<QQuickItem *>(layout->property("contentItem"));
+            int ready = 0, seen = 0;
+            for(QQuickItem *cell : content->childItems()) {
+                if(!cell->property("modelData").isValid() || cell->y() > layout->height())
+                    continue;
+                ++seen;
+                for(QQuickItem *part : cell->childItems())
+                    if(part->property("myIndex").isValid() && part->property("status").isValid() && part->property("status").toInt() == 1)
+                        ++ready;
+            }
+            return seen > 0 && ready == seen;
+        }, 60000);
+        std::printf("%s: first painted cells after %lld ms\n", qPrintable(layoutName), first.elapsed());
+        printStats(qPrintable(layoutName + QStringLiteral(" start")), cellsAlive(layout), stalls.take(), counts);
+        counts = 0;
+        spin(300);
+
+        // (a) end to end by wheel events, 60 a second
+        int maxCells = 0;
+        stalls.take();
+        frames.start();
+        const QPointF at(640, 400);
+        const double end = layout->property("contentHeight").toDouble() - layout->height();
+        int events = 0;
+        QElapsedTimer scroll;
+        scroll.start();
+        while(layout->property("contentY").toDouble() < end - 0.5 && events < 20000) {
+            QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &ev);
+            ++events;
+            spin(16);
+            maxCells = std::max(maxCells, cellsAlive(layout));
+        }
+        frames.print(qPrintable(layoutName + QStringLiteral(" (a) wheel from end to end")));
+        std::printf("%s (a): %d wheel events in %.1f s\n", qPrintable(layoutName), events, double(scroll.elapsed()) / 1000.0);
+        printStats(qPrintable(layoutName + QStringLiteral(" (a)")), maxCells, stalls.take(), counts);
+        counts = 0;
+
+        // (b) Down held for 5 s from the top
+        layout->setProperty("contentY", 0);
+        view->setProperty("currentIndex", 0);
+        spin(500);
+        maxCells = 0;
+        stalls.take();
+        frames.start();
+        QElapsedTimer held;
+        held.start();
+        while(held.elapsed() < 5000) {
+            QMetaObject::invokeMethod(view, "handleKeyEvent", Q_ARG(QVariant, int(Qt::Key_Down)), Q_ARG(QVariant, 0));
+            spin(33);
+            maxCells = std::max(maxCells, cellsAlive(layout));
+        }
+        frames.print(qPrintable(layoutName + QStringLiteral(" (b) Down held for 5 s")));
+        std::printf("%s (b): current entry %d\n", qPrintable(layoutName), view->property("currentIndex").toInt());
+        printStats(qPrintable(layoutName + QStringLiteral(" (b)")), maxCells, stalls.take(), counts);
+        counts = 0;
+        std::printf("%s bound: cells on screen %.0f + cache buffer\n", qPrintable(layoutName),
+                    layoutName == QLatin1String("grid") ? (1280 / 120) * (800.0 / 120 + 1) : 800.0 / 90 + 1);
+    }
+    ticker.stop();
+    return 0;
+}

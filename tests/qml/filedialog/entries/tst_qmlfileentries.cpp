@@ -1,0 +1,89 @@
+#include "../../../helpers/lmc_quicktestsetup.h"
+#include "images/lmc_imagehandler.h"
+#include "images/provider/lmc_asyncimageproviderthumb.h"
+#include "images/provider/lmc_providericon.h"
+#include "images/provider/lmc_providersvg.h"
+#include "lmc_configfiles.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+// Folders of solid-colour pictures for the file dialog's entries, made fresh for
+// every test that changes files on disk.
+class Fixtures : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Fixtures(const QString &base) : m_base(base) {}
+
+    // a PNG padded to at least minBytes (readers stop at its end marker)
+    Q_INVOKABLE QString image(const QString &folder, const QString &name, const QString &colour = QStringLiteral("red"),
+                              int minBytes = 0) {
+        QDir().mkpath(m_base + "/" + folder);
+        const QString path = m_base + "/" + folder + "/" + name;
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(QColor(colour));
+        img.save(path, "PNG");
+        QFile f(path);
+        if(minBytes > 0 && f.size() < minBytes && f.open(QIODevice::Append))
+            f.write(QByteArray(minBytes - f.size(), '\0'));
+        return path;
+    }
+    Q_INVOKABLE QString folder(const QString &folder) {
+        QDir().mkpath(m_base + "/" + folder);
+        return m_base + "/" + folder;
+    }
+    Q_INVOKABLE bool remove(const QString &folder) { return QDir(m_base + "/" + folder).removeRecursively(); }
+    Q_INVOKABLE QString base() const { return m_base; }
+    Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
+
+private:
+    QString m_base;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    Fixtures *m_fixtures = nullptr;
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        lmcPrepareQuickTestData(m_tmp.path());
+        QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+        LMCImageHandler::get();
+        m_fixtures = new Fixtures(m_tmp.path() + "/pictures");
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        // each test file has an engine and a settings object of its own, and the one
+        // before took the connection with it
+        if(!QSqlDatabase::contains(QStringLiteral("settings")))
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"))
+                .setDatabaseName(m_tmp.path() + QStringLiteral("/config/usersettings.db"));
+        engine->addImageProvider(QStringLiteral("thumb"), new LMCAsyncImageProviderThumb);
+        engine->addImageProvider(QStringLiteral("folderthumb"), new LMCAsyncImageProviderFolderThumb);
+        engine->addImageProvider(QStringLiteral("dragthumb"), new LMCAsyncImageProviderDragThumb);
+        engine->addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+        engine->addImageProvider(QStringLiteral("icon"), new LMCProviderIcon);
+        engine->rootContext()->setContextProperty(QStringLiteral("fixtures"), m_fixtures);
+    }
+
+    void cleanupTestCase() {
+        delete m_fixtures;
+        m_fixtures = nullptr;
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qmlfileentries, Setup)
+#include "tst_qmlfileentries.moc"
