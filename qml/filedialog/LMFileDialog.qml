@@ -413,6 +413,7 @@ LMTemplate {
 
     LMFileDeleteConfirm {
         id: fd_modal
+        anchors.fill: parent
         onAccepted: fd_top.runDeletion(action, payload)
     }
 }

@@ -92,6 +92,38 @@ class TestStartScreen : public QObject {
         return m_e2e->writeSettings(all + rows);
     }
 
+    // the viewer's windows that are shown
+    int shownWindows() const {
+        return m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(m_e2e->programPid())})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .size();
+    }
+
+    // A start without a file opens the file dialog over the start screen (in a window of
+    // its own while the stored window size is the default); Escape closes it.
+    QString closeStartDialog() {
+        const QDeadlineTimer shown{60000};
+        while(shownWindows() < 2) {
+            if(shown.hasExpired())
+                return m_e2e->failure(QStringLiteral("the file dialog opens at a start without a file"), QStringLiteral("one window"));
+            QTest::qWait(100);
+        }
+        LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the dialog has the keyboard"), 10000));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Escape")));
+        const QDeadlineTimer closed{10000};
+        while(shownWindows() > 1) {
+            if(closed.hasExpired())
+                return m_e2e->failure(QStringLiteral("Escape closes the file dialog"), QStringLiteral("it stays"));
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
+    // the later starts keep the file dialog shut: it opens by itself only when it is our own
+    static QStringList systemDialog() {
+        return {QStringLiteral("filedialog"), QStringLiteral("UseNativeFileDialog"), QStringLiteral("1"), QStringLiteral("bool")};
+    }
+
     QString quit() {
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("q")));
         return m_e2e->waitForEnd(QStringLiteral("the viewer ends by its key Q"), 10000);
@@ -115,6 +147,7 @@ private Q_SLOTS:
     // A first start: the default background, and the start screen in a maximised window.
     void firstStart() {
         LMC_E2E(m_e2e->launch({}));
+        LMC_E2E(closeStartDialog());
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the default background"), 60000, background(m_default, 2)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the start screen in the maximised window"), 10000,
                                showing(QStringLiteral("ring text L l R r B b"))));
@@ -130,7 +163,8 @@ private Q_SLOTS:
     // What shows follows the window's size.
     void resizes() {
         m_e2e->stopProgram();
-        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("SaveWindowGeometry"), QStringLiteral("1"), QStringLiteral("bool")}}));
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("SaveWindowGeometry"), QStringLiteral("1"), QStringLiteral("bool")},
+                                      systemDialog()}));
         QSettings geometry(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
         geometry.setValue(QStringLiteral("mainWindowGeometry"), QRectF(300, 200, 800, 600));
         geometry.setValue(QStringLiteral("mainWindowMaximized"), false);
@@ -149,7 +183,8 @@ private Q_SLOTS:
     void heldThumbnailBar() {
         m_e2e->stopProgram();
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("thumbnails"), QStringLiteral("Visibility"), QStringLiteral("1"), QStringLiteral("int")},
-                                      {QStringLiteral("interface"), QStringLiteral("SaveWindowGeometry"), QStringLiteral("0"), QStringLiteral("bool")}}));
+                                      {QStringLiteral("interface"), QStringLiteral("SaveWindowGeometry"), QStringLiteral("0"), QStringLiteral("bool")},
+                                      systemDialog()}));
         LMC_E2E(m_e2e->launch({}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the bottom hint above the held bar"), 60000, showing(QStringLiteral("ring text L l R r B b"), 150)));
         LMC_E2E(quit());
@@ -195,7 +230,8 @@ private Q_SLOTS:
         QFETCH(QString, logged);
         QFETCH(bool, blockGrabs);
         m_e2e->stopProgram();
-        LMC_E2E(storeBackground(rows + QList<QStringList>{{QStringLiteral("thumbnails"), QStringLiteral("Visibility"), QStringLiteral("0"), QStringLiteral("int")}}));
+        LMC_E2E(storeBackground(rows + QList<QStringList>{{QStringLiteral("thumbnails"), QStringLiteral("Visibility"), QStringLiteral("0"), QStringLiteral("int")},
+                                                          systemDialog()}));
         // a file where the grabs' folder goes
         const QString grabs = m_e2e->dataFolder() + QStringLiteral("/cache/screenshots");
         QDir(grabs).removeRecursively();
