@@ -129,8 +129,11 @@ Item {
         function onCurrentAnimatedJump(leftright) {
             imageItem.jumpBy(leftright)
         }
+        // a cancelled dialog is the user's answer; a failure would otherwise look like success
         function onCurrentAnimatedSaveFrame() {
-            LMCScriptsImages.extractFrameAndSave(imageItem.imageSource, imageItem.currentFrame)
+            const result = LMCScriptsImages.saveFrame(imageItem.imageSource, imageItem.currentFrame)
+            if (result.outcome === "failed")
+                LMCNotify.showNotificationMessage(qsTranslate("image", "The frame was not saved"), result.reason)
         }
     }
 
