@@ -82,6 +82,16 @@ Item {
         if (visible)
             LMCConstants.animatedImageIsPlaying = playing
     }
+    // The slot clears the flag when it becomes the main image, also when this item
+    // was made (and plays) before that, as for the start-up file: said again after it.
+    function publishPlaying() {
+        if (isMainImage && visible)
+            LMCConstants.animatedImageIsPlaying = playing
+    }
+    onIsMainImageChanged: {
+        if (isMainImage)
+            Qt.callLater(publishPlaying)
+    }
 
     onStatusChanged: {
         if (status !== Image.Ready)
