@@ -1,5 +1,6 @@
 #include "lmc_e2e.h"
 #include "../helpers/lmc_testarchive.h"
+#include "../helpers/lmc_testvideo.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -22,7 +23,8 @@ class TestControlBars : public QObject {
     const QRgb m_still = 0xffe6c81e;
     QList<QRgb> m_pages;
     QList<QRgb> m_members;
-    QString m_gif, m_pdf, m_zip, m_cbz, m_zipNeighbour;
+    QString m_gif, m_pdf, m_zip, m_cbz, m_zipNeighbour, m_video;
+    const QRgb m_videoColour = 0xff3c6e8c;
     QTcpServer m_web;
 
     static QByteArray png(QRgb colour, QSize size = QSize(1920, 1080)) {
@@ -65,7 +67,7 @@ class TestControlBars : public QObject {
     }
     // a bar along the window's bottom, over the middle of the picture
     QRect bottomBar(const QImage &img, QRgb picture) const {
-        return barIn(img, QRect(m_client.center().x() - 300, m_client.bottom() - 140, 600, 140), picture);
+        return barIn(img, QRect(m_client.center().x() - 400, m_client.bottom() - 140, 800, 140), picture);
     }
     QRect cornerBar(const QImage &img, QRgb picture) const {
         return barIn(img, QRect(m_client.right() - 300, m_client.bottom() - 120, 301, 121), picture);
@@ -175,6 +177,10 @@ private Q_SLOTS:
         QVERIFY(lmcTestWriteArchive(m_cbz, "zip", nullptr,
                                     {{QStringLiteral("p1.png"), png(m_frames[0])}, {QStringLiteral("p2.png"), png(m_frames[1])},
                                      {QStringLiteral("p3.png"), png(m_frames[2])}}));
+
+        // twenty seconds of one colour
+        m_video = m_e2e->folder(QStringLiteral("video")) + QStringLiteral("/clip.avi");
+        QVERIFY(lmcWriteTestVideo(m_video, QSize(1280, 720), 2, QList<QColor>(40, QColor(m_videoColour))));
 
         LMC_E2E(m_e2e->start());
     }
@@ -327,6 +333,47 @@ private Q_SLOTS:
         QVERIFY2(pages.height() >= 49 && pages.height() <= 51 && qAbs(pages.width() - 420) > 5, qPrintable(rectText(pages)));
         LMC_E2E(clickAt(pages.topLeft() + QPoint(10 + 30 + 33 + 17, 25)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the comic book's next page"), 10000, showing(m_frames[1])));
+    }
+
+    // The video's bar: gone while the video plays and the pointer rests, back on a
+    // move; dragged, and the next bar of another kind stands where it was left.
+    void videoBar() {
+        LMC_E2E(m_e2e->second({m_video}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the video shown"), 30000, showing(m_videoColour)));
+        LMC_E2E(m_e2e->pointTo(m_client.center() + QPoint(0, -100)));
+        QRect bar;
+        const auto barShown = [&](const QImage &now) -> QString {
+            bar = bottomBar(now, m_videoColour);
+            if(qAbs(bar.height() - 50) > 1 || qAbs(bar.center().x() - m_client.center().x()) > 1)
+                return QStringLiteral("expected the video's bar, centred and 50 px high, found %1").arg(rectText(bar));
+            return QString();
+        };
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the video's bar"), 10000, barShown));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the bar gone while the pointer rests"), 5000, [&](const QImage &now) -> QString {
+            const QRect left = bottomBar(now, m_videoColour);
+            return left.isNull() ? QString() : QStringLiteral("still there: %1").arg(rectText(left));
+        }));
+        LMC_E2E(m_e2e->pointTo(m_client.center()));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the bar back after a move"), 3000, barShown));
+
+        // by its background at the left end, 300 px up and 200 px left
+        const QPoint grab = bar.topLeft() + QPoint(4, 25);
+        const QPoint target = grab + QPoint(-200, -300);
+        LMC_E2E(m_e2e->pointTo(grab));
+        LMC_E2E(m_e2e->xdo({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        LMC_E2E(m_e2e->pointTo(grab + QPoint(-20, -20)));
+        LMC_E2E(m_e2e->pointTo(target));
+        LMC_E2E(m_e2e->xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        const QPoint placed = bar.topLeft() + QPoint(-200, -300);
+
+        LMC_E2E(m_e2e->second({m_pdf}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the PDF again"), 30000, showing(m_pages[0])));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("its bar where the video's was left"), 10000, [&](const QImage &now) -> QString {
+            const QRect doc = barIn(now, QRect(placed - QPoint(20, 20), QSize(700, 90)), m_pages[0]);
+            if(qAbs(doc.left() - placed.x()) > 2 || qAbs(doc.top() - placed.y()) > 2 || qAbs(doc.height() - 50) > 1)
+                return QStringLiteral("expected the page bar at (%1,%2), found %3").arg(placed.x()).arg(placed.y()).arg(rectText(doc));
+            return QString();
+        }));
     }
 
     void cleanupTestCase() { m_e2e.reset(); }
