@@ -285,6 +285,13 @@ public:
                 LMCNotifyCPP::get().clearShuttingDown();
         });
 
+        // Whatever showed the last motion photo, no motion photo plays once none is
+        // shown: the next one, opened stopped, must not show "pause".
+        connect(this, &LMCConstants::currentImageIsMotionPhotoChanged, this, [this]() {
+            if(!m_currentImageIsMotionPhoto)
+                setMotionPhotoIsPlaying(false);
+        });
+
         // the sixteen forwards to the back-end hub
         connect(this, &LMCConstants::currentVisibleAreaXChanged, this, &LMCConstants::forwardVisibleArea);
         connect(this, &LMCConstants::currentVisibleAreaYChanged, this, &LMCConstants::forwardVisibleArea);

@@ -355,7 +355,14 @@ Item {
                  ? image_top.mainSlot.item : null
     }
 
-    // control bars of the content kinds and the minimap: hosting points
+    // The control bars of the content kinds: each places its bar in this item, above
+    // the newest image. The minimap has its hosting point here too.
+    LMAnimatedImageControls {}
+    LMPhotoSphereControls {}
+    LMArchiveControls {}
+    LMDocumentControls {}
+    LMVideoControls {}
+    LMMotionPhotoControls {}
 
     Timer {
         id: loadFirstImage

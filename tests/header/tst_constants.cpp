@@ -324,6 +324,17 @@ private Q_SLOTS:
         QCOMPARE(spy.at(1).at(0).toBool(), false);
     }
 
+    // a motion photo's playing state does not outlive the motion photo
+    void motionPhotoPlayingEndsWithMotionPhoto() {
+        LMCConstants c;
+        c.setCurrentImageIsMotionPhoto(true);
+        c.setMotionPhotoIsPlaying(true);
+        c.setCurrentImageIsMotionPhoto(true);
+        QCOMPARE(c.motionPhotoIsPlaying(), true);
+        c.setCurrentImageIsMotionPhoto(false);
+        QCOMPARE(c.motionPhotoIsPlaying(), false);
+    }
+
     // --- start-up mirror and colour profiles ---
 
     void startupMirror() {

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QMimeDatabase>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -342,7 +343,7 @@ QString LMCScriptsImages::getIconPathFromTheme(QString binary) {
     return QString();
 }
 
-bool LMCScriptsImages::extractFrameAndSave(QString path, int frameNumber) {
+LMCScriptsImages::FrameSave LMCScriptsImages::saveFrame(QString path, int frameNumber) {
     qDebug() << "args: path =" << path;
     qDebug() << "args: frameNumber =" << frameNumber;
 
@@ -354,9 +355,9 @@ bool LMCScriptsImages::extractFrameAndSave(QString path, int frameNumber) {
         frame = reader.read();
     // no dialog for a frame that is not there: saving it could only fail
     if(frame.isNull()) {
-        qWarning() << "LMCScriptsImages::extractFrameAndSave: unable to read frame" << frameNumber << "of" << path << ":"
+        qWarning() << "LMCScriptsImages::saveFrame: unable to read frame" << frameNumber << "of" << path << ":"
                    << reader.errorString();
-        return false;
+        return {FrameSave::Failed, tr("Frame %1 could not be read: %2").arg(frameNumber).arg(reader.errorString())};
     }
 
     const QString format = frame.hasAlphaChannel() ? QStringLiteral("png") : QStringLiteral("jpg");
@@ -366,12 +367,17 @@ bool LMCScriptsImages::extractFrameAndSave(QString path, int frameNumber) {
 
     const QString target = LMCScriptsFilesPaths::get().selectFileFromDialog(tr("Save"), proposed, format, true);
     if(target.isEmpty())
-        return false;
+        return {FrameSave::Cancelled, QString()};
 
-    if(!frame.save(target)) {
-        qWarning() << "LMCScriptsImages::extractFrameAndSave: unable to save frame to" << target;
-        return false;
+    QImageWriter writer(target);
+    if(!writer.write(frame)) {
+        qWarning() << "LMCScriptsImages::saveFrame: unable to save frame to" << target << ":" << writer.errorString();
+        return {FrameSave::Failed, tr("The file %1 could not be written: %2").arg(target, writer.errorString())};
     }
     qDebug() << "frame saved to" << target;
-    return true;
+    return {FrameSave::Saved, QString()};
+}
+
+bool LMCScriptsImages::extractFrameAndSave(QString path, int frameNumber) {
+    return saveFrame(path, frameNumber).outcome == FrameSave::Saved;
 }

@@ -85,8 +85,17 @@ public:
     // theme search folders (32, 22, 24 pixels; PNG before SVG), else empty.
     QString getIconPathFromTheme(QString binary);
 
+    // What became of a frame save; a failure says why, for the user.
+    struct FrameSave {
+        enum Outcome { Saved, Cancelled, Failed };
+        Outcome outcome = Failed;
+        QString reason;
+    };
     // Saves one frame (0 the first) of an animation where the user chooses: PNG when
-    // it has alpha, else JPEG. False when cancelled, unreadable or not saved. GUI thread.
+    // it has alpha, else JPEG. A frame that cannot be read fails before any dialog.
+    // GUI thread.
+    FrameSave saveFrame(QString path, int frameNumber);
+    // The same, true only when the frame was written.
     bool extractFrameAndSave(QString path, int frameNumber);
 
     // The archive's image members (regular files only) in natural order, from the

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSize>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // What QML sees of the image services.
@@ -65,6 +66,13 @@ public:
     Q_INVOKABLE QString getIconPathFromTheme(QString binary) { return LMCScriptsImages::get().getIconPathFromTheme(binary); }
     Q_INVOKABLE bool extractFrameAndSave(QString path, int frameNumber) {
         return LMCScriptsImages::get().extractFrameAndSave(path, frameNumber);
+    }
+    // {"outcome": "saved", "cancelled" or "failed", "reason": why it failed}
+    Q_INVOKABLE QVariantMap saveFrame(QString path, int frameNumber) {
+        const LMCScriptsImages::FrameSave result = LMCScriptsImages::get().saveFrame(path, frameNumber);
+        static const char *const names[] = {"saved", "cancelled", "failed"};
+        return {{QStringLiteral("outcome"), QString::fromLatin1(names[result.outcome])},
+                {QStringLiteral("reason"), result.reason}};
     }
 
     // motion photos and photo spheres

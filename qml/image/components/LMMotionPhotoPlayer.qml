@@ -36,6 +36,20 @@ Item {
         videoElement.videoAlreadyTransformed = value !== 0 || value === forceRotation
     }
 
+    // what this player last said of itself; a player that goes while it plays takes
+    // it back, or the next motion photo would show "pause" over a still video
+    property bool reportedPlaying: false
+    function report(playing) {
+        if (!isMainImage)
+            return
+        reportedPlaying = playing
+        LMCConstants.motionPhotoIsPlaying = playing
+    }
+    Component.onDestruction: {
+        if (reportedPlaying)
+            LMCConstants.motionPhotoIsPlaying = false
+    }
+
     function play() {
         const ms = media.mediaStatus
         if (ms === MediaPlayer.NoMedia || ms === MediaPlayer.LoadingMedia) {
@@ -75,9 +89,9 @@ Item {
             if (value !== undefined && value !== null && value !== "")
                 player.applyOrientation(Number(value))
         }
-        onPlaybackStateChanged: LMCConstants.motionPhotoIsPlaying = media.playbackState === MediaPlayer.PlayingState
+        onPlaybackStateChanged: player.report(media.playbackState === MediaPlayer.PlayingState)
         onMediaStatusChanged: {
-            if (media.mediaStatus === MediaPlayer.LoadedMedia && player.playWhenLoaded) {
+            if (media.mediaStatus === MediaPlayer.LoadedMedia && player.playWhenLoaded && player.isMainImage) {
                 player.playWhenLoaded = false
                 media.play()
             }

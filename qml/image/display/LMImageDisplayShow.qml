@@ -44,6 +44,23 @@ Item {
         }
     }
 
+    // A slot rebuilt for its kind (a still whose decode found frames) after it was set
+    // up as the main image: what it publishes of its kind follows, or the bars of the
+    // kind would stay away.
+    Connections {
+        target: show.content
+        function onAnimatedChanged() { show.republishKind() }
+        function onDocumentChanged() { show.republishKind() }
+        function onArchiveChanged() { show.republishKind() }
+    }
+    function republishKind() {
+        if (!loaderTop.isMainImage || LMCConstants.currentImageSource !== slot.imageSource)
+            return
+        LMCConstants.currentImageIsAnimated = content.animated
+        LMCConstants.currentImageIsDocument = content.document
+        LMCConstants.currentImageIsArchive = content.archive
+    }
+
     // Archives, comic books and documents may open as a list of their pages.
     function shouldEnableViewerMode() {
         if (LMCFileFolderModel.justLeftViewerMode)

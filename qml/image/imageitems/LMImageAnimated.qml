@@ -82,6 +82,16 @@ Item {
         if (visible)
             LMCConstants.animatedImageIsPlaying = playing
     }
+    // The slot clears the flag when it becomes the main image, also when this item
+    // was made (and plays) before that, as for the start-up file: said again after it.
+    function publishPlaying() {
+        if (isMainImage && visible)
+            LMCConstants.animatedImageIsPlaying = playing
+    }
+    onIsMainImageChanged: {
+        if (isMainImage)
+            Qt.callLater(publishPlaying)
+    }
 
     onStatusChanged: {
         if (status !== Image.Ready)
@@ -129,8 +139,11 @@ Item {
         function onCurrentAnimatedJump(leftright) {
             imageItem.jumpBy(leftright)
         }
+        // a cancelled dialog is the user's answer; a failure would otherwise look like success
         function onCurrentAnimatedSaveFrame() {
-            LMCScriptsImages.extractFrameAndSave(imageItem.imageSource, imageItem.currentFrame)
+            const result = LMCScriptsImages.saveFrame(imageItem.imageSource, imageItem.currentFrame)
+            if (result.outcome === "failed")
+                LMCNotify.showNotificationMessage(qsTranslate("image", "The frame was not saved"), result.reason)
         }
     }
 

@@ -289,29 +289,37 @@ private Q_SLOTS:
     }
 
     // The dialog is answered by the test: it shows the proposed name and is accepted
-    // or cancelled.
+    // or cancelled. A failure says why; a cancel is no failure.
     void extractFrame_data() {
         QTest::addColumn<QByteArray>("gif");
         QTest::addColumn<int>("frame");
         QTest::addColumn<bool>("accept");
+        // the proposed name is a link into a folder that does not exist
+        QTest::addColumn<bool>("unwritable");
         QTest::addColumn<QString>("proposed");
-        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("outcome");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("first frame") << lmcTestAnimatedGif() << 0 << true << "anim_0.jpg" << true << QColor(Qt::red);
-        QTest::newRow("second frame") << lmcTestAnimatedGif() << 1 << true << "anim_1.jpg" << true << QColor(Qt::blue);
-        QTest::newRow("with alpha: PNG") << transparentGif() << 0 << true << "anim_0.png" << true << QColor(Qt::red);
-        QTest::newRow("cancelled") << lmcTestAnimatedGif() << 1 << false << "anim_1.jpg" << false << QColor();
-        QTest::newRow("past the last frame, no dialog") << lmcTestAnimatedGif() << 2 << true << "" << false << QColor();
+        using F = LMCScriptsImages::FrameSave;
+        QTest::newRow("first frame") << lmcTestAnimatedGif() << 0 << true << false << "anim_0.jpg" << int(F::Saved) << QColor(Qt::red);
+        QTest::newRow("second frame") << lmcTestAnimatedGif() << 1 << true << false << "anim_1.jpg" << int(F::Saved) << QColor(Qt::blue);
+        QTest::newRow("with alpha: PNG") << transparentGif() << 0 << true << false << "anim_0.png" << int(F::Saved) << QColor(Qt::red);
+        QTest::newRow("cancelled") << lmcTestAnimatedGif() << 1 << false << false << "anim_1.jpg" << int(F::Cancelled) << QColor();
+        QTest::newRow("not written") << lmcTestAnimatedGif() << 1 << true << true << "anim_1.jpg" << int(F::Failed) << QColor();
+        QTest::newRow("past the last frame, no dialog") << lmcTestAnimatedGif() << 2 << true << false << "" << int(F::Failed) << QColor();
     }
     void extractFrame() {
         QFETCH(QByteArray, gif);
         QFETCH(int, frame);
         QFETCH(bool, accept);
+        QFETCH(bool, unwritable);
         QFETCH(QString, proposed);
+        QFETCH(int, outcome);
         QFETCH(QColor, colour);
         QTemporaryDir dir;
         // the base name ends at the first dot
         const QString path = lmcWriteTestFile(dir, "anim.x.gif", gif);
+        if(unwritable)
+            QVERIFY(QFile::link(dir.filePath("gone/x.jpg"), dir.filePath(proposed)));
 
         QString shown;
         QTimer answer;
@@ -330,13 +338,15 @@ private Q_SLOTS:
             }
         });
         answer.start();
-        const bool saved = LMCScriptsImages::get().extractFrameAndSave(path, frame);
+        const LMCScriptsImages::FrameSave result = LMCScriptsImages::get().saveFrame(path, frame);
         answer.stop();
 
-        QTEST(saved, "result");
+        QCOMPARE(int(result.outcome), outcome);
+        QCOMPARE(result.reason.isEmpty(), outcome != LMCScriptsImages::FrameSave::Failed);
         QCOMPARE(QFileInfo(shown).fileName(), proposed);
         if(!shown.isEmpty())
             QCOMPARE(QFileInfo(shown).absolutePath(), QFileInfo(path).absolutePath());
+        const bool saved = outcome == LMCScriptsImages::FrameSave::Saved;
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), saved ? 2 : 1);
         if(saved) {
             const QImage back(shown);

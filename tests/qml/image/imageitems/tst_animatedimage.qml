@@ -59,6 +59,18 @@ TestCase {
         verify(LMCConstants.animatedImageIsPlaying)
     }
 
+    // the slot clears the flag as it becomes the main image; the item, playing
+    // already, says so again
+    function test_playingSaidAgainAsTheMainImage() {
+        const host = makeHost(fixtures.animated, { isMainImage: false })
+        const item = host.item
+        tryCompare(item, "status", Image.Ready)
+        verify(item.playing)
+        LMCConstants.animatedImageIsPlaying = false
+        host.isMainImage = true
+        tryCompare(LMCConstants, "animatedImageIsPlaying", true)
+    }
+
     function test_neighbourIgnoresRequests() {
         const host = makeHost(fixtures.animated, { isMainImage: false })
         const item = host.item
