@@ -28,6 +28,18 @@ inline void lmcPrepareQuickTestData(const QString &folder) {
     lmcCreateThreadAffineSingletons();
 }
 
+// A Qt Quick test program with several files gives each file an engine and a settings
+// object of its own, and the one that goes takes the connections with it: the next
+// file's engine finds them again here, on the data folder that was prepared.
+inline void lmcRestoreQuickTestConnections(const QString &folder) {
+    if(!QSqlDatabase::contains(QStringLiteral("settings")))
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"))
+            .setDatabaseName(folder + QStringLiteral("/config/usersettings.db"));
+    if(!QSqlDatabase::contains(QStringLiteral("location")))
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("location"))
+            .setDatabaseName(folder + QStringLiteral("/config/location.db"));
+}
+
 // One real picture, "pics/a.jpg" below folder, for a window or panel to show.
 inline QString lmcWriteQuickTestImage(const QString &folder) {
     QDir().mkpath(folder + QStringLiteral("/pics"));

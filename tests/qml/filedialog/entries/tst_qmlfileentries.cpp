@@ -66,11 +66,7 @@ public Q_SLOTS:
     }
 
     void qmlEngineAvailable(QQmlEngine *engine) {
-        // each test file has an engine and a settings object of its own, and the one
-        // before took the connection with it
-        if(!QSqlDatabase::contains(QStringLiteral("settings")))
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"))
-                .setDatabaseName(m_tmp.path() + QStringLiteral("/config/usersettings.db"));
+        lmcRestoreQuickTestConnections(m_tmp.path());
         engine->addImageProvider(QStringLiteral("thumb"), new LMCAsyncImageProviderThumb);
         engine->addImageProvider(QStringLiteral("folderthumb"), new LMCAsyncImageProviderFolderThumb);
         engine->addImageProvider(QStringLiteral("dragthumb"), new LMCAsyncImageProviderDragThumb);

@@ -87,11 +87,8 @@ public Q_SLOTS:
         m_fixture = new Fixture(home, this);
     }
 
-    // each test file has an engine, and a settings singleton that gives its connection up when it goes
     void qmlEngineAvailable(QQmlEngine *engine) {
-        if(!QSqlDatabase::contains(QStringLiteral("settings")))
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"))
-                .setDatabaseName(m_tmp.path() + QStringLiteral("/data/config/usersettings.db"));
+        lmcRestoreQuickTestConnections(m_tmp.path() + QStringLiteral("/data"));
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture);
         engine->addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
         engine->addImageProvider(QStringLiteral("theme"), new LMCProviderTheme);

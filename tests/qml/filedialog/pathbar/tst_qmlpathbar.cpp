@@ -71,15 +71,8 @@ public Q_SLOTS:
         m_fixtures = new Fixtures(m_tmp.path() + "/tree");
     }
 
-    // Each test file has an engine of its own, whose settings object closes its
-    // connections when it goes: the next one finds them again, and writes.
     void qmlEngineAvailable(QQmlEngine *engine) {
-        if(!QSqlDatabase::contains(QStringLiteral("settings")))
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"))
-                .setDatabaseName(m_tmp.path() + QStringLiteral("/config/usersettings.db"));
-        if(!QSqlDatabase::contains(QStringLiteral("location")))
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("location"))
-                .setDatabaseName(m_tmp.path() + QStringLiteral("/config/location.db"));
+        lmcRestoreQuickTestConnections(m_tmp.path());
         engine->addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
         engine->rootContext()->setContextProperty(QStringLiteral("fixtures"), m_fixtures);
     }
