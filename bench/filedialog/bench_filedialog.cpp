@@ -5,6 +5,7 @@
 // Prints frame-time median, p99 and maximum and the longest stall. Run under
 // xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_filedialog [count]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "../helpers/lmc_benchwait.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_providericon.h"
@@ -35,17 +36,6 @@
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
 namespace {
-
-bool waitFor(const std::function<bool()> &cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while(!cond()) {
-        if(t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 void printTimes(const char *what, std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -150,7 +140,7 @@ int main(int argc, char **argv) {
     first.start();
     QMetaObject::invokeMethod(dialog, "loadNewPath", Q_ARG(QVariant, folder));
     QQuickItem *list = nullptr;
-    const bool rows = waitFor([&]() {
+    const bool rows = lmcBenchWaitFor([&]() {
         list = root->findChild<QQuickItem *>(QStringLiteral("fileviewlist"));
         return list != nullptr && list->property("count").toInt() == count;
     }, 60000);

@@ -7,6 +7,7 @@
 // cancelled, the image-count requests and the time to the first painted cells.
 // Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_filedialog [count]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "../helpers/lmc_benchwait.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_asyncimageresponsethumb.h"
@@ -69,17 +70,6 @@ public:
         return r;
     }
 };
-
-bool waitFor(const std::function<bool()> &cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while(!cond()) {
-        if(t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 void spin(int ms) {
     QElapsedTimer t;
@@ -239,7 +229,7 @@ int main(int argc, char **argv) {
         spin(200);
         model->setProperty("folderFileDialog", folder);
         QQuickItem *layout = nullptr;
-        if(!waitFor([&]() {
+        if(!lmcBenchWaitFor([&]() {
                layout = qvariant_cast<QQuickItem *>(qvariant_cast<QObject *>(view->property("layoutHost"))->property("item"));
                return layout != nullptr && layout->property("count").toInt() == count;
            }, 60000)) {
@@ -247,7 +237,7 @@ int main(int argc, char **argv) {
             return 1;
         }
         // the first painted cells: every cell on screen has its picture
-        waitFor([&]() {
+        lmcBenchWaitFor([&]() {
             QQuickItem *content = qvariant_cast<QQuickItem *>(layout->property("contentItem"));
             int ready = 0, seen = 0;
             for(QQuickItem *cell : content->childItems()) {

@@ -6,6 +6,7 @@
 // thread, so their times are its stalls. Run under xvfb-run (xcb):
 // xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_pathbar [entries] [subfolders]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "../helpers/lmc_benchwait.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
@@ -31,17 +32,6 @@
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
 namespace {
-
-bool waitFor(const std::function<bool()> &cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while(!cond()) {
-        if(t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 void printTimes(const char *what, std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -104,7 +94,7 @@ int main(int argc, char **argv) {
     QObject *row = child(bar, "addressedit");
     QObject *edit = child(row, "addressedit");
     QObject *strip = child(bar, "strip");
-    waitFor([&]() { return window->isExposed(); }, 5000);
+    lmcBenchWaitFor([&]() { return window->isExposed(); }, 5000);
 
     // (a) typing
     model->setProperty("folderFileDialog", big);
@@ -138,13 +128,13 @@ int main(int argc, char **argv) {
         t.start();
         QMetaObject::invokeMethod(crumb, "openFolderList");
         const double call = double(t.nsecsElapsed()) / 1e6;
-        waitFor([&]() { return folderlist->property("opened").toBool(); }, 30000);
+        lmcBenchWaitFor([&]() { return folderlist->property("opened").toBool(); }, 30000);
         const double open = double(t.nsecsElapsed()) / 1e6;
         std::printf("subfolder menu, %s: %d entries, call %.1f ms, open after %.1f ms\n",
                     round == 0 ? "first opening" : "second opening",
                     int(folderlist->property("subfolders").toStringList().size()), call, open);
         QMetaObject::invokeMethod(folderlist, "close");
-        waitFor([&]() { return !folderlist->property("visible").toBool(); }, 5000);
+        lmcBenchWaitFor([&]() { return !folderlist->property("visible").toBool(); }, 5000);
     }
     delete root;
     return 0;

@@ -7,6 +7,7 @@
 // painted tiles. Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24"
 // build/bench/bench_thumbnailbar [count] [nobar]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "../helpers/lmc_benchwait.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_asyncimageresponsethumb.h"
@@ -98,17 +99,6 @@ void spin(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-bool waitFor(const std::function<bool()> &cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while(!cond()) {
-        if(t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // Frame intervals while a 60 Hz ticker asks for frames.
@@ -250,7 +240,7 @@ int main(int argc, char **argv) {
     QElapsedTimer first;
     first.start();
     model->setProperty("fileInFolderMainView", folder + QStringLiteral("/img00000.png"));
-    if(!waitFor([&]() { return model->property("countMainView").toInt() == count; }, 60000)) {
+    if(!lmcBenchWaitFor([&]() { return model->property("countMainView").toInt() == count; }, 60000)) {
         std::printf("the folder did not load\n");
         return 1;
     }
@@ -268,7 +258,7 @@ int main(int argc, char **argv) {
         frames.print("(a) without a bar, 500 steps at 10/s");
         return 0;
     }
-    waitFor([&]() {
+    lmcBenchWaitFor([&]() {
         strip = window->findChild<QQuickItem *>(QStringLiteral("thumbnailsstrip"));
         return strip != nullptr && strip->property("count").toInt() == count;
     }, 60000);
@@ -278,7 +268,7 @@ int main(int argc, char **argv) {
                     strip != nullptr ? qPrintable(strip->property("model").toString()) : "-", model->property("currentIndex").toInt());
         return 1;
     }
-    waitFor([&]() {
+    lmcBenchWaitFor([&]() {
         const auto r = visibleTilesReady(strip);
         return r.second > 0 && r.first == r.second;
     }, 60000);

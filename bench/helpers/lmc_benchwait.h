@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+
+// Runs the event loop until cond holds or ms have passed; false on the deadline.
+inline bool lmcBenchWaitFor(const std::function<bool()> &cond, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while(!cond()) {
+        if(t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
