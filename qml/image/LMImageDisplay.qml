@@ -195,6 +195,32 @@ Loader {
 
                         // bar-code and face overlays hosting point (above the content)
 
+                        LMBarCodes {
+                            id: barcodes
+                            isMainImage: loader_top.isMainImage
+                            loaderImageScale: loader_top.imageScale
+                            imageSource: imageloaderitem.imageSource
+                            toplevelItem: imageloaderitem.toplevelItem
+                            Connections {
+                                target: loader_top
+                                function onBarcodeClick() { barcodes.barcodeClicked() }
+                            }
+                        }
+
+                        LMFaceTracker {
+                            isMainImage: loader_top.isMainImage
+                            imageSource: imageloaderitem.imageSource
+                            imageWrapperGeometry: image_wrapper_geo
+                            toplevelItem: imageloaderitem.toplevelItem
+                        }
+
+                        LMFaceTagger {
+                            isMainImage: loader_top.isMainImage
+                            imageSource: imageloaderitem.imageSource
+                            toplevelItem: imageloaderitem.toplevelItem
+                            scaleAnimation: zoom.scaleAnimation
+                        }
+
                         LMImageDisplayZoom {
                             id: zoom
                             slot: imageloaderitem

@@ -21,7 +21,10 @@ Item {
                                              "FileDialog": loader_filedialog })
 
     // Names whose loader lives elsewhere and listens to loaderShow itself.
-    readonly property var answeredElsewhere: []
+    readonly property var answeredElsewhere: [
+        "BarCodes",
+        "FaceTagger",
+    ]
 
     // The ids of the enabled extensions, which the master item shows. Empty until the
     // extension handler lands; it will be LMCExtensionsHandler.getExtensions().

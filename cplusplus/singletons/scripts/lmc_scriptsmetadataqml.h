@@ -25,6 +25,6 @@ public:
     }
     Q_INVOKABLE bool areFaceTagsSupported(QString filename) { return LMCScriptsMetaData::get().areFaceTagsSupported(filename); }
     Q_INVOKABLE QVariantList getFaceTags(QString filename) { return LMCScriptsMetaData::get().getFaceTags(filename); }
-    // the face tagger reads the tags again after a write: a failure shows there
-    Q_INVOKABLE void setFaceTags(QString filename, QVariantList tags) { LMCScriptsMetaData::get().setFaceTags(filename, tags); }
+    // false when the file kept what it held: the tagger tells the user
+    Q_INVOKABLE bool setFaceTags(QString filename, QVariantList tags) { return LMCScriptsMetaData::get().setFaceTags(filename, tags); }
 };
