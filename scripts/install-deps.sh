@@ -38,6 +38,8 @@ PACKAGES=(
   openbox matchbox-window-manager
   # reads and writes the metadata of hand-made rating fixtures
   exiv2
+  # reads the clipboard back from outside the viewer in the end-to-end checks
+  xclip
   # reference thumbnailer for bench_thumbnails
   libvips-tools
   # dcraw_emu, which the raw benchmark times beside the handler
