@@ -1,4 +1,5 @@
 #include "../../helpers/lmc_quicktestsetup.h"
+#include "images/provider/lmc_providersvg.h"
 
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -15,7 +16,11 @@ class Setup : public QObject {
 
 public Q_SLOTS:
     void applicationAvailable() { lmcPrepareQuickTestData(m_tmp.path()); }
-    void qmlEngineAvailable(QQmlEngine *) { lmcRestoreQuickTestConnections(m_tmp.path()); }
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        lmcRestoreQuickTestConnections(m_tmp.path());
+        // the hub's always-present buttons draw their icons through it
+        engine->addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(qmlfileactions, Setup)
