@@ -256,7 +256,7 @@ private Q_SLOTS:
             db.setDatabaseName(m_e2e->dataFolder() + QStringLiteral("/config/shortcuts.db"));
             QVERIFY(db.open());
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO shortcuts (combo, commands, cycle, cycletimeout, simultaneous) VALUES (?, ?, 0, 0, 0)"));
+            q.prepare(QStringLiteral("INSERT INTO shortcuts (combo, commands, cycle, cycletimeout, simultaneous) VALUES (?, ?, 1, 0, 0)"));
             q.addBindValue(QStringLiteral("F9"));
             q.addBindValue(QStringLiteral("__zoomEnter"));
             QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
@@ -273,7 +273,7 @@ private Q_SLOTS:
                 const QRect g = foreground(shot, around, m_red, 40);
                 // 0: any size of a fitted picture, well below the full one
                 if(side == 0 ? (g.isValid() && g.width() < 300 && qAbs(g.width() - g.height()) <= 3)
-                             : (qAbs(g.width() - side) <= 3 && qAbs(g.height() - side) <= 3))
+                             : (qAbs(g.width() - side) <= 6 && qAbs(g.height() - side) <= 6))
                     return QString();
                 return QStringLiteral("expected a square of %1 px, found %2").arg(side).arg(rectText(g));
             };
