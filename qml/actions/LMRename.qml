@@ -77,7 +77,9 @@ Window {
             const file = _model.currentFile
             cacheDir = _paths.getDir(file)
             cacheFileName = _paths.getFilename(file)
-            cacheSuffix = _paths.getSuffix(cacheFileName)
+            const suffix = _paths.getSuffix(cacheFileName)
+            // a name that is all suffix (".hidden") has none: the field would stay empty
+            cacheSuffix = cacheFileName.length > suffix.length + 1 ? suffix : ""
             const base = cacheSuffix === "" ? cacheFileName
                                             : cacheFileName.substring(0, cacheFileName.length - cacheSuffix.length - 1)
             filenameedit.placeholderText = base

@@ -58,6 +58,11 @@ TestCase {
         const p = open("/pics/README", files)
         compare(p.win.nameEdit.text, "README")
         compare(p.win.suffixLabel.text, "")
+        p.win.close()
+        tryCompare(LMCConstants, "modalFileRenameOpen", false)
+        const q = open("/pics/.hidden", files)
+        compare(q.win.nameEdit.text, ".hidden")
+        compare(q.win.suffixLabel.text, "")
     }
 
     function test_rename_data() {
