@@ -18,7 +18,12 @@ Item {
                                              "Logging": loader_logging,
                                              "Chromecast": loader_chromecast,
                                              "SlideshowControls": loader_slideshowcontrols,
-                                             "FileDialog": loader_filedialog })
+                                             "FileDialog": loader_filedialog,
+                                             "FileRename": loader_filerename,
+                                             "FileDelete": loader_filedelete,
+                                             "FileCopy": loader_filecopy,
+                                             "FileMove": loader_filemove,
+                                             "EnterZoom": loader_enterzoom })
 
     // Names whose loader lives elsewhere and listens to loaderShow itself.
     readonly property var answeredElsewhere: [
@@ -176,6 +181,38 @@ Item {
 
     LMLoaderFileDialog {
         id: loader_filedialog
+    }
+
+    // the file actions and the zoom entry, by file name: each is compiled at its first use
+    Loader {
+        id: loader_filerename
+        active: false
+        asynchronous: false
+        source: Qt.resolvedUrl("../actions/LMRename.qml")
+    }
+    Loader {
+        id: loader_filedelete
+        active: false
+        asynchronous: false
+        source: Qt.resolvedUrl("../actions/LMDelete.qml")
+    }
+    Loader {
+        id: loader_filecopy
+        active: false
+        asynchronous: false
+        source: Qt.resolvedUrl("../actions/LMCopy.qml")
+    }
+    Loader {
+        id: loader_filemove
+        active: false
+        asynchronous: false
+        source: Qt.resolvedUrl("../actions/LMMove.qml")
+    }
+    Loader {
+        id: loader_enterzoom
+        active: false
+        asynchronous: false
+        source: Qt.resolvedUrl("../actions/LMEnterZoomLevel.qml")
     }
 
     // the status info of the modern interface

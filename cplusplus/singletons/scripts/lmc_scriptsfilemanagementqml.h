@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE bool moveFile(QString filename, QString targetFilename) {
         return LMCScriptsFileManagement::get().moveFile(filename, targetFilename);
     }
+    // one file on disk under both names: "./", a linked folder, another case on vfat
+    Q_INVOKABLE bool isSameFile(QString a, QString b) { return LMCScriptsFileManagement::isSameFile(a, b); }
     Q_INVOKABLE QString undoLastAction(QString action) { return LMCScriptsFileManagement::get().undoLastAction(action); }
 
 Q_SIGNALS:

@@ -87,6 +87,8 @@ TestCase {
         compare(LMCScriptsFileManagement.undoLastAction("copy"), "-Unknown action: copy")
         compare(LMCScriptsFileManagement.undoLastAction("trash"), "")
         compare(LMCScriptsFileManagement.renameFile("/", "a", ".."), false)
+        compare(LMCScriptsFileManagement.isSameFile("/", "/tmp/.."), true)
+        compare(LMCScriptsFileManagement.isSameFile("/", "/tmp"), false)
         tester.emitScaleCompleted(true)
         compare(scaleSpy.count, 1)
         compare(scaleSpy.signalArguments[0][0], true)

@@ -323,6 +323,9 @@ Item {
         function test_missingElementsAnswerFalse() {
             const hub = createTemporaryObject(hubComp, root)
             hub.elementLoaders["About"] = createTemporaryObject(popupLoaderComp, root)
+            // the file actions stand for elements the hub does not have
+            for (const name of ["FileRename", "FileDelete", "FileCopy", "FileMove"])
+                delete hub.elementLoaders[name]
             compare(LMGlobalItems.loaderHub, hub)
             dispatcher.hub = hub
             try {
