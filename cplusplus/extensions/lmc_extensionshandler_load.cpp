@@ -14,6 +14,20 @@ namespace {
 
 QString str(const YAML::Node &n) { return QString::fromStdString(n.as<std::string>()); }
 
+// The mapping's entry, or an undefined node; never throws. (Assigning a missing
+// entry to a node would: such nodes are only ever copied.)
+YAML::Node child(const YAML::Node &n, const char *key) {
+    try {
+        if(n.IsMap()) {
+            const YAML::Node c = n[key];
+            if(c.IsDefined())
+                return c;
+        }
+    } catch(const YAML::Exception &) {
+    }
+    return YAML::Node(YAML::NodeType::Undefined);
+}
+
 // The value of key under section, or nothing when it is missing or of another type.
 template <typename T>
 std::optional<T> optionalValue(const YAML::Node &section, const char *key) {
@@ -85,17 +99,7 @@ bool LMCExtensionsHandler::loadExtension(std::shared_ptr<LMCExtensionInfo> &reco
         qWarning() << "Extension:" << label << "- Failed to load YAML file:" << e.what();
         return false;
     }
-    const YAML::Node root = doc;
-    YAML::Node about;
-    YAML::Node setup;
-    try {
-        about = root["about"];
-        setup = root["setup"];
-    } catch(const YAML::Exception &e) {
-        qWarning() << "Extension:" << label << "- Failed to load YAML file:" << e.what();
-        return false;
-    }
-    const YAML::Node cabout = about;
+    const YAML::Node cabout = child(doc, "about");
 
     // required values, in order
     const auto required = [&](const char *key, auto &into) -> bool {
@@ -133,16 +137,9 @@ bool LMCExtensionsHandler::loadExtension(std::shared_ptr<LMCExtensionInfo> &reco
     r.longNameTranslations = haveLongName ? readTranslations(cabout, QStringLiteral("longName"), languageCodes) : r.nameTranslations;
     r.descriptionTranslations = readTranslations(cabout, QStringLiteral("description"), languageCodes);
 
-    const YAML::Node csetup = setup;
-    YAML::Node integrated;
-    YAML::Node popout;
-    try {
-        integrated = csetup.IsMap() ? csetup["integrated"] : YAML::Node();
-        popout = csetup.IsMap() ? csetup["popout"] : YAML::Node();
-    } catch(const YAML::Exception &) {
-    }
-    const YAML::Node cint = integrated;
-    const YAML::Node cpop = popout;
+    const YAML::Node csetup = child(doc, "setup");
+    const YAML::Node cint = child(csetup, "integrated");
+    const YAML::Node cpop = child(csetup, "popout");
 
     if(const auto v = optionalValue<bool>(cint, "allow"))
         r.integratedAllow = *v;
@@ -185,7 +182,7 @@ bool LMCExtensionsHandler::loadExtension(std::shared_ptr<LMCExtensionInfo> &reco
         r.customMouseHandling = *v;
 
     try {
-        const YAML::Node settings = csetup.IsMap() ? csetup["settings"] : YAML::Node();
+        const YAML::Node settings = child(csetup, "settings");
         if(settings.IsSequence()) {
             for(const YAML::Node &item : settings) {
                 QStringList triple;
