@@ -2,6 +2,7 @@
 #include "lmc_messagehandler.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
+#include "extensions/lmc_extensionshandler.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_decodeahead.h"
@@ -10,6 +11,7 @@
 #include "images/provider/lmc_providersvg.h"
 #include "images/provider/lmc_providersvgcolor.h"
 #include "images/provider/lmc_providertheme.h"
+#include "other/lmc_extensionsettings.h"
 #include "other/lmc_shutdown.h"
 #include "other/lmc_singleinstance.h"
 #include "other/lmc_startuphandler.h"
@@ -26,6 +28,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQml/qqml.h>
 
 #include <clocale>
 #include <cstdio>
@@ -130,7 +133,9 @@ int main(int argc, char **argv) {
         return 0;
     }
 
-    // (an extension package named on the command line is installed here once extensions exist)
+    // an extension package named on the command line, before the scan lists the folder
+    if(!app.extensionPackage().isEmpty())
+        LMCExtensionsHandler::get().installExtension(app.extensionPackage());
 
     const int checks = startup.performChecksAndUpdates();
 
@@ -173,6 +178,7 @@ int main(int argc, char **argv) {
     engine.addImageProvider(QStringLiteral("tooltipthumb"), new LMCAsyncImageProviderTooltipThumb);
     engine.addImageProvider(QStringLiteral("folderthumb"), new LMCAsyncImageProviderFolderThumb);
     engine.addImageProvider(QStringLiteral("dragthumb"), new LMCAsyncImageProviderDragThumb);
+    qmlRegisterType<ExtensionSettings>("ExtensionSettings", 1, 0, "ExtensionSettings");
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     LMCScriptsLocalization::get().setEngine(&engine);
 

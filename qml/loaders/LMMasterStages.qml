@@ -68,8 +68,9 @@ Item {
     function finishSetup_part2() {
         console.debug("stage 2: extensions and command-line settings")
         finishSetupCalled = 2
-        // LMCExtensionsHandler, LMCExtensionMethods and LMCExtensionProperties
-        // are set up here once the extension handler lands.
+        LMCExtensionsHandler.setup()
+        LMCExtensionMethods.setup()
+        LMCExtensionProperties.setup()
         waitForExtLoaderToBeReady.restart()
         applySettingUpdate()
     }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QCryptographicHash>
 #include <QtTest>
 
 // Configurations of older versions met by a real start of the program: what the
@@ -121,7 +122,7 @@ private Q_SLOTS:
         const QString sc = config("shortcuts.db");
         QCOMPARE(lmcSqlRows(sc, "SELECT value FROM config WHERE name='version'"), (LMCSqlRows{{"5.4.1"}}));
         QCOMPARE(lmcSqlRows(sc, "SELECT combo FROM shortcuts WHERE commands='__crop'"), LMCSqlRows());
-        QCOMPARE(QSettings(config("extensions/CropImage"), QSettings::IniFormat).value("ExtShortcut").toString(), QString("STR_C"));
+        QCOMPARE(QSettings(config("extensions/" + QString::fromLatin1(QCryptographicHash::hash("CropImage", QCryptographicHash::Md5).toHex())), QSettings::IniFormat).value("ExtShortcut").toString(), QString("STR_C"));
 
         const QByteArray plugin = read(config("imageplugins/qt"));
         QVERIFY2(plugin.split('\n').contains("45621"), plugin.constData());

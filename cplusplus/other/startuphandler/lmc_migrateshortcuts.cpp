@@ -5,6 +5,7 @@
 #include "other/startuphandler/lmc_databasetemplate.h"
 #include "other/startuphandler/lmc_migrationplan.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -190,9 +191,11 @@ void LMCMigrateShortcuts::migrate500() {
     migrate500_helperMoveShortcut({"__wallpaper"}, "Wallpaper");
 }
 
-void LMCMigrateShortcuts::migrate500_helperMoveShortcut(const QStringList &commands, const QString &extensionId) {
+void LMCMigrateShortcuts::migrate500_helperMoveShortcut(const QStringList &commands, const QString &nameId) {
     qDebug() << "args: commands =" << commands;
-    qDebug() << "args: extensionId =" << extensionId;
+    qDebug() << "args: nameId =" << nameId;
+    // the settings file of a system extension is named after its id, the MD5 of its folder name
+    const QString extensionId = QString::fromLatin1(QCryptographicHash::hash(nameId.toUtf8(), QCryptographicHash::Md5).toHex());
     QSqlDatabase db = shortcutsDb();
 
     QString combo;

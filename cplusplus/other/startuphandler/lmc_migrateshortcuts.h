@@ -27,7 +27,7 @@ public:
 
     // Moves the first binding of these commands into the extension's settings file
     // ("ExtShortcut") and removes the bindings of all of them.
-    static void migrate500_helperMoveShortcut(const QStringList &commands, const QString &extensionId);
+    static void migrate500_helperMoveShortcut(const QStringList &commands, const QString &nameId);
     static bool helperCheckIfComboPresent(const QString &combo);
     static void helperInsertShortcut(const QString &combo, const QString &commands, int cycle, int cycletimeout, int simultaneous);
 };

@@ -4,7 +4,7 @@
 #include "lmc_settingscpp.h"
 #include "other/startuphandler/lmc_databasebackup.h"
 #include "other/startuphandler/lmc_databasetemplate.h"
-#include "singletons/engines/lmc_extensionshandler.h"
+#include "extensions/lmc_extensionshandler.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
 
 #include <QComboBox>

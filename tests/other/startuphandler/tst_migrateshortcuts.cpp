@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QCryptographicHash>
 #include <QtTest>
 
 // Shortcut databases of older versions, written as SQL here, brought up to date.
@@ -70,7 +71,9 @@ class TestMigrateShortcuts : public QObject {
         return out;
     }
 
-    static QString extensionShortcut(const QString &id) {
+    // the settings file of the system extension in that folder, named after its id
+    static QString extensionShortcut(const QString &nameId) {
+        const QString id = QString::fromLatin1(QCryptographicHash::hash(nameId.toUtf8(), QCryptographicHash::Md5).toHex());
         const QString file = LMCConfigFiles::get().extensionsConfigDir() + "/" + id;
         if(!QFileInfo::exists(file))
             return "<no file>";

@@ -1,7 +1,7 @@
 #include "lmc_configfiles.h"
 #include "other/lmc_startuphandler.h"
 #include "other/startuphandler/lmc_wizard.h"
-#include "singletons/engines/lmc_extensionshandler.h"
+#include "extensions/lmc_extensionshandler.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
 #include "../../helpers/lmc_testmain.h"
 #include "../../helpers/lmc_testsql.h"

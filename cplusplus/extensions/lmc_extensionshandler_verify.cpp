@@ -1,0 +1,165 @@
+#include "extensions/lmc_extensionshandler.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+namespace {
+
+enum class Signature { Accepted, Wrong, Unusable };
+
+Signature checkSignature(const QByteArray &key, const QByteArray &data, const QByteArray &sig) {
+    BIO *bio = BIO_new_mem_buf(key.constData(), int(key.size()));
+    if(bio == nullptr)
+        return Signature::Unusable;
+    EVP_PKEY *pkey = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    if(pkey == nullptr) {
+        qWarning() << "Failed to read public key";
+        return Signature::Unusable;
+    }
+    Signature result = Signature::Unusable;
+    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+    if(ctx != nullptr && EVP_DigestVerifyInit(ctx, nullptr, EVP_sha256(), nullptr, pkey) == 1 &&
+       EVP_DigestVerifyUpdate(ctx, data.constData(), size_t(data.size())) == 1) {
+        // only 1 accepts: 0 is a wrong signature, a negative value an error
+        const int verified = EVP_DigestVerifyFinal(ctx, reinterpret_cast<const unsigned char *>(sig.constData()), size_t(sig.size()));
+        result = verified == 1 ? Signature::Accepted : Signature::Wrong;
+    }
+    EVP_MD_CTX_free(ctx);
+    EVP_PKEY_free(pkey);
+    return result;
+}
+
+bool isLowerHexDigest(const QString &s) {
+    if(s.length() != 64)
+        return false;
+    for(const QChar c : s) {
+        if(!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool LMCExtensionsHandler::verifyExtension(const QString &extensionDir, const QString &nameId) const {
+    // the only keys there are: nothing at run time adds one
+    static const QStringList keyFiles{QStringLiteral(":/extensions.key")};
+    QList<QByteArray> keys;
+    for(const QString &k : keyFiles) {
+        qDebug() << "Testing key file" << k;
+        QFile f(k);
+        if(!f.open(QIODevice::ReadOnly)) {
+            qWarning() << "Unable to open public key for checking extension signature";
+            continue;
+        }
+        keys << f.readAll();
+    }
+    return verifyExtensionWithKeys(extensionDir, nameId, keys);
+}
+
+bool LMCExtensionsHandler::verifyExtensionWithKeys(const QString &extensionDir, const QString &nameId, const QList<QByteArray> &keys) {
+    qDebug() << "args: extensionDir =" << extensionDir;
+    qDebug() << "args: nameId =" << nameId;
+    const QString label = nameId + QStringLiteral(" (") + extensionDir + QStringLiteral(")");
+
+    QFile listFile(extensionDir + QStringLiteral("/verification.txt"));
+    if(!listFile.open(QIODevice::ReadOnly)) {
+        qWarning() << label << "- unable to read verification.txt:" << QStringLiteral("%1/verification.txt").arg(extensionDir);
+        return false;
+    }
+    const QByteArray list = listFile.readAll();
+    QFile sigFile(extensionDir + QStringLiteral("/verification.txt.sig"));
+    if(!sigFile.open(QIODevice::ReadOnly)) {
+        qWarning() << label << "- unable to read verification.txt.sig";
+        return false;
+    }
+    const QByteArray sig = sigFile.readAll();
+
+    bool accepted = false;
+    for(const QByteArray &key : keys) {
+        const Signature s = checkSignature(key, list, sig);
+        if(s == Signature::Accepted) {
+            accepted = true;
+            break;
+        }
+        if(s == Signature::Wrong)
+            qDebug() << label << "- Signature of verification.txt is wrong";
+    }
+    if(!accepted) {
+        qWarning() << label << "- signature verification failed!";
+        return false;
+    }
+    qDebug() << label << "- passed signature verification";
+
+    QHash<QString, QString> listed;
+    for(const QString &line : QString::fromUtf8(list).split(QLatin1Char('\n'))) {
+        if(line.trimmed().isEmpty())
+            continue;
+        const QStringList parts = line.split(QLatin1Char(':'));
+        if(parts.size() != 2) {
+            qWarning() << label << "- Invalid line in manifest found:" << line;
+            return false;
+        }
+        listed.insert(parts[0], parts[1].trimmed());
+    }
+
+    // Every entry below the folder, hidden ones too; nothing is followed, and anything
+    // but a folder or a regular file fails, so a link can neither smuggle in a file
+    // nor send the walk in circles.
+    const QString root = QDir::cleanPath(extensionDir);
+    if(QFileInfo(root).isSymLink()) {
+        qWarning() << label << "- Not a regular file:" << root;
+        return false;
+    }
+    int count = 0;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while(it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString rel = path.mid(root.length() + 1);
+        if(info.isSymLink() || (!info.isDir() && !info.isFile())) {
+            qWarning() << label << "- Not a regular file:" << rel;
+            return false;
+        }
+        if(info.isDir())
+            continue;
+        if(rel == QLatin1String("verification.txt") || rel == QLatin1String("verification.txt.sig"))
+            continue;
+        ++count;
+        if(!listed.contains(rel)) {
+            qWarning() << label << "- File not listed in manifest:" << rel;
+            return false;
+        }
+        QFile f(path);
+        if(!f.open(QIODevice::ReadOnly)) {
+            qWarning() << label << "- unable to read found file:" << rel;
+            return false;
+        }
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if(!hash.addData(&f)) {
+            qWarning() << label << "- unable to read found file:" << rel;
+            return false;
+        }
+        const QString expected = listed.value(rel);
+        if(!isLowerHexDigest(expected) || QString::fromLatin1(hash.result().toHex()) != expected) {
+            qWarning() << label << "- Invalid hash for file:" << rel;
+            return false;
+        }
+    }
+    if(count != listed.size()) {
+        qWarning() << label << "- some expected files were not found, found" << count << "of" << listed.size() << "files";
+        return false;
+    }
+    qDebug() << label << "- verification passed.";
+    return true;
+}
