@@ -99,6 +99,15 @@ Flickable {
     // the listed pages of each category, fixed at creation (category 0 by the variant then)
     property var entries: [[], [], [], [], [], [], [], []]
 
+    // only opening a category slides its pages in; the first layout does not
+    readonly property bool _animate: !LMCSettings.generalDisableAllAnimations && switchTimer.running
+    onCurrentIndexChanged: switchTimer.restart()
+
+    Timer {
+        id: switchTimer
+        interval: 250
+    }
+
     width: 300
     height: parent ? parent.height : 0
     clip: true
@@ -258,7 +267,7 @@ Flickable {
                     visible: height > 1
                     enabled: category.open
                     Behavior on height {
-                        enabled: !LMCSettings.generalDisableAllAnimations
+                        enabled: tabs_top._animate
                         NumberAnimation { duration: 200 }
                     }
 

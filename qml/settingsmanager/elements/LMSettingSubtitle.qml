@@ -12,6 +12,15 @@ Column {
     property bool showLineAbove: true
 
     readonly property bool compact: LMCSettings.generalCompactSettings
+    // Only a switch of compact mode slides; a re-wrap or a first layout takes
+    // effect at once, or an animation begun before the window draws stays stale.
+    readonly property bool _animate: !LMCSettings.generalDisableAllAnimations && foldTimer.running
+    onCompactChanged: foldTimer.restart()
+
+    Timer {
+        id: foldTimer
+        interval: 250
+    }
 
     x: noIndent ? 0 : -spacer.indentation
     width: (parent ? parent.width : 0) - x
@@ -35,7 +44,7 @@ Column {
             width: (sub_top.compact && sub_top.title !== "") ? height : 0
             clip: true
             Behavior on width {
-                enabled: !LMCSettings.generalDisableAllAnimations
+                enabled: sub_top._animate
                 NumberAnimation { duration: 200 }
             }
 
@@ -54,7 +63,7 @@ Column {
             width: sub_top.compact ? 10 : 0
             height: 1
             Behavior on width {
-                enabled: !LMCSettings.generalDisableAllAnimations
+                enabled: sub_top._animate
                 NumberAnimation { duration: 200 }
             }
         }
@@ -78,7 +87,7 @@ Column {
         height: (sub_top.compact || sub_top.helptext === "") ? 0 : helptxt.height
         clip: true
         Behavior on height {
-            enabled: !LMCSettings.generalDisableAllAnimations
+            enabled: sub_top._animate
             NumberAnimation { duration: 200 }
         }
 
