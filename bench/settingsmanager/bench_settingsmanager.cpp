@@ -94,6 +94,8 @@ int main(int argc, char **argv) {
     std::vector<double> windowFirst, inWindow, poppedOut;
     for(int r = 0; r < repeats; ++r) {
         for(const bool popout : {false, true}) {
+            // an engine that went took the settings connection with it
+            lmcRestoreQuickTestConnections(tmp.path());
             QElapsedTimer t;
             t.start();
             Host h;
@@ -129,6 +131,7 @@ int main(int argc, char **argv) {
                 *std::max_element(poppedOut.begin(), poppedOut.end()));
 
     // every listed page in turn
+    lmcRestoreQuickTestConnections(tmp.path());
     Host h;
     if(!h.make())
         return 1;
