@@ -74,6 +74,10 @@ Loader {
             id: modern_rect
 
             property int padding: ldr.extraextraWide ? 300 : (ldr.extraWide ? 100 : 40)
+
+            Accessible.role: Accessible.Button
+            Accessible.name: ldr.text
+            Accessible.onPressAction: ldr.clicked()
             property bool down: mouseArea.containsPress
             property bool hovered: mouseArea.containsMouse
 
@@ -148,6 +152,7 @@ Loader {
 
             text: ldr.text
             flat: ldr.flat
+            Accessible.name: ldr.text
             font.pointSize: ldr.fontPointSize
             font.weight: ldr.fontWeight
             leftPadding: ldr.extraextraSmall ? 0 : ldr.extraSmall ? 10 : ldr.extraextraWide ? 300 : ldr.extraWide ? 100 : 40

@@ -62,6 +62,11 @@ Loader {
             implicitHeight: 40
             opacity: enabled ? 1 : 0.5
             radius: 5
+
+            // named by its tool tip, the only words it has
+            Accessible.role: Accessible.Button
+            Accessible.name: ldr.tooltip
+            Accessible.onPressAction: ldr._activate()
             border.width: 0
             color: (ldr.down || ldr.checked) && enabled ? palette.highlight
                                                         : (ldr.hovered && enabled ? palette.alternateBase : palette.button)
@@ -130,6 +135,7 @@ Loader {
             flat: true
             opacity: enabled ? 1 : 0.5
             checkable: ldr.checkable
+            Accessible.name: ldr.tooltip
             checked: ldr.checked
 
             Image {

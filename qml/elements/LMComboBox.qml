@@ -15,6 +15,8 @@ ComboBox {
 
     font.pointSize: LMCLook.fontSize
     font.weight: LMCLook.fontWeightNormal
+    // the closed box shows its own text: that is its name
+    Accessible.name: contentItem.text
     implicitWidth: extrawide ? 300 : (extrasmall ? 100 : 200)
 
     // the closed box composes its own text; displayText stays empty

@@ -62,6 +62,7 @@ Rectangle {
         font.pointSize: LMCLook.fontSize
         font.weight: edit_top.fontBold ? LMCLook.fontWeightBold : LMCLook.fontWeightNormal
         focus: true
+        Accessible.name: placeholder.text
         // a hidden field takes no keys
         enabled: opacity > 0 && visible
 

@@ -233,7 +233,7 @@ Rectangle {
         sourceSize: Qt.size(15, 15)
         source: "image://svg/:/" + LMCLook.iconShade + "/popinpopout.svg"
         enabled: visible
-        opacity: popinoutMouse.containsMouse ? 1 : 0.4
+        opacity: !enabled ? 0.15 : popinoutMouse.containsMouse ? 1 : 0.4
         Behavior on opacity {
             enabled: !LMCSettings.generalDisableAllAnimations
             NumberAnimation { duration: 200 }

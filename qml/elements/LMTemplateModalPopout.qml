@@ -283,7 +283,7 @@ Window {
         sourceSize: Qt.size(15, 15)
         source: "image://svg/:/" + LMCLook.iconShade + "/popinpopout.svg"
         enabled: visible
-        opacity: popinoutMouse.containsMouse ? 0.8 : 0.2
+        opacity: !enabled ? 0.08 : popinoutMouse.containsMouse ? 0.8 : 0.2
         Behavior on opacity {
             enabled: !LMCSettings.generalDisableAllAnimations
             NumberAnimation { duration: 200 }

@@ -13,6 +13,7 @@ Item {
     // Element id -> the loader that hosts it. A pop-up joins with one line here and
     // its loader below; until then a request for it gives a warning.
     readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort,
+                                             "SettingsManager": loader_settingsmanager,
                                              "SlideshowHandler": loader_slideshowhandler,
                                              "Notification": loader_notification,
                                              "Logging": loader_logging,
@@ -157,6 +158,10 @@ Item {
                 }
             }
         }
+    }
+
+    LMLoaderSettingsManager {
+        id: loader_settingsmanager
     }
 
     LMLoaderSlideshowHandler {

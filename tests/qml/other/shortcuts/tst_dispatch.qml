@@ -354,7 +354,7 @@ Item {
 
             const cmds = createTemporaryObject(commandsComp, root, { hub: hub })
             verify(cmds.run("__about", dispatcher.noPos, dispatcher.noWheel))
-            for(const cmd of ["__delete", "__copy", "__move", "__settings"]) {
+            for(const cmd of ["__delete", "__copy", "__move"]) {
                 ignoreWarning(new RegExp("Not part of the program yet: "))
                 verify(!cmds.run(cmd, dispatcher.noPos, dispatcher.noWheel), cmd)
             }

@@ -1,0 +1,183 @@
+// The settings manager: the window's first frame, then the manager's first frame after
+// the request "__settings" sends (in the window, then in a window of its own), each
+// repeated; then every listed page in turn by Ctrl+Tab and Ctrl+Down as key events, 4
+// a second for 10 s, while a 60 Hz ticker keeps frames coming and a 5 ms timer measures
+// the longest stall of the GUI thread. Goals: first frames within 300 ms, no stall
+// over 50 ms. Run under xvfb-run (xcb):
+// xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_settingsmanager [repeats]
+#include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchwait.h"
+#include "images/provider/lmc_providersvg.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+namespace {
+
+double median(std::vector<double> v) {
+    if(v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// the time until the next frame of the window after start
+double untilFrame(QQuickWindow *w, const QElapsedTimer &start) {
+    QEventLoop loop;
+    QObject::connect(w, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return double(start.nsecsElapsed()) / 1e6;
+}
+
+struct Host {
+    QQmlEngine engine;
+    QObject *root = nullptr;
+    QQuickWindow *window = nullptr;
+
+    bool make() {
+        engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+        QQmlComponent c(&engine);
+        c.setData("import QtQuick\nimport Lumento\n"
+                  "Window { width: 1600; height: 1000; visible: true; color: \"black\"\n"
+                  "  Component.onCompleted: { LMCConstants.availableWidth = width; LMCConstants.availableHeight = height }\n"
+                  "  function show() { LMCNotify.loaderShow(\"SettingsManager\") }\n"
+                  "  function key(k, m) { LMCNotify.loaderPassOn(\"keyEvent\", [k, m]) }\n"
+                  "  function setPopout(v) { LMCSettings.interfacePopoutSettingsManager = v }\n"
+                  "  function isOpen() { return LMCConstants.modalSettingsManagerOpen }\n"
+                  "  LMLoader { id: hub } }",
+                  QUrl());
+        root = c.create();
+        if(root == nullptr) {
+            std::printf("the window did not load: %s\n", qPrintable(c.errorString()));
+            return false;
+        }
+        window = qobject_cast<QQuickWindow *>(root);
+        return true;
+    }
+    void call(const char *f) { QMetaObject::invokeMethod(root, f); }
+    void call(const char *f, const QVariant &a) { QMetaObject::invokeMethod(root, f, Q_ARG(QVariant, a)); }
+    void call(const char *f, const QVariant &a, const QVariant &b) { QMetaObject::invokeMethod(root, f, Q_ARG(QVariant, a), Q_ARG(QVariant, b)); }
+    bool isOpen() {
+        QVariant r;
+        QMetaObject::invokeMethod(root, "isOpen", Q_RETURN_ARG(QVariant, r));
+        return r.toBool();
+    }
+    ~Host() { delete root; }
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const int repeats = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
+    QTemporaryDir tmp;
+    qInstallMessageHandler(lmcBenchQuietLog);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QApplication app(argc, argv);
+    lmcPrepareQuickTestData(tmp.path());
+
+    std::vector<double> windowFirst, inWindow, poppedOut;
+    for(int r = 0; r < repeats; ++r) {
+        for(const bool popout : {false, true}) {
+            // an engine that went took the settings connection with it
+            lmcRestoreQuickTestConnections(tmp.path());
+            QElapsedTimer t;
+            t.start();
+            Host h;
+            if(!h.make())
+                return 1;
+            if(!popout)
+                windowFirst.push_back(untilFrame(h.window, t));
+            else
+                untilFrame(h.window, t);
+            h.call("setPopout", popout);
+            QElapsedTimer m;
+            m.start();
+            h.call("show");
+            QQuickWindow *shown = h.window;
+            if(popout) {
+                lmcBenchWaitFor([&]() {
+                    for(QWindow *w : QGuiApplication::topLevelWindows())
+                        if(w != h.window && w->isVisible())
+                            shown = qobject_cast<QQuickWindow *>(w);
+                    return shown != h.window;
+                }, 10000);
+            }
+            (popout ? poppedOut : inWindow).push_back(untilFrame(shown, m));
+            h.call("key", int(Qt::Key_Escape), 0);
+            lmcBenchWaitFor([&h]() { return !h.isOpen(); }, 5000);
+            h.call("setPopout", false);
+        }
+    }
+    std::printf("window's first frame: median %.1f ms\n", median(windowFirst));
+    std::printf("manager's first frame after the request, in the window: median %.1f ms (max %.1f)\n", median(inWindow),
+                *std::max_element(inWindow.begin(), inWindow.end()));
+    std::printf("manager's first frame after the request, own window: median %.1f ms (max %.1f)\n", median(poppedOut),
+                *std::max_element(poppedOut.begin(), poppedOut.end()));
+
+    // every listed page in turn
+    lmcRestoreQuickTestConnections(tmp.path());
+    Host h;
+    if(!h.make())
+        return 1;
+    h.call("setPopout", false);
+    h.call("show");
+    std::vector<double> frames;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastFrame = -1;
+    bool recording = false;
+    QObject::connect(h.window, &QQuickWindow::frameSwapped, h.window, [&]() {
+        const qint64 now = clock.nsecsElapsed();
+        if(recording && lastFrame >= 0)
+            frames.push_back(double(now - lastFrame) / 1e6);
+        lastFrame = now;
+    }, Qt::DirectConnection);
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(16);
+    QObject::connect(&ticker, &QTimer::timeout, h.window, [&h]() { h.window->update(); });
+    ticker.start();
+    double longestStall = 0;
+    qint64 lastTick = -1;
+    QTimer stall;
+    stall.setTimerType(Qt::PreciseTimer);
+    stall.setInterval(5);
+    QObject::connect(&stall, &QTimer::timeout, [&]() {
+        const qint64 now = clock.nsecsElapsed();
+        if(recording && lastTick >= 0)
+            longestStall = std::max(longestStall, double(now - lastTick) / 1e6);
+        lastTick = now;
+    });
+    stall.start();
+    lmcBenchWaitFor([]() { return false; }, 500);
+    recording = true;
+    QElapsedTimer run;
+    run.start();
+    int steps = 0;
+    while(run.elapsed() < 10000) {
+        const bool sub = (steps % 3) != 2;
+        h.call("key", int(sub ? Qt::Key_Tab : Qt::Key_Down), int(Qt::ControlModifier));
+        ++steps;
+        lmcBenchWaitFor([]() { return false; }, 250);
+    }
+    recording = false;
+    std::printf("%d page steps in 10 s: frame times median %.1f ms, max %.1f ms; longest GUI-thread stall %.1f ms\n", steps,
+                median(frames), frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()), longestStall);
+    return 0;
+}

@@ -1,0 +1,354 @@
+import QtQuick
+import QtQuick.Controls
+import Lumento
+
+// The settings manager: categories and pages on the left, the current page on the
+// right, "Apply changes"/"Revert changes"/"Close" below. It stores nothing itself:
+// the page stages and writes, and the manager closes only through hiding(), which
+// asks first while edits are pending.
+LMTemplate {
+    id: manager_top
+
+    elementId: "SettingsManager"
+    title: qsTranslate("settingsmanager", "Settings Manager")
+    letMeHandleClosing: true
+
+    // Every page of the manager; a row whose type the program does not have yet is
+    // not listed. A page joins with its line in pageComponents and its Component below.
+    readonly property var pageTable: [
+        [0, "ovin", "LMSettingsInterfaceOverallInterface"],
+        [0, "wimo", "LMSettingsInterfaceWindowMode"],
+        [0, "wibu", "LMSettingsInterfaceWindowButtons"],
+        [0, "acco", "LMSettingsInterfaceAccentColor"],
+        [0, "fowe", "LMSettingsInterfaceFontWeight"],
+        [0, "back", "LMSettingsInterfaceBackground"],
+        [0, "noti", "LMSettingsInterfaceNotification"],
+        [0, "popo", "LMSettingsInterfacePopout"],
+        [0, "edge", "LMSettingsInterfaceEdges"],
+        [0, "come", "LMSettingsInterfaceContextMenu"],
+        [0, "stin", "LMSettingsInterfaceStatusInfo"],
+        [1, "look", "LMSettingsImageViewLook"],
+        [1, "inte", "LMSettingsImageViewInteraction"],
+        [1, "fili", "LMSettingsImageViewFileList"],
+        [1, "impr", "LMSettingsImageViewImageProcessing"],
+        [1, "capr", "LMSettingsImageViewCache"],
+        [1, "meta", "LMSettingsImageViewMetadata"],
+        [1, "fata", "LMSettingsImageViewFaceTags"],
+        [2, "imag", "LMSettingsThumbnailsImage"],
+        [2, "info", "LMSettingsThumbnailsInfo"],
+        [2, "bar", "LMSettingsThumbnailsBar"],
+        [2, "mana", "LMSettingsThumbnailsManage"],
+        [3, "list", "LMSettingsFiletypesList"],
+        [3, "anim", "LMSettingsFiletypesAnimated"],
+        [3, "raw", "LMSettingsFiletypesRAW"],
+        [3, "arch", "LMSettingsFiletypesArchives"],
+        [3, "docu", "LMSettingsFiletypesDocuments"],
+        [3, "vide", "LMSettingsFiletypesVideos"],
+        [3, "moti", "LMSettingsFiletypesMotion"],
+        [3, "sphe", "LMSettingsFiletypesSpheres"],
+        [4, "list", "LMSettingsShortcutsList"],
+        [4, "exsh", "LMSettingsShortcutsExternalShortcuts"],
+        [4, "dush", "LMSettingsShortcutsDuplicateShortcuts"],
+        [4, "exmo", "LMSettingsShortcutsExtraMouse"],
+        [4, "exke", "LMSettingsShortcutsExtraKeys"],
+        [5, "seha", "LMSettingsManageSession"],
+        [5, "tric", "LMSettingsManageTrayIcon"],
+        [5, "mana", "LMSettingsManageManage"],
+        [6, "maex", "LMSettingsExtensionsManage"],
+        [6, "exsh", "LMSettingsExtensionsShortcuts"],
+        [7, "fidi", "LMSettingsOtherFileDialog"],
+        [7, "slsh", "LMSettingsOtherSlideshow"]
+    ]
+
+    // page type -> its component, for the pages the program has
+    property var pageComponents: ({
+        "LMSettingsImageViewLook": page_imageviewlook
+    })
+
+    readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
+
+    readonly property int tabColumnWidth: Math.max(Math.min(width * 0.25, 350), 200)
+
+    // The shortcut-detection overlay, made by its page's issue as a child of the frame.
+    // While it is visible it reads the keys itself.
+    property Item detectNew: null
+
+    property alias maintabbar: maintabbar
+    property alias flickable: flickable
+    property alias settings_loader: settings_loader
+    property alias confirmUnsaved: confirmUnsaved
+    property alias filetypesToggleCategory: filetypesToggleCategory
+    property alias filetypesTogglePlugins: filetypesTogglePlugins
+    property alias autoSaveCheck: autosave
+    property alias compactCheck: compact
+
+    readonly property bool _pending: LMCConstants.settingsManagerSettingChanged
+
+    onButton1Changed: {
+        if (button1 === null)
+            return
+        button1.text = qsTranslate("settingsmanager", "Apply changes")
+        button1.enabled = Qt.binding(() => LMCConstants.settingsManagerSettingChanged)
+    }
+    onButton2Changed: {
+        if (button2 === null)
+            return
+        const b1 = button1
+        button2.text = qsTranslate("settingsmanager", "Revert changes")
+        button2.enabled = Qt.binding(() => b1 !== null ? b1.enabled : LMCConstants.settingsManagerSettingChanged)
+    }
+    onButton3Changed: {
+        if (button3 === null)
+            return
+        button3.text = button3.genericStringClose
+        button3.fontWeight = LMCLook.fontWeightNormal
+    }
+    // moving to the other frame re-creates the manager: not while edits are pending
+    onPopInOutButtonChanged: {
+        const b = popInOutButton
+        if (b !== null)
+            b.enabled = Qt.binding(() => b.visible && !LMCConstants.settingsManagerSettingChanged)
+    }
+
+    function button1Action() { LMCNotify.settingsmanagerSendCommand("applychanges", []) }
+    function button2Action() { LMCNotify.settingsmanagerSendCommand("loadcurrent", []) }
+    function button3Action() { hide() }
+
+    function showing() {
+        LMCNotify.resetActiveFocus()
+        LMCNotify.settingsmanagerSendCommand("loadcurrent", [])
+        LMCConstants.modalSettingsManagerOpen = true
+        return true
+    }
+
+    function hiding() {
+        if (LMCConstants.settingsManagerSettingChanged) {
+            confirmUnsaved.cat = "-"
+            confirmUnsaved.opacity = 1
+            return false
+        }
+        filetypesToggleCategory.hide()
+        filetypesTogglePlugins.hide()
+        confirmUnsaved.opacity = 0
+        if (maintabbar.confirmation.visible)
+            maintabbar.confirmation.cancelDialog()
+        LMCConstants.modalSettingsManagerOpen = false
+        return true
+    }
+
+    // The page of the open category's current page; an id without a row keeps the shown page.
+    function selectPage() {
+        const i = maintabbar.currentIndex
+        const ids = maintabbar.currentComponents
+        if (i < 0 || i >= ids.length)
+            return
+        const row = pageTable.find(r => r[0] === i && r[1] === ids[i])
+        if (row === undefined)
+            return
+        const comp = pageComponents[row[2]]
+        if (comp === undefined || comp === settings_loader.sourceComponent)
+            return
+        settings_loader.sourceComponent = comp
+        flickable.contentY = 0
+        filetypesToggleCategory.hide()
+        filetypesTogglePlugins.hide()
+    }
+
+    function forceClose() {
+        if (confirmUnsaved.visible)
+            confirmUnsaved.cancelDialog()
+        if (maintabbar.confirmation.visible)
+            maintabbar.confirmation.cancelDialog()
+        // the staged edits are not written; the next showing reloads the stored values
+        if (LMCConstants.settingsManagerSettingChanged)
+            LMCConstants.settingsManagerSettingChanged = false
+        hide()
+    }
+
+    function _fullyShown(o) {
+        return o.opacity === 1
+    }
+
+    function handleKey(key, modifiers) {
+        if (detectNew !== null && detectNew.visible)
+            return
+        const mods = Number(modifiers)
+        const tabConfirm = maintabbar.confirmation
+        const asking = _fullyShown(confirmUnsaved) || _fullyShown(tabConfirm)
+        if (key === Qt.Key_Escape) {
+            if (confirmUnsaved.visible)
+                confirmUnsaved.cancelDialog()
+            else if (tabConfirm.visible)
+                tabConfirm.cancelDialog()
+            else if (filetypesToggleCategory.visible)
+                filetypesToggleCategory.hide()
+            else if (filetypesTogglePlugins.visible)
+                filetypesTogglePlugins.hide()
+            else
+                hide()
+        } else if (key === Qt.Key_S && mods === Qt.ControlModifier) {
+            if (!asking)
+                LMCNotify.settingsmanagerSendCommand("applychanges", [])
+        } else if (key === Qt.Key_Enter || key === Qt.Key_Return) {
+            if (confirmUnsaved.visible)
+                confirmUnsaved.acceptDialog()
+            else if (tabConfirm.visible)
+                tabConfirm.acceptDialog()
+        } else if (key === Qt.Key_R && mods === Qt.ControlModifier) {
+            if (!asking)
+                LMCNotify.settingsmanagerSendCommand("loadcurrent", [])
+        } else if ((key === Qt.Key_Tab && mods === Qt.ControlModifier) || (key === Qt.Key_Down && mods === Qt.AltModifier)) {
+            maintabbar.gotoSubCategory(1)
+        } else if (((key === Qt.Key_Backtab || key === Qt.Key_Tab) && mods === (Qt.ControlModifier | Qt.ShiftModifier))
+                   || (key === Qt.Key_Up && mods === Qt.AltModifier)) {
+            maintabbar.gotoSubCategory(-1)
+        } else if (key === Qt.Key_Down && mods === Qt.ControlModifier) {
+            maintabbar.gotoMainCategory(1)
+        } else if (key === Qt.Key_Up && mods === Qt.ControlModifier) {
+            maintabbar.gotoMainCategory(-1)
+        }
+    }
+
+    Component.onCompleted: {
+        filetypesTogglePlugins.model = LMCImageHandler.getPluginNames()
+        selectPage()
+    }
+
+    Connections {
+        target: LMCNotify
+        function onLoaderPassOn(what, param) {
+            // a hidden manager acts on nothing
+            if (!LMCConstants.modalSettingsManagerOpen)
+                return
+            if (what === "forceCloseEverything")
+                manager_top.forceClose()
+            else if (what === "keyEvent" && param !== undefined && param.length > 1)
+                manager_top.handleKey(param[0], param[1])
+        }
+        function onSettingsmanagerSendCommand(what, args) {
+            if (what === "filetypesToggleCategories")
+                filetypesToggleCategory.show()
+            else if (what === "filetypesTogglePlugins")
+                filetypesTogglePlugins.show()
+        }
+    }
+
+    Connections {
+        target: maintabbar
+        function onCurrentIndexChanged() { manager_top.selectPage() }
+        function onCurrentComponentsChanged() { manager_top.selectPage() }
+    }
+
+    Connections {
+        target: confirmUnsaved
+        function onHideSettingsManager() { manager_top.hide() }
+    }
+
+    Component {
+        id: page_imageviewlook
+        LMSettingsImageViewLook {}
+    }
+
+    bottomLeftContent: [
+        Row {
+            y: ((manager_top.bottomLeft !== null ? manager_top.bottomLeft.height : 50) - height) / 2
+            spacing: 10
+
+            Item {
+                width: 1
+                height: 1
+            }
+
+            LMCheckBox {
+                id: autosave
+                text: qsTranslate("settingsmanager", "auto-save")
+                font.pointSize: LMCLook.fontSizeS
+                checked: LMCSettings.generalAutoSaveSettings
+                onToggled: {
+                    LMCSettings.generalAutoSaveSettings = checked
+                    checked = Qt.binding(() => LMCSettings.generalAutoSaveSettings)
+                }
+            }
+
+            LMCheckBox {
+                id: compact
+                text: qsTranslate("settingsmanager", "compact")
+                font.pointSize: LMCLook.fontSizeS
+                checked: LMCSettings.generalCompactSettings
+                onToggled: {
+                    LMCSettings.generalCompactSettings = checked
+                    checked = Qt.binding(() => LMCSettings.generalCompactSettings)
+                }
+            }
+        }
+    ]
+
+    content: [
+        Row {
+            id: splitrow
+            width: manager_top.width
+            height: manager_top.availableHeight
+
+            LMSettingsTabs {
+                id: maintabbar
+                width: manager_top.tabColumnWidth
+                height: splitrow.height
+                listedPages: manager_top.listedPages
+            }
+
+            Rectangle {
+                width: 1
+                height: splitrow.height
+                color: palette.text
+                opacity: 0.2
+            }
+
+            Flickable {
+                id: flickable
+                y: 10
+                width: manager_top.width - manager_top.tabColumnWidth - 2
+                height: splitrow.height - 10
+                contentHeight: settings_loader.height
+                clip: true
+                interactive: maintabbar.makeFlickableInteractive
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: LMVerticalScrollBar {}
+
+                Loader {
+                    id: settings_loader
+                    x: 10
+                    width: flickable.width - 20
+                }
+            }
+        },
+
+        LMScrollManager {
+            flickable: flickable
+        },
+
+        LMSettingsConfirmUnsaved {
+            id: confirmUnsaved
+        },
+
+        LMSettingFiletypesToggle {
+            id: filetypesToggleCategory
+            title: qsTranslate("settingsmanager", "Toggle a category")
+            what: "categories"
+            model: [qsTranslate("settingsmanager", "images"), qsTranslate("settingsmanager", "archives"),
+                    qsTranslate("settingsmanager", "documents"), qsTranslate("settingsmanager", "videos")]
+        },
+
+        LMSettingFiletypesToggle {
+            id: filetypesTogglePlugins
+            title: qsTranslate("settingsmanager", "Toggle a plugin")
+            what: "plugins"
+        }
+    ]
+
+    Binding {
+        target: settings_loader.item
+        when: settings_loader.item !== null
+        property: "availableHeight"
+        value: flickable.height
+    }
+}
