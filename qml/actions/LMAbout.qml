@@ -13,7 +13,8 @@ LMTemplate {
     implicitHeight: 640
 
     readonly property string websiteUrl: "https://lumento.org"
-    readonly property string licenseUrl: "https://lumento.org/license.txt"
+    // the addresses the start-up wizard uses
+    readonly property string licenseUrl: "https://www.gnu.org/licenses/old-licenses/gpl-2.0.html#SEC1"
     readonly property string contactAddress: "contact@lumento.org"
 
     // the configuration window, once the version was clicked
@@ -85,8 +86,13 @@ LMTemplate {
         }
     }
 
-    // buttons that announce their tool tips also show them in a window of its own
-    LMToolTipDisplay {}
+    // Buttons announce their tool tips to the main window's display: in a window of
+    // its own the pop-up shows them itself.
+    Loader {
+        active: LMGlobalItems.toplevelItem === null
+                || about_top.Window.window !== LMGlobalItems.toplevelItem.Window.window
+        sourceComponent: Component { LMToolTipDisplay {} }
+    }
 
     content: [
         Flickable {
@@ -131,7 +137,7 @@ LMTemplate {
                 LMAboutLink {
                     x: (parent.width - width) / 2
                     label: qsTranslate("about", "License:")
-                    value: about_top.licenseUrl
+                    value: "GPLv2"
                     tooltip: qsTranslate("about", "Open license in browser")
                     onActivated: Qt.openUrlExternally(about_top.licenseUrl)
                 }

@@ -585,7 +585,14 @@ void LMCFileFolderModel::removeAllUserFilter() {
     Q_EMIT fileSizeFilterChanged();
     Q_EMIT ratingsFilterChanged();
     updateFilterCurrentlyActive();
-    setFileInFolderMainView(m_currentFile);
+    // The whole folder is listed again, around the file shown, or around the file asked
+    // for when the filter left none. Moving to a file of the same folder lists nothing.
+    const QString keep = m_currentFile.isEmpty() ? m_fileInFolderMainView : m_currentFile;
+    if(keep != m_fileInFolderMainView) {
+        m_fileInFolderMainView = keep;
+        Q_EMIT fileInFolderMainViewChanged();
+    }
+    startReloadTimers();
 }
 
 void LMCFileFolderModel::resetModel() {
