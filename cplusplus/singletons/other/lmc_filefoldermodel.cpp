@@ -807,8 +807,11 @@ void LMCFileFolderModel::loadNextMatchOfSearch(QString search) {
         Q_EMIT hub.showNotificationMessage(QStringLiteral("Nothing to search"), QStringLiteral("No search term to search for yet."));
         return;
     }
-    const QString s = search.toLower();
-    auto matches = [this, &s](int i) { return QFileInfo(m_entriesMainView.at(i)).fileName().toLower().contains(s); };
+    // the name alone, compared in place: a search runs over every entry of large folders
+    auto matches = [this, &search](int i) {
+        const QString &path = m_entriesMainView.at(i);
+        return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1).contains(search, Qt::CaseInsensitive);
+    };
     const int n = int(m_entriesMainView.size());
     for(int i = m_currentIndex + 1; i < n; ++i) {
         if(matches(i)) {
