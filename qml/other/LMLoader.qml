@@ -24,7 +24,11 @@ Item {
                                              "FileDelete": loader_filedelete,
                                              "FileCopy": loader_filecopy,
                                              "FileMove": loader_filemove,
-                                             "EnterZoom": loader_enterzoom })
+                                             "EnterZoom": loader_enterzoom,
+                                             "Filter": loader_filter,
+                                             "Find": loader_find,
+                                             "About": loader_about,
+                                             "ChromecastManager": loader_chromecastmanager })
 
     // Names whose loader lives elsewhere and listens to loaderShow itself.
     readonly property var answeredElsewhere: [
@@ -162,6 +166,90 @@ Item {
 
     LMLoaderSettingsManager {
         id: loader_settingsmanager
+    }
+
+    LMLoaderPopupFrame {
+        id: loader_filter
+        // the element in its frame, once created
+        property Item popup: null
+        popoutSetting: LMCSettings.interfacePopoutFilter
+        forcePopout: LMCWindowGeometry.filterForcePopout
+        popoutGeometry: LMCWindowGeometry.filterGeometry
+        popoutMaximized: LMCWindowGeometry.filterMaximized
+        onPopoutRectUpdated: (r) => LMCWindowGeometry.filterGeometry = r
+        onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.filterMaximized = m
+        element: Component {
+            LMFilter {
+                id: filter
+                Component.onCompleted: {
+                    loader_filter.popup = filter
+                    loader_filter.adopt(filter)
+                }
+            }
+        }
+    }
+
+    LMLoaderPopupFrame {
+        id: loader_find
+        // the element in its frame, once created
+        property Item popup: null
+        popoutSetting: LMCSettings.interfacePopoutFind
+        forcePopout: LMCWindowGeometry.findForcePopout
+        popoutGeometry: LMCWindowGeometry.findGeometry
+        popoutMaximized: LMCWindowGeometry.findMaximized
+        onPopoutRectUpdated: (r) => LMCWindowGeometry.findGeometry = r
+        onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.findMaximized = m
+        element: Component {
+            LMFind {
+                id: find
+                Component.onCompleted: {
+                    loader_find.popup = find
+                    loader_find.adopt(find)
+                }
+            }
+        }
+    }
+
+    LMLoaderPopupFrame {
+        id: loader_about
+        // the element in its frame, once created
+        property Item popup: null
+        popoutSetting: LMCSettings.interfacePopoutAbout
+        forcePopout: LMCWindowGeometry.aboutForcePopout
+        popoutGeometry: LMCWindowGeometry.aboutGeometry
+        popoutMaximized: LMCWindowGeometry.aboutMaximized
+        onPopoutRectUpdated: (r) => LMCWindowGeometry.aboutGeometry = r
+        onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.aboutMaximized = m
+        element: Component {
+            LMAbout {
+                id: about
+                Component.onCompleted: {
+                    loader_about.popup = about
+                    loader_about.adopt(about)
+                }
+            }
+        }
+    }
+
+    LMLoaderPopupFrame {
+        id: loader_chromecastmanager
+        // the element in its frame, once created
+        property Item popup: null
+        popoutSetting: LMCSettings.interfacePopoutChromecast
+        forcePopout: LMCWindowGeometry.chromecastmanagerForcePopout
+        popoutGeometry: LMCWindowGeometry.chromecastmanagerGeometry
+        popoutMaximized: LMCWindowGeometry.chromecastmanagerMaximized
+        onPopoutRectUpdated: (r) => LMCWindowGeometry.chromecastmanagerGeometry = r
+        onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.chromecastmanagerMaximized = m
+        element: Component {
+            LMChromeCastManager {
+                id: chromecastmanager
+                Component.onCompleted: {
+                    loader_chromecastmanager.popup = chromecastmanager
+                    loader_chromecastmanager.adopt(chromecastmanager)
+                }
+            }
+        }
     }
 
     LMLoaderSlideshowHandler {

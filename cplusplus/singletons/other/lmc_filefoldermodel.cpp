@@ -585,7 +585,14 @@ void LMCFileFolderModel::removeAllUserFilter() {
     Q_EMIT fileSizeFilterChanged();
     Q_EMIT ratingsFilterChanged();
     updateFilterCurrentlyActive();
-    setFileInFolderMainView(m_currentFile);
+    // The whole folder is listed again, around the file shown, or around the file asked
+    // for when the filter left none. Moving to a file of the same folder lists nothing.
+    const QString keep = m_currentFile.isEmpty() ? m_fileInFolderMainView : m_currentFile;
+    if(keep != m_fileInFolderMainView) {
+        m_fileInFolderMainView = keep;
+        Q_EMIT fileInFolderMainViewChanged();
+    }
+    startReloadTimers();
 }
 
 void LMCFileFolderModel::resetModel() {
@@ -800,8 +807,11 @@ void LMCFileFolderModel::loadNextMatchOfSearch(QString search) {
         Q_EMIT hub.showNotificationMessage(QStringLiteral("Nothing to search"), QStringLiteral("No search term to search for yet."));
         return;
     }
-    const QString s = search.toLower();
-    auto matches = [this, &s](int i) { return QFileInfo(m_entriesMainView.at(i)).fileName().toLower().contains(s); };
+    // the name alone, compared in place: a search runs over every entry of large folders
+    auto matches = [this, &search](int i) {
+        const QString &path = m_entriesMainView.at(i);
+        return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1).contains(search, Qt::CaseInsensitive);
+    };
     const int n = int(m_entriesMainView.size());
     for(int i = m_currentIndex + 1; i < n; ++i) {
         if(matches(i)) {

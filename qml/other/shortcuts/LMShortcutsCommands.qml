@@ -17,6 +17,9 @@ QtObject {
     // where "__onlineHelp" leads
     property url onlineHelpUrl: "https://lumento.org/support"
 
+    // the build's casting switch; tests turn it on
+    property bool castingEnabled: LMCScriptsConfig.isChromecastEnabled()
+
     // The pop-up hub, asked whether an element exists before it is requested.
     property var hub: LMGlobalItems.loaderHub
 
@@ -45,7 +48,14 @@ QtObject {
             break
         case "__filterImages": return show("Filter")
         case "__tagFaces": LMCNotify.loaderPassOn("tagFaces", []); break
-        case "__chromecast": return show("ChromecastManager")
+        case "__chromecast":
+            // no manager whose discovery would start a process every 5 s for nothing
+            if(!castingEnabled) {
+                notify(qsTranslate("unavailable", "Feature unavailable"),
+                       qsTranslate("unavailable", "Streaming is not supported by this build of Lumento."))
+                return false
+            }
+            return show("ChromecastManager")
         case "__logging": return show("Logging")
         case "__advancedSort":
             if(haveCurrentImage())

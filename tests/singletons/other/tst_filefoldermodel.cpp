@@ -382,9 +382,27 @@ private Q_SLOTS:
         QVERIFY(m.getFilterCurrentlyActive());
         QVERIFY(m.isUserFilterSet());
         QSignalSpy ratings(&m, &LMCFileFolderModel::ratingsFilterChanged);
+        QSignalSpy relisted(&m, &LMCFileFolderModel::newDataLoadedMainView);
         m.removeAllUserFilter();
         QCOMPARE(ratings.count(), 1);
         QVERIFY(!m.getFilterCurrentlyActive());
+        // the folder comes back although no file was left to show
+        QVERIFY(relisted.wait(5000));
+        QCOMPARE(m.getCountMainView(), 6);
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("index/f2.jpg"));
+
+        // a filter that leaves some, a step inside it: all six again, on the file shown
+        m.setNameFilters({"jpg"});
+        m.setFilenameFilters({"f3", "f4"});
+        reload(m);
+        QCOMPARE(m.getCountMainView(), 2);
+        m.setCurrentIndex(1);
+        QTRY_COMPARE(m.getCurrentFile(), m_tmp.filePath("index/f4.jpg"));
+        relisted.clear();
+        m.removeAllUserFilter();
+        QVERIFY(relisted.wait(5000));
+        QCOMPARE(m.getCountMainView(), 6);
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("index/f4.jpg"));
     }
 
     void sortChangeAndMirrorRequest() {

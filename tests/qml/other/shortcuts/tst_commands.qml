@@ -63,7 +63,6 @@ Item {
                 ["__slideshow", N, "loaderShow", ["SlideshowSetup"]],
                 ["__filterImages", N, "loaderShow", ["Filter"]],
                 ["__tagFaces", N, "loaderPassOn", ["tagFaces", []]],
-                ["__chromecast", N, "loaderShow", ["ChromecastManager"]],
                 ["__logging", N, "loaderShow", ["Logging"]],
                 ["__advancedSort", N, "loaderShow", ["AdvancedSort"]],
                 ["__find", N, "loaderShow", ["Find"]],
@@ -154,6 +153,8 @@ Item {
                 { tag: "__undoTrash", title: "Trash", text: "Nothing to restore", shown: [] },
                 // no photo-sphere viewer in this build
                 { tag: "__enterPhotoSphere", title: "Feature unavailable", text: "Photo spheres are not supported by this build of Lumento.", shown: [] },
+                // casting is switched off in this build: no manager, no discovery
+                { tag: "__chromecast", title: "Feature unavailable", text: "Streaming is not supported by this build of Lumento.", shown: [] },
             ]
         }
 
@@ -167,6 +168,16 @@ Item {
                 shown.push(shows.signalArguments[i][0])
             compare(shown, data.shown)
             compare(LMCFileFolderModel.countMainView, 2, "the list keeps the file")
+        }
+
+        // with the switch on, the manager is requested
+        function test_castingSwitchedOn() {
+            commands.castingEnabled = true
+            verify(commands.run("__chromecast", pos, delta))
+            commands.castingEnabled = false
+            compare(notes.count, 0)
+            compare(shows.count, 1)
+            compare(shows.signalArguments[0][0], "ChromecastManager")
         }
 
         // the search climbs one level only, so it stays inside the fixture

@@ -1,0 +1,92 @@
+import QtQuick
+import QtTest
+import Lumento
+
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    Component { id: hubComp; LMLoader {} }
+
+    TestCase {
+        name: "About"
+        when: windowShown
+
+        property var hub: null
+        property var p: null
+
+        function init() {
+            LMCSettings.generalDisableAllAnimations = true
+            LMCSettings.interfacePopoutAbout = false
+            LMCWindowGeometry.aboutForcePopout = false
+            LMCConstants.availableWidth = 1000
+            LMCConstants.availableHeight = 700
+            hub = createTemporaryObject(hubComp, root)
+            LMCNotify.loaderShow("About")
+            p = hub.elementLoaders["About"].popup
+        }
+
+        function cleanup() {
+            if (p !== null && p.configWindow !== null)
+                p.configWindow.hide()
+            LMCConstants.modalAboutOpen = false
+        }
+
+        function isOpen() { return LMCConstants.modalAboutOpen }
+        function key(k) { LMCNotify.loaderPassOn("keyEvent", [k, 0]) }
+
+        function test_content() {
+            verify(isOpen())
+            compare(p.title, "About Lumento")
+            compare(p.versionButton.text, "Lumento v" + LMCScriptsConfig.getVersion())
+            // the modern variant has no extra Close button
+            verify(!p.closeButton.visible)
+            // Enter does nothing here
+            key(Qt.Key_Return)
+            verify(isOpen())
+        }
+
+        // the configuration window goes first, the pop-up second
+        function test_escapeOrder() {
+            p.versionButton.clicked()
+            verify(p.configShown)
+            compare(p.configWindow.width, 600)
+            compare(p.configWindow.height, 400)
+            key(Qt.Key_Escape)
+            verify(!p.configShown)
+            verify(isOpen())
+            key(Qt.Key_Escape)
+            verify(!isOpen())
+        }
+
+        function test_forceCloseEverything() {
+            p.versionButton.clicked()
+            verify(p.configShown)
+            LMCNotify.loaderPassOn("forceCloseEverything", [])
+            verify(!p.configShown)
+            verify(!isOpen())
+        }
+
+        // one window, shown again with the same overview
+        function test_secondClickReusesWindow() {
+            p.versionButton.clicked()
+            const first = p.configWindow
+            first.closeButton.clicked()
+            verify(!p.configShown)
+            p.versionButton.clicked()
+            verify(p.configShown)
+            verify(p.configWindow === first)
+        }
+
+        function test_copyIsPlainText() {
+            p.versionButton.clicked()
+            const html = p.configWindow.configText
+            verify(html.indexOf("<b>") !== -1 || html.indexOf("<br>") !== -1, "the overview is markup")
+            p.configWindow.copyButton.clicked()
+            const copied = LMCScriptsClipboard.getTextFromClipboard()
+            verify(copied.length > 0)
+            verify(copied.indexOf("<b>") === -1 && copied.indexOf("<br>") === -1, copied)
+        }
+    }
+}
