@@ -37,6 +37,8 @@ Flickable {
     property var columnSlotHeights: ({})
     // tiles alive in all columns
     property int tilesAlive: 0
+    // a layout is yet to come: sizes on their way, or columns made anew
+    readonly property bool layoutPending: _sizesPending || callSetup.running || waitForListviewsReady.running
 
     // Height over width of every entry's picture, -1 where a square is drawn: folders,
     // unreadable sizes. Sizes that a delivered thumbnail corrects are kept by path.
@@ -287,6 +289,11 @@ Flickable {
     }
 
     function setupData() {
+        // no column: nothing to lay out until the view is wide enough for one
+        if (numColumns === 0) {
+            _clearLayout(false)
+            return
+        }
         if (!listviewsReady) {
             waitForListviewsReady.restart()
             return
@@ -362,6 +369,10 @@ Flickable {
         if (c === undefined || columnIndices[c] === undefined)
             return
         const path = LMCFileFolderModel.entriesFileDialog[index]
+        // a thumbnail's sides are whole pixels: within a pixel it says what was read
+        const read = index < _ratios.length ? _ratios[index] : -1
+        if (read > 0 && _deliveredRatios[path] === undefined && (Math.abs(h - w * read) <= 1 || Math.abs(w - h / read) <= 1))
+            return
         const before = slotHeight(index)
         const ratios = _deliveredRatios
         ratios[path] = h / w

@@ -78,10 +78,12 @@ Rectangle {
     }
 
     // a delivered picture of other proportions than laid out
-    onFilethumbStatusChanged: {
+    function _reportSize() {
         if (filethumbStatus === Image.Ready && filethumbVisible && view !== null)
             view.deliveredSize(modelData, filethumbSourceSize.width, filethumbSourceSize.height)
     }
+    onFilethumbStatusChanged: _reportSize()
+    onFilethumbSourceSizeChanged: _reportSize()
 
     Item {
         id: dragHandle

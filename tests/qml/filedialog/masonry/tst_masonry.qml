@@ -94,7 +94,7 @@ Item {
         function laidOut() {
             tryVerify(() => view.layoutHost.item !== null && view.layoutHost.item.model === LMCFileFolderModel.countAllFileDialog)
             const m = view.layoutHost.item
-            tryVerify(() => m.numColumns === 0 || m._entryColumn.length === LMCFileFolderModel.countAllFileDialog, 5000)
+            tryVerify(() => !m.layoutPending && (m.numColumns === 0 || m._entryColumn.length === LMCFileFolderModel.countAllFileDialog), 5000)
             return m
         }
 
@@ -170,6 +170,20 @@ Item {
             tryVerify(() => c.filethumbStatus === Image.Ready, 5000)
             wait(50)
             compare(JSON.stringify(m.columnHeights), JSON.stringify([200, 350]), "a thumbnail at its laid-out proportions moves nothing")
+        }
+
+        // a picture delivered at other proportions than read (a turned photo) moves the
+        // rest of its column, and only that column
+        function test_deliveredSizeMovesItsColumn() {
+            LMCSettings.thumbnailsSize = 10
+            const m = load("ex", 200)
+            tryVerify(() => tileOf(m, 1) !== null && tileOf(m, 1).filethumbStatus === Image.Ready, 5000)
+            m.deliveredSize(1, 100, 100)
+            compare(JSON.stringify(m.columnOffsets), JSON.stringify({ "0": [0, 100], "1": [0, 100] }))
+            compare(JSON.stringify(m.columnHeights), JSON.stringify([200, 400]))
+            tryCompare(tileOf(m, 1), "height", 100)
+            compare(tileOf(m, 2).y, 100)
+            compare(m.contentHeight, 400)
         }
 
         function test_threeFoldersThenColumnZero() {
