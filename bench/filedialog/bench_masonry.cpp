@@ -220,20 +220,22 @@ int main(int argc, char **argv) {
                     first.elapsed(), stalls.take(), entriesOf(layout).size());
         spin(500);
 
-        // wheel from end to end, 60 events a second
+        // wheel towards the end, 60 events a second, for at most 20 s
         size_t most = 0;
         stalls.take();
         frames.start();
         const QPointF at(640, 400);
         int events = 0;
-        while(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 0.5 && events < 20000) {
+        while(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 0.5 && events < 1200) {
             QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(window, &ev);
             ++events;
             spin(16);
             most = std::max(most, entriesOf(layout).size());
         }
-        frames.print(layoutName + QStringLiteral(" wheel from end to end (%1 events)").arg(events));
+        frames.print(layoutName + QStringLiteral(" wheel (%1 events, reached %2 of %3 px)").arg(events)
+                                      .arg(layout->property("contentY").toDouble(), 0, 'f', 0)
+                                      .arg(layout->property("contentHeight").toDouble() - layout->height(), 0, 'f', 0));
         std::printf("%s wheel: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
 
         // the window narrowed and widened again, a step a frame

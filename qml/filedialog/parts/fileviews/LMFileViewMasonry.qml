@@ -266,6 +266,9 @@ Flickable {
         contentYAni.stop()
         contentY = _restoreScroll ? cacheContentY : 0
         _syncWindows()
+        // a folder met anew shows its current entry (the folder just left, going up)
+        if (!_restoreScroll)
+            ensureCurrentItemIsVisible()
     }
 
     // the height a slot is drawn with: the picture's proportions while thumbnails
