@@ -32,6 +32,8 @@ Rectangle {
     readonly property int folderthumbCurNum: folderloader.item !== null ? folderloader.item.curnum : 0
     property string dragImageSource: ""
     property string dragUris: ""
+    // a loaded thumbnail stays loaded, wherever the view scrolls
+    property bool _thumbKept: false
 
     readonly property real p: LMCSettings.filedialogElementPadding
     readonly property real w: width
@@ -79,6 +81,8 @@ Rectangle {
 
     // a delivered picture of other proportions than laid out
     function _reportSize() {
+        if (filethumbStatus === Image.Ready)
+            _thumbKept = true
         if (filethumbStatus === Image.Ready && filethumbVisible && view !== null)
             view.deliveredSize(modelData, filethumbSourceSize.width, filethumbSourceSize.height)
     }
@@ -116,7 +120,7 @@ Rectangle {
         height: deleg.h - 2 * deleg.p
         asynchronous: true
         active: !deleg.isFolder && deleg.view !== null
-                && (deleg.view.contentY + deleg.h > deleg.offsetY - deleg.view.height || deleg.filethumbStatus === Image.Ready)
+                && (deleg.view.contentY + deleg.h > deleg.offsetY - deleg.view.height || deleg._thumbKept)
         sourceComponent: Component {
             LMFileThumb {
                 clip: true
