@@ -18,23 +18,23 @@ QList<QSize> LMCThumbnailSizes::uprightSizes(const QStringList &paths, const std
     return out;
 }
 
-LMCThumbnailSizesQML::LMCThumbnailSizesQML(QObject *parent) : QObject(parent), m_latest(std::make_shared<std::atomic<int>>(0)) {
+LMCImageSizePassQML::LMCImageSizePassQML(QObject *parent) : QObject(parent), m_latest(std::make_shared<std::atomic<int>>(0)) {
     // made here, on the GUI thread, before the worker asks for them
     LMCImageHandler::get();
     LMCSettingsCPP::get();
     m_pool.setMaxThreadCount(1);
 }
 
-LMCThumbnailSizesQML::~LMCThumbnailSizesQML() {
+LMCImageSizePassQML::~LMCImageSizePassQML() {
     // a running pass stops at its next file
     m_latest->fetch_add(1);
     m_pool.waitForDone();
 }
 
-int LMCThumbnailSizesQML::request(const QStringList &paths) {
+int LMCImageSizePassQML::request(const QStringList &paths) {
     const int ticket = m_latest->fetch_add(1) + 1;
     std::shared_ptr<std::atomic<int>> latest = m_latest;
-    QPointer<LMCThumbnailSizesQML> self(this);
+    QPointer<LMCImageSizePassQML> self(this);
     m_pool.start([paths, ticket, latest, self]() {
         const QList<QSize> sizes = LMCThumbnailSizes::uprightSizes(paths, [&]() { return latest->load() != ticket; });
         if(latest->load() != ticket)

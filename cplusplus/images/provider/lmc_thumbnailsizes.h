@@ -23,16 +23,17 @@ public:
 
 // The size pass for QML, on a thread of its own: request() answers at once with a
 // ticket; sizesReady() follows on the GUI thread with that ticket. A newer request
-// ends an older one that is still running, which then answers nothing.
-class LMCThumbnailSizesQML : public QObject {
+// ends an older one of the same object that is still running, which then answers
+// nothing. Each user makes one of its own (the file dialog's masonry does), so
+// one user's request never ends another's.
+class LMCImageSizePassQML : public QObject {
 
     Q_OBJECT
-    QML_NAMED_ELEMENT(LMCThumbnailSizes)
-    QML_SINGLETON
+    QML_NAMED_ELEMENT(LMCImageSizePass)
 
 public:
-    explicit LMCThumbnailSizesQML(QObject *parent = nullptr);
-    ~LMCThumbnailSizesQML() override;
+    explicit LMCImageSizePassQML(QObject *parent = nullptr);
+    ~LMCImageSizePassQML() override;
 
     Q_INVOKABLE int request(const QStringList &paths);
 
@@ -43,4 +44,15 @@ Q_SIGNALS:
 private:
     QThreadPool m_pool;
     std::shared_ptr<std::atomic<int>> m_latest;
+};
+
+// The thumbnail strip's pass, one for the whole program.
+class LMCThumbnailSizesQML : public LMCImageSizePassQML {
+
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LMCThumbnailSizes)
+    QML_SINGLETON
+
+public:
+    explicit LMCThumbnailSizesQML(QObject *parent = nullptr) : LMCImageSizePassQML(parent) {}
 };

@@ -2,9 +2,9 @@ import QtQuick
 import Lumento
 import "../../other/LMCommonFunctions.js" as LMF
 
-// The entries of the folder the file dialog shows, through the grid or the list. It
-// owns the current entry, the selection rules, the cut marks, opening on click and
-// Enter, the keys with type-ahead, the entry menu and the file operations.
+// The entries of the folder the file dialog shows, through the grid, the list or the
+// masonry. It owns the current entry, the selection rules, the cut marks, opening on
+// click and Enter, the keys with type-ahead, the entry menu and the file operations.
 //
 // What outlives one listing is kept as paths (remembered selections, the paths a
 // cut took): indices name other files once the folder changes or a download lands.
@@ -154,8 +154,8 @@ Item {
         signal goUpSomeRows()
         signal goDownSomeRows()
 
-        // the masonry comes later; until then it shows the list
-        sourceComponent: LMCSettings.filedialogLayout === "grid" ? gridComponent : listComponent
+        sourceComponent: LMCSettings.filedialogLayout === "grid" ? gridComponent
+                         : (LMCSettings.filedialogLayout === "masonry" ? masonryComponent : listComponent)
 
         Component.onCompleted: view_top.setupNewData()
         // a layout switched to shows the current entry the view already has
@@ -193,6 +193,23 @@ Item {
                 function onGoDownARow() { list.goDownARow() }
                 function onGoUpSomeRows() { list.goUpSomeRows() }
                 function onGoDownSomeRows() { list.goDownSomeRows() }
+            }
+        }
+    }
+
+    Component {
+        id: masonryComponent
+        LMFileViewMasonry {
+            id: masonry
+            model: Math.max(0, Math.min(100000000, fileview.fvModel))
+            onCurrentIndexChanged: fileview.currentIndex = currentIndex
+            Connections {
+                target: fileview
+                function onSetCurrentIndex(idx) { masonry.currentIndex = idx }
+                function onGoUpARow() { masonry.goUpARow() }
+                function onGoDownARow() { masonry.goDownARow() }
+                function onGoUpSomeRows() { masonry.goUpSomeRows() }
+                function onGoDownSomeRows() { masonry.goDownSomeRows() }
             }
         }
     }

@@ -699,10 +699,22 @@ private Q_SLOTS:
         QCOMPARE(sliceOf(after.image()), QString("wide"));
     }
 
-    // the folder comes percent-encoded, like the path of every provider URL
+    // The folder comes percent-encoded, like the path of every provider URL, and is
+    // decoded once: a look-alike folder that a second decoding would name is not asked.
+    void folderNamedWithEscapes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lookalike");
+        QTest::newRow("percent, hash and an escape") << "odd 100% #1 a%20b" << "odd 100% #1 a b";
+        QTest::newRow("an escape of a letter") << "b%41c" << "bAc";
+        QTest::newRow("a lone percent") << "100%" << "";
+    }
     void folderNamedWithEscapes() {
-        const QString folder = m_files + "/odd 100% #1 a%20b";
-        fixture("odd 100% #1 a%20b/c.png", {300, 300});
+        QFETCH(QString, name);
+        QFETCH(QString, lookalike);
+        fixture(name + "/c.png", {300, 300});
+        if(!lookalike.isEmpty())
+            fixture(lookalike + "/c.png", {300, 100});
+        const QString folder = m_files + "/" + name;
         Request r(*m_folder, QString::fromLatin1(folder.toUtf8().toPercentEncoding()) + ":://::1");
         QVERIFY(r.waitFinished());
         QCOMPARE(sliceOf(r.image()), QString("square"));

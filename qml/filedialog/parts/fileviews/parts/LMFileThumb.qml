@@ -19,23 +19,20 @@ Image {
     readonly property bool _shown: !isFolder && LMCSettings.filedialogThumbnails && !onNetwork
                                    && LMGlobalItems.filedialogFileview !== null
                                    && !LMGlobalItems.filedialogFileview.currentFolderExcluded
-    readonly property string _jasper: "j2k jp2 jpx jpc jpeg2000 icns"
+    // Suffixes whose thumbnails come from the full-image provider, for builds whose
+    // JPEG 2000 decoding crashes on thumbnails; read once, empty while the switch is off.
+    readonly property var useFullImageProvider: LMCScriptsConfig.isJasperWorkaroundsEnabled()
+                                                ? ["j2k", "jp2", "jpx", "jpc", "jpeg2000", "icns"] : []
     readonly property string sourceString: {
         if (!_shown || currentPath === "")
             return ""
         const suffix = LMCScriptsFilesPaths.getSuffixLowerCase(currentPath)
-        const provider = suffix !== "" && _jasper.split(" ").indexOf(suffix) > -1 && LMCScriptsConfig.isJasperWorkaroundsEnabled()
-                         ? "image://full/" : "image://thumb/"
+        const provider = useFullImageProvider.indexOf(suffix) > -1 ? "image://full/" : "image://thumb/"
         return provider + LMCScriptsFilesPaths.toPercentEncoding(currentPath)
     }
 
-    // the size the picture is asked for: the item's own at creation, before the
-    // first request, and again once the item has stopped changing its size
-    property size requestSize: Qt.size(width, height)
-
     visible: _shown
     source: sourceString
-    sourceSize: dontSetSourceSize ? Qt.size(0, 0) : requestSize
     asynchronous: true
     cache: false
     smooth: true
@@ -48,27 +45,31 @@ Image {
         NumberAnimation { duration: 200 }
     }
 
-    // the size is asked for once the item has stopped changing its size
+    // The size is assigned, never bound: at completion, and once the item has kept
+    // its size for a second, so a resize asks for one picture, not one per step.
+    // Unset, the picture keeps the size the provider delivers.
     Timer {
-        id: setSize
+        id: updateSizeDelay
         interval: 1000
-        onTriggered: filethumb._requestSize()
+        onTriggered: filethumb._assignSourceSize()
     }
-    function _requestSize() {
-        if (width > 0 && height > 0 && (requestSize.width !== width || requestSize.height !== height))
-            requestSize = Qt.size(width, height)
+    function _assignSourceSize() {
+        if (dontSetSourceSize)
+            return
+        if (sourceSize.width !== width || sourceSize.height !== height)
+            sourceSize = Qt.size(width, height)
     }
-    onWidthChanged: setSize.restart()
-    onHeightChanged: setSize.restart()
-    // from here on only the timer changes it
-    Component.onCompleted: requestSize = Qt.size(width, height)
+    onWidthChanged: updateSizeDelay.restart()
+    onHeightChanged: updateSizeDelay.restart()
+    Component.onCompleted: _assignSourceSize()
 
     onStatusChanged: {
         if (status === Image.Ready)
             hideFileIcon()
     }
+    // the visibility may follow the source only afterwards: the rule both share decides
     onSourceChanged: {
-        if (!visible)
+        if (!_shown)
             showFileIcon()
     }
 

@@ -2,7 +2,9 @@ import QtQuick
 import Lumento
 
 // A folder entry's picture of its content: one image of the folder after the other,
-// each laid over the earlier ones, which are let go once it has loaded.
+// each laid over the earlier ones, which are let go once it has loaded. Only the
+// picture on show and the one loading are kept, so an hour of cycling costs no more
+// than a minute. The folder is percent-encoded once in the URL, as thumbnails are.
 Item {
     id: folderthumb
 
@@ -12,19 +14,15 @@ Item {
     property int myIndex: -1
     property int curnum: 0
 
+    signal hideExcept(int n)
     signal hideFileIcon()
 
     readonly property Item _view: LMGlobalItems.filedialogFileview
     readonly property bool _isCurrent: _view !== null && _view.currentIndex === myIndex
-    readonly property bool _menuOpen: LMCConstants.whichContextMenusOpen.indexOf("fileviewentry") > -1
 
     visible: LMCSettings.filedialogFolderContentThumbnails
+    // at once, unlike the file pictures
     opacity: isFileCut ? 0.3 : 1
-
-    Behavior on opacity {
-        enabled: !LMCSettings.generalDisableAllAnimations
-        NumberAnimation { duration: 200 }
-    }
 
     onCurnumChanged: {
         if (_isCurrent)
@@ -68,7 +66,8 @@ Item {
         if (!LMCSettings.filedialogFolderContentThumbnailsLoop && curnum !== 0)
             return
         curnum = curnum % numberFilesInsideFolder + 1
-        pictures.append({ "url": "image://folderthumb/" + LMCScriptsFilesPaths.toPercentEncoding(folder) + ":://::" + curnum })
+        pictures.append({ "url": "image://folderthumb/" + LMCScriptsFilesPaths.toPercentEncoding(folder) + ":://::" + curnum,
+                          "num": curnum, "curindex": myIndex })
     }
 
     ListModel {
@@ -76,28 +75,35 @@ Item {
     }
 
     Repeater {
+        objectName: "pictures"
         model: pictures
 
         Image {
             id: pic
             required property string url
+            required property int num
+            required property int curindex
             required property int index
             anchors.fill: parent
             source: url
             asynchronous: true
+            // a folder that gained or lost images keeps its address: ask every time
             cache: false
             smooth: true
-            sourceSize: Qt.size(width, height)
+            mipmap: false
             fillMode: LMCSettings.filedialogFolderContentThumbnailsScaleCrop ? Image.PreserveAspectCrop : Image.PreserveAspectFit
             onStatusChanged: {
                 if (status !== Image.Ready)
                     return
+                const view = LMGlobalItems.filedialogFileview
+                if (((view !== null && curindex === view.currentIndex) || LMCSettings.filedialogFolderContentThumbnailsAutoload)
+                        && !LMCConstants.isContextmenuOpen("fileviewentry"))
+                    nextItem.restart()
+                folderthumb.hideExcept(num)
                 // the earlier pictures lie under this one and go
                 if (index > 0)
                     pictures.remove(0, index)
                 folderthumb.hideFileIcon()
-                if ((folderthumb._isCurrent || LMCSettings.filedialogFolderContentThumbnailsAutoload) && !folderthumb._menuOpen)
-                    nextItem.restart()
             }
         }
     }

@@ -1,0 +1,256 @@
+// The file dialog's masonry against its grid on a folder of generated JPEGs of mixed
+// proportions (5,000 by default), in a window of their own: the time from listing to
+// the first painted tiles, the longest GUI-thread stall while opening, frame times
+// while wheel-scrolling from end to end and while the window is resized, and the most
+// tiles alive at once. A 60 Hz ticker keeps frames coming, so a blocked GUI thread
+// shows as a long frame; a 1 ms timer measures the longest stall.
+// Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_masonry [count]
+#include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchwait.h"
+#include "images/lmc_imagehandler.h"
+#include "images/provider/lmc_asyncimageproviderthumb.h"
+#include "images/provider/lmc_providericon.h"
+#include "images/provider/lmc_providersvg.h"
+#include "lmc_configfiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+namespace {
+
+void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while(t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+struct FrameClock {
+    QElapsedTimer clock;
+    qint64 last = -1;
+    std::vector<double> intervals;
+    bool recording = false;
+
+    void swapped() {
+        const qint64 now = clock.nsecsElapsed();
+        if(recording && last >= 0)
+            intervals.push_back(double(now - last) / 1e6);
+        last = now;
+    }
+    void start() {
+        intervals.clear();
+        last = -1;
+        recording = true;
+    }
+    void print(const QString &what) {
+        recording = false;
+        std::vector<double> v = intervals;
+        std::sort(v.begin(), v.end());
+        if(v.empty()) {
+            std::printf("%s: no frames\n", qPrintable(what));
+            return;
+        }
+        std::printf("%s: %zu frames, frame time median %.1f ms, p99 %.1f ms, max %.1f ms\n", qPrintable(what), v.size(), v[v.size() / 2],
+                    v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))], v.back());
+    }
+};
+
+struct StallWatch {
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    double longest = 0;
+    StallWatch() {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            const qint64 now = clock.nsecsElapsed();
+            if(last >= 0)
+                longest = std::max(longest, double(now - last) / 1e6);
+            last = now;
+        });
+        clock.start();
+        timer.start();
+    }
+    double take() {
+        const double l = longest;
+        longest = 0;
+        last = -1;
+        return l;
+    }
+};
+
+// the entries of a layout, found below its content item: grid cells or masonry tiles
+void entries(QQuickItem *item, std::vector<QQuickItem *> &out) {
+    for(QQuickItem *c : item->childItems()) {
+        if(c->property("modelData").isValid())
+            out.push_back(c);
+        else
+            entries(c, out);
+    }
+}
+
+std::vector<QQuickItem *> entriesOf(QQuickItem *layout) {
+    std::vector<QQuickItem *> out;
+    if(auto *content = qvariant_cast<QQuickItem *>(layout->property("contentItem")))
+        entries(content, out);
+    return out;
+}
+
+// every entry on screen shows its picture
+bool firstPainted(QQuickItem *layout) {
+    int seen = 0, ready = 0;
+    const double top = layout->property("contentY").toDouble();
+    std::function<bool(QQuickItem *)> hasReady = [&](QQuickItem *i) {
+        if(i->property("myIndex").isValid() && i->property("status").isValid() && i->property("status").toInt() == 1)
+            return true;
+        for(QQuickItem *c : i->childItems())
+            if(hasReady(c))
+                return true;
+        return false;
+    };
+    for(QQuickItem *e : entriesOf(layout)) {
+        const QPointF p = e->mapToItem(qvariant_cast<QQuickItem *>(layout->property("contentItem")), QPointF(0, 0));
+        if(p.y() - top > layout->height() || p.y() + e->height() < top)
+            continue;
+        ++seen;
+        if(hasReady(e))
+            ++ready;
+    }
+    return seen > 0 && ready == seen;
+}
+
+void makeFolder(const QString &dir, int count) {
+    QDir().mkpath(dir);
+    static const QSize sizes[] = {{160, 120}, {120, 160}, {200, 100}, {100, 200}, {150, 150}, {240, 90}};
+    for(int i = 0; i < count; ++i) {
+        QImage img(sizes[i % 6], QImage::Format_RGB32);
+        img.fill(QColor::fromHsv((i * 37) % 360, 200, 60 + (i * 13) % 180));
+        img.save(QStringLiteral("%1/img%2.jpg").arg(dir).arg(i, 5, 10, QLatin1Char('0')), "JPEG", 80);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QTemporaryDir tmp;
+    qInstallMessageHandler(lmcBenchQuietLog);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QApplication app(argc, argv);
+    lmcPrepareQuickTestData(tmp.path());
+    QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+    LMCImageHandler::get();
+
+    const QString folder = tmp.path() + QStringLiteral("/pictures");
+    QElapsedTimer gen;
+    gen.start();
+    makeFolder(folder, count);
+    std::printf("%d pictures made in %.1f s\n", count, double(gen.elapsed()) / 1000.0);
+
+    QQmlEngine engine;
+    engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+    engine.addImageProvider(QStringLiteral("icon"), new LMCProviderIcon);
+    engine.addImageProvider(QStringLiteral("thumb"), new LMCAsyncImageProviderThumb);
+    engine.addImageProvider(QStringLiteral("folderthumb"), new LMCAsyncImageProviderFolderThumb);
+    QQmlComponent c(&engine);
+    c.setData("import QtQuick\nimport Lumento\n"
+              "Window { width: 1280; height: 800; color: palette.base\n"
+              "  property var m: LMCFileFolderModel; property var s: LMCSettings\n"
+              "  property alias view: fv\n"
+              "  LMFileView { id: fv; anchors.fill: parent } }",
+              QUrl());
+    auto *window = qobject_cast<QQuickWindow *>(c.create());
+    if(window == nullptr) {
+        std::printf("the window did not load: %s\n", qPrintable(c.errorString()));
+        return 1;
+    }
+    QObject *model = qvariant_cast<QObject *>(window->property("m"));
+    QObject *sets = qvariant_cast<QObject *>(window->property("s"));
+    QQuickItem *view = qvariant_cast<QQuickItem *>(window->property("view"));
+    sets->setProperty("generalDisableAllAnimations", true);
+    window->show();
+
+    FrameClock frames;
+    frames.clock.start();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(16);
+    QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
+    ticker.start();
+    StallWatch stalls;
+
+    for(const QString layoutName : {QStringLiteral("grid"), QStringLiteral("masonry")}) {
+        sets->setProperty("filedialogLayout", layoutName);
+        model->setProperty("folderFileDialog", QString());
+        spin(300);
+        stalls.take();
+        QElapsedTimer first;
+        first.start();
+        model->setProperty("folderFileDialog", folder);
+        QQuickItem *layout = nullptr;
+        if(!lmcBenchWaitFor([&]() {
+               layout = qvariant_cast<QQuickItem *>(qvariant_cast<QObject *>(view->property("layoutHost"))->property("item"));
+               return layout != nullptr && layout->property("model").toInt() == count && firstPainted(layout);
+           }, 120000)) {
+            std::printf("%s: the folder did not show\n", qPrintable(layoutName));
+            return 1;
+        }
+        std::printf("%s: first painted tiles after %lld ms, longest GUI stall %.1f ms, tiles alive %zu\n", qPrintable(layoutName),
+                    first.elapsed(), stalls.take(), entriesOf(layout).size());
+        spin(500);
+
+        // wheel towards the end, 60 events a second, for at most 20 s
+        size_t most = 0;
+        stalls.take();
+        frames.start();
+        const QPointF at(640, 400);
+        int events = 0;
+        while(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 0.5 && events < 1200) {
+            QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &ev);
+            ++events;
+            spin(16);
+            most = std::max(most, entriesOf(layout).size());
+        }
+        frames.print(layoutName + QStringLiteral(" wheel (%1 events, reached %2 of %3 px)").arg(events)
+                                      .arg(layout->property("contentY").toDouble(), 0, 'f', 0)
+                                      .arg(layout->property("contentHeight").toDouble() - layout->height(), 0, 'f', 0));
+        std::printf("%s wheel: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
+
+        // the window narrowed and widened again, a step a frame
+        most = 0;
+        stalls.take();
+        frames.start();
+        for(int step = 0; step < 120; ++step) {
+            window->setWidth(1280 - 6 * (step < 60 ? step : 120 - step));
+            spin(16);
+            most = std::max(most, entriesOf(layout).size());
+        }
+        spin(500);
+        frames.print(layoutName + QStringLiteral(" resizing"));
+        std::printf("%s resizing: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
+    }
+    ticker.stop();
+    return 0;
+}

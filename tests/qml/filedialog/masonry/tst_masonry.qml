@@ -1,0 +1,388 @@
+import QtQuick
+import QtTest
+import Lumento
+import "../entries"
+
+// The masonry inside the file view: columns, the shortest-column layout, row moves,
+// scroll memory, tile heights, labels, buttons and count texts.
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    Component {
+        id: frameComponent
+        FrameStandIn {}
+    }
+
+    SignalSpy {
+        id: loadedSpy
+        target: LMCFileFolderModel
+        signalName: "newDataLoadedFileDialog"
+    }
+
+    TestCase {
+        id: tc
+        name: "Masonry"
+        when: windowShown
+
+        property var frame: null
+        property var view: null
+
+        function initTestCase() {
+            // the layout example: a folder, then 200x100, 100x300 and 100x100
+            fixtures.folder("ex/A")
+            fixtures.image("ex", "B.png", 200, 100, "red")
+            fixtures.image("ex", "C.png", 100, 300, "green")
+            fixtures.image("ex", "D.png", 100, 100, "blue")
+            for (let i = 1; i <= 4; ++i)
+                fixtures.folder("four/f" + i)
+            for (let i = 0; i < 8; ++i)
+                fixtures.image("eight", "e" + i + ".png", 100, 100)
+            for (let i = 0; i < 40; ++i)
+                fixtures.image("tall", "t" + (i < 10 ? "0" : "") + i + ".png", 100, 100)
+            fixtures.image("heights", "a_wide.png", 400, 100)
+            fixtures.image("heights", "b_thin.png", 1000, 10)
+            fixtures.broken("heights", "c_broken.png")
+            fixtures.image("labels", "a30.png", 200, 30)
+            fixtures.image("labels", "b100.png", 200, 100)
+            fixtures.image("labels", "c400.png", 200, 400)
+            fixtures.image("names", "100%.png", 50, 50)
+            fixtures.image("names", "a%41.png", 50, 50)
+            fixtures.folder("counts/empty")
+            fixtures.image("counts/one", "x.png", 20, 20)
+            for (let i = 0; i < 7; ++i)
+                fixtures.image("counts/seven", "s" + i + ".png", 20, 20)
+        }
+
+        function init() {
+            LMCSettings.generalDisableAllAnimations = true
+            LMCSettings.filedialogThumbnailSizeFollowsGlobalThumbnails = true
+            LMCSettings.thumbnailsSize = 14
+            LMCSettings.filedialogZoom = 12
+            LMCSettings.filedialogElementPadding = 1
+            LMCSettings.filedialogThumbnails = true
+            LMCSettings.filedialogLabelsShowMasonry = false
+            LMCSettings.filedialogFolderContentThumbnailsAutoload = false
+            LMCSettings.imageviewSortImagesBy = "naturalname"
+            LMCSettings.imageviewSortImagesAscending = true
+            LMCSettings.filedialogLayout = "masonry"
+            LMCConstants.filedialogCurrentSelection = []
+            frame = createTemporaryObject(frameComponent, root)
+            view = frame.view
+        }
+
+        function cleanup() {
+            view = null
+            frame = null
+        }
+
+        function path(rel) {
+            return fixtures.base() + "/" + rel
+        }
+
+        // lists the folder and waits until the masonry has laid it out
+        function load(rel, width) {
+            frame.width = width
+            loadedSpy.clear()
+            LMCFileFolderModel.folderFileDialog = path(rel)
+            LMCFileFolderModel.forceReloadFileDialog()
+            tryVerify(() => loadedSpy.count > 0, 5000)
+            return laidOut()
+        }
+
+        function laidOut() {
+            tryVerify(() => view.layoutHost.item !== null && view.layoutHost.item.model === LMCFileFolderModel.countAllFileDialog)
+            const m = view.layoutHost.item
+            tryVerify(() => !m.layoutPending && (m.numColumns === 0 || m._entryColumn.length === LMCFileFolderModel.countAllFileDialog), 5000)
+            return m
+        }
+
+        function tiles(m) {
+            const out = []
+            const walk = (item) => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const c = item.children[i]
+                    if (c.modelData !== undefined && c.offsetY !== undefined)
+                        out.push(c)
+                    else
+                        walk(c)
+                }
+            }
+            walk(m.contentItem)
+            return out
+        }
+
+        function tileOf(m, index) {
+            const t = tiles(m)
+            for (let i = 0; i < t.length; ++i)
+                if (t[i].modelData === index)
+                    return t[i]
+            return null
+        }
+
+        function test_columns_data() {
+            return [
+                { tag: "500, follow", follow: true, width: 500, columns: 4, column: 125 },
+                { tag: "479, follow", follow: true, width: 479, columns: 3, column: 159.667 },
+                { tag: "119, follow: none", follow: true, width: 119, columns: 0, column: 0 },
+                { tag: "500, own zoom", follow: false, width: 500, columns: 4, column: 125 },
+                { tag: "479, own zoom", follow: false, width: 479, columns: 4, column: 119.75 },
+                { tag: "119, own zoom", follow: false, width: 119, columns: 1, column: 119 },
+            ]
+        }
+
+        function test_columns(data) {
+            LMCSettings.filedialogThumbnailSizeFollowsGlobalThumbnails = data.follow
+            const m = load("eight", data.width)
+            compare(m.numColumns, data.columns)
+            fuzzyCompare(m.columnWidth, data.column, 0.001)
+            verify(isFinite(m.columnWidth))
+            if (data.columns === 0) {
+                wait(100)
+                compare(tiles(m).length, 0, "no columns: nothing is laid out")
+                compare(m.contentHeight, 0)
+            } else {
+                tryVerify(() => tiles(m).length === 8)
+                tiles(m).forEach(t => fuzzyCompare(t.width, data.column, 0.001))
+            }
+        }
+
+        // two 100-px columns: A to 0, B to 1, C to 1, D to 0
+        function test_layoutExample() {
+            LMCSettings.thumbnailsSize = 10
+            const m = load("ex", 200)
+            compare(m.numColumns, 2)
+            compare(JSON.stringify(m.columnIndices), JSON.stringify({ "0": [0, 3], "1": [1, 2] }))
+            compare(JSON.stringify(m.columnOffsets), JSON.stringify({ "0": [0, 100], "1": [0, 50] }))
+            compare(JSON.stringify(m.columnHeights), JSON.stringify([200, 350]))
+            // drawn as laid out, once the thumbnails are in too
+            const want = [[0, 0, 100], [1, 0, 50], [2, 50, 300], [3, 100, 100]]
+            tryVerify(() => {
+                for (let i = 0; i < want.length; ++i) {
+                    const t = tileOf(m, want[i][0])
+                    if (t === null || t.y !== want[i][1] || Math.abs(t.height - want[i][2]) > 0.5)
+                        return false
+                }
+                return true
+            }, 5000)
+            const c = tileOf(m, 2)
+            tryVerify(() => c.filethumbStatus === Image.Ready, 5000)
+            wait(50)
+            compare(JSON.stringify(m.columnHeights), JSON.stringify([200, 350]), "a thumbnail at its laid-out proportions moves nothing")
+        }
+
+        // a picture delivered at other proportions than read (a turned photo) moves the
+        // rest of its column, and only that column
+        function test_deliveredSizeMovesItsColumn() {
+            LMCSettings.thumbnailsSize = 10
+            const m = load("ex", 200)
+            tryVerify(() => tileOf(m, 1) !== null && tileOf(m, 1).filethumbStatus === Image.Ready, 5000)
+            m.deliveredSize(1, 100, 100)
+            compare(JSON.stringify(m.columnOffsets), JSON.stringify({ "0": [0, 100], "1": [0, 100] }))
+            compare(JSON.stringify(m.columnHeights), JSON.stringify([200, 400]))
+            tryCompare(tileOf(m, 1), "height", 100)
+            compare(tileOf(m, 2).y, 100)
+            compare(m.contentHeight, 400)
+        }
+
+        function test_threeFoldersThenColumnZero() {
+            LMCSettings.thumbnailsSize = 10
+            const m = load("four", 300)
+            compare(m.numColumns, 3)
+            compare(JSON.stringify(m.columnIndices), JSON.stringify({ "0": [0, 3], "1": [1], "2": [2] }))
+        }
+
+        // [folder, width, start, move, result]; -1 is no current entry
+        function test_moves_data() {
+            return [
+                { tag: "D: up", folder: "ex", width: 200, start: 3, move: "goUpARow", result: 0 },
+                { tag: "D: down stays", folder: "ex", width: 200, start: 3, move: "goDownARow", result: 3 },
+                { tag: "D: page up", folder: "ex", width: 200, start: 3, move: "goUpSomeRows", result: 0 },
+                { tag: "C: up within its column", folder: "ex", width: 200, start: 2, move: "goUpARow", result: 1 },
+                { tag: "none: down", folder: "ex", width: 200, start: -1, move: "goDownARow", result: 0 },
+                { tag: "none: page down, short column 0", folder: "ex", width: 200, start: -1, move: "goDownSomeRows", result: 3 },
+                { tag: "none: up is column 0's last", folder: "ex", width: 200, start: -1, move: "goUpARow", result: 3 },
+                { tag: "none: page up", folder: "ex", width: 200, start: -1, move: "goUpSomeRows", result: 0 },
+                { tag: "eight: page down from 1", folder: "eight", width: 100, start: 1, move: "goDownSomeRows", result: 6 },
+                { tag: "eight: page down from 4", folder: "eight", width: 100, start: 4, move: "goDownSomeRows", result: 7 },
+                { tag: "eight: page up from 3", folder: "eight", width: 100, start: 3, move: "goUpSomeRows", result: 0 },
+                { tag: "eight: none, page down", folder: "eight", width: 100, start: -1, move: "goDownSomeRows", result: 4 },
+            ]
+        }
+
+        function test_moves(data) {
+            LMCSettings.thumbnailsSize = 10
+            const m = load(data.folder, data.width)
+            view.currentIndex = data.start
+            m[data.move]()
+            compare(view.currentIndex, data.result)
+            compare(m.currentIndex, data.result, "the masonry follows the view")
+        }
+
+        function test_keysKeepTheCurrentTileInSight() {
+            const m = load("tall", 120)
+            frame.height = 300
+            compare(m.numColumns, 1)
+            view.currentIndex = 0
+            for (let i = 0; i < 6; ++i)
+                m.goDownARow()
+            compare(view.currentIndex, 6)
+            // the bottom of slot 6 meets the bottom of the view
+            tryVerify(() => Math.abs(m.contentY - (7 * 120 - m.height)) < 0.5, 1000)
+            m.goUpSomeRows()
+            compare(view.currentIndex, 1)
+            tryVerify(() => Math.abs(m.contentY - 120) < 0.5, 1000)
+        }
+
+        function test_scrollMemory() {
+            const m = load("tall", 120)
+            frame.height = 300
+            m.contentY = 1000
+            compare(m.cacheContentY, 1000)
+            // the same folder again keeps its place
+            LMCFileFolderModel.forceReloadFileDialog()
+            tryVerify(() => m.contentY === 1000 && m._entryColumn.length === 40, 5000)
+            // another folder starts at the top, and so does the first one after it
+            load("eight", 120)
+            compare(view.layoutHost.item.contentY, 0)
+            const again = load("tall", 120)
+            compare(again.contentY, 0)
+        }
+
+        // a 5,000-entry column would make 5,000 tiles; only those near the view exist
+        function test_tilesOnlyNearTheView() {
+            const m = load("tall", 120)
+            frame.height = 240
+            tryVerify(() => m.tilesAlive > 0)
+            // the view, one view height above and below
+            verify(m.tilesAlive <= 7, "tiles alive: " + m.tilesAlive)
+            m.contentY = 2400
+            tryVerify(() => tileOf(m, 20) !== null)
+            compare(tileOf(m, 0), null)
+            verify(m.tilesAlive <= 9, "tiles alive: " + m.tilesAlive)
+        }
+
+        function test_narrowerLaysOutAgain() {
+            const m = load("eight", 480)
+            compare(m.numColumns, 4)
+            frame.width = 250
+            tryVerify(() => m.numColumns === 2 && m.columnIndices[1] !== undefined
+                      && m.columnIndices[0].length + m.columnIndices[1].length === 8, 2000)
+            compare(m.columnIndices[2], undefined)
+        }
+
+        // thumbnails at 400x100 and 1000x10 in a 200-px column; an undecodable file
+        // and thumbnails switched off give squares
+        function test_tileHeights_data() {
+            return [
+                { tag: "thumbnails", thumbs: true, heights: [50, 30, 200] },
+                { tag: "thumbnails off", thumbs: false, heights: [200, 200, 200] },
+            ]
+        }
+
+        function test_tileHeights(data) {
+            LMCSettings.filedialogThumbnails = data.thumbs
+            const m = load("heights", 200)
+            compare(m.numColumns, 1)
+            tryVerify(() => tiles(m).length === 3)
+            for (let i = 0; i < 3; ++i)
+                fuzzyCompare(tileOf(m, i).height, data.heights[i], 0.5)
+            if (data.thumbs) {
+                tryVerify(() => tileOf(m, 0).filethumbStatus === Image.Ready, 5000)
+                fuzzyCompare(tileOf(m, 0).height, 50, 0.5, "the delivered picture agrees with the layout")
+                fuzzyCompare(tileOf(m, 1).offsetY, 50, 0.5)
+                fuzzyCompare(tileOf(m, 2).offsetY, 80, 0.5)
+            }
+        }
+
+        // [index, height, button y, label height resting, label height hovered]
+        function test_selectButtonAndLabel_data() {
+            return [
+                { tag: "30 px", index: 0, h: 30, buttonY: 0, rest: 0, hover: 30 },
+                { tag: "100 px", index: 1, h: 100, buttonY: 5, rest: 0, hover: 50 },
+                { tag: "400 px", index: 2, h: 400, buttonY: 5, rest: 50, hover: 60 },
+            ]
+        }
+
+        function test_selectButtonAndLabel(data) {
+            LMCSettings.filedialogLabelsShowMasonry = true
+            const m = load("labels", 200)
+            tryVerify(() => tileOf(m, data.index) !== null && Math.abs(tileOf(m, data.index).height - data.h) < 0.5, 5000)
+            view.currentIndex = -1
+            const t = tileOf(m, data.index)
+            compare(findChild(t, "selectedornot").y, data.buttonY)
+            const label = findChild(t, "namelabel")
+            fuzzyCompare(label.height, data.rest, 0.5)
+            view.currentIndex = data.index
+            fuzzyCompare(label.height, data.hover, 0.5)
+            compare(label.y, t.height - label.height)
+            // the button shows for the current entry; a click selects, a second deselects
+            compare(findChild(t, "selectedornot").opacity, 0.8)
+            const button = findChild(t, "selectmouse")
+            mouseClick(button)
+            compare(Array.from(LMCConstants.filedialogCurrentSelection), [data.index])
+            mouseClick(button)
+            compare(LMCConstants.filedialogCurrentSelection.length, 0)
+        }
+
+        function test_labelsOnlyForFoldersUnlessAsked() {
+            const m = load("ex", 400)
+            tryVerify(() => tiles(m).length === 4)
+            verify(findChild(tileOf(m, 0), "namelabel").item !== null, "a folder always has its name")
+            compare(findChild(tileOf(m, 1), "namelabel").item, null)
+            LMCSettings.filedialogLabelsShowMasonry = true
+            verify(findChild(tileOf(m, 1), "namelabel").item !== null)
+        }
+
+        function test_namesAsTheyAre() {
+            LMCSettings.filedialogLabelsShowMasonry = true
+            const m = load("names", 400)
+            tryVerify(() => tiles(m).length === 2)
+            const names = tiles(m).map(t => findChild(t, "name").text).sort()
+            compare(names, ["100%.png", "a%41.png"])
+            compare(findChild(tileOf(m, 0), "name").textFormat, Text.PlainText)
+        }
+
+        function test_countTexts() {
+            const m = load("counts", 480)
+            tryVerify(() => tiles(m).length === 3)
+            const byName = {}
+            tiles(m).forEach(t => byName[LMCScriptsFilesPaths.getFilename(t.currentPath)] = t)
+            tryVerify(() => byName["one"].fileinfoString === "1 image" && byName["seven"].fileinfoString === "7 images", 5000)
+            compare(byName["seven"].numberFilesInsideFolder, 7)
+            const badge = findChild(byName["seven"], "countbadge")
+            verify(badge.visible)
+            // an empty folder shows no count, never "0"
+            wait(100)
+            compare(byName["empty"].fileinfoString, "")
+            verify(!findChild(byName["empty"], "countbadge").visible)
+            // counts for other paths are not this tile's
+            LMCScriptsFileDialog.figuredOutNumberOfFilesInFolder(path("counts/onex"), 5)
+            LMCScriptsFileDialog.figuredOutNumberOfFilesInFolder(path("counts/empty") + "/", 5)
+            compare(byName["one"].numberFilesInsideFolder, 1)
+            compare(byName["empty"].numberFilesInsideFolder, 0)
+        }
+
+        function test_dragCarriesTheSelection() {
+            LMCSettings.thumbnailsSize = 10
+            const m = load("ex", 200)
+            tryVerify(() => tiles(m).length === 4)
+            LMCConstants.filedialogCurrentSelection = [2, 1]
+            // pressing a selected tile carries the selection in its order
+            const c = tileOf(m, 2)
+            // released outside: a press, no click that would open the file
+            mousePress(findChild(c, "tilemouse"), 50, 50)
+            mouseRelease(findChild(c, "tilemouse"), -20, -20)
+            verify(c.dragImageSource.endsWith(":://::2"), c.dragImageSource)
+            compare(c.dragUris.split("\r\n").filter(s => s !== ""),
+                    ["file://" + path("ex/C.png"), "file://" + path("ex/B.png")])
+            // an unselected one carries itself only
+            const d = tileOf(m, 3)
+            mousePress(findChild(d, "tilemouse"), 50, 50)
+            mouseRelease(findChild(d, "tilemouse"), -20, -20)
+            verify(d.dragImageSource.endsWith(":://::1"))
+            compare(d.dragUris.split("\r\n").filter(s => s !== ""), ["file://" + path("ex/D.png")])
+        }
+    }
+}
