@@ -14,6 +14,7 @@ Item {
     // its loader below; until then a request for it gives a warning.
     readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort,
                                              "SlideshowHandler": loader_slideshowhandler,
+                                             "SlideshowSetup": loader_slideshowsetup,
                                              "Notification": loader_notification,
                                              "Logging": loader_logging,
                                              "Chromecast": loader_chromecast,
@@ -153,6 +154,26 @@ Item {
 
     LMLoaderSlideshowHandler {
         id: loader_slideshowhandler
+    }
+
+    LMLoaderPopupFrame {
+        id: loader_slideshowsetup
+        property Item popup: null
+        popoutSetting: LMCSettings.interfacePopoutSlideshowSetup
+        forcePopout: LMCWindowGeometry.slideshowsetupForcePopout
+        popoutGeometry: LMCWindowGeometry.slideshowsetupGeometry
+        popoutMaximized: LMCWindowGeometry.slideshowsetupMaximized
+        onPopoutRectUpdated: (r) => LMCWindowGeometry.slideshowsetupGeometry = r
+        onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.slideshowsetupMaximized = m
+        element: Component {
+            LMSlideshowSetup {
+                id: slideshowsetup
+                Component.onCompleted: {
+                    loader_slideshowsetup.popup = slideshowsetup
+                    loader_slideshowsetup.adopt(slideshowsetup)
+                }
+            }
+        }
     }
 
     LMLoaderNotification {
