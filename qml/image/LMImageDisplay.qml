@@ -275,7 +275,8 @@ Loader {
                         id: effect
                         isMainImage: loader_top.isMainImage
                         imageWrapper: image_wrapper
-                        flickable: flickable
+                        // by the slot's name for it: "flickable" here is the effect's own
+                        flickable: loader_top.view
                         kenBurnsZoomFactor: image_wrapper.kenBurnsZoomFactor
                         loaderTopOpacity: loader_top.opacity
                         loaderTopVideoLoaded: loader_top.videoLoaded

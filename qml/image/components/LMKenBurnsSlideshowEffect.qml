@@ -84,7 +84,7 @@ Item {
 
     function manageAni() {
         // the host's bindings arrive one by one while the item is made
-        if (!completed)
+        if (!completed || flickable === null || imageWrapper === null)
             return
         if (stopTestHolds()) {
             stopAfterFadeOut.restart()
@@ -108,7 +108,8 @@ Item {
         if (LMCConstants.slideshowRunning) {
             if (!LMCConstants.currentlyShowingVideo && !LMCConstants.showingPhotoSphere)
                 zoomInForKenBurns()
-            flickable.returnToBounds()
+            if (flickable !== null)
+                flickable.returnToBounds()
             manageAni()
         } else {
             LMCScriptsShortcuts.sendShortcutZoomReset()
