@@ -269,6 +269,7 @@ Loader {
             // Ken Burns effect hosting point
             Loader {
                 id: loader_kenburns
+                objectName: "loader_kenburns"
                 active: LMCConstants.slideshowRunning && LMCSettings.slideshowTypeAnimation === "kenburns"
                 sourceComponent: Component {
                     LMKenBurnsSlideshowEffect {
