@@ -917,7 +917,7 @@ Item {
             verify(!panel.active)
             compare(LMCFileFolderModel.folderError, "")
         }
-    
+
         // A Ken Burns slideshow moves the slot's own view, not a view of its own.
         function test_kenBurnsMovesTheView() {
             LMCSettings.slideshowTypeAnimation = "kenburns"
@@ -937,5 +937,5 @@ Item {
             LMCSettings.slideshowTypeAnimation = "opacity"
             verify(ldr.item === null)
         }
-}
+    }
 }
