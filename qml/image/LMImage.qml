@@ -315,7 +315,7 @@ Item {
                         timer_loadbg.restart()
                 }
                 onUnreservedDefaultScaleChanged: image_top.updateUnreservedDefault()
-                // reloadMinimap: the minimap is re-created here once it is hosted
+                onReloadMinimap: image_top.reloadMinimap()
             }
         }
     }
@@ -363,6 +363,20 @@ Item {
     LMDocumentControls {}
     LMVideoControls {}
     LMMotionPhotoControls {}
+
+    // minimap: hosting points
+    Loader {
+        id: minimaploader
+        objectName: "minimaploader"
+        asynchronous: true
+        active: LMCSettings.imageviewShowMinimap && !LMCConstants.showingPhotoSphere
+        sourceComponent: Component { LMMinimap {} }
+    }
+    // a new one, shown without a picture until the next image is displayed
+    function reloadMinimap() {
+        minimaploader.active = false
+        minimaploader.active = Qt.binding(() => LMCSettings.imageviewShowMinimap && !LMCConstants.showingPhotoSphere)
+    }
 
     Timer {
         id: loadFirstImage

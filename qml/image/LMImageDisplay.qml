@@ -185,6 +185,21 @@ Loader {
                         }
 
                         // Ken Burns background hosting point (behind the content)
+                        LMKenBurnsSlideshowBackground {
+                            id: kenburnsBG
+                            imageSource: imageloaderitem.imageSource
+                            imageWrapperSize: Qt.size(image_wrapper.width, image_wrapper.height)
+                            loaderTopVisible: loader_top.visible
+                            imageWrapperScale: image_wrapper.scale
+                            flickableSize: Qt.size(flickable.width, flickable.height)
+                            flickableContentSize: Qt.size(flickable.contentWidth, flickable.contentHeight)
+                            videoLoaded: loader_top.videoLoaded
+                            defaultScale: loader_top.defaultScale
+                            Connections {
+                                target: loader_top
+                                function onVisibleChanged() { kenburnsBG.checkForBG() }
+                            }
+                        }
 
                         LMImageDisplayContent {
                             id: content
@@ -278,6 +293,30 @@ Loader {
             }
 
             // Ken Burns effect hosting point
+            Loader {
+                id: loader_kenburns
+                objectName: "loader_kenburns"
+                active: LMCConstants.slideshowRunning && LMCSettings.slideshowTypeAnimation === "kenburns"
+                sourceComponent: Component {
+                    LMKenBurnsSlideshowEffect {
+                        id: effect
+                        isMainImage: loader_top.isMainImage
+                        imageWrapper: image_wrapper
+                        // by the slot's name for it: "flickable" here is the effect's own
+                        flickable: loader_top.view
+                        kenBurnsZoomFactor: image_wrapper.kenBurnsZoomFactor
+                        loaderTopOpacity: loader_top.opacity
+                        loaderTopVideoLoaded: loader_top.videoLoaded
+                        loaderTopDefaultScale: loader_top.defaultScale
+                        imageSource: imageloaderitem.imageSource
+                        onZoomInForKenBurns: loader_top.zoomInForKenBurns()
+                        Connections {
+                            target: imageloaderitem
+                            function onKenBurnsStopAni() { effect.stopAni() }
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -15,6 +15,7 @@ Item {
     readonly property var elementLoaders: ({ "AdvancedSort": loader_advancedsort,
                                              "SettingsManager": loader_settingsmanager,
                                              "SlideshowHandler": loader_slideshowhandler,
+                                             "SlideshowSetup": loader_slideshowsetup,
                                              "Notification": loader_notification,
                                              "Logging": loader_logging,
                                              "Chromecast": loader_chromecast,
@@ -254,6 +255,26 @@ Item {
 
     LMLoaderSlideshowHandler {
         id: loader_slideshowhandler
+    }
+
+    LMLoaderPopupFrame {
+        id: loader_slideshowsetup
+        property Item popup: null
+        popoutSetting: LMCSettings.interfacePopoutSlideshowSetup
+        forcePopout: LMCWindowGeometry.slideshowsetupForcePopout
+        popoutGeometry: LMCWindowGeometry.slideshowsetupGeometry
+        popoutMaximized: LMCWindowGeometry.slideshowsetupMaximized
+        onPopoutRectUpdated: (r) => LMCWindowGeometry.slideshowsetupGeometry = r
+        onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.slideshowsetupMaximized = m
+        element: Component {
+            LMSlideshowSetup {
+                id: slideshowsetup
+                Component.onCompleted: {
+                    loader_slideshowsetup.popup = slideshowsetup
+                    loader_slideshowsetup.adopt(slideshowsetup)
+                }
+            }
+        }
     }
 
     LMLoaderNotification {

@@ -917,5 +917,25 @@ Item {
             verify(!panel.active)
             compare(LMCFileFolderModel.folderError, "")
         }
+
+        // A Ken Burns slideshow moves the slot's own view, not a view of its own.
+        function test_kenBurnsMovesTheView() {
+            LMCSettings.slideshowTypeAnimation = "kenburns"
+            LMCSettings.slideshowImageTransition = 4
+            openView("large", 0)
+            const top = view.slotAt(slotHolding(fixtures.file("large", 0))).item
+            LMCConstants.slideshowRunningAndPlaying = true
+            LMCConstants.slideshowRunning = true
+            const ldr = findChild(top, "loader_kenburns")
+            verify(ldr.item !== null)
+            compare(ldr.item.flickable, top.view)
+            verify(top.view.contentWidth > top.view.width)
+            const x0 = top.view.contentX
+            tryVerify(() => Math.abs(top.view.contentX - x0) > 5, 3000)
+            LMCConstants.slideshowRunning = false
+            LMCConstants.slideshowRunningAndPlaying = false
+            LMCSettings.slideshowTypeAnimation = "opacity"
+            verify(ldr.item === null)
+        }
     }
 }

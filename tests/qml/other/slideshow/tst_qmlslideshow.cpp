@@ -106,6 +106,7 @@ public Q_SLOTS:
         m_fixtures->makeTone("track #1.wav", 300, 660);
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
+        lmcRestoreQuickTestConnections(m_tmp.path());
         engine->rootContext()->setContextProperty(QStringLiteral("fixtures"), m_fixtures);
     }
     void cleanupTestCase() {
