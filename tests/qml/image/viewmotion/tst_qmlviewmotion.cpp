@@ -52,5 +52,5 @@ public Q_SLOTS:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qmlimageoverlays, Setup)
-#include "tst_qmlimageoverlays.moc"
+QUICK_TEST_MAIN_WITH_SETUP(qmlviewmotion, Setup)
+#include "tst_qmlviewmotion.moc"
