@@ -269,7 +269,7 @@ private Q_SLOTS:
         QVERIFY2(win.isValid(), "no window");
         const QRect around(win.center() - QPoint(450, 450), QSize(900, 900));
         const auto square = [&](int side) {
-            return [=](const QImage &shot) -> QString {
+            return [=, this](const QImage &shot) -> QString {
                 const QRect g = foreground(shot, around, m_red, 40);
                 // 0: any size of a fitted picture, well below the full one
                 if(side == 0 ? (g.isValid() && g.width() < 300 && qAbs(g.width() - g.height()) <= 3)

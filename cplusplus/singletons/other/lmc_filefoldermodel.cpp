@@ -57,7 +57,13 @@ LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
     m_virtualFiles = hub.getVirtualFiles();
     m_loadVirtualFolderFileDialog = m_loadVirtualFolderMainView = (m_virtualFolders.size() + m_virtualFiles.size()) > 0;
 
-    connect(m_mainViewReloadTimer, &QTimer::timeout, this, &LMCFileFolderModel::loadDataMainView);
+    connect(m_mainViewReloadTimer, &QTimer::timeout, this, [this]() {
+        // a reload for a change on disk lists around the file shown when it runs, not
+        // when the change was noticed: the user may have stepped on while it waited
+        if(m_pendingFromWatcher && !m_currentFile.isEmpty())
+            m_fileInFolderMainView = m_currentFile;
+        loadDataMainView();
+    });
     connect(m_fileDialogReloadTimer, &QTimer::timeout, this, &LMCFileFolderModel::loadDataFileDialog);
     connect(m_currentIndexTimer, &QTimer::timeout, this, [this]() {
         Q_EMIT currentIndexChanged();

@@ -329,6 +329,14 @@ private Q_SLOTS:
         QVERIFY(loaded.wait(2000));
         QCOMPARE(names(m.getEntriesMainView()), (QStringList{"a.jpg", "b.jpg", "d.jpg"}));
 
+        // a step while the watcher's reload waits: the reload keeps the file stepped to
+        QFile::remove(m_tmp.filePath("reload/a.jpg"));
+        QTest::qWait(100);
+        m.setCurrentIndex(2);
+        QVERIFY(loaded.wait(2000));
+        QCOMPARE(names(m.getEntriesMainView()), (QStringList{"b.jpg", "d.jpg"}));
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("reload/d.jpg"));
+
         // from now on a delayed reload waits 500 ms
         timer.restart();
         m.setFileSizeFilter(-100);
