@@ -15,6 +15,7 @@
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptsfiledialogqml.h"
+#include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
 
 #include <QApplication>
@@ -68,69 +69,6 @@ public:
             ++(empty ? g_stats.cancelled : g_stats.withImage);
         }, Qt::DirectConnection);
         return r;
-    }
-};
-
-void spin(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while(t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-}
-
-struct FrameClock {
-    QElapsedTimer clock;
-    qint64 last = -1;
-    std::vector<double> intervals;
-    bool recording = false;
-
-    void swapped() {
-        const qint64 now = clock.nsecsElapsed();
-        if(recording && last >= 0)
-            intervals.push_back(double(now - last) / 1e6);
-        last = now;
-    }
-    void start() {
-        intervals.clear();
-        last = -1;
-        recording = true;
-    }
-    void print(const char *what) {
-        recording = false;
-        std::vector<double> v = intervals;
-        std::sort(v.begin(), v.end());
-        if(v.empty()) {
-            std::printf("%s: no frames\n", what);
-            return;
-        }
-        std::printf("%s: %zu frames, frame time median %.1f ms, p99 %.1f ms, max %.1f ms\n", what, v.size(), v[v.size() / 2],
-                    v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))], v.back());
-    }
-};
-
-// The longest gap between two runs of a 1 ms timer on the GUI thread.
-struct StallWatch {
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = -1;
-    double longest = 0;
-    StallWatch() {
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this]() {
-            const qint64 now = clock.nsecsElapsed();
-            if(last >= 0)
-                longest = std::max(longest, double(now - last) / 1e6);
-            last = now;
-        });
-        clock.start();
-        timer.start();
-    }
-    double take() {
-        const double l = longest;
-        longest = 0;
-        last = -1;
-        return l;
     }
 };
 
@@ -210,7 +148,7 @@ int main(int argc, char **argv) {
     sets->setProperty("generalDisableAllAnimations", true);
     window->show();
 
-    FrameClock frames;
+    LMCBenchFrameClock frames;
     frames.clock.start();
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
     QTimer ticker;
@@ -218,7 +156,7 @@ int main(int argc, char **argv) {
     ticker.setInterval(16);
     QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
     ticker.start();
-    StallWatch stalls;
+    LMCBenchStallWatch stalls;
 
     for(const QString layoutName : {QStringLiteral("grid"), QStringLiteral("list")}) {
         sets->setProperty("filedialogLayout", layoutName);
@@ -226,7 +164,7 @@ int main(int argc, char **argv) {
         first.start();
         // a new folder each time, so that the layout starts from nothing
         model->setProperty("folderFileDialog", QString());
-        spin(200);
+        lmcBenchSpin(200);
         model->setProperty("folderFileDialog", folder);
         QQuickItem *layout = nullptr;
         if(!lmcBenchWaitFor([&]() {
@@ -253,7 +191,7 @@ int main(int argc, char **argv) {
         std::printf("%s: first painted cells after %lld ms\n", qPrintable(layoutName), first.elapsed());
         printStats(qPrintable(layoutName + QStringLiteral(" start")), cellsAlive(layout), stalls.take(), counts);
         counts = 0;
-        spin(300);
+        lmcBenchSpin(300);
 
         // (a) end to end by wheel events, 60 a second
         int maxCells = 0;
@@ -269,7 +207,7 @@ int main(int argc, char **argv) {
                            Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(window, &ev);
             ++events;
-            spin(16);
+            lmcBenchSpin(16);
             maxCells = std::max(maxCells, cellsAlive(layout));
         }
         frames.print(qPrintable(layoutName + QStringLiteral(" (a) wheel from end to end")));
@@ -280,7 +218,7 @@ int main(int argc, char **argv) {
         // (b) Down held for 5 s from the top
         layout->setProperty("contentY", 0);
         view->setProperty("currentIndex", 0);
-        spin(500);
+        lmcBenchSpin(500);
         maxCells = 0;
         stalls.take();
         frames.start();
@@ -288,7 +226,7 @@ int main(int argc, char **argv) {
         held.start();
         while(held.elapsed() < 5000) {
             QMetaObject::invokeMethod(view, "handleKeyEvent", Q_ARG(QVariant, int(Qt::Key_Down)), Q_ARG(QVariant, 0));
-            spin(33);
+            lmcBenchSpin(33);
             maxCells = std::max(maxCells, cellsAlive(layout));
         }
         frames.print(qPrintable(layoutName + QStringLiteral(" (b) Down held for 5 s")));

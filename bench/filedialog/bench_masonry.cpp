@@ -6,6 +6,7 @@
 // shows as a long frame; a 1 ms timer measures the longest stall.
 // Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_masonry [count]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchwait.h"
 #include "images/lmc_imagehandler.h"
@@ -35,68 +36,6 @@
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
 namespace {
-
-void spin(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while(t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-}
-
-struct FrameClock {
-    QElapsedTimer clock;
-    qint64 last = -1;
-    std::vector<double> intervals;
-    bool recording = false;
-
-    void swapped() {
-        const qint64 now = clock.nsecsElapsed();
-        if(recording && last >= 0)
-            intervals.push_back(double(now - last) / 1e6);
-        last = now;
-    }
-    void start() {
-        intervals.clear();
-        last = -1;
-        recording = true;
-    }
-    void print(const QString &what) {
-        recording = false;
-        std::vector<double> v = intervals;
-        std::sort(v.begin(), v.end());
-        if(v.empty()) {
-            std::printf("%s: no frames\n", qPrintable(what));
-            return;
-        }
-        std::printf("%s: %zu frames, frame time median %.1f ms, p99 %.1f ms, max %.1f ms\n", qPrintable(what), v.size(), v[v.size() / 2],
-                    v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))], v.back());
-    }
-};
-
-struct StallWatch {
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = -1;
-    double longest = 0;
-    StallWatch() {
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this]() {
-            const qint64 now = clock.nsecsElapsed();
-            if(last >= 0)
-                longest = std::max(longest, double(now - last) / 1e6);
-            last = now;
-        });
-        clock.start();
-        timer.start();
-    }
-    double take() {
-        const double l = longest;
-        longest = 0;
-        last = -1;
-        return l;
-    }
-};
 
 // the entries of a layout, found below its content item: grid cells or masonry tiles
 void entries(QQuickItem *item, std::vector<QQuickItem *> &out) {
@@ -190,7 +129,7 @@ int main(int argc, char **argv) {
     sets->setProperty("generalDisableAllAnimations", true);
     window->show();
 
-    FrameClock frames;
+    LMCBenchFrameClock frames;
     frames.clock.start();
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
     QTimer ticker;
@@ -198,12 +137,12 @@ int main(int argc, char **argv) {
     ticker.setInterval(16);
     QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
     ticker.start();
-    StallWatch stalls;
+    LMCBenchStallWatch stalls;
 
     for(const QString layoutName : {QStringLiteral("grid"), QStringLiteral("masonry")}) {
         sets->setProperty("filedialogLayout", layoutName);
         model->setProperty("folderFileDialog", QString());
-        spin(300);
+        lmcBenchSpin(300);
         stalls.take();
         QElapsedTimer first;
         first.start();
@@ -218,7 +157,7 @@ int main(int argc, char **argv) {
         }
         std::printf("%s: first painted tiles after %lld ms, longest GUI stall %.1f ms, tiles alive %zu\n", qPrintable(layoutName),
                     first.elapsed(), stalls.take(), entriesOf(layout).size());
-        spin(500);
+        lmcBenchSpin(500);
 
         // wheel towards the end, 60 events a second, for at most 20 s
         size_t most = 0;
@@ -230,7 +169,7 @@ int main(int argc, char **argv) {
             QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(window, &ev);
             ++events;
-            spin(16);
+            lmcBenchSpin(16);
             most = std::max(most, entriesOf(layout).size());
         }
         frames.print(layoutName + QStringLiteral(" wheel (%1 events, reached %2 of %3 px)").arg(events)
@@ -244,10 +183,10 @@ int main(int argc, char **argv) {
         frames.start();
         for(int step = 0; step < 120; ++step) {
             window->setWidth(1280 - 6 * (step < 60 ? step : 120 - step));
-            spin(16);
+            lmcBenchSpin(16);
             most = std::max(most, entriesOf(layout).size());
         }
-        spin(500);
+        lmcBenchSpin(500);
         frames.print(layoutName + QStringLiteral(" resizing"));
         std::printf("%s resizing: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
     }

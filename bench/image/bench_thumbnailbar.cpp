@@ -14,6 +14,7 @@
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
+#include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
 
 #include <QApplication>
@@ -100,38 +101,6 @@ void spin(int ms) {
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
-
-// Frame intervals while a 60 Hz ticker asks for frames.
-struct FrameClock {
-    QElapsedTimer clock;
-    qint64 last = -1;
-    std::vector<double> intervals;
-    bool recording = false;
-
-    void swapped() {
-        const qint64 now = clock.nsecsElapsed();
-        if(recording && last >= 0)
-            intervals.push_back(double(now - last) / 1e6);
-        last = now;
-    }
-    void start() {
-        intervals.clear();
-        last = -1;
-        recording = true;
-    }
-    void print(const char *what) {
-        recording = false;
-        std::vector<double> v = intervals;
-        std::sort(v.begin(), v.end());
-        if(v.empty()) {
-            std::printf("%s: no frames\n", what);
-            return;
-        }
-        const double median = v[v.size() / 2];
-        const double p99 = v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))];
-        std::printf("%s: %zu frames, frame time median %.1f ms, p99 %.1f ms, max %.1f ms\n", what, v.size(), median, p99, v.back());
-    }
-};
 
 int tilesAlive(QQuickItem *strip) {
     QQuickItem *content = qvariant_cast<QQuickItem *>(strip->property("contentItem"));
@@ -228,7 +197,7 @@ int main(int argc, char **argv) {
         sets->setProperty("interfaceEdgeBottomAction", QString());
     sets->setProperty("imageviewAnimationDuration", 1);
 
-    FrameClock frames;
+    LMCBenchFrameClock frames;
     frames.clock.start();
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
     QTimer ticker;

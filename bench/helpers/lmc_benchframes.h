@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+// Runs the event loop for ms milliseconds, events handled as they come.
+inline void lmcBenchSpin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while(t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+// Intervals between swapped frames while recording; swapped() is called from the
+// window's frameSwapped (a direct connection: on the render thread).
+struct LMCBenchFrameClock {
+    QElapsedTimer clock;
+    qint64 last = -1;
+    std::vector<double> intervals;
+    bool recording = false;
+
+    void swapped() {
+        const qint64 now = clock.nsecsElapsed();
+        if(recording && last >= 0)
+            intervals.push_back(double(now - last) / 1e6);
+        last = now;
+    }
+    void start() {
+        intervals.clear();
+        last = -1;
+        recording = true;
+    }
+    void print(const QString &what) {
+        recording = false;
+        std::vector<double> v = intervals;
+        std::sort(v.begin(), v.end());
+        if(v.empty()) {
+            std::printf("%s: no frames\n", qPrintable(what));
+            return;
+        }
+        std::printf("%s: %zu frames, frame time median %.1f ms, p99 %.1f ms, max %.1f ms\n", qPrintable(what), v.size(), v[v.size() / 2],
+                    v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))], v.back());
+    }
+};
+
+// The longest gap between two runs of a 1 ms timer on the GUI thread.
+struct LMCBenchStallWatch {
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    double longest = 0;
+    LMCBenchStallWatch() {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            const qint64 now = clock.nsecsElapsed();
+            if(last >= 0)
+                longest = std::max(longest, double(now - last) / 1e6);
+            last = now;
+        });
+        clock.start();
+        timer.start();
+    }
+    double take() {
+        const double l = longest;
+        longest = 0;
+        last = -1;
+        return l;
+    }
+};
