@@ -180,8 +180,8 @@ private Q_SLOTS:
         QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(file));
         LMC_E2E(m_e2e->launch({file}));
         LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
-        m_client = m_e2e->windowGeometry();
-        QVERIFY(m_client.isValid());
+        LMC_E2E(until(QStringLiteral("the window is mapped"), [&] { return (m_client = m_e2e->windowGeometry()).width() > 1000; },
+                      QStringLiteral("no window of the viewer wider than 1000 px")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture shows"), 30000, [&](const QImage &now) -> QString {
             return near(at(now, m_client.center()), m_red) ? QString() : QStringLiteral("the middle is %1").arg(hex(at(now, m_client.center())));
         }));
