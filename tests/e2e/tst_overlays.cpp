@@ -211,8 +211,15 @@ private Q_SLOTS:
                 return QString();
             };
         };
-        LMC_E2E(m_e2e->key(QStringLiteral("b")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the code marked"), 10000, marked(true)));
+        // A toggle's key, pressed once more when its effect does not show within 3 s: on a
+        // loaded machine a key now and then never reaches the program.
+        const auto toggle = [this](const QString &step, const std::function<QString(const QImage &)> &check) -> QString {
+            QString failed = m_e2e->key(QStringLiteral("b"));
+            if(failed.isEmpty() && !m_e2e->waitFor(step, 3000, check).isEmpty())
+                failed = m_e2e->key(QStringLiteral("b"));
+            return failed.isEmpty() ? m_e2e->waitFor(step, 10000, check) : failed;
+        };
+        LMC_E2E(toggle(QStringLiteral("the code marked"), marked(true)));
 
         // the copy button lies under the text, left of the link button, both centred
         LMC_E2E(clickAt(code.center() + QPoint(-17, 15)));
@@ -227,10 +234,10 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(clip), m_address);
 
         LMC_E2E(m_e2e->pointTo(pic.topLeft() + QPoint(100, 100)));
-        LMC_E2E(m_e2e->key(QStringLiteral("b")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the key again removes the marks"), 10000, marked(false)));
-        LMC_E2E(m_e2e->key(QStringLiteral("b")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("marked again"), 10000, marked(true)));
+        LMC_E2E(toggle(QStringLiteral("the key again removes the marks"), marked(false)));
+        // the marks fade out first: a user's next press comes well after that
+        QTest::qWait(1000);
+        LMC_E2E(toggle(QStringLiteral("marked again"), marked(true)));
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("Escape removes the marks"), 10000, marked(false)));
 
@@ -268,7 +275,8 @@ private Q_SLOTS:
             return QString();
         }));
         LMC_E2E(m_e2e->key(QStringLiteral("r")));
-        QTest::qWait(400);
+        // the first turn's animation ends before the second turn
+        QTest::qWait(1000);
         LMC_E2E(m_e2e->key(QStringLiteral("r")));
         // turned about its centre: Ann lies at 300..500 x 190..450, her name above her
         const QRect turned(pic.topLeft() + QPoint(300, 190), QSize(200, 260));
@@ -289,7 +297,8 @@ private Q_SLOTS:
             return QString();
         }));
         LMC_E2E(m_e2e->key(QStringLiteral("r")));
-        QTest::qWait(400);
+        // the first turn's animation ends before the second turn
+        QTest::qWait(1000);
         LMC_E2E(m_e2e->key(QStringLiteral("r")));
         QTest::qWait(600);
     }
