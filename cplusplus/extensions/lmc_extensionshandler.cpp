@@ -290,9 +290,23 @@ QStringList LMCExtensionsHandler::getFailedExtensions() const { return m_reg.fai
 bool LMCExtensionsHandler::isSystemExtension(const QString &id) const { return m_reg.system.contains(id); }
 QStringList LMCExtensionsHandler::getExtensionsEnabledAndDisabld() const { return m_reg.enabled + m_reg.disabled; }
 
+bool LMCExtensionsHandler::isSwitchable(const QString &id) const {
+    return m_reg.records.contains(id) && !m_reg.failed.contains(id);
+}
+
+void LMCExtensionsHandler::loadPluginOfEnabled(const QString &id) {
+    const auto r = m_reg.records.value(id);
+    if(r && r->haveCPPActions && m_reg.trusted.contains(id) && !m_reg.plugins.contains(id)) {
+        if(LMCExtensionActions *p = loadPlugin(r)) {
+            m_reg.plugins.insert(id, p);
+            connectPlugin(id, p);
+        }
+    }
+}
+
 bool LMCExtensionsHandler::enableExtension(const QString &id) {
     qDebug() << "args: id =" << id;
-    if(!isValidId(id) || !m_reg.records.contains(id) || m_reg.failed.contains(id)) {
+    if(!isValidId(id) || !isSwitchable(id)) {
         qWarning() << "Extension cannot be enabled:" << id;
         return false;
     }
@@ -301,20 +315,14 @@ bool LMCExtensionsHandler::enableExtension(const QString &id) {
         m_reg.disabled.removeAll(id);
     }
     // a disabled extension ran no native code: its library loads now
-    const auto r = m_reg.records.value(id);
-    if(r->haveCPPActions && m_reg.trusted.contains(id) && !m_reg.plugins.contains(id)) {
-        if(LMCExtensionActions *p = loadPlugin(r)) {
-            m_reg.plugins.insert(id, p);
-            connectPlugin(id, p);
-        }
-    }
+    loadPluginOfEnabled(id);
     m_refreshTimer.start();
     return true;
 }
 
 bool LMCExtensionsHandler::disableExtension(const QString &id) {
     qDebug() << "args: id =" << id;
-    if(!isValidId(id) || !m_reg.records.contains(id) || m_reg.failed.contains(id)) {
+    if(!isValidId(id) || !isSwitchable(id)) {
         qWarning() << "Extension cannot be disabled:" << id;
         return false;
     }
@@ -329,7 +337,7 @@ bool LMCExtensionsHandler::disableExtension(const QString &id) {
 void LMCExtensionsHandler::setDisabledExtensions(const QStringList &ids) {
     QStringList taken;
     for(const QString &id : ids) {
-        if(m_reg.records.contains(id) && !m_reg.failed.contains(id) && !taken.contains(id))
+        if(isSwitchable(id) && !taken.contains(id))
             taken.append(id);
     }
     m_reg.disabled = taken;
@@ -343,7 +351,7 @@ void LMCExtensionsHandler::setDisabledExtensions(const QStringList &ids) {
 void LMCExtensionsHandler::setEnabledExtensions(const QStringList &ids) {
     QStringList taken;
     for(const QString &id : ids) {
-        if(m_reg.records.contains(id) && !m_reg.failed.contains(id) && !taken.contains(id))
+        if(isSwitchable(id) && !taken.contains(id))
             taken.append(id);
         else if(!taken.contains(id))
             qWarning() << "Extension cannot be enabled:" << id;
@@ -351,13 +359,7 @@ void LMCExtensionsHandler::setEnabledExtensions(const QStringList &ids) {
     m_reg.enabled.clear();
     for(const QString &id : std::as_const(taken)) {
         m_reg.enabled.append(id);
-        const auto r = m_reg.records.value(id);
-        if(r->haveCPPActions && m_reg.trusted.contains(id) && !m_reg.plugins.contains(id)) {
-            if(LMCExtensionActions *p = loadPlugin(r)) {
-                m_reg.plugins.insert(id, p);
-                connectPlugin(id, p);
-            }
-        }
+        loadPluginOfEnabled(id);
         reloadTranslation(id);
     }
     m_numExtensionsEnabled = int(m_reg.enabled.size());

@@ -208,6 +208,10 @@ private:
     // the first "*.so" of the folder, loaded and cast; null when there is none
     static LMCExtensionActions *loadPlugin(const std::shared_ptr<LMCExtensionInfo> &record);
     void connectPlugin(const QString &id, LMCExtensionActions *plugin);
+    // an id with a record that did not fail: one that can be enabled or disabled
+    bool isSwitchable(const QString &id) const;
+    // a trusted extension's library, loaded and connected once it is enabled
+    void loadPluginOfEnabled(const QString &id);
 
     static void updateMainMenu(Registry &reg, const QString &id, bool show);
     static void updateContextMenu(Registry &reg, const QString &id, const QString &section, bool add);
