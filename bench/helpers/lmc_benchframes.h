@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -16,6 +17,21 @@ inline void lmcBenchSpin(int ms) {
     t.start();
     while(t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+// Runs the event loop for ms milliseconds, sleeping between events.
+inline void lmcBenchIdle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The value at fraction p (0..1) of the sorted values, nearest rank; 0 when there are none.
+inline double lmcBenchPercentile(std::vector<double> v, double p) {
+    if(v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 // Intervals between swapped frames while recording; swapped() is called from the

@@ -13,6 +13,7 @@
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
+#include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
 
 #include <QElapsedTimer>
@@ -92,19 +93,6 @@ QVariant call(QObject *root, const char *method, const QVariant &arg = {}) {
     return v;
 }
 
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double percentile(std::vector<double> v, double p) {
-    if(v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
 struct Run {
     std::vector<double> frames;   // ms from the start of a frame's synchronisation to its swap
     std::vector<double> latencies; // ms from a step to the frame that shows it
@@ -152,7 +140,7 @@ Run stepThrough(QObject *root, QQuickWindow *window, bool archive, bool button, 
             call(root, "lockStep", archive);
         waitingFor = call(root, "inside").toInt() != before ? call(root, "inside").toInt() : before + 1;
         window->requestUpdate();
-        spin(100);
+        lmcBenchIdle(100);
     }
     ticker.stop();
     QObject::disconnect(frameConn);
@@ -162,8 +150,8 @@ Run stepThrough(QObject *root, QQuickWindow *window, bool archive, bool button, 
 
 void report(const char *what, const Run &r) {
     std::printf("%-28s frames %5zu  p50 %6.2f ms  p99 %6.2f ms  longest stall %6.2f ms  step to frame p50 %6.2f ms  p99 %6.2f ms\n", what,
-                r.frames.size(), percentile(r.frames, 0.5), percentile(r.frames, 0.99), r.stall, percentile(r.latencies, 0.5),
-                percentile(r.latencies, 0.99));
+                r.frames.size(), lmcBenchPercentile(r.frames, 0.5), lmcBenchPercentile(r.frames, 0.99), r.stall, lmcBenchPercentile(r.latencies, 0.5),
+                lmcBenchPercentile(r.latencies, 0.99));
 }
 
 double mean(const std::vector<double> &v) {
@@ -228,8 +216,8 @@ int main(int argc, char **argv) {
             QElapsedTimer guard;
             guard.start();
             while(call(root.get(), "nextButton").toPointF().x() < 0 && guard.elapsed() < 20000)
-                spin(20);
-            spin(500);
+                lmcBenchIdle(20);
+            lmcBenchIdle(500);
             const Run r = stepThrough(root.get(), window, archive, button, steps);
             const QString what = QStringLiteral("%1, %2").arg(archive ? QStringLiteral("comic book") : QStringLiteral("PDF"),
                                                             button ? QStringLiteral("bar button") : QStringLiteral("lock key"));

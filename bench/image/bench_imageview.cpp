@@ -7,6 +7,7 @@
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_providerfull.h"
 #include "lmc_configfiles.h"
+#include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
 
 #include <QDir>
@@ -89,12 +90,6 @@ QString current(QObject *root) {
 }
 
 // Runs the event loop for ms milliseconds.
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Steps once and returns the milliseconds until a frame with the new image was swapped.
 double stepAndWait(QObject *root, QQuickWindow *window) {
     const QString before = current(root);
@@ -133,7 +128,7 @@ void BM_StepToNewImage(benchmark::State &state) {
     for(auto _ : state) {
         state.PauseTiming();
         // time to pre-load the neighbours of the image on screen
-        spin(1500);
+        lmcBenchIdle(1500);
         state.ResumeTiming();
         const double ms = stepAndWait(root.get(), window);
         state.SetIterationTime(ms / 1000.0);

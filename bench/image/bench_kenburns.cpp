@@ -10,6 +10,7 @@
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
+#include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchscene.h"
 #include "../helpers/lmc_benchwait.h"
@@ -85,19 +86,6 @@ QVariant call(QObject *root, const char *method) {
     return v;
 }
 
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double percentile(std::vector<double> v, double p) {
-    if(v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
 void makeFixtures(const QString &dir) {
     QDir().mkpath(dir);
     const QImage base = lmcBenchScene();
@@ -144,7 +132,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "the first image never showed\n");
         return 1;
     }
-    spin(300);
+    lmcBenchIdle(300);
     call(root.get(), "start");
     if(!call(root.get(), "running").toBool()) {
         std::fprintf(stderr, "the slideshow did not start\n");
@@ -179,16 +167,16 @@ int main(int argc, char **argv) {
         }
     });
     ticker.start();
-    spin(seconds * 1000);
+    lmcBenchIdle(seconds * 1000);
     ticker.stop();
     QObject::disconnect(frameConn);
     call(root.get(), "stop");
 
     std::printf("Ken Burns slideshow, %d x 24 MP JPEG, %d s, %d slide changes\n", kImages, seconds, slides);
     std::printf("frames %zu  p50 %6.2f ms  p99 %6.2f ms  longest frame %6.2f ms  longest GUI stall %6.2f ms\n", frames.size(),
-                percentile(frames, 0.5), percentile(frames, 0.99), frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()),
+                lmcBenchPercentile(frames, 0.5), lmcBenchPercentile(frames, 0.99), frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()),
                 stall);
-    std::printf("goal: p99 < 33 ms (%s), no stall > 50 ms (%s)\n", percentile(frames, 0.99) < 33 ? "met" : "missed",
+    std::printf("goal: p99 < 33 ms (%s), no stall > 50 ms (%s)\n", lmcBenchPercentile(frames, 0.99) < 33 ? "met" : "missed",
                 stall <= 50 ? "met" : "missed");
     return 0;
 }

@@ -96,12 +96,6 @@ public:
     }
 };
 
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 int tilesAlive(QQuickItem *strip) {
     QQuickItem *content = qvariant_cast<QQuickItem *>(strip->property("contentItem"));
     if(content == nullptr)
@@ -215,7 +209,7 @@ int main(int argc, char **argv) {
     }
     QQuickItem *strip = nullptr;
     if(noBar) {
-        spin(3000);
+        lmcBenchIdle(3000);
         frames.start();
         for(int i = 0; i < 500; ++i) {
             model->setProperty("currentIndex", model->property("currentIndex").toInt() + 1);
@@ -248,7 +242,7 @@ int main(int argc, char **argv) {
     }
     std::printf("first painted tiles after %lld ms (%d on screen)\n", first.elapsed(), visibleTilesReady(strip).second);
     printStats("start", tilesAlive(strip));
-    spin(500);
+    lmcBenchIdle(500);
 
     // (a) the next image 10 times a second
     int maxTiles = 0;
@@ -269,7 +263,7 @@ int main(int argc, char **argv) {
     // (b) end to end by wheel events of 1200 px, 60 a second
     maxTiles = 0;
     strip->setProperty("contentX", 0);
-    spin(300);
+    lmcBenchIdle(300);
     frames.start();
     const QPointF at(640, 800 - 60);
     const double end = strip->property("contentWidth").toDouble() - strip->width();
