@@ -364,7 +364,17 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->pointTo(grab + QPoint(-20, -20)));
         LMC_E2E(m_e2e->pointTo(target));
         LMC_E2E(m_e2e->xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        const QPoint placed = bar.topLeft() + QPoint(-200, -300);
+        // the bar is read again where it fell: its time label may have grown while
+        // it was centred, which moves its left end before the drag took hold
+        QPoint placed;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the video's bar where it was dropped"), 5000, [&](const QImage &now) -> QString {
+            const QRect expected(bar.topLeft() + QPoint(-200, -300), bar.size());
+            const QRect dropped = barIn(now, expected.adjusted(-40, -20, 40, 20), m_videoColour);
+            if(qAbs(dropped.left() - expected.left()) > 12 || qAbs(dropped.top() - expected.top()) > 2 || qAbs(dropped.height() - 50) > 1)
+                return QStringLiteral("expected the video's bar near (%1,%2), found %3").arg(expected.left()).arg(expected.top()).arg(rectText(dropped));
+            placed = dropped.topLeft();
+            return QString();
+        }));
 
         LMC_E2E(m_e2e->second({m_pdf}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the PDF again"), 30000, showing(m_pages[0])));
