@@ -75,7 +75,8 @@ qt_add_resources(lumento_core "lumento_othericons"
 
 # Icons drawn twice, white in "light" and black in "dark" (":/light/...", ":/dark/..."):
 # QML picks the folder that contrasts with the palette through LMCLook.iconShade.
-file(GLOB LUMENTO_SHADE_ICONS CONFIGURE_DEPENDS ${LUMENTO_ICONS_SRC}/light/*.svg ${LUMENTO_ICONS_SRC}/dark/*.svg)
+file(GLOB LUMENTO_SHADE_ICONS CONFIGURE_DEPENDS ${LUMENTO_ICONS_SRC}/light/*.svg ${LUMENTO_ICONS_SRC}/dark/*.svg
+    ${LUMENTO_ICONS_SRC}/light/*.png ${LUMENTO_ICONS_SRC}/dark/*.png)
 qt_add_resources(lumento_core "lumento_shadeicons"
     PREFIX "/"
     BASE ${LUMENTO_ICONS_SRC}

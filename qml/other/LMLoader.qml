@@ -28,6 +28,7 @@ Item {
                                              "EnterZoom": loader_enterzoom,
                                              "Filter": loader_filter,
                                              "Find": loader_find,
+                                             "MapExplorer": loader_mapexplorer,
                                              "About": loader_about,
                                              "ChromecastManager": loader_chromecastmanager })
 
@@ -206,6 +207,28 @@ Item {
                 Component.onCompleted: {
                     loader_find.popup = find
                     loader_find.adopt(find)
+                }
+            }
+        }
+    }
+
+    LMLoaderPopupFrame {
+        id: loader_mapexplorer
+        // the element in its frame, once created
+        property Item popup: null
+        showTopBottom: false
+        popoutSetting: LMCSettings.interfacePopoutMapExplorer
+        forcePopout: LMCWindowGeometry.mapexplorerForcePopout
+        popoutGeometry: LMCWindowGeometry.mapexplorerGeometry
+        popoutMaximized: LMCWindowGeometry.mapexplorerMaximized
+        onPopoutRectUpdated: (r) => LMCWindowGeometry.mapexplorerGeometry = r
+        onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.mapexplorerMaximized = m
+        element: Component {
+            LMMapExplorer {
+                id: mapexplorer
+                Component.onCompleted: {
+                    loader_mapexplorer.popup = mapexplorer
+                    loader_mapexplorer.adopt(mapexplorer)
                 }
             }
         }

@@ -637,6 +637,32 @@ public:
         return error;
     }
 
+    // Binds combinations to commands in the shortcuts database that a first start made:
+    // pairs of {combination, command} ({"B", "__detectBarCodes"}). The viewer must not run.
+    QString writeShortcuts(const QList<QPair<QString, QString>> &rows) const {
+        const QString connection = QStringLiteral("e2e-shortcuts");
+        QString error;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_data + QStringLiteral("/config/shortcuts.db"));
+            if(!QFileInfo::exists(db.databaseName()) || !db.open()) {
+                error = QStringLiteral("no shortcut database at ") + db.databaseName();
+            } else {
+                for(const auto &[combo, command] : rows) {
+                    QSqlQuery q(db);
+                    q.prepare(QStringLiteral("INSERT OR REPLACE INTO shortcuts (combo, commands, cycle, cycletimeout, simultaneous) VALUES (?, ?, 1, 0, 0)"));
+                    q.addBindValue(combo);
+                    q.addBindValue(command);
+                    if(!q.exec())
+                        error += QStringLiteral("cannot bind %1: %2; ").arg(combo, q.lastError().text());
+                }
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return error;
+    }
+
 private:
     QString logPath() const { return m_root + QStringLiteral("/program.log"); }
 

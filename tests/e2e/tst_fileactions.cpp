@@ -251,18 +251,7 @@ private Q_SLOTS:
         // the first start makes the shortcuts database
         LMC_E2E(show(QStringLiteral("the picture shows"), dir + QStringLiteral("/big.png"), m_red));
         m_e2e->stopProgram();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-shortcuts"));
-            db.setDatabaseName(m_e2e->dataFolder() + QStringLiteral("/config/shortcuts.db"));
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO shortcuts (combo, commands, cycle, cycletimeout, simultaneous) VALUES (?, ?, 1, 0, 0)"));
-            q.addBindValue(QStringLiteral("F9"));
-            q.addBindValue(QStringLiteral("__zoomEnter"));
-            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("e2e-shortcuts"));
+        LMC_E2E(m_e2e->writeShortcuts({{QStringLiteral("F9"), QStringLiteral("__zoomEnter")}}));
 
         LMC_E2E(show(QStringLiteral("the picture shows again"), dir + QStringLiteral("/big.png"), m_red));
         const QRect win = m_e2e->windowGeometry();

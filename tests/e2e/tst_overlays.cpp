@@ -99,28 +99,6 @@ class TestOverlays : public QObject {
         return share(img, box, 0xff008800, 2, 40) + share(img, box, 0xff77ff77, 2, 40);
     }
 
-    QString writeShortcuts() const {
-        const QString connection = QStringLiteral("e2e-shortcuts");
-        QString error;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(m_e2e->dataFolder() + QStringLiteral("/config/shortcuts.db"));
-            if(!db.open())
-                error = QStringLiteral("no shortcut database");
-            for(const auto &[combo, command] : {std::pair{"B", "__detectBarCodes"}, std::pair{"T", "__tagFaces"}}) {
-                QSqlQuery q(db);
-                q.prepare(QStringLiteral("INSERT OR REPLACE INTO shortcuts (combo, commands, cycle, cycletimeout, simultaneous) VALUES (?, ?, 1, 0, 0)"));
-                q.addBindValue(QString::fromLatin1(combo));
-                q.addBindValue(QString::fromLatin1(command));
-                if(!q.exec())
-                    error += q.lastError().text();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connection);
-        return error;
-    }
-
     QString clickAt(QPoint p, int button = 1) {
         LMC_E2E_RETURN(m_e2e->pointTo(p));
         QTest::qWait(200);
@@ -186,7 +164,8 @@ private Q_SLOTS:
             return pictureOn(img, m_blue).isNull() ? QStringLiteral("no picture") : QString();
         }));
         m_e2e->stopProgram();
-        LMC_E2E(writeShortcuts());
+        LMC_E2E(m_e2e->writeShortcuts({{QStringLiteral("B"), QStringLiteral("__detectBarCodes")},
+                                       {QStringLiteral("T"), QStringLiteral("__tagFaces")}}));
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("metadata"), QStringLiteral("FaceTagsBorder"), QStringLiteral("1"), QStringLiteral("bool")}}));
     }
 

@@ -1,5 +1,7 @@
 #include "../helpers/lmc_testmain.h"
 
+#include <QFile>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,18 +53,44 @@ class TestTemplates : public QObject {
         return scalar(db, QString("SELECT sql FROM sqlite_master WHERE type='table' AND name='%1'").arg(table));
     }
 
+    // the catalogue's rows as (table, type) pairs: what the templates are made from
+    static QList<QPair<QString, QString>> catalogue() {
+        QList<QPair<QString, QString>> out;
+        QFile tsv(QStringLiteral(QUICK_TEST_SOURCE_DIR "/../../resources/databases/settings.tsv"));
+        if(!tsv.open(QIODevice::ReadOnly))
+            return out;
+        bool header = true;
+        for(const QString &line : QString::fromUtf8(tsv.readAll()).split(QLatin1Char('\n'))) {
+            if(line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            if(header) {
+                header = false;
+                continue;
+            }
+            const QStringList cells = line.split(QLatin1Char('\t'));
+            out.append({cells.value(0), cells.value(2)});
+        }
+        return out;
+    }
+
 private Q_SLOTS:
 
-    void initTestCase() { QVERIFY(m_tmp.isValid()); }
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        QVERIFY(catalogue().size() > 250);
+    }
 
     void settingsTables_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("count");
-        const QList<QPair<const char *, int>> tables{{"general", 8}, {"interface", 81}, {"imageview", 51}, {"thumbnails", 24},
-                                                     {"mainmenu", 5}, {"metadata", 36}, {"filetypes", 36}, {"filedialog", 38},
-                                                     {"slideshow", 13}, {"mapview", 5}};
-        for(const auto &t : tables)
-            QTest::newRow(t.first) << QString(t.first) << t.second;
+        // every row of the catalogue in its table
+        QMap<QString, int> counts;
+        for(const auto &[table, type] : catalogue())
+            counts[table] += 1;
+        QCOMPARE(counts.keys(), QStringList({"filedialog", "filetypes", "general", "imageview", "interface", "mainmenu", "mapview",
+                                             "metadata", "slideshow", "thumbnails"}));
+        for(auto it = counts.cbegin(); it != counts.cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
     }
     void settingsTables() {
         QFETCH(QString, table);
@@ -79,7 +107,13 @@ private Q_SLOTS:
             " UNION ALL SELECT datatype FROM imageview UNION ALL SELECT datatype FROM thumbnails UNION ALL SELECT datatype FROM mainmenu"
             " UNION ALL SELECT datatype FROM metadata UNION ALL SELECT datatype FROM filetypes UNION ALL SELECT datatype FROM filedialog"
             " UNION ALL SELECT datatype FROM slideshow UNION ALL SELECT datatype FROM mapview) GROUP BY datatype ORDER BY datatype");
-        const QList<QStringList> expected{{"bool", "197"}, {"int", "52"}, {"list", "12"}, {"point", "3"}, {"size", "3"}, {"string", "30"}};
+        QMap<QString, int> counts;
+        for(const auto &[table, type] : catalogue())
+            counts[type] += 1;
+        QCOMPARE(counts.keys(), QStringList({"bool", "int", "list", "point", "size", "string"}));
+        QList<QStringList> expected;
+        for(auto it = counts.cbegin(); it != counts.cend(); ++it)
+            expected.append({it.key(), QString::number(it.value())});
         QCOMPARE(byType, expected);
         QCOMPARE(scalar("usersettings.db", "SELECT COUNT(*) FROM sqlite_master WHERE type='table'").toInt(), 10);
     }

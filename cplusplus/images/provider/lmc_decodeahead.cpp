@@ -69,7 +69,7 @@ QString storedSetting(const char *table, const char *row) {
     QString value;
     for(const LMCSettings::Setting &s : LMCSettings::settings()) {
         if(qstrcmp(s.table, table) == 0 && qstrcmp(s.row, row) == 0) {
-            value = QString::fromLatin1(s.storedDefault);
+            value = QString::fromUtf8(s.storedDefault);
             break;
         }
     }

@@ -286,23 +286,6 @@ void LMCLocation::processSummary(QString folder) {
         m_maximumLocation.setX(std::max(m_maximumLocation.x(), lat));
         m_minimumLocation.setY(std::min(m_minimumLocation.y(), lon));
         m_maximumLocation.setY(std::max(m_maximumLocation.y(), lon));
-
-        for(int i = 0; i < m_gridSizes.size(); ++i) {
-            const QString key = cellKey(lat, lon, m_gridSizes[i]);
-            const QString labelKey = QString::number(i) + QStringLiteral("::") + key;
-            labels.insert(labelKey, labels.value(labelKey, 0).toInt() + 1);
-
-            auto cell = cells.find(key);
-            if(cell == cells.end()) {
-                cells.insert(key, QVariantList{path, lat, lon, i});
-            } else {
-                QVariantList entry = cell.value().toList();
-                if(!entry.mid(3).contains(QVariant(i))) {
-                    entry.append(i);
-                    cell.value() = entry;
-                }
-            }
-        }
     }
 
     // by path in the natural order of the folder model
@@ -316,6 +299,43 @@ void LMCLocation::processSummary(QString folder) {
     sorted.reserve(images.size());
     for(const QString &i : std::as_const(order))
         sorted << images.at(i.toInt());
+
+    // A cell stands for its first image in folder order at the finest level at which
+    // the cell occurs: a one-image marker there shows that image at its own place.
+    QHash<QString, int> finest;
+    for(const QVariant &v : std::as_const(sorted)) {
+        const QVariantList img = v.toList();
+        const QString path = img.at(0).toString();
+        const double lat = img.at(1).toDouble();
+        const double lon = img.at(2).toDouble();
+        for(int i = 0; i < m_gridSizes.size(); ++i) {
+            const QString key = cellKey(lat, lon, m_gridSizes[i]);
+            const QString labelKey = QString::number(i) + QStringLiteral("::") + key;
+            labels.insert(labelKey, labels.value(labelKey, 0).toInt() + 1);
+
+            auto cell = cells.find(key);
+            if(cell == cells.end()) {
+                cells.insert(key, QVariantList{path, lat, lon, i});
+                finest.insert(key, i);
+                continue;
+            }
+            QVariantList entry = cell.value().toList();
+            bool changed = false;
+            if(!entry.mid(3).contains(QVariant(i))) {
+                entry.append(i);
+                changed = true;
+            }
+            if(i < finest.value(key)) {
+                finest.insert(key, i);
+                entry[0] = path;
+                entry[1] = lat;
+                entry[2] = lon;
+                changed = true;
+            }
+            if(changed)
+                cell.value() = entry;
+        }
+    }
 
     m_imageList = cells;
     m_labelList = labels;

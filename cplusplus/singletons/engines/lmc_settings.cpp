@@ -156,7 +156,7 @@ void LMCSettings::assignStored(const Setting &s, const QString &text) {
 void LMCSettings::setupFresh() {
     qDebug() << "";
     for(const Setting &s : settings())
-        assignStored(s, QLatin1String(s.storedDefault));
+        assignStored(s, QString::fromUtf8(s.storedDefault));
     m_generalVersion = QStringLiteral(LUMENTO_VERSION);
     m_filedialogDevices = true;
     if(qgetenv("XDG_CURRENT_DESKTOP").contains("GNOME"))
@@ -168,7 +168,7 @@ void LMCSettings::resetToDefault() {
         // An empty version would make the next start migrate current values as if they were old.
         if(qstrcmp(s.property, "generalVersion") == 0)
             continue;
-        const QString text = QLatin1String(s.storedDefault);
+        const QString text = QString::fromUtf8(s.storedDefault);
         const bool changed = std::visit(
             [this, &text](auto member) {
                 using T = std::remove_reference_t<decltype(this->*member)>;

@@ -92,7 +92,7 @@ public:
     ~LMCFileFolderModel() override;
 
     // listing (also used by the tests and the benchmark)
-    QStringList getAllFiles(const QString folder, const bool ignoreFiltersExceptDefault, const bool noSubFolders);
+    Q_INVOKABLE QStringList getAllFiles(const QString folder, const bool ignoreFiltersExceptDefault, const bool noSubFolders);
     QStringList getAllFolders(const QString folder, const bool forceShowHidden);
     LMCFileFolderModelCache &cache() { return *m_cache; }
     // Until no listing job runs (tests and benchmarks); their results still wait in

@@ -247,9 +247,10 @@ private Q_SLOTS:
         QCOMPARE(loc.getMaximumLocation(), QPointF(48.85661, 2.35221));
 
         const QVariantMap cells = loc.getImageList();
-        QCOMPARE(cells.value("48.85700000::2.35200000").toList(), QVariantList({b10, 48.8566, 2.3522, 0}));
-        QCOMPARE(cells.value("48.86000000::2.35000000").toList(), QVariantList({b10, 48.8566, 2.3522, 2}));
-        QCOMPARE(cells.value("48.00000000::0.00000000").toList(), QVariantList({b10, 48.8566, 2.3522, 11, 12}));
+        // a cell stands for its first image in folder order, whatever the query's order
+        QCOMPARE(cells.value("48.85700000::2.35200000").toList(), QVariantList({b9, 48.85661, 2.35221, 0}));
+        QCOMPARE(cells.value("48.86000000::2.35000000").toList(), QVariantList({b9, 48.85661, 2.35221, 2}));
+        QCOMPARE(cells.value("48.00000000::0.00000000").toList(), QVariantList({b9, 48.85661, 2.35221, 11, 12}));
         const QVariantMap labels = loc.getLabelList();
         QCOMPARE(labels.size(), 13);
         QCOMPARE(labels.value("0::48.85700000::2.35200000"), QVariant(2));
@@ -259,6 +260,24 @@ private Q_SLOTS:
         for(const QVariant &v : cells)
             steps += int(v.toList().size()) - 3;
         QCOMPARE(steps, 13);
+    }
+
+    // A cell met first at a coarse step and later at a finer one stands for the first
+    // image at the finer step: a one-image marker there shows that image in its place.
+    void summaryRepresentativeAtFinestStep() {
+        const QString folder = newFolder();
+        photo(folder, "a1.jpg");
+        const QString a2 = photo(folder, "a2.jpg");
+        LMCLocation loc;
+        QVERIFY(inspect().open());
+        QVERIFY(insertRaw(folder, "a1.jpg", "48.01400000", "8.01000000"));
+        QVERIFY(insertRaw(folder, "a2.jpg", "48.01000000", "8.01000000"));
+        loc.processSummary(folder);
+        // a1 meets the cell at the 0.01 step only, a2 at 0.001, 0.005 and 0.01
+        QCOMPARE(loc.getImageList().value("48.01000000::8.01000000").toList(), QVariantList({a2, 48.01, 8.01, 2, 0, 1}));
+        QCOMPARE(loc.getLabelList().value("0::48.01000000::8.01000000"), QVariant(1));
+        QCOMPARE(loc.getLabelList().value("1::48.01000000::8.01000000"), QVariant(1));
+        QCOMPARE(loc.getLabelList().value("2::48.01000000::8.01000000"), QVariant(2));
     }
 
     void summaryOnGridLine() {

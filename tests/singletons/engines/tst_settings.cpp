@@ -495,9 +495,17 @@ private Q_SLOTS:
     }
 
     void catalogueShape() {
+        // one property and one table row per row of the catalogue
+        QFile tsv(QStringLiteral(QUICK_TEST_SOURCE_DIR "/../../../resources/databases/settings.tsv"));
+        QVERIFY(tsv.open(QIODevice::ReadOnly));
+        int rows = -1; // the header
+        for(const QByteArray &line : tsv.readAll().split('\n'))
+            if(!line.trimmed().isEmpty() && !line.startsWith('#'))
+                ++rows;
+        QVERIFY(rows > 250);
         const QMetaObject &mo = LMCSettings::staticMetaObject;
-        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 297);
-        QCOMPARE(int(LMCSettings::settings().size()), 297);
+        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), rows);
+        QCOMPARE(int(LMCSettings::settings().size()), rows);
         // byte-wise order: capital letters first
         QByteArray last;
         for(int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {

@@ -1,0 +1,257 @@
+#include "mapexplorer/lmc_maptiles.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// set on a request: the tile it fetches, and whether it may only come from the disk cache
+constexpr auto TileAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+constexpr auto CacheOnlyAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
+
+}
+
+LMCMapTiles::LMCMapTiles(QObject *parent)
+    : QObject(parent)
+    , m_nam(new QNetworkAccessManager(this))
+    , m_images(64 * 1024) {
+
+    // no hop to another host than the one the user named
+    m_nam->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &LMCMapTiles::startNext);
+    connect(m_nam, &QNetworkAccessManager::finished, this, &LMCMapTiles::finished);
+    m_errorText = QCoreApplication::translate("mapexplorer", "No usable map tile server is set");
+}
+
+LMCMapTiles::~LMCMapTiles() {
+    const auto running = m_running;
+    m_running.clear();
+    for(QNetworkReply *r : running) {
+        r->abort();
+        r->deleteLater();
+    }
+}
+
+bool LMCMapTiles::isUsableAddress(const QString &address) {
+    if(!address.contains(QStringLiteral("%z")) || !address.contains(QStringLiteral("%x")) || !address.contains(QStringLiteral("%y")))
+        return false;
+    const QUrl url(QString(address).replace(QStringLiteral("%z"), QStringLiteral("0"))
+                                   .replace(QStringLiteral("%x"), QStringLiteral("0"))
+                                   .replace(QStringLiteral("%y"), QStringLiteral("0")), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) && !url.host().isEmpty();
+}
+
+void LMCMapTiles::setServer(const QString &address) {
+    if(address == m_server)
+        return;
+    m_server = address;
+    m_usable = isUsableAddress(address);
+
+    const auto running = m_running;
+    m_running.clear();
+    for(QNetworkReply *r : running)
+        r->abort();
+    m_queue.clear();
+    m_failures.clear();
+    m_images.clear();
+
+    if(!m_usable) {
+        if(!m_warned.contains(address)) {
+            m_warned.insert(address);
+            qWarning() << "Unable to load map tiles from" << address << "(not an http or https address with %z, %x and %y)";
+        }
+        setErrorText(QCoreApplication::translate("mapexplorer", "No usable map tile server is set"));
+    } else {
+        setErrorText(QString());
+        for(quint64 id : std::as_const(m_wanted))
+            m_queue.append(id);
+        startNext();
+    }
+}
+
+void LMCMapTiles::setCacheDirectory(const QString &dir) {
+    if(dir.isEmpty()) {
+        m_nam->setCache(nullptr);
+        m_disk = nullptr;
+        return;
+    }
+    QDir().mkpath(dir);
+    m_disk = new QNetworkDiskCache(m_nam);
+    m_disk->setCacheDirectory(dir);
+    m_disk->setMaximumCacheSize(50 * 1024 * 1024);
+    m_nam->setCache(m_disk);
+}
+
+QString LMCMapTiles::hostName() const {
+    return QUrl(QString(m_server).replace(QLatin1Char('%'), QStringLiteral("0"))).host();
+}
+
+void LMCMapTiles::want(const QVector<LMCTileKey> &tiles) {
+
+    QSet<quint64> wanted;
+    QVector<quint64> queue;
+    wanted.reserve(tiles.size());
+    for(const LMCTileKey &k : tiles) {
+        const quint64 id = k.id();
+        if(wanted.contains(id))
+            continue;
+        wanted.insert(id);
+        if(!m_images.contains(id) && !m_running.contains(id))
+            queue.append(id);
+    }
+
+    // what left the view is not waited for
+    const auto running = m_running;
+    for(auto it = running.cbegin(); it != running.cend(); ++it)
+        if(!wanted.contains(it.key())) {
+            m_running.remove(it.key());
+            it.value()->abort();
+        }
+
+    m_wanted = wanted;
+    m_queue = queue;
+    startNext();
+}
+
+void LMCMapTiles::startNext() {
+    if(!m_usable)
+        return;
+    QDeadlineTimer soonest = QDeadlineTimer::Forever;
+    for(qsizetype i = 0; i < m_queue.size() && m_running.size() < maxRunning;) {
+        const quint64 id = m_queue.at(i);
+        if(m_images.contains(id) || m_running.contains(id)) {
+            m_queue.remove(i);
+            continue;
+        }
+        const auto fail = m_failures.constFind(id);
+        if(fail != m_failures.cend() && !fail->retryAt.hasExpired()) {
+            if(fail->retryAt < soonest)
+                soonest = fail->retryAt;
+            ++i;
+            continue;
+        }
+        m_queue.remove(i);
+        start(id, false);
+    }
+    for(quint64 id : std::as_const(m_queue)) {
+        const auto fail = m_failures.constFind(id);
+        if(fail != m_failures.cend() && fail->retryAt < soonest)
+            soonest = fail->retryAt;
+    }
+    if(!soonest.isForever())
+        m_retry.start(std::max<qint64>(10, soonest.remainingTime()));
+}
+
+void LMCMapTiles::start(quint64 id, bool cacheOnly) {
+    const LMCTileKey k = LMCTileKey::fromId(id);
+    QString address = m_server;
+    address.replace(QStringLiteral("%z"), QString::number(k.z))
+           .replace(QStringLiteral("%x"), QString::number(k.x))
+           .replace(QStringLiteral("%y"), QString::number(k.y));
+    QNetworkRequest req{QUrl(address)};
+    req.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Lumento Image Viewer"));
+    req.setAttribute(TileAttribute, id);
+    req.setAttribute(CacheOnlyAttribute, cacheOnly);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                     cacheOnly ? QNetworkRequest::AlwaysCache : QNetworkRequest::PreferNetwork);
+    req.setTransferTimeout(15000);
+    QNetworkReply *reply = m_nam->get(req);
+    m_running.insert(id, reply);
+    // a reply that grows past the cap is not read to its end
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if(received > maxReplyBytes || total > maxReplyBytes)
+            reply->abort();
+    });
+}
+
+void LMCMapTiles::finished(QNetworkReply *reply) {
+    reply->deleteLater();
+    const quint64 id = reply->request().attribute(TileAttribute).toULongLong();
+    const bool cacheOnly = reply->request().attribute(CacheOnlyAttribute).toBool();
+    const auto run = m_running.constFind(id);
+    // cancelled, or replaced by a newer request
+    if(run == m_running.cend() || run.value() != reply)
+        return;
+    m_running.remove(id);
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if(reply->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
+        const bool unreachable = status == 0 && reply->error() != QNetworkReply::OperationCanceledError;
+        // the server is away: what the disk cache holds still draws
+        if(!cacheOnly && unreachable && m_disk != nullptr && m_wanted.contains(id)) {
+            start(id, true);
+            if(!m_images.contains(id))
+                failed(id, reply->errorString());
+            return;
+        }
+        // only the size cap aborts a reply that is still wanted
+        if(!cacheOnly)
+            failed(id, reply->error() == QNetworkReply::OperationCanceledError ? QStringLiteral("tile larger than 1 MiB")
+                       : status != 0 && status != 200                      ? QStringLiteral("HTTP %1").arg(status)
+                                                                           : reply->errorString());
+        startNext();
+        return;
+    }
+
+    const QByteArray data = reply->read(maxReplyBytes + 1);
+    if(data.size() > maxReplyBytes) {
+        failed(id, QStringLiteral("tile larger than 1 MiB"));
+        startNext();
+        return;
+    }
+    QBuffer buf;
+    buf.setData(data);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader reader(&buf);
+    const QSize size = reader.size();
+    QImage img;
+    if(size.isValid() && size.width() <= maxTilePixels && size.height() <= maxTilePixels)
+        img = reader.read();
+    if(img.isNull()) {
+        failed(id, size.isValid() ? QStringLiteral("tile of %1x%2 px").arg(size.width()).arg(size.height())
+                                  : QStringLiteral("not an image"));
+        startNext();
+        return;
+    }
+
+    img = img.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    m_images.insert(id, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes() / 1024));
+    if(!reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool()) {
+        m_failures.remove(id);
+        setErrorText(QString());
+    }
+    Q_EMIT tileReady();
+    startNext();
+}
+
+void LMCMapTiles::failed(quint64 id, const QString &why) {
+    Failure &f = m_failures[id];
+    f.attempts += 1;
+    // 1, 2, 4 … seconds, at most a minute
+    f.retryAt = QDeadlineTimer(std::min<qint64>(60000, 1000LL << std::min(f.attempts - 1, 6)));
+    if(m_wanted.contains(id) && !m_queue.contains(id))
+        m_queue.append(id);
+    if(!m_warned.contains(m_server)) {
+        m_warned.insert(m_server);
+        qWarning() << "Unable to load map tiles from" << m_server << ":" << why;
+    }
+    setErrorText(QCoreApplication::translate("mapexplorer", "Map tiles could not be loaded from %1").arg(hostName()));
+}
+
+void LMCMapTiles::setErrorText(const QString &text) {
+    if(text == m_errorText)
+        return;
+    m_errorText = text;
+    Q_EMIT errorTextChanged();
+}

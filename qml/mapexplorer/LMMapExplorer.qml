@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls
+import Lumento
+
+// The map explorer: the geotagged images of the current image's folder as markers
+// on a map, beside a grid of those that lie in the area shown. The frame reads the
+// folder, feeds map and grid, and passes their signals on to each other.
+LMTemplate {
+    id: mapexplorer_top
+
+    elementId: "MapExplorer"
+    title: qsTranslate("mapexplorer", "Map explorer")
+
+    // [folder, its modification time in ms] of the last read
+    property var folderLoaded: []
+    property real mapZoomLevel: 10
+    readonly property int closebuttonWidth: closebutton.width
+    property bool shown: false
+
+    readonly property alias map: map
+    readonly property alias visibleimages: visibleimages
+    readonly property alias maptweaks: maptweaks
+
+    function showing() {
+        loadExplorerData()
+        LMCConstants.modalMapExplorerOpen = true
+        shown = true
+        return true
+    }
+
+    function hiding() {
+        LMCConstants.modalMapExplorerOpen = false
+        shown = false
+        return true
+    }
+
+    // The folder's own image files, not the view's list: a filter or viewer mode
+    // must not hide the other images from the map.
+    function folderFiles(folder) {
+        return folder === "" ? [] : LMCFileFolderModel.getAllFiles(folder, true, true)
+    }
+
+    function loadExplorerData() {
+        map.resetCurZ()
+        const path = LMCScriptsFilesPaths.getDir(LMCFileFolderModel.currentFile)
+        const mod = LMCScriptsFilesPaths.getFileModified(path).getTime()
+        if (folderLoaded.length === 0 || folderLoaded[0] !== path || folderLoaded[1] !== mod) {
+            LMCLocation.scanForLocations(folderFiles(path))
+            LMCLocation.processSummary(path)
+            loadImages()
+        }
+        map.resetMap()
+        map.computeDetailLevel()
+        folderLoaded = [path, mod]
+        map.updateVisibleRegionNow()
+    }
+
+    function loadImages() {
+        const items = LMCLocation.imageList
+        const labels = LMCLocation.labelList
+        map.clearModel()
+        visibleimages.allImagesWithLocation = []
+        for (const key in items) {
+            const entry = items[key]
+            const itemLabels = {}
+            for (let d = 0; d <= 12; ++d) {
+                const lk = d + "::" + key
+                if (labels[lk] !== undefined)
+                    itemLabels[d] = labels[lk]
+            }
+            const parts = key.split("::")
+            map.addItem(parts[0], parts[1], "" + entry[0], entry.slice(3).join("_"), itemLabels, "" + entry[1], "" + entry[2])
+        }
+        visibleimages.allImagesWithLocation = LMCLocation.allImages
+        const minL = LMCLocation.minimumLocation
+        const maxL = LMCLocation.maximumLocation
+        map.setMapCenter((minL.x + maxL.x) / 2, (minL.y + maxL.y) / 2)
+    }
+
+    function resetMap() {
+        map.resetMap()
+    }
+
+    function clickOnImage(lat, lon) {
+        map.hideHightlightMarker()
+        map.setMapCenterSmooth(lat, lon)
+        map.setMapZoomLevelSmooth(maptweaks.maxZoomLevel / 2)
+    }
+
+    Connections {
+        target: LMCNotify
+        function onLoaderPassOn(what, param) {
+            console.debug("args: what =", what)
+            console.debug("args: param =", param)
+            if (mapexplorer_top.shown && what === "keyEvent" && param.length > 0 && param[0] === Qt.Key_Escape)
+                mapexplorer_top.hide()
+        }
+    }
+
+    // the tool tips in a window of its own
+    Loader {
+        active: LMGlobalItems.toplevelItem === null
+                || mapexplorer_top.Window.window !== LMGlobalItems.toplevelItem.Window.window
+        sourceComponent: Component { LMToolTipDisplay {} }
+    }
+
+    content: [
+        SplitView {
+            id: splitview
+            width: mapexplorer_top.width
+            height: mapexplorer_top.height
+            orientation: Qt.Horizontal
+
+            handle: Rectangle {
+                implicitWidth: 8
+                implicitHeight: 8
+                color: SplitHandle.hovered ? palette.alternateBase : palette.button
+                Behavior on color {
+                    enabled: !LMCSettings.generalDisableAllAnimations
+                    ColorAnimation { duration: 200 }
+                }
+                Image {
+                    y: (parent.height - height) / 2
+                    width: parent.width
+                    height: 8
+                    sourceSize: Qt.size(8, 8)
+                    source: "image://svg/:/" + LMCLook.iconShade + "/handle.svg"
+                }
+            }
+
+            Item {
+                id: mapcont
+                SplitView.minimumWidth: 400
+                SplitView.minimumHeight: 300
+                SplitView.preferredWidth: mapexplorer_top.width / 2
+
+                LMMapExplorerMap {
+                    id: map
+                    width: parent.width
+                    height: parent.height - 50
+                    mapVisible: mapexplorer_top.visible && mapexplorer_top.shown
+                    mapZoomLevel: mapexplorer_top.mapZoomLevel
+                    onSetZoomLevel: (lvl) => mapexplorer_top.mapZoomLevel = lvl
+                    onSetMinMaxZoomlevel: (minlvl, maxlvl) => {
+                        maptweaks.minZoomLevel = minlvl
+                        maptweaks.maxZoomLevel = maxlvl
+                    }
+                    onVisibleLatitudeLeftChanged: visibleimages.mapVisibleLatitudeLeft = visibleLatitudeLeft
+                    onVisibleLatitudeRightChanged: visibleimages.mapVisibleLatitudeRight = visibleLatitudeRight
+                    onVisibleLongitudeLeftChanged: visibleimages.mapVisibleLongitudeLeft = visibleLongitudeLeft
+                    onVisibleLongitudeRightChanged: visibleimages.mapVisibleLongitudeRight = visibleLongitudeRight
+                }
+
+                LMMapExplorerMapTweaks {
+                    id: maptweaks
+                    y: parent.height - height
+                    width: map.width
+                    height: 50
+                    mapZoomLevel: mapexplorer_top.mapZoomLevel
+                    closebuttonWidth: mapexplorer_top.closebuttonWidth
+                    onSetMapZoomLevel: (lvl) => mapexplorer_top.mapZoomLevel = lvl
+                    onResetMap: mapexplorer_top.resetMap()
+                }
+            }
+
+            Item {
+                id: imagestweaks
+                SplitView.minimumWidth: 400
+                SplitView.minimumHeight: 300
+                SplitView.preferredWidth: mapexplorer_top.width / 2
+
+                LMMapExplorerImages {
+                    id: visibleimages
+                    width: parent.width
+                    height: parent.height - 50
+                    onMapHideHighlightMarker: map.hideHightlightMarker()
+                    onShowHighlightMarkerAt: (lat, lon) => map.showHighlightMarkerAt(lat, lon)
+                    onClickOnImage: (lat, lon) => mapexplorer_top.clickOnImage(lat, lon)
+                    onHideExplorer: mapexplorer_top.hide()
+                }
+
+                LMMapExplorerImagesTweaks {
+                    id: explorertweaks
+                    y: parent.height - height
+                    width: visibleimages.width
+                    height: 50
+                    closeButtonWidth: mapexplorer_top.closebuttonWidth
+                }
+            }
+        },
+
+        LMButtonElement {
+            id: closebutton
+            objectName: "closebutton"
+            height: 49
+            y: mapexplorer_top.height - 50 + 1
+            x: mapcont.width - width / 2
+            text: qsTranslate("buttongeneric", "Close")
+            onClicked: mapexplorer_top.hide()
+        }
+    ]
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import QtPositioning
+import Lumento
+import "../LMMapExplorerMath.js" as LMMapMath
+
+// One cluster of the folder's images on the map: a framed thumbnail of its first
+// image, a bubble with the count. The map places it; its content exists only while
+// it is shown.
+LMCMapMarker {
+    id: deleg
+
+    required property int index
+    required property string latitude
+    required property string longitude
+    required property string filename
+    required property string levels
+    required property var labels
+    required property string display_latitude
+    required property string display_longitude
+
+    property Item mapTop: null
+
+    readonly property int level: mapTop !== null ? mapTop.detaillevel : 0
+    readonly property var keys: labels === undefined || labels === null ? [] : Object.keys(labels)
+    readonly property var lvls: levels.split("_")
+    readonly property int countHere: LMMapMath.countAt(labels, level)
+    readonly property bool showTruePos: keys.indexOf("" + level) !== -1 && countHere === 1
+
+    coordinate: showTruePos ? QtPositioning.coordinate(Number(display_latitude), Number(display_longitude))
+                            : QtPositioning.coordinate(Number(latitude), Number(longitude))
+    // the body's size also while it is not made: whether the marker overlaps the map
+    // cannot depend on whether it is shown
+    width: 68
+    height: 68
+    anchorPoint: Qt.point(34, 34)
+
+    readonly property bool shown: inView && lvls.indexOf("" + level) !== -1
+    visible: shown
+    opacity: shown ? (mapTop !== null ? mapTop.markerOpacity : 1) : 0
+
+    Loader {
+        id: content
+        active: deleg.shown
+        sourceComponent: Rectangle {
+            id: container
+            width: 68
+            height: 68
+            color: "white"
+
+            Image {
+                id: image
+                x: 2
+                y: 2
+                width: 64
+                height: 64
+                fillMode: Image.PreserveAspectCrop
+                sourceSize: Qt.size(64, 64)
+                mipmap: true
+                cache: true
+                asynchronous: true
+                source: "image://thumb/" + LMCScriptsFilesPaths.toPercentEncoding(deleg.filename)
+            }
+
+            Repeater {
+                model: deleg.keys
+                Rectangle {
+                    id: lbldeleg
+                    required property string modelData
+                    visible: deleg.labels[modelData] > 1 && modelData === "" + deleg.level
+                    width: numlabel.width + 20
+                    height: numlabel.height + 4
+                    radius: height / 4
+                    x: 68 - 0.8 * width
+                    y: -0.2 * height
+                    color: "#0088ff"
+                    LMText {
+                        id: numlabel
+                        anchors.centerIn: parent
+                        font.weight: LMCLook.fontWeightBold
+                        text: deleg.labels[lbldeleg.modelData]
+                        color: "white"
+                    }
+                }
+            }
+
+            LMMouseArea {
+                id: markermouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                property bool tooltipSetup: false
+                text: ""
+                onEntered: {
+                    if (!tooltipSetup) {
+                        tooltipSetup = true
+                        let t = image.source !== "" ? "<img src='" + image.source + "'>" : ""
+                        t += "<br><br> <b>" + LMCScriptsFilesPaths.createTooltipFilename(
+                                 LMCScriptsFilesPaths.getFilename(deleg.filename)) + "</b>"
+                        if (deleg.countHere > 1)
+                            t += " + " + (deleg.countHere - 1)
+                        text = t
+                    }
+                    if (deleg.mapTop !== null)
+                        deleg.mapTop.raiseMarker(deleg)
+                }
+                onClicked: (mouse) => {
+                    if (mouse.button === Qt.LeftButton && deleg.mapTop !== null)
+                        deleg.mapTop.zoomTowards(Number(deleg.latitude), Number(deleg.longitude))
+                }
+            }
+        }
+    }
+}

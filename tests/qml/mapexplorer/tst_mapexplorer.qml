@@ -1,0 +1,192 @@
+import QtQuick
+import QtTest
+import QtPositioning
+import Lumento
+
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    Component {
+        id: mapComp
+        LMMapExplorerMap {
+            width: 600
+            height: 400
+            mapZoomLevel: 10
+            onSetZoomLevel: (lvl) => mapZoomLevel = lvl
+        }
+    }
+
+    Component {
+        id: explorerComp
+        LMMapExplorer {
+            width: 1000
+            height: 700
+        }
+    }
+
+    SignalSpy { id: elementSignals; target: LMCNotify; signalName: "elementSignal" }
+    SignalSpy { id: summaries; target: LMCLocation; signalName: "allImagesChanged" }
+
+    TestCase {
+        name: "MapExplorer"
+        when: windowShown
+
+        function init() {
+            LMCSettings.generalDisableAllAnimations = true
+            LMCSettings.mapviewTileServer = ""
+        }
+
+        function cleanup() {
+            LMCConstants.modalMapExplorerOpen = false
+        }
+
+        // the table of cluster markers: one image at level 1, three at level 2
+        function addCluster(map) {
+            map.addItem("48.01000000", "8.01000000", "/pics/a.jpg", "1_2", { "1": 1, "2": 3 }, "48.0123", "8.0098")
+        }
+        function marker(map) {
+            for (let i = 0; i < map.map.children.length; ++i)
+                if (map.map.children[i].filename !== undefined)
+                    return map.map.children[i]
+            return null
+        }
+
+        function test_markers() {
+            const map = createTemporaryObject(mapComp, root)
+            addCluster(map)
+            compare(map.markerModel.count, 1)
+            const m = marker(map)
+            verify(m !== null)
+
+            // one image at this level: its own place, no bubble
+            map.mapZoomLevel = 15
+            compare(map.detaillevel, 1)
+            map.setMapCenter(48.0123, 8.0098)
+            tryVerify(() => m.visible)
+            fuzzyCompare(m.coordinate.latitude, 48.0123, 1e-9)
+            compare(m.countHere, 1)
+
+            // three at the coarser level: the cluster's place
+            map.mapZoomLevel = 13.5
+            compare(map.detaillevel, 2)
+            fuzzyCompare(m.coordinate.latitude, 48.01, 1e-9)
+            compare(m.countHere, 3)
+
+            // a level the row does not carry hides it wherever it lies
+            map.mapZoomLevel = 17
+            compare(map.detaillevel, 0)
+            verify(!m.visible)
+
+            // the pin dims the markers
+            map.mapZoomLevel = 13.5
+            map.showHighlightMarkerAt(48.01, 8.01)
+            tryCompare(m, "opacity", 0.5)
+            map.hideHightlightMarker()
+            tryCompare(m, "opacity", 1)
+
+            // a click zooms one level toward the cluster
+            const p = map.map.fromCoordinate(QtPositioning.coordinate(48.01, 8.01), false)
+            mouseClick(map, p.x, p.y)
+            tryCompare(map, "mapZoomLevel", 14.5)
+            fuzzyCompare(map.map.center.latitude, 48.01, 1e-6)
+
+            map.clearModel()
+            compare(map.markerModel.count, 0)
+        }
+
+        function test_gestures() {
+            const map = createTemporaryObject(mapComp, root)
+            // a notch of the wheel is 0.375 of a level, and the frame hears of it
+            mouseWheel(map, 300, 200, 0, 120)
+            fuzzyCompare(map.map.zoomLevel, 10.375, 1e-9)
+            compare(map.mapZoomLevel, map.map.zoomLevel)
+
+            // a double click: one level more in 200 ms, also with animations off
+            map.mapZoomLevel = 10
+            mouseDoubleClickSequence(map, 300, 200)
+            tryCompare(map.map, "zoomLevel", 11, 1000)
+            compare(map.mapZoomLevel, 11)
+
+            // a drag pulls the map along: what lay 50 px right of the middle is there now
+            const before = map.map.toCoordinate(Qt.point(350, 200), false)
+            mousePress(map, 300, 200)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(map, 300 - 5 * i, 200)
+            mouseRelease(map, 250, 200)
+            const now = map.map.toCoordinate(Qt.point(300, 200), false)
+            fuzzyCompare(now.longitude, before.longitude, 1e-6)
+        }
+
+        function test_visibleRegion() {
+            const map = createTemporaryObject(mapComp, root)
+            compare(map.visibleLatitudeLeft, -180)
+            map.setMapCenter(49.01, 8.40)
+            map.updateVisibleRegionNow()
+            fuzzyCompare(map.visibleLatitudeLeft, 49.189830, 1e-5)
+            fuzzyCompare(map.visibleLongitudeLeft, 7.988013, 1e-5)
+            fuzzyCompare(map.visibleLatitudeRight, 48.829518, 1e-5)
+            fuzzyCompare(map.visibleLongitudeRight, 8.811987, 1e-5)
+        }
+
+        // an unusable address asks nothing and says so over the map
+        function test_noServer() {
+            const map = createTemporaryObject(mapComp, root)
+            compare(map.map.errorText, "No usable map tile server is set")
+        }
+
+        function test_explorer() {
+            const ex = createTemporaryObject(explorerComp, root)
+            LMCFileFolderModel.fileInFolderMainView = testFiles.image()
+            tryCompare(LMCFileFolderModel, "currentFile", testFiles.image(), 10000)
+
+            // the folder is read at the first showing only, until it changes
+            summaries.clear()
+            verify(ex.showing())
+            compare(summaries.count, 1)
+            verify(LMCConstants.modalMapExplorerOpen)
+            compare(ex.folderLoaded[0], testFiles.folder() + "/pics")
+            verify(ex.hiding())
+            verify(ex.showing())
+            compare(summaries.count, 1)
+            testFiles.addFile("b.jpg")
+            verify(ex.hiding())
+            verify(ex.showing())
+            compare(summaries.count, 2)
+
+            // no position in the folder: the message, no marker, the centre at 0, 0
+            compare(ex.map.markerModel.count, 0)
+            verify(ex.visibleimages.allImagesWithLocation.length === 0)
+            tryVerify(() => Math.abs(ex.map.map.center.latitude) < 1e-6 && Math.abs(ex.map.map.center.longitude) < 1e-6)
+
+            // Escape closes it while shown, and only then
+            elementSignals.clear()
+            LMCNotify.loaderPassOn("keyEvent", [Qt.Key_Escape, 0])
+            compare(elementSignals.count, 1)
+            compare(elementSignals.signalArguments[0][0], "MapExplorer")
+            verify(ex.hiding())
+            verify(!LMCConstants.modalMapExplorerOpen)
+            elementSignals.clear()
+            LMCNotify.loaderPassOn("keyEvent", [Qt.Key_Escape, 0])
+            compare(elementSignals.count, 0)
+        }
+
+        function test_imageList() {
+            const ex = createTemporaryObject(explorerComp, root)
+            const list = ex.visibleimages
+            list.allImagesWithLocation = [["/x/a.jpg", 49.5, 8.5], ["/x/b.jpg", 40, 8.5], ["/x/c.jpg", 49.2, 8.9]]
+            list.mapVisibleLatitudeLeft = 50
+            list.mapVisibleLatitudeRight = 49
+            list.mapVisibleLongitudeLeft = 8
+            list.mapVisibleLongitudeRight = 9
+            // once the bounds have rested
+            compare(list.visibleImagesWithLocation.length, 0)
+            tryVerify(() => list.visibleImagesWithLocation.length === 2, 2000)
+            compare(list.visibleImagesWithLocation[1][0], "/x/c.jpg")
+            // the grid: 3 columns of a third at the default level
+            compare(list.gridview.cellHeight, 110)
+            fuzzyCompare(list.gridview.cellWidth, list.gridview.width / Math.floor(list.gridview.width / 110), 1e-9)
+        }
+    }
+}
