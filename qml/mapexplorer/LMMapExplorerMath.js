@@ -54,6 +54,14 @@ function inBounds(lat, lon, north, south, west, east) {
     return lon >= west - 0.001 || lon <= east + 0.001
 }
 
+// into [-180, 180)
+function wrapLon(lon) {
+    let l = (lon + 180) % 360
+    if (l < 0)
+        l += 360
+    return l - 180
+}
+
 function filterEntries(entries, north, south, west, east) {
     const out = []
     for (let i = 0; i < entries.length; ++i) {

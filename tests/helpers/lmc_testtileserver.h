@@ -33,7 +33,8 @@ public:
         QString userAgent;
     };
 
-    explicit LMCTestTileServer(QObject *parent = nullptr) : QObject(parent) {
+    // the server is a child: moved to another thread with its owner
+    explicit LMCTestTileServer(QObject *parent = nullptr) : QObject(parent), m_server(this) {
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this]() {
             while(QTcpSocket *s = m_server.nextPendingConnection())
                 serve(s);

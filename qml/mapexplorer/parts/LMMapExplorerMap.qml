@@ -62,6 +62,7 @@ Item {
         readonly property var steps: LMMapMath.steps
 
         onZoomLevelChanged: {
+            refilter.start()
             map_top.computeDetailLevel()
             if (zoomLevel !== map_top.mapZoomLevel)
                 map_top.setZoomLevel(zoomLevel)
@@ -207,13 +208,29 @@ Item {
             }
         }
 
+        // Every cluster of the folder is a row of mdl; markers are made only for the
+        // rows of the current level that lie in or near the view (shownMdl): a folder
+        // of thousands of images has tens of thousands of clusters over all levels.
+        ListModel { id: mdl }
+        ListModel { id: shownMdl }
+
         Repeater {
             id: markerview
-            model: ListModel { id: mdl }
+            model: shownMdl
             delegate: LMMapExplorerMarker {
                 mapTop: map_top
             }
         }
+
+        Timer {
+            id: refilter
+            interval: 100
+            repeat: false
+            onTriggered: map_top.syncShownMarkers()
+        }
+        onCenterChanged: refilter.start()
+        onWidthChanged: refilter.start()
+        onHeightChanged: refilter.start()
 
         LMCMapMarker {
             id: highlightMarker
@@ -384,6 +401,42 @@ Item {
         smoothCenterLon.start()
     }
 
+    // the clusters of mdl, with their levels as a set and their position as numbers
+    property var allRows: []
+    onDetaillevelChanged: refilter.start()
+
+    // The rows of the current level within the view and half of it around: markers
+    // that stay keep their items, the others go or come.
+    function syncShownMarkers() {
+        const r = map.visibleRegion()
+        const north = r.topLeft.latitude, south = r.bottomRight.latitude
+        const west = r.topLeft.longitude, east = r.bottomRight.longitude
+        const dLat = (north - south) / 2
+        const wide = west <= east ? east - west : 360 - (west - east)
+        const dLon = wide / 2
+        const allLon = wide + 2 * dLon >= 360
+        const lvl = "" + detaillevel
+        const want = {}
+        for (let i = 0; i < allRows.length; ++i) {
+            const e = allRows[i]
+            if (e.levels[lvl] !== true || e.lat > north + dLat || e.lat < south - dLat)
+                continue
+            if (!allLon && !LMMapMath.inBounds(e.lat, e.lon, 90, -90, LMMapMath.wrapLon(west - dLon), LMMapMath.wrapLon(east + dLon)))
+                continue
+            want[e.row.key] = e.row
+        }
+        for (let j = shownMdl.count - 1; j >= 0; --j) {
+            const k = shownMdl.get(j).key
+            if (want[k] === undefined)
+                shownMdl.remove(j)
+            else
+                delete want[k]
+        }
+        const add = Object.values(want)
+        if (add.length > 0)
+            shownMdl.append(add)
+    }
+
     function raiseMarker(marker) {
         map.curZ += 1
         marker.z = map.curZ
@@ -445,10 +498,17 @@ Item {
         }
         function onClearModel() {
             mdl.clear()
+            map_top.allRows = []
+            shownMdl.clear()
         }
         function onAddItem(lat, lon, fn, lvl, lbl, full_lat, full_lon) {
-            mdl.append({ "latitude": lat, "longitude": lon, "filename": fn, "levels": lvl, "labels": lbl,
-                         "display_latitude": full_lat, "display_longitude": full_lon })
+            const row = { "key": lat + "::" + lon, "latitude": lat, "longitude": lon, "filename": fn, "levels": lvl, "labels": lbl,
+                          "display_latitude": full_lat, "display_longitude": full_lon }
+            mdl.append(row)
+            const levelSet = {}
+            lvl.split("_").forEach(l => levelSet[l] = true)
+            map_top.allRows.push({ "row": row, "lat": Number(lat), "lon": Number(lon), "levels": levelSet })
+            refilter.start()
         }
     }
 }

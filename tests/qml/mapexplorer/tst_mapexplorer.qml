@@ -57,14 +57,14 @@ Item {
             const map = createTemporaryObject(mapComp, root)
             addCluster(map)
             compare(map.markerModel.count, 1)
-            const m = marker(map)
-            verify(m !== null)
 
-            // one image at this level: its own place, no bubble
+            // one image at this level: its own place, no bubble; a marker is made once
+            // its row is of the level and near the view
             map.mapZoomLevel = 15
             compare(map.detaillevel, 1)
             map.setMapCenter(48.0123, 8.0098)
-            tryVerify(() => m.visible)
+            tryVerify(() => marker(map) !== null && marker(map).visible)
+            const m = marker(map)
             fuzzyCompare(m.coordinate.latitude, 48.0123, 1e-9)
             compare(m.countHere, 1)
 
@@ -74,17 +74,24 @@ Item {
             fuzzyCompare(m.coordinate.latitude, 48.01, 1e-9)
             compare(m.countHere, 3)
 
-            // a level the row does not carry hides it wherever it lies
+            // a level the row does not carry takes its marker away wherever it lies
             map.mapZoomLevel = 17
             compare(map.detaillevel, 0)
-            verify(!m.visible)
+            tryVerify(() => marker(map) === null)
+
+            // far from the view: no marker either
+            map.mapZoomLevel = 13.5
+            map.setMapCenter(10, 100)
+            tryVerify(() => marker(map) === null)
+            map.setMapCenter(48.01, 8.01)
+            tryVerify(() => marker(map) !== null)
+            const n = marker(map)
 
             // the pin dims the markers
-            map.mapZoomLevel = 13.5
             map.showHighlightMarkerAt(48.01, 8.01)
-            tryCompare(m, "opacity", 0.5)
+            tryCompare(n, "opacity", 0.5)
             map.hideHightlightMarker()
-            tryCompare(m, "opacity", 1)
+            tryCompare(n, "opacity", 1)
 
             // a click zooms one level toward the cluster
             const p = map.map.fromCoordinate(QtPositioning.coordinate(48.01, 8.01), false)
@@ -94,6 +101,7 @@ Item {
 
             map.clearModel()
             compare(map.markerModel.count, 0)
+            compare(marker(map), null)
         }
 
         function test_gestures() {
