@@ -76,8 +76,6 @@ LMSetting {
         id: coldiag
         objectName: "coldiag"
         modality: Qt.ApplicationModal
-        // above the settings manager's own window, which stays on top
-        flags: Qt.Dialog | Qt.WindowStaysOnTopHint
         options: Platform.ColorDialog.ShowAlphaChannel
         onAccepted: set_fata.takeColor(color)
     }
