@@ -1,5 +1,5 @@
-#include "../../../helpers/lmc_iccprofile.h"
-#include "../../../helpers/lmc_quicktestsetup.h"
+#include "../../helpers/lmc_iccprofile.h"
+#include "../../helpers/lmc_quicktestsetup.h"
 #include "header/lmc_configfiles.h"
 #include "images/provider/lmc_providersvg.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
