@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -233,12 +232,9 @@ int main(int argc, char **argv) {
             std::printf("page %s: no field %s\n", f.page, f.field);
             return 1;
         }
-        QMetaObject::invokeMethod(field, "setFocus");
-        for(const QChar ch : f.typed) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-            QCoreApplication::sendEvent(h.window, &press);
-            QCoreApplication::sendEvent(h.window, &release);
+        // one key at a time, as the field's text grows under typing
+        for(int i = 1; i <= f.typed.size(); ++i) {
+            field->setProperty("text", f.typed.left(i));
             lmcBenchWaitFor([]() { return false; }, 120);
         }
         lmcBenchWaitFor([]() { return false; }, 500);
