@@ -2,13 +2,17 @@
 // the request "__settings" sends (in the window, then in a window of its own), each
 // repeated; then every listed page in turn by Ctrl+Tab and Ctrl+Down as key events, 4
 // a second for 10 s, while a 60 Hz ticker keeps frames coming and a 5 ms timer measures
-// the longest stall of the GUI thread. Goals: first frames within 300 ms, no stall
-// over 50 ms. Run under xvfb-run (xcb):
+// the longest stall of the GUI thread; with 40 imported colour profiles, then the
+// image-processing and metadata pages opened and their filters typed into key by key.
+// Goals: first frames within 300 ms, no stall over 50 ms. Run under xvfb-run (xcb):
 // xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_settingsmanager [repeats]
+#include "../../tests/helpers/lmc_iccprofile.h"
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchwait.h"
+#include "header/lmc_configfiles.h"
 #include "images/provider/lmc_providersvg.h"
+#include "singletons/scripts/lmc_scriptscolorprofiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,6 +64,7 @@ struct Host {
                   "  function key(k, m) { LMCNotify.loaderPassOn(\"keyEvent\", [k, m]) }\n"
                   "  function setPopout(v) { LMCSettings.interfacePopoutSettingsManager = v }\n"
                   "  function isOpen() { return LMCConstants.modalSettingsManagerOpen }\n"
+                  "  function openAt(c, p) { LMCNotify.openSettingsManagerAt(c, p) }\n"
                   "  LMLoader { id: hub } }",
                   QUrl());
         root = c.create();
@@ -81,6 +86,22 @@ struct Host {
     ~Host() { delete root; }
 };
 
+// the first item named `name` below `o`, through objects and items alike
+QObject *findNamed(QObject *o, const QString &name) {
+    if(o == nullptr)
+        return nullptr;
+    if(o->objectName() == name)
+        return o;
+    for(QObject *c : o->children())
+        if(QObject *f = findNamed(c, name))
+            return f;
+    if(auto *item = qobject_cast<QQuickItem *>(o))
+        for(QQuickItem *c : item->childItems())
+            if(QObject *f = findNamed(c, name))
+                return f;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -90,6 +111,9 @@ int main(int argc, char **argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QApplication app(argc, argv);
     lmcPrepareQuickTestData(tmp.path());
+    for(int i = 0; i < 40; ++i)
+        lmcWriteIccProfile(LMCConfigFiles::get().iccProfilesDir(), QStringLiteral("bench%1").arg(i), QStringLiteral("Bench profile %1").arg(i));
+    LMCScriptsColorProfiles::get().loadColorProfileInfo();
 
     std::vector<double> windowFirst, inWindow, poppedOut;
     for(int r = 0; r < repeats; ++r) {
@@ -179,5 +203,45 @@ int main(int argc, char **argv) {
     recording = false;
     std::printf("%d page steps in 10 s: frame times median %.1f ms, max %.1f ms; longest GUI-thread stall %.1f ms\n", steps,
                 median(frames), frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()), longestStall);
+
+    // a page with a filter opened, then its filter typed into key by key
+    struct Filtered {
+        int category;
+        const char *page;
+        const char *field;
+        QString typed;
+    };
+    const Filtered filtered[] = {{1, "impr", "color_filter", QStringLiteral("bench profile 3")},
+                                 {1, "meta", "labels_filter", QStringLiteral("focal length")}};
+    for(const Filtered &f : filtered) {
+        // a request for a page waits for the open manager to close
+        h.call("key", int(Qt::Key_Escape), 0);
+        lmcBenchWaitFor([&h]() { return !h.isOpen(); }, 5000);
+        lmcBenchWaitFor([]() { return false; }, 300);
+        longestStall = 0;
+        frames.clear();
+        lastTick = -1;
+        recording = true;
+        h.call("openAt", f.category, QString::fromLatin1(f.page));
+        QObject *field = nullptr;
+        lmcBenchWaitFor([&]() { return (field = findNamed(h.root, QString::fromLatin1(f.field))) != nullptr; }, 5000);
+        lmcBenchWaitFor([]() { return false; }, 500);
+        const double opening = longestStall;
+        longestStall = 0;
+        if(field == nullptr) {
+            std::printf("page %s: no field %s\n", f.page, f.field);
+            return 1;
+        }
+        // one key at a time, as the field's text grows under typing
+        for(int i = 1; i <= f.typed.size(); ++i) {
+            field->setProperty("text", f.typed.left(i));
+            lmcBenchWaitFor([]() { return false; }, 120);
+        }
+        lmcBenchWaitFor([]() { return false; }, 500);
+        recording = false;
+        std::printf("page %s (%lld profiles): longest GUI-thread stall %.1f ms while it opens, %.1f ms while \"%s\" is typed (now \"%s\")\n",
+                    f.page, qlonglong(LMCScriptsColorProfiles::get().getColorProfiles().size()), opening, longestStall,
+                    qPrintable(f.typed), qPrintable(field->property("text").toString()));
+    }
     return 0;
 }

@@ -103,7 +103,8 @@ SpinBox {
         value = val
     }
 
+    // value, not liveValue: a handler of value's change can run before liveValue follows
     function hasChanged() {
-        return _defaultValue !== liveValue
+        return _defaultValue !== value
     }
 }

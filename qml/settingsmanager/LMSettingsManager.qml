@@ -62,7 +62,13 @@ LMTemplate {
 
     // page type -> its component, for the pages the program has
     property var pageComponents: ({
-        "LMSettingsImageViewLook": page_imageviewlook
+        "LMSettingsImageViewLook": page_imageviewlook,
+        "LMSettingsImageViewInteraction": page_imageviewinteraction,
+        "LMSettingsImageViewFileList": page_imageviewfilelist,
+        "LMSettingsImageViewImageProcessing": page_imageviewimageprocessing,
+        "LMSettingsImageViewCache": page_imageviewcache,
+        "LMSettingsImageViewMetadata": page_imageviewmetadata,
+        "LMSettingsImageViewFaceTags": page_imageviewfacetags
     })
 
     readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
@@ -247,6 +253,36 @@ LMTemplate {
     Component {
         id: page_imageviewlook
         LMSettingsImageViewLook {}
+    }
+
+    Component {
+        id: page_imageviewinteraction
+        LMSettingsImageViewInteraction {}
+    }
+
+    Component {
+        id: page_imageviewfilelist
+        LMSettingsImageViewFileList {}
+    }
+
+    Component {
+        id: page_imageviewimageprocessing
+        LMSettingsImageViewImageProcessing {}
+    }
+
+    Component {
+        id: page_imageviewcache
+        LMSettingsImageViewCache {}
+    }
+
+    Component {
+        id: page_imageviewmetadata
+        LMSettingsImageViewMetadata {}
+    }
+
+    Component {
+        id: page_imageviewfacetags
+        LMSettingsImageViewFaceTags {}
     }
 
     bottomLeftContent: [

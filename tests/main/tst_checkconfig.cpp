@@ -90,20 +90,20 @@ private Q_SLOTS:
     void settingsValues() {
         prepare();
         QVERIFY(exec(config("usersettings.db"), {"INSERT INTO imageview VALUES ('Cache', '10', 'int')",
-                                                 "INSERT INTO imageview VALUES ('ZoomMax', '5000', 'int')",
+                                                 "INSERT INTO imageview VALUES ('ZoomMax', '20000', 'int')",
                                                  "INSERT INTO slideshow VALUES ('Time', '300', 'int')",
                                                  "INSERT INTO interface VALUES ('HotEdgeSize', '1', 'int')",
                                                  "INSERT INTO thumbnails VALUES ('FontSize', 'big', 'int')",
                                                  "INSERT INTO slideshow VALUES ('ImageTransition', 'none', 'int')",
                                                  "INSERT INTO thumbnails VALUES ('Size', '14', 'int')"}));
         const Run r = check();
-        QCOMPARE(r.out, report({"Repaired: setting imageviewCache held '10', outside 15 to 4096: set to 15",
-                                "Repaired: setting imageviewZoomMax held '5000', outside 100 to 1000: set to 1000",
+        QCOMPARE(r.out, report({"Repaired: setting imageviewCache held '10', outside 15 to 5120: set to 15",
+                                "Repaired: setting imageviewZoomMax held '20000', outside 100 to 10000: set to 10000",
                                 "Repaired: setting thumbnailsFontSize held 'big', outside 5 to 20: set to 5"},
                                3, 0));
         QCOMPARE(r.code, 1);
         const QString user = config("usersettings.db");
-        QCOMPARE(rows(user, "SELECT name, value FROM imageview ORDER BY name"), (Rows{{"Cache", "15"}, {"ZoomMax", "1000"}}));
+        QCOMPARE(rows(user, "SELECT name, value FROM imageview ORDER BY name"), (Rows{{"Cache", "15"}, {"ZoomMax", "10000"}}));
         QCOMPARE(rows(user, "SELECT name, value FROM slideshow ORDER BY name"), (Rows{{"ImageTransition", "none"}, {"Time", "300"}}));
         QCOMPARE(rows(user, "SELECT value FROM interface WHERE name='HotEdgeSize'"), (Rows{{"1"}}));
         // the thumbnail size of this version's scale has no range to be raised into

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(value(user, "interface", "WindowButtonsItems"), QString("ontop_0|0|1:://::fullscreen_0|0|1"));
         QCOMPARE(value(user, "filetypes", "VideoBackend"), QString("qt:://::libmpv"));
         // checked against its range with the steps, and the missing table made
-        QCOMPARE(value(user, "imageview", "Cache"), QString("4096"));
+        QCOMPARE(value(user, "imageview", "Cache"), QString("5120"));
         QCOMPARE(lmcSqlRows(user, "SELECT COUNT(*) FROM sqlite_master WHERE name='mapview'"), (LMCSqlRows{{"1"}}));
 
         const QString sc = config("shortcuts.db");

@@ -151,7 +151,7 @@ private Q_SLOTS:
     void ranges() {
         QCOMPARE(scalar("checksettings.db", "SELECT COUNT(*) FROM entries").toInt(), 20);
         QCOMPARE(rows("checksettings.db", "SELECT minvalue, maxvalue FROM entries WHERE tablename='imageview' AND setting='Cache'"),
-                 (QList<QStringList>{{"15", "4096"}}));
+                 (QList<QStringList>{{"15", "5120"}}));
         QCOMPARE(rows("checksettings.db", "SELECT minvalue, maxvalue FROM entries WHERE tablename='interface' AND setting='DoubleClickThreshold'"),
                  (QList<QStringList>{{"0", "1000"}}));
         QVERIFY(schema("checksettings.db", "entries").contains("\"minvalue\" REAL, \"maxvalue\" REAL"));

@@ -446,6 +446,8 @@ bool LMCScriptsColorProfiles::importColorProfile() {
     }
 
     QFileDialog diag;
+    // the settings manager's own window stays on top: the dialog must show above it
+    diag.setWindowFlag(Qt::WindowStaysOnTopHint);
     diag.setLabelText(QFileDialog::Accept, QStringLiteral("Import"));
     diag.setFileMode(QFileDialog::AnyFile);
     diag.setAcceptMode(QFileDialog::AcceptOpen);

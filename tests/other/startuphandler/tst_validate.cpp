@@ -127,7 +127,7 @@ private Q_SLOTS:
         }
         QStringList repairs;
         QVERIFY(LMCValidate().validateSettingsValues(&repairs));
-        QCOMPARE(repairs, (QStringList{"setting imageviewCache held '10', outside 15 to 4096: set to 15",
+        QCOMPARE(repairs, (QStringList{"setting imageviewCache held '10', outside 15 to 5120: set to 15",
                                        "setting thumbnailsFontSize held 'abc', outside 5 to 20: set to 5"}));
         QCOMPARE(rows(user, "SELECT value FROM imageview WHERE name='Cache'"), (Rows{{"15"}}));
         QCOMPARE(rows(user, "SELECT name, value FROM thumbnails ORDER BY name"), (Rows{{"FontSize", "5"}, {"Size", "3"}}));
