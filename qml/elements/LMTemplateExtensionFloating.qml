@@ -17,6 +17,11 @@ Item {
     readonly property bool _dragActive: mousearea.drag.active || mouseareaBG.drag.active
     readonly property bool _containsMouse: mousearea.containsMouse || mouseareaBG.containsMouse
     property bool _finishedSetup: false
+    // the coordinates that follow the free area and the element's size (the placement rule)
+    property bool _ruleX: false
+    property bool _ruleY: false
+    property int _code: -1
+    property int _distance: 0
 
     // asked once, when the element is made
     readonly property bool _customMouse: LMCExtensionsHandler.getExtensionCustomMouseHandling(extensionId)
@@ -50,7 +55,7 @@ Item {
             return
         opacity = 1
         _write(settings, "ExtShow", true)
-        const list = LMCSettings.generalExtensionsFloatingSetup
+        const list = Array.from(LMCSettings.generalExtensionsFloatingSetup)
         if (list.indexOf(extensionId) === -1)
             _write(LMCSettings, "generalExtensionsFloatingSetup", list.concat([extensionId]))
     }
@@ -61,7 +66,7 @@ Item {
         opacity = 0
         _write(settings, "ExtShow", false)
         const id = extensionId
-        _write(LMCSettings, "generalExtensionsFloatingSetup", LMCSettings.generalExtensionsFloatingSetup.filter((e) => e !== id))
+        _write(LMCSettings, "generalExtensionsFloatingSetup", Array.from(LMCSettings.generalExtensionsFloatingSetup).filter((e) => e !== id))
     }
 
     // The manifest's place and size. A coordinate that follows the free area stays so
@@ -69,22 +74,15 @@ Item {
     function resetPositionAndSize() {
         _finishedSetup = false
         const code = LMCExtensionsHandler.getExtensionIntegratedDefaultPosition(extensionId)
-        const d = LMCExtensionsHandler.getExtensionIntegratedDefaultDistanceFromEdge(extensionId)
-        const centreX = () => (LMCConstants.availableWidth - element_top.width) / 2
-        const centreY = () => (LMCConstants.availableHeight - element_top.height) / 2
-        const farX = () => LMCConstants.availableWidth - element_top.width - d
-        const farY = () => LMCConstants.availableHeight - element_top.height - d
-        const column = code % 3
-        const row = Math.floor(code / 3)
-        if (code >= 0 && code <= 8) {
-            if (column === 0)
-                x = d
-            else
-                x = Qt.binding(column === 1 ? centreX : farX)
-            if (row === 0)
-                y = d
-            else
-                y = Qt.binding(row === 1 ? centreY : farY)
+        _distance = LMCExtensionsHandler.getExtensionIntegratedDefaultDistanceFromEdge(extensionId)
+        _code = code >= 0 && code <= 8 ? code : -1
+        _ruleX = _code !== -1 && _code % 3 !== 0
+        _ruleY = _code >= 3
+        if (_code !== -1) {
+            if (!_ruleX)
+                x = _distance
+            if (!_ruleY)
+                y = _distance
         }
         if (_fixSize) {
             width = Qt.binding(() => floating_loader.item !== null ? floating_loader.item.width : 0)
@@ -94,8 +92,28 @@ Item {
             width = size.width !== -1 ? size.width : 300
             height = size.width !== -1 ? size.height : 200
         }
+        _applyRule()
         _recordFinishedSetup.restart()
     }
+
+    // Places the coordinates under the rule; run before anything reads the new place.
+    function _applyRule() {
+        const column = _code % 3
+        const row = Math.floor(_code / 3)
+        if (_ruleX)
+            x = column === 1 ? (LMCConstants.availableWidth - width) / 2 : LMCConstants.availableWidth - width - _distance
+        if (_ruleY)
+            y = row === 1 ? (LMCConstants.availableHeight - height) / 2 : LMCConstants.availableHeight - height - _distance
+    }
+
+    // a plain place: the rule ends for both coordinates
+    function _fix() {
+        _ruleX = false
+        _ruleY = false
+    }
+
+    onWidthChanged: _applyRule()
+    onHeightChanged: _applyRule()
 
     Component.onCompleted: {
         if (extensionId === "") {
@@ -106,6 +124,7 @@ Item {
         if (LMCExtensionsHandler.getExtensionRememberGeometry(extensionId)) {
             const pos = settings["ExtPosition"]
             if (pos !== undefined && pos.x !== -1) {
+                _fix()
                 x = pos.x
                 y = pos.y
             }
@@ -125,10 +144,8 @@ Item {
             return
         if (_dragActive)
             storeSize.restart()
-        if (_finishedSetup) {
-            x = x
-            y = y
-        }
+        if (_finishedSetup)
+            _fix()
     }
     onXChanged: _positionChanged()
     onYChanged: _positionChanged()
@@ -156,14 +173,20 @@ Item {
     Connections {
         target: LMCConstants
         function onAvailableWidthChanged() {
+            element_top._applyRule()
             const w = LMCConstants.availableWidth
-            if (element_top.x + element_top.width > w && element_top.width + 50 < w)
+            if (element_top.x + element_top.width > w && element_top.width + 50 < w) {
+                element_top._ruleX = false
                 element_top.x = w - element_top.width
+            }
         }
         function onAvailableHeightChanged() {
+            element_top._applyRule()
             const h = LMCConstants.availableHeight
-            if (element_top.y + element_top.height > h && element_top.height + 50 < h)
+            if (element_top.y + element_top.height > h && element_top.height + 50 < h) {
+                element_top._ruleY = false
                 element_top.y = h - element_top.height
+            }
         }
     }
 
@@ -227,6 +250,8 @@ Item {
         height: 10
         enabled: !element_top._fixSize
         cursorShape: enabled ? Qt.SizeFDiagCursor : Qt.ArrowCursor
+        // the left and top edges stay where they are while the corner is pulled
+        onPressed: element_top._fix()
         onPositionChanged: (mouse) => {
             if (!pressed)
                 return

@@ -18,8 +18,8 @@ Window {
     readonly property point defaultPopoutPosition: Qt.point(150, 150)
     readonly property size defaultPopoutSize: Qt.size(500, 300)
     property bool setupHasBeenCompleted: false
-    // a change of visibility that undoes a veto: the extension is not asked about it
-    property bool _reverting: false
+    // the visibility a reversal of a veto heads for: that change is not asked about
+    property var _reversal: null
 
     title: "Popout"
     width: 300
@@ -51,17 +51,28 @@ Window {
         minimumWidth = Math.max(minimumWidth, w)
     }
 
+    // after the change that is undone has run its course: a close made inside it
+    // would hide the window again
     function _revert(shown) {
-        _reverting = true
-        visible = shown
-        _reverting = false
+        _reversal = shown
+        Qt.callLater(() => {
+            if (visible === shown)
+                _reversal = null
+            else
+                visible = shown
+        })
     }
 
     onVisibleChanged: {
-        if (_reverting)
+        // at exit the window goes with the program: shown, it comes back at the next start
+        if (_reversal !== null && visible === _reversal) {
+            _reversal = null
+            return
+        }
+        if (LMCConstants.lumentoShuttingDown)
             return
         const id = extensionId
-        const list = LMCSettings.generalExtensionsFloatingSetup
+        const list = Array.from(LMCSettings.generalExtensionsFloatingSetup)
         if (!visible) {
             if (!caller.allows("hiding", true)) {
                 _revert(true)
