@@ -138,7 +138,12 @@ private Q_SLOTS:
         // dragged by its middle
         LMC_E2E(m_e2e->pointTo(centred.center()));
         LMC_E2E(m_e2e->xdo({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        // a few small steps first, so that the drag takes hold close to the press
+        for(int i = 0; i < 4; ++i)
+            LMC_E2E(m_e2e->xdo({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("-4"), QStringLiteral("-3"),
+                                QStringLiteral("sleep"), QStringLiteral("0.1")}));
         LMC_E2E(m_e2e->pointTo(centred.center() - QPoint(300, 200)));
+        QTest::qWait(300);
         LMC_E2E(m_e2e->xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
         // the drag takes hold after its threshold: the panel follows the rest of the way
         QRect found;
