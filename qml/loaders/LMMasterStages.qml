@@ -12,19 +12,26 @@ Item {
     property bool readyToContinueLoading: false
     property int finishSetupCalled: 0
 
-    // The ids of the enabled extensions, in the order of their loaders. Empty
-    // until the extension handler lands (LMCExtensionsHandler.getExtensions()).
-    property var extensionIds: []
+    // The ids of the enabled extensions, in the order of their loaders; taken anew
+    // whenever the handler's counts change.
+    property var extensionIds: LMCExtensionsHandler.getExtensions()
 
     // Stage 1 joins the tray icon, thumbnail bar, context menu and, in the
     // modern variant, main menu, metadata panel, touch areas and window handles
-    // here as their elements land; one loader per extension with the handler.
+    // here as their elements land; one loader per enabled extension.
 
     LMLoaderToolTipDisplay {
         active: masteritem.readyToContinueLoading
     }
 
     LMLoaderTrayIcon {
+    }
+
+    // a floating extension's frame stacks here; a modal one's loader is raised
+    Repeater {
+        id: loader_extensions
+        model: LMCExtensionsHandler.numExtensionsEnabled
+        LMLoaderExtension {}
     }
 
     LMLoaderThumbnails {
@@ -87,20 +94,87 @@ Item {
     // the floating extensions that were showing at the end of the last run
     function setupFloatingExtensions() {
         console.debug("stage 2: floating extensions")
+        const enabled = LMCSettings.generalExtensionsEnabled
         for (const id of extensionIds) {
-            if (LMCSettings.generalExtensionsEnabled.indexOf(id) !== -1
+            // a system extension may be enabled by its folder name
+            if ((enabled.indexOf(id) !== -1 || enabled.indexOf(LMCExtensionsHandler.getExtensionNameId(id)) !== -1)
                     && LMCSettings.generalExtensionsFloatingSetup.indexOf(id) !== -1)
                 LMCNotify.loaderSetupExtension(id)
         }
     }
 
+    // The loader of an extension, active from now on; null for an id without one.
+    function activateExtension(ele) {
+        const ldr = loader_extensions.itemAt(LMCExtensionsHandler.getExtensions().indexOf(ele))
+        if (ldr === null)
+            return null
+        ldr.active = true
+        if (LMCExtensionsHandler.getExtensionModal(ele))
+            ldr.z = 888
+        return ldr
+    }
+
     function doShowExtension(ele) {
         console.debug("args: ele =", ele)
-        if (extensionIds.indexOf(ele) === -1) {
+        if (LMCExtensionsHandler.getExtensions().indexOf(ele) === -1) {
             console.warn("Unknown extension requested:", ele)
             return
         }
-        // the extension's loader is activated and asked to show with the handler
+        if (LMCExtensionsHandler.getExtensionModal(ele) && LMCConstants.isModalOpen)
+            return
+        const ldr = activateExtension(ele)
+        if (ldr === null) {
+            console.warn("Unknown extension requested:", ele)
+            return
+        }
+        if (ldr.item !== null) {
+            LMCNotify.loaderPassOn("show", [ele])
+            return
+        }
+        const free = showExtensionWhenReady.args.length === 0 ? showExtensionWhenReady
+                   : showExtensionWhenReady2.args.length === 0 ? showExtensionWhenReady2 : null
+        if (free === null) {
+            console.error("Unable to set up extension, too few timers available.")
+            return
+        }
+        free.theloader = ldr
+        free.args = [ele]
+        free.restart()
+    }
+
+    // Two slots for requests whose extension loader has no container yet; an empty
+    // args marks a free one.
+    Timer {
+        id: showExtensionWhenReady
+        property Loader theloader: null
+        property var args: []
+        interval: 10
+        repeat: true
+        triggeredOnStart: true
+        onTriggered: {
+            if (theloader === null || theloader.status !== Loader.Ready)
+                return
+            stop()
+            const a = args
+            args = []
+            LMCNotify.loaderPassOn("show", a)
+        }
+    }
+    Timer {
+        id: showExtensionWhenReady2
+        property Loader theloader: null
+        property var args: []
+        interval: 10
+        repeat: true
+        triggeredOnStart: true
+        onTriggered: {
+            if (theloader === null || theloader.status !== Loader.Ready)
+                return
+            stop()
+            const a = args
+            args = []
+            LMCNotify.loaderPassOn("show", a)
+        }
     }
 
     Timer {
@@ -118,6 +192,19 @@ Item {
             } else {
                 masteritem.finishSetup()
             }
+        }
+    }
+
+    Connections {
+        target: LMCExtensionsHandler
+        function onNumExtensionsEnabledChanged() {
+            masteritem.extensionIds = LMCExtensionsHandler.getExtensions()
+            // a scan that ends after the 200 ms of stage 2 sets them up here
+            if (masteritem.finishSetupCalled >= 2 && !waitForExtLoaderToBeReady.running)
+                Qt.callLater(masteritem.setupFloatingExtensions)
+        }
+        function onNumExtensionsAllChanged() {
+            masteritem.extensionIds = LMCExtensionsHandler.getExtensions()
         }
     }
 
@@ -155,6 +242,9 @@ Item {
         target: LMCNotify
         function onLoaderShowExtension(ele) {
             masteritem.doShowExtension(ele)
+        }
+        function onLoaderSetupExtension(ele) {
+            masteritem.activateExtension(ele)
         }
     }
 

@@ -38,9 +38,9 @@ Item {
         "FaceTagger",
     ]
 
-    // The ids of the enabled extensions, which the master item shows. Empty until the
-    // extension handler lands; it will be LMCExtensionsHandler.getExtensions().
-    property var extensionIds: []
+    // The ids of the enabled extensions, which the master item shows; taken anew
+    // whenever the handler's counts change.
+    property var extensionIds: LMCExtensionsHandler.getExtensions()
 
     // names already warned about: a held key or a stream of notifications warns once
     property var warnedMissing: ({})
@@ -127,6 +127,16 @@ Item {
     }
     LMLoaderWindowButtonsOnTop {
         id: loader_windowbuttonsontop
+    }
+
+    Connections {
+        target: LMCExtensionsHandler
+        function onNumExtensionsEnabledChanged() {
+            loader_top.extensionIds = LMCExtensionsHandler.getExtensions()
+        }
+        function onNumExtensionsAllChanged() {
+            loader_top.extensionIds = LMCExtensionsHandler.getExtensions()
+        }
     }
 
     Connections {

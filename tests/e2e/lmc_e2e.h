@@ -663,6 +663,27 @@ public:
         return error;
     }
 
+    // A setting as the viewer stored it in the database of the data folder; "" when absent.
+    QString storedSetting(const QString &table, const QString &name) const {
+        const QString connection = QStringLiteral("e2e-peek");
+        QString value;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_data + QStringLiteral("/config/usersettings.db"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if(db.open()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT value FROM \"%1\" WHERE name = ?").arg(table));
+                q.addBindValue(name);
+                if(q.exec() && q.next())
+                    value = q.value(0).toString();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return value;
+    }
+
 private:
     QString logPath() const { return m_root + QStringLiteral("/program.log"); }
 

@@ -1,3 +1,5 @@
+#include "other/lmc_extensionsettings.h"
+
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,6 +15,9 @@ class TestQmlLoad : public QObject {
     QQmlEngine m_engine;
 
 private Q_SLOTS:
+
+    // as start-up registers it: the extension frames import it
+    void initTestCase() { qmlRegisterType<ExtensionSettings>("ExtensionSettings", 1, 0, "ExtensionSettings"); }
 
     void compiles_data() {
         QTest::addColumn<QUrl>("url");

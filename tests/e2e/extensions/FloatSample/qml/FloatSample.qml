@@ -1,0 +1,7 @@
+import QtQuick
+import Lumento
+
+LMTemplateExtension {
+    color: "#28a050"
+    radius: 0
+}
