@@ -388,6 +388,21 @@ void LMCImageHandler::setEnabled(QString pluginName, int format, bool enabled) {
         if(p->getPluginName() == pluginName)
             p->setFormatEnabled(format, enabled);
     }
+    announceSwitch();
+}
+
+void LMCImageHandler::announceSwitch() {
+    // an apply replays hundreds of switches: one announcement for all of them
+    if(m_switchAnnounced)
+        return;
+    m_switchAnnounced = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_switchAnnounced = false;
+            Q_EMIT formatsSwitched();
+        },
+        Qt::QueuedConnection);
 }
 
 void LMCImageHandler::setAllEnabled(int format, bool enabled) {
@@ -395,6 +410,7 @@ void LMCImageHandler::setAllEnabled(int format, bool enabled) {
     qDebug() << "args: enabled =" << enabled;
     for(const QString &key : std::as_const(m_registryOrder))
         m_plugins.value(key)->setFormatEnabled(format, enabled);
+    announceSwitch();
 }
 
 void LMCImageHandler::resetAllToDefaultEnabled() {

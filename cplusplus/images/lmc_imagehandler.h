@@ -74,9 +74,16 @@ public:
     bool isPluginAvailable(const QString &key) const;
 
 Q_SIGNALS:
+    // after a plug-in wrote its switches, and after a reset
     void formatsUpdated();
+    // Once per turn of the event loop in which formats were switched, long before the
+    // plug-ins write them: for the listings, which follow at once.
+    void formatsSwitched();
 
 private:
+    void announceSwitch();
+    bool m_switchAnnounced = false;
+
     // The union of the plug-ins' switchable sets and the revisions it was built from.
     struct Switchable {
         QList<quint64> revisions;

@@ -18,6 +18,7 @@ class LMCImageHandlerQML : public QObject {
 public:
     explicit LMCImageHandlerQML(QObject *parent = nullptr) : QObject(parent) {
         connect(&LMCImageHandler::get(), &LMCImageHandler::formatsUpdated, this, &LMCImageHandlerQML::formatsUpdated);
+        connect(&LMCImageHandler::get(), &LMCImageHandler::formatsSwitched, this, &LMCImageHandlerQML::formatsSwitched);
     }
 
     Q_INVOKABLE QSize getSize(QString path) { return h().getSize(path); }
@@ -54,6 +55,7 @@ public:
 
 Q_SIGNALS:
     void formatsUpdated();
+    void formatsSwitched();
 
 private:
     static LMCImageHandler &h() { return LMCImageHandler::get(); }

@@ -68,7 +68,17 @@ LMTemplate {
         "LMSettingsImageViewImageProcessing": page_imageviewimageprocessing,
         "LMSettingsImageViewCache": page_imageviewcache,
         "LMSettingsImageViewMetadata": page_imageviewmetadata,
-        "LMSettingsImageViewFaceTags": page_imageviewfacetags
+        "LMSettingsImageViewFaceTags": page_imageviewfacetags,
+        "LMSettingsFiletypesList": page_filetypeslist,
+        "LMSettingsFiletypesAnimated": page_filetypesanimated,
+        "LMSettingsFiletypesRAW": page_filetypesraw,
+        "LMSettingsFiletypesArchives": page_filetypesarchives,
+        "LMSettingsFiletypesDocuments": page_filetypesdocuments,
+        "LMSettingsFiletypesVideos": page_filetypesvideos,
+        "LMSettingsFiletypesMotion": page_filetypesmotion,
+        "LMSettingsFiletypesSpheres": page_filetypesspheres,
+        "LMSettingsOtherFileDialog": page_otherfiledialog,
+        "LMSettingsOtherSlideshow": page_otherslideshow
     })
 
     readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
@@ -283,6 +293,56 @@ LMTemplate {
     Component {
         id: page_imageviewfacetags
         LMSettingsImageViewFaceTags {}
+    }
+
+    Component {
+        id: page_filetypeslist
+        LMSettingsFiletypesList {}
+    }
+
+    Component {
+        id: page_filetypesanimated
+        LMSettingsFiletypesAnimated {}
+    }
+
+    Component {
+        id: page_filetypesraw
+        LMSettingsFiletypesRAW {}
+    }
+
+    Component {
+        id: page_filetypesarchives
+        LMSettingsFiletypesArchives {}
+    }
+
+    Component {
+        id: page_filetypesdocuments
+        LMSettingsFiletypesDocuments {}
+    }
+
+    Component {
+        id: page_filetypesvideos
+        LMSettingsFiletypesVideos {}
+    }
+
+    Component {
+        id: page_filetypesmotion
+        LMSettingsFiletypesMotion {}
+    }
+
+    Component {
+        id: page_filetypesspheres
+        LMSettingsFiletypesSpheres {}
+    }
+
+    Component {
+        id: page_otherfiledialog
+        LMSettingsOtherFileDialog {}
+    }
+
+    Component {
+        id: page_otherslideshow
+        LMSettingsOtherSlideshow {}
     }
 
     bottomLeftContent: [

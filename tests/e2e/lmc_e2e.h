@@ -500,6 +500,23 @@ public:
         return largest;
     }
 
+    // The visible window titled exactly `title`, with a margin of 40 px around it (the
+    // position xdotool reports may be off by the frame), or nothing.
+    QRect windowNamed(const QString &title) const {
+        const QString id = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                      QLatin1Char('^') + title + QLatin1Char('$')})
+                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                               .value(0);
+        if(id.isEmpty())
+            return {};
+        const QString shell = xdoOutput({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        QHash<QString, int> v;
+        for(const QString &line : shell.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            v.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+        const QRect r(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT")));
+        return r.isValid() ? r.adjusted(-40, -40, 40, 40) : QRect();
+    }
+
     // Waits until the window manager has given the viewer's window the keyboard.
     QString waitForFocus(const QString &step, int ms) {
         const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");

@@ -52,21 +52,7 @@ class TestSettingsManager : public QObject {
     }
 
     // the manager's own window, or nothing
-    QRect managerWindow() const {
-        const QString id = m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                             QLatin1Char('^') + m_title + QLatin1Char('$')})
-                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                               .value(0);
-        if(id.isEmpty())
-            return {};
-        const QString shell = m_e2e->xdoOutput({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-        QHash<QString, int> v;
-        for(const QString &line : shell.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            v.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
-        // the position xdotool reports may be off by the frame: a little around it is searched too
-        const QRect r(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT")));
-        return r.isValid() ? r.adjusted(-40, -40, 40, 40) : QRect();
-    }
+    QRect managerWindow() const { return m_e2e->windowNamed(m_title); }
 
     // The margin slider, the page's first control: the row in the manager's upper half
     // whose runs of the groove's two colours (filled left of the handle, plain right of

@@ -51,6 +51,8 @@ LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
 
     m_restrictToSuffixes = LMCImageHandler::get().getEnabledSuffixes(QStringLiteral("all"));
     m_restrictToMimeTypes = LMCImageHandler::get().getEnabledMimetypes(QStringLiteral("all"));
+    connect(&LMCImageHandler::get(), &LMCImageHandler::formatsSwitched, this, &LMCFileFolderModel::followEnabledFormats);
+    connect(&LMCImageHandler::get(), &LMCImageHandler::formatsUpdated, this, &LMCFileFolderModel::followEnabledFormats);
 
     LMCNotifyCPP &hub = LMCNotifyCPP::get();
     m_virtualFolders = hub.getVirtualFolders();
@@ -223,6 +225,24 @@ void LMCFileFolderModel::reloadFromWatcher() {
     m_fileInFolderMainView = m_currentFile;
     scheduleMainViewReload(500);
     m_pendingFromWatcher = true;
+}
+
+void LMCFileFolderModel::followEnabledFormats() {
+    LMCImageHandler &h = LMCImageHandler::get();
+    const QSet<QString> suffixes = h.getEnabledSuffixes(QStringLiteral("all"));
+    const QSet<QString> mimetypes = h.getEnabledMimetypes(QStringLiteral("all"));
+    // the plug-ins' later write announces the same sets again
+    if(suffixes == m_restrictToSuffixes && mimetypes == m_restrictToMimeTypes)
+        return;
+    qDebug() << "Enabled formats changed, listing again";
+    // the file shown stays current when it is still listed; the folder is the same
+    if(!m_currentFile.isEmpty() && !m_loadVirtualFolderMainView)
+        m_fileInFolderMainView = m_currentFile;
+    m_restrictToSuffixes = suffixes;
+    m_restrictToMimeTypes = mimetypes;
+    Q_EMIT restrictToSuffixesChanged();
+    Q_EMIT restrictToMimeTypesChanged();
+    startReloadTimers();
 }
 
 void LMCFileFolderModel::scheduleMainViewReload(int interval) {

@@ -3,12 +3,14 @@
 #include "other/lmc_filefoldermodelcache.h"
 #include "singletons/other/lmc_filefoldermodel.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
+#include "images/lmc_imagehandler.h"
 
 #include "lmc_configfiles.h"
 #include "../../helpers/lmc_testmain.h"
 #include "../../helpers/lmc_testmetadata.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -411,6 +413,44 @@ private Q_SLOTS:
         QVERIFY(relisted.wait(5000));
         QCOMPARE(m.getCountMainView(), 6);
         QCOMPARE(m.getCurrentFile(), m_tmp.filePath("index/f4.jpg"));
+    }
+
+    // A format switched off leaves both listings at once, long before the plug-ins
+    // write it; the file shown stays current while it is listed.
+    void followsSwitchedFormats() {
+        for(const char *n : {"fmt/a.jpg", "fmt/b.png", "fmt/c.png", "fmt/d.jpg"})
+            make(n);
+        LMCImageHandler &h = LMCImageHandler::get();
+        LMCFileFolderModel m;
+        load(m, m_tmp.filePath("fmt/a.jpg"));
+        m.setFolderFileDialog(m_tmp.filePath("fmt"));
+        reloadDialog(m);
+        QCOMPARE(m.getCountFilesFileDialog(), 4);
+        m.setCurrentIndex(3);
+        QTRY_COMPARE(m.getCurrentFile(), m_tmp.filePath("fmt/d.jpg"));
+
+        QSignalSpy listed(&m, &LMCFileFolderModel::newDataLoadedMainView);
+        QSignalSpy dialog(&m, &LMCFileFolderModel::newDataLoadedFileDialog);
+        QElapsedTimer t;
+        t.start();
+        h.setAllEnabled(46215, false);
+        QVERIFY(listed.wait(5000));
+        QVERIFY2(t.elapsed() < 450, "the listing waited for the plug-ins' write");
+        QCOMPARE(names(m.getEntriesMainView()), (QStringList{"a.jpg", "d.jpg"}));
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("fmt/d.jpg"));
+        QTRY_VERIFY(dialog.count() > 0);
+        QCOMPARE(m.getCountFilesFileDialog(), 2);
+
+        // the write that follows lists nothing again
+        listed.clear();
+        QTest::qWait(900);
+        QCOMPARE(listed.count(), 0);
+
+        h.setAllEnabled(46215, true);
+        QVERIFY(listed.wait(5000));
+        QCOMPARE(m.getCountMainView(), 4);
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("fmt/d.jpg"));
+        QTRY_COMPARE(m.getCountFilesFileDialog(), 4);
     }
 
     void sortChangeAndMirrorRequest() {

@@ -72,6 +72,14 @@ LMCheckableComboBox {
         onTriggered: ft_combo.applyFiletypes()
     }
 
+    // the folder model takes every enabled format when they are switched: the rows
+    // checked here narrow it again
+    Connections {
+        target: LMCImageHandler
+        function onFormatsSwitched() { saveFiletypes.restart() }
+        function onFormatsUpdated() { saveFiletypes.restart() }
+    }
+
     Connections {
         target: LMCNotify
         function onFiledialogTweaksSetFiletypesButtonText(txt) {
