@@ -39,7 +39,7 @@ Item {
         }
         function key(k, m) { LMCNotify.loaderPassOn("keyEvent", [k, m]) }
         function tick(timer, n) {
-            for (let i = 0; i < n; ++i)
+            for (let i = 0; i < n && timer.running; ++i)
                 timer.triggered()
         }
         function area() { return ov.mouseShMouse }
@@ -159,8 +159,8 @@ Item {
             mousePress(area(), data.second, data.second, Qt.LeftButton, Qt.ShiftModifier)
             mouseMove(area(), data.second, data.second + 80, -1, Qt.LeftButton)
             mouseRelease(area(), data.second, data.second + 80, Qt.LeftButton)
-            // the second press's modifiers count
-            compare(ov.mouseCombo(), "Shift+" + data.combo + (data.strokes ? "+S" : ""))
+            // the second press's modifiers count; a stroke takes those of its move
+            compare(ov.mouseCombo(), data.strokes ? data.combo + "+S" : "Shift+" + data.combo)
         }
 
         function test_wheel_data() {

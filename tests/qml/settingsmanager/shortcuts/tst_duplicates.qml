@@ -82,7 +82,8 @@ Item {
             esc.allButton.checked = true
             verify(!esc.cycleButton.checked)
             esc.moveCommand(1, 0)
-            compare(esc.commandList.itemAtIndex(0).label.text, "1. /tmp/s.sh %f (don't quit)")
+            compare(esc.cmds, [root.script, "__open"])
+            tryVerify(() => esc.commandList.itemAtIndex(0) !== null && esc.commandList.itemAtIndex(0).label.text === "1. /tmp/s.sh %f (don't quit)")
             const a = row(p, 0)
             a.cycleButton.checked = true
             a.timeout.setValue(7)
@@ -130,7 +131,7 @@ Item {
             compare(esc.cmds, [root.script, "__open"])
             compare(esc.dragItemIndex, -1)
             verify(LMCConstants.settingsManagerSettingChanged)
-            compare(list.itemAtIndex(0).label.text, "1. /tmp/s.sh %f (don't quit)")
+            tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(0).label.text === "1. /tmp/s.sh %f (don't quit)")
         }
 
         function test_scrolledRowKeepsStaged() {

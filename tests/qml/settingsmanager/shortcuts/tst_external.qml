@@ -202,9 +202,11 @@ Item {
             const p = makePage()
             const spy = createTemporaryObject(spyComp, root)
             card(p, 1).addButton.clicked()
-            compare(spy.signalArguments[0], ["newShortcut", [1]])
+            compare(spy.signalArguments[0][0], "newShortcut")
+            compare(spy.signalArguments[0][1], [1])
             card(p, 1).chips.itemAt(1).changeRequested()
-            compare(spy.signalArguments[1], ["changeShortcut", ["Y", 1, 1]])
+            compare(spy.signalArguments[1][0], "changeShortcut")
+            compare(spy.signalArguments[1][1], ["Y", 1, 1])
             // the page's own request changes nothing
             compare(card(p, 1).combos, ["X", "Y"])
         }
