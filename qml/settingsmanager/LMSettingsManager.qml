@@ -78,16 +78,18 @@ LMTemplate {
         "LMSettingsFiletypesMotion": page_filetypesmotion,
         "LMSettingsFiletypesSpheres": page_filetypesspheres,
         "LMSettingsOtherFileDialog": page_otherfiledialog,
-        "LMSettingsOtherSlideshow": page_otherslideshow
+        "LMSettingsOtherSlideshow": page_otherslideshow,
+        "LMSettingsShortcutsExternalShortcuts": page_shortcutsexternal,
+        "LMSettingsShortcutsDuplicateShortcuts": page_shortcutsduplicates
     })
 
     readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
 
     readonly property int tabColumnWidth: Math.max(Math.min(width * 0.25, 350), 200)
 
-    // The shortcut-detection overlay, made by its page's issue as a child of the frame.
-    // While it is visible it reads the keys itself.
-    property Item detectNew: null
+    // The shortcut-detection overlay over the whole frame. While it is visible it
+    // reads the keys itself.
+    property Item detectNew: detectnew_overlay
 
     property alias maintabbar: maintabbar
     property alias flickable: flickable
@@ -138,6 +140,9 @@ LMTemplate {
     }
 
     function hiding() {
+        // a recording in progress is cancelled, not left counting behind a closed manager
+        if (detectNew === detectnew_overlay && detectNew.visible)
+            detectNew.hide()
         if (LMCConstants.settingsManagerSettingChanged) {
             confirmUnsaved.cat = "-"
             confirmUnsaved.opacity = 1
@@ -263,6 +268,20 @@ LMTemplate {
     Component {
         id: page_imageviewlook
         LMSettingsImageViewLook {}
+    }
+    Component {
+        id: page_shortcutsexternal
+        LMSettingsShortcutsExternalShortcuts {}
+    }
+    Component {
+        id: page_shortcutsduplicates
+        LMSettingsShortcutsDuplicateShortcuts {}
+    }
+
+    LMSettingsShortcutsDetectNew {
+        id: detectnew_overlay
+        objectName: "detectNew"
+        parent: manager_top.frameArea !== null ? manager_top.frameArea : manager_top
     }
 
     Component {

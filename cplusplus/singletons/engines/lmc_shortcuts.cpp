@@ -97,7 +97,7 @@ qint64 LMCShortcuts::currentSecsSinceEpoch() const {
     return QDateTime::currentSecsSinceEpoch();
 }
 
-void LMCShortcuts::readDB() {
+bool LMCShortcuts::readTable() {
 
     qDebug();
 
@@ -107,7 +107,7 @@ void LMCShortcuts::readDB() {
     QSqlQuery query(m_db);
     if(!query.exec(QStringLiteral("SELECT combo, commands, cycle, cycletimeout, simultaneous FROM shortcuts"))) {
         qWarning() << "SQL error:" << query.lastError().text();
-        return;
+        return false;
     }
 
     while(query.next()) {
@@ -130,6 +130,7 @@ void LMCShortcuts::readDB() {
 
         m_shortcuts[combo] = QVariantList{commands, cycle, cycletimeout, simultaneous};
     }
+    return true;
 }
 
 void LMCShortcuts::resetToDefault() {
@@ -315,15 +316,14 @@ bool LMCShortcuts::replaceTable(const QList<QPair<QString, QVariantList>> &rows)
     return true;
 }
 
-void LMCShortcuts::writeNewShortcutsMapToDatabaseAndRead(const QMap<QString, QVariantList> &newMap) {
+bool LMCShortcuts::writeNewShortcutsMapToDatabaseAndRead(const QMap<QString, QVariantList> &newMap) {
 
     QList<QPair<QString, QVariantList>> rows;
     rows.reserve(newMap.size());
     for(auto it = newMap.cbegin(); it != newMap.cend(); ++it)
         rows.append({it.key(), it.value()});
 
-    if(replaceTable(rows))
-        readDB();
+    return replaceTable(rows) && readTable();
 }
 
 void LMCShortcuts::saveAllCurrentShortcuts(QVariantList list) {
@@ -439,23 +439,27 @@ void LMCShortcuts::saveInternalShortcutCombos(const QVariantList &lst) {
     writeNewShortcutsMapToDatabaseAndRead(mergeCommands(newPerCombo, true));
 }
 
-void LMCShortcuts::saveExternalShortcutCombos(const QVariantList &lst) {
+bool LMCShortcuts::saveExternalShortcutCombos(const QVariantList &lst) {
 
     qDebug() << "args: lst";
 
     QMap<QString, QStringList> newPerCombo;
     for(const QVariant &v : lst) {
         const QVariantList entry = v.toList();
-        const QString cmd = entry.value(1).toString() + extSeparator + entry.value(2).toString() + extSeparator +
-                            QString::number(entry.value(3).toInt());
+        // a fifth value is a stored command not in three parts whose entry was left
+        // alone: it stays as it stands instead of being rewritten
+        const QString raw = entry.value(4).toString();
+        const QString cmd = !raw.isEmpty() ? raw
+                                           : entry.value(1).toString() + extSeparator + entry.value(2).toString() +
+                                                 extSeparator + QString::number(entry.value(3).toInt());
         for(const QString &combo : entry.value(0).toStringList())
             newPerCombo[combo].append(cmd);
     }
 
-    writeNewShortcutsMapToDatabaseAndRead(mergeCommands(newPerCombo, false));
+    return writeNewShortcutsMapToDatabaseAndRead(mergeCommands(newPerCombo, false));
 }
 
-void LMCShortcuts::saveDuplicateShortcutsCommandOrder(const QVariantList &lst) {
+bool LMCShortcuts::saveDuplicateShortcutsCommandOrder(const QVariantList &lst) {
 
     qDebug() << "args: lst";
 
@@ -466,7 +470,7 @@ void LMCShortcuts::saveDuplicateShortcutsCommandOrder(const QVariantList &lst) {
         newMap[entry.value(0).toString()] = QVariantList{entry.value(1).toStringList(), cycle, entry.value(3).toInt(), cycle != 1 ? 1 : 0};
     }
 
-    writeNewShortcutsMapToDatabaseAndRead(newMap);
+    return writeNewShortcutsMapToDatabaseAndRead(newMap);
 }
 
 void LMCShortcuts::commitDatabase() {

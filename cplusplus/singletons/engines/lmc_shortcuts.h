@@ -35,8 +35,9 @@ public:
     Q_INVOKABLE void resetCommandCycle(QString combo);
 
     Q_INVOKABLE void saveInternalShortcutCombos(const QVariantList &lst);
-    Q_INVOKABLE void saveExternalShortcutCombos(const QVariantList &lst);
-    Q_INVOKABLE void saveDuplicateShortcutsCommandOrder(const QVariantList &lst);
+    // Both answer whether the table was rewritten and read back.
+    Q_INVOKABLE bool saveExternalShortcutCombos(const QVariantList &lst);
+    Q_INVOKABLE bool saveDuplicateShortcutsCommandOrder(const QVariantList &lst);
 
     Q_INVOKABLE void commitDatabase();
     Q_INVOKABLE void closeDatabase();
@@ -45,7 +46,7 @@ public:
     bool isReadOnly() const { return m_readonly; }
 
 public Q_SLOTS:
-    void readDB();
+    void readDB() { readTable(); }
     void resetToDefault();
 
 protected:
@@ -54,10 +55,11 @@ protected:
 
 private:
     bool openReadOnlyFallback();
+    bool readTable();
 
     // Replaces the table by `newMap` in one transaction and re-reads it; on any
     // failure the table and the in-memory bindings stay as they were.
-    void writeNewShortcutsMapToDatabaseAndRead(const QMap<QString, QVariantList> &newMap);
+    bool writeNewShortcutsMapToDatabaseAndRead(const QMap<QString, QVariantList> &newMap);
 
     // Deletes every row and inserts `rows` (combo -> entry) inside one transaction.
     bool replaceTable(const QList<QPair<QString, QVariantList>> &rows);

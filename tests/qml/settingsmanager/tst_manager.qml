@@ -233,6 +233,24 @@ Item {
             verify(data.check(m))
         }
 
+        // the recording overlay covers the frame, keeps the manager's keys and goes with it
+        function test_detectNewOverlay() {
+            const m = createTemporaryObject(managerComp, root)
+            m.showing()
+            verify(m.detectNew !== null)
+            compare(m.detectNew.parent, m)
+            LMCNotify.settingsmanagerSendCommand("newShortcut", [0])
+            verify(m.detectNew.visible)
+            commandSpy.clear()
+            elementSpy.clear()
+            LMCNotify.loaderPassOn("keyEvent", [Qt.Key_Escape, 0])
+            compare(m.detectNew.keyComboKey, "Esc")
+            compare(closeRequests(), 0)
+            m.hiding()
+            verify(!m.detectNew.visible)
+            compare(commandSpy.count, 0, "a cancelled recording answers nothing")
+        }
+
         function test_toggles() {
             const m = createTemporaryObject(managerComp, root)
             m.showing()

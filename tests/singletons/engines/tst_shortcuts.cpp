@@ -275,6 +275,18 @@ private Q_SLOTS:
         QVERIFY(rows.contains("Esc|__open|1|0|0"));
     }
 
+    // a command not in three parts is rewritten only when its entry comes without it
+    void saveExternalKeepsRawCommand() {
+        QVERIFY(insertRaw("X", "/bin/raw --flag", 1, 0, 0));
+        QVERIFY(insertRaw("Y", "/bin/other", 1, 0, 0));
+        LMCShortcuts s;
+        QVERIFY(s.saveExternalShortcutCombos(items({QVariantList{sl({"X", "Z"}), "/bin/raw --flag", "", 0, "/bin/raw --flag"},
+                                                   QVariantList{sl({"Y"}), "/bin/other", "", 0, ""}})));
+        QCOMPARE(s.getCommandsForShortcut("X"), entry({"/bin/raw --flag"}, 1, 0, 0));
+        QCOMPARE(s.getCommandsForShortcut("Z"), entry({"/bin/raw --flag"}, 1, 0, 0));
+        QCOMPARE(s.getCommandsForShortcut("Y"), entry({"/bin/other:/:/::/:/:0"}, 1, 0, 0));
+    }
+
     void saveOrderAndMode() {
         LMCShortcuts s;
         s.saveDuplicateShortcutsCommandOrder(items({QVariantList{"Ctrl+O", sl({"__next", "__open"}), 0, 4},
@@ -324,15 +336,17 @@ private Q_SLOTS:
         const QVariantList memoryBefore = s.getAllCurrentShortcuts();
         QVERIFY(execInspect(trigger));
 
-        // "Aaa" sorts before "Boom": its row is written before the failing one
-        const std::function<void()> save[] = {
-            [&] { s.saveInternalShortcutCombos(items({QVariantList{"__new", sl({"Aaa", "Boom"})}})); },
-            [&] { s.saveExternalShortcutCombos(items({QVariantList{sl({"Aaa", "Boom"}), "/bin/x", "%f", 0}})); },
-            [&] { s.saveDuplicateShortcutsCommandOrder(items({QVariantList{"Aaa", sl({"__a"}), 1, 0}, QVariantList{"Boom", sl({"__b"}), 1, 0}})); },
-            [&] { s.saveAllCurrentShortcuts(items({QVariantList{sl({"Aaa", "Boom"}), sl({"__a"}), 1, 0, 0}})); },
+        // "Aaa" sorts before "Boom": its row is written before the failing one.
+        // The external and the order save answer whether they wrote; the others do not.
+        const std::function<bool()> save[] = {
+            [&] { s.saveInternalShortcutCombos(items({QVariantList{"__new", sl({"Aaa", "Boom"})}})); return false; },
+            [&] { return s.saveExternalShortcutCombos(items({QVariantList{sl({"Aaa", "Boom"}), "/bin/x", "%f", 0}})); },
+            [&] { return s.saveDuplicateShortcutsCommandOrder(items({QVariantList{"Aaa", sl({"__a"}), 1, 0}, QVariantList{"Boom", sl({"__b"}), 1, 0}})); },
+            [&] { s.saveAllCurrentShortcuts(items({QVariantList{sl({"Aaa", "Boom"}), sl({"__a"}), 1, 0, 0}})); return false; },
         };
+        const bool answers = form == 1 || form == 2;
         QTest::ignoreMessage(QtWarningMsg, sqlError);
-        save[form]();
+        QVERIFY(!save[form]());
 
         QCOMPARE(s.getAllCurrentShortcuts(), memoryBefore);
         QCOMPARE(s.getCommandsForShortcut("Ctrl+O"), entry({"__open"}, 1, 0, 0));
@@ -345,7 +359,7 @@ private Q_SLOTS:
 
         // nothing was left open: the next save goes through
         QVERIFY(execInspect("DROP TRIGGER boom"));
-        save[form]();
+        QCOMPARE(save[form](), answers);
         QCOMPARE(s.getNumberInternalCommandsForShortcut("Aaa") + s.getNumberExternalCommandsForShortcut("Aaa"), 1);
         QVERIFY(storedRows().join('\n').contains("Aaa|"));
     }
