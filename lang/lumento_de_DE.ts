@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>Apply changes</source>
-        <translation>Änderungen übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Revert changes</source>
-        <translation>Änderungen verwerfen</translation>
+        <translation>Zurücknehmen</translation>
     </message>
     <message>
         <source>auto-save</source>
