@@ -97,6 +97,7 @@ ComboBox {
         width: control.width
         height: 40
         highlighted: control.highlightedIndex === index
+        Accessible.name: entryText
 
         contentItem: Text {
             text: control.prefix + entry.entryText

@@ -80,7 +80,13 @@ LMTemplate {
         "LMSettingsOtherFileDialog": page_otherfiledialog,
         "LMSettingsOtherSlideshow": page_otherslideshow,
         "LMSettingsShortcutsExternalShortcuts": page_shortcutsexternal,
-        "LMSettingsShortcutsDuplicateShortcuts": page_shortcutsduplicates
+        "LMSettingsShortcutsDuplicateShortcuts": page_shortcutsduplicates,
+        "LMSettingsInterfaceOverallInterface": page_interfaceoverallinterface,
+        "LMSettingsInterfaceWindowMode": page_interfacewindowmode,
+        "LMSettingsInterfaceAccentColor": page_interfaceaccentcolor,
+        "LMSettingsInterfaceFontWeight": page_interfacefontweight,
+        "LMSettingsInterfaceBackground": page_interfacebackground,
+        "LMSettingsInterfaceNotification": page_interfacenotification
     })
 
     readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
@@ -105,20 +111,21 @@ LMTemplate {
     onButton1Changed: {
         if (button1 === null)
             return
-        button1.text = qsTranslate("settingsmanager", "Apply changes")
+        button1.text = Qt.binding(() => qsTranslate("settingsmanager", "Apply changes"))
         button1.enabled = Qt.binding(() => LMCConstants.settingsManagerSettingChanged)
     }
     onButton2Changed: {
         if (button2 === null)
             return
         const b1 = button1
-        button2.text = qsTranslate("settingsmanager", "Revert changes")
+        button2.text = Qt.binding(() => qsTranslate("settingsmanager", "Revert changes"))
         button2.enabled = Qt.binding(() => b1 !== null ? b1.enabled : LMCConstants.settingsManagerSettingChanged)
     }
     onButton3Changed: {
         if (button3 === null)
             return
-        button3.text = button3.genericStringClose
+        const b3 = button3
+        button3.text = Qt.binding(() => b3.genericStringClose)
         button3.fontWeight = LMCLook.fontWeightNormal
     }
     // moving to the other frame re-creates the manager: not while edits are pending
@@ -263,6 +270,31 @@ LMTemplate {
     Connections {
         target: confirmUnsaved
         function onHideSettingsManager() { manager_top.hide() }
+    }
+
+    Component {
+        id: page_interfaceoverallinterface
+        LMSettingsInterfaceOverallInterface {}
+    }
+    Component {
+        id: page_interfacewindowmode
+        LMSettingsInterfaceWindowMode {}
+    }
+    Component {
+        id: page_interfaceaccentcolor
+        LMSettingsInterfaceAccentColor {}
+    }
+    Component {
+        id: page_interfacefontweight
+        LMSettingsInterfaceFontWeight {}
+    }
+    Component {
+        id: page_interfacebackground
+        LMSettingsInterfaceBackground {}
+    }
+    Component {
+        id: page_interfacenotification
+        LMSettingsInterfaceNotification {}
     }
 
     Component {

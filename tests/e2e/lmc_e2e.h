@@ -205,6 +205,27 @@ inline QString runsText(const QList<Run> &runs) {
     return parts.isEmpty() ? QStringLiteral("no tile colours") : parts.join(QStringLiteral(", "));
 }
 
+// The middle one of three buttons of `colour` side by side, below the top third of
+// `area`: the second answer of a question such as "Unsaved changes". They are found on
+// two rows above their text, which interrupts them.
+inline QPoint middleOfThreeButtons(const QImage &img, const QRect &area, QRgb colour) {
+    const auto three = [&](int row) -> QList<Run> {
+        QList<Run> buttons;
+        for(const Run &r : runsAlong(img, row, {colour}, 60, 2))
+            if(r.from > area.left() && r.to < area.right() && r.to - r.from < 250)
+                buttons.append(r);
+        if(buttons.size() == 3 && buttons[1].from - buttons[0].to < 40 && buttons[2].from - buttons[1].to < 40)
+            return buttons;
+        return {};
+    };
+    for(int row = area.top() + area.height() / 3; row < area.bottom() - 120; ++row) {
+        const QList<Run> top = three(row), below = three(row + 2);
+        if(!top.isEmpty() && !below.isEmpty() && qAbs(top[1].from - below[1].from) <= 2 && qAbs(top[1].to - below[1].to) <= 2)
+            return QPoint((top[1].from + top[1].to) / 2, row + 10);
+    }
+    return {};
+}
+
 inline QImage solid(const QSize &size, const QColor &colour) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
@@ -477,6 +498,22 @@ public:
         }
     }
 
+    // The geometry xdotool reports for the visible window of this title, or nothing.
+    QRect windowNamed(const QString &title) const {
+        const QString id = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                      QLatin1Char('^') + title + QLatin1Char('$')})
+                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                               .value(0);
+        if(id.isEmpty())
+            return {};
+        const QString shell = xdoOutput({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        QHash<QString, int> v;
+        for(const QString &line : shell.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            v.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+        const QRect r(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT")));
+        return r.isValid() ? r : QRect();
+    }
+
     // The viewer's top-level window as the window system has it (frame excluded), or nothing.
     QRect windowGeometry() const {
         const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
@@ -498,23 +535,6 @@ public:
             std::free(t);
         }
         return largest;
-    }
-
-    // The visible window titled exactly `title`, with a margin of 40 px around it (the
-    // position xdotool reports may be off by the frame), or nothing.
-    QRect windowNamed(const QString &title) const {
-        const QString id = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                      QLatin1Char('^') + title + QLatin1Char('$')})
-                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                               .value(0);
-        if(id.isEmpty())
-            return {};
-        const QString shell = xdoOutput({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-        QHash<QString, int> v;
-        for(const QString &line : shell.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            v.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
-        const QRect r(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT")));
-        return r.isValid() ? r.adjusted(-40, -40, 40, 40) : QRect();
     }
 
     // Waits until the window manager has given the viewer's window the keyboard.

@@ -90,24 +90,7 @@ class TestControlBars : public QObject {
     }
 
     // the stored value of a setting, as the viewer wrote it to its database
-    QString storedSetting(const QString &table, const QString &name) const {
-        QString value;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-            db.setDatabaseName(m_e2e->dataFolder() + QStringLiteral("/config/usersettings.db"));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if(db.open()) {
-                QSqlQuery q(db);
-                q.prepare(QStringLiteral("SELECT value FROM \"%1\" WHERE name = ?").arg(table));
-                q.addBindValue(name);
-                if(q.exec() && q.next())
-                    value = q.value(0).toString();
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-        return value;
-    }
+    QString storedSetting(const QString &table, const QString &name) const { return m_e2e->storedSetting(table, name); }
     // a switched-on setting, stored as the settings engine stores a true value
     QString waitForSetting(const QString &table, const QString &name, const QString &value) const {
         QDeadlineTimer dl(5000);

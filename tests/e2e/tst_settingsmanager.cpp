@@ -51,8 +51,12 @@ class TestSettingsManager : public QObject {
         return m_e2e->failure(step, QStringLiteral("the stored margin is \"%1\"").arg(now));
     }
 
-    // the manager's own window, or nothing
-    QRect managerWindow() const { return m_e2e->windowNamed(m_title); }
+    // the manager's own window, or nothing; the position xdotool reports may be off by
+    // the frame: a little around it is searched too
+    QRect managerWindow() const {
+        const QRect r = m_e2e->windowNamed(m_title);
+        return r.isValid() ? r.adjusted(-40, -40, 40, 40) : QRect();
+    }
 
     // The margin slider, the page's first control: the row in the manager's upper half
     // whose runs of the groove's two colours (filled left of the handle, plain right of
@@ -101,26 +105,6 @@ class TestSettingsManager : public QObject {
         return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
     }
 
-    // The middle one of three buttons side by side below the manager's top third, found
-    // by their background on two rows above their text.
-    QPoint middleButton(const QImage &img, const QRect &manager) const {
-        const auto three = [&](int row) -> QList<Run> {
-            QList<Run> buttons;
-            for(const Run &r : runsAlong(img, row, {m_button}, 60, 2))
-                if(r.from > manager.left() && r.to < manager.right() && r.to - r.from < 250)
-                    buttons.append(r);
-            if(buttons.size() == 3 && buttons[1].from - buttons[0].to < 40 && buttons[2].from - buttons[1].to < 40)
-                return buttons;
-            return {};
-        };
-        for(int row = manager.top() + manager.height() / 3; row < manager.bottom() - 120; ++row) {
-            const QList<Run> top = three(row), below = three(row + 2);
-            if(!top.isEmpty() && !below.isEmpty() && qAbs(top[1].from - below[1].from) <= 2 && qAbs(top[1].to - below[1].to) <= 2)
-                return QPoint((top[1].from + top[1].to) / 2, row + 10);
-        }
-        return {};
-    }
-
     QString until(const QString &step, const std::function<bool()> &ok, const QString &found) {
         QDeadlineTimer dl(30000);
         while(!dl.hasExpired()) {
@@ -136,6 +120,13 @@ class TestSettingsManager : public QObject {
         LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
         LMC_E2E_RETURN(until(step, [&] { return (manager = managerWindow()).isValid(); }, QStringLiteral("no window \"%1\"").arg(m_title)));
+        // The manager first opens at the interface pages and keeps its page while hidden:
+        // "Look" is the next category's first page.
+        QDeadlineTimer atLook(5000);
+        while(!atLook.hasExpired() && slider(m_e2e->grab(), manager).length() <= 0)
+            QTest::qWait(100);
+        if(slider(m_e2e->grab(), manager).length() <= 0)
+            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Down")));
         LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the margin slider"), 30000, [&](const QImage &now) -> QString {
             found = slider(now, manager);
             return found.length() > 0 ? QString() : QStringLiteral("no slider in the manager at %1").arg(rectText(manager));
@@ -211,7 +202,7 @@ private Q_SLOTS:
             return slider(now, manager).length() > 0 ? QStringLiteral("the page is not dimmed") : QString();
         }));
         // once faded in: three buttons in a row, Apply, Discard, Cancel
-        const QPoint discard = middleButton(m_e2e->settled(), manager);
+        const QPoint discard = middleOfThreeButtons(m_e2e->settled(), manager, m_button);
         if(discard.isNull())
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the question's buttons"), QStringLiteral("no row of three buttons"))));
         QVERIFY(managerWindow().isValid());

@@ -67,6 +67,9 @@ Item {
             const m = hub.elementLoaders["SettingsManager"].popup
             verify(m !== null)
             verify(LMCConstants.modalSettingsManagerOpen)
+            compare(page(m), "0_ovin", "the first page of the first category")
+            // the checks below edit the margin of "Look"
+            m.maintabbar.gotoMainCategory(1)
             return m
         }
         function margin(m) { return findChild(m.settings_loader.item, "marginslider") }

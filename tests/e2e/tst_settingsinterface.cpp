@@ -1,0 +1,153 @@
+#include "lmc_e2e.h"
+
+using namespace lmce2e;
+
+// The accent colour page as a new user meets it: P opens the manager, the page is
+// reached by Ctrl+Tab, hovering "light blue" tints the whole manager and leaving it
+// brings the stored colour back; a click and Ctrl+S store "#a4a4ff" and the manager
+// stays light blue.
+class TestSettingsInterface : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<LMCE2E> m_e2e;
+    const QRgb m_red = 0xffdc2828;
+    const QRgb m_lightBlue = 0xffa4a4ff;
+    const QString m_title = QStringLiteral("Settings Manager");
+    QRect m_client;
+
+    QString stored(const QString &table, const QString &name) const { return m_e2e->storedSetting(table, name); }
+
+    QString until(const QString &step, const std::function<bool()> &ok, const std::function<QString()> &found) {
+        QDeadlineTimer dl(30000);
+        while(!dl.hasExpired()) {
+            if(ok())
+                return {};
+            QTest::qWait(100);
+        }
+        return m_e2e->failure(step, found());
+    }
+
+    // the position xdotool reports may be off by the frame: a little around it is searched too
+    QRect managerWindow() const {
+        const QRect r = m_e2e->windowNamed(m_title);
+        return r.isValid() ? r.adjusted(-40, -40, 40, 40) : QRect();
+    }
+
+    // The middle of a swatch: the row inside the manager holding the longest run of
+    // the colour, at least a swatch wide.
+    QPoint swatch(const QImage &img, const QRect &manager, QRgb colour) const {
+        QPoint best;
+        int longest = 0;
+        for(int y = manager.top(); y < manager.bottom(); y += 2)
+            for(const Run &r : runsAlong(img, y, {colour}, 80, 6))
+                if(r.from >= manager.left() && r.to <= manager.right() && r.to - r.from > longest && r.to - r.from < 110) {
+                    longest = r.to - r.from;
+                    best = QPoint((r.from + r.to) / 2, y);
+                }
+        return best;
+    }
+
+    // the manager's own colour, in the tab column near its bottom
+    QRgb managerColour(const QImage &img, const QRect &manager) const {
+        return at(img, QPoint(manager.left() + 30, manager.bottom() - 120));
+    }
+    static bool bluish(QRgb c) { return qBlue(c) > qRed(c) + 20 && qBlue(c) > qGreen(c) + 20; }
+
+    QString clickAt(QPoint p) {
+        LMC_E2E_RETURN(m_e2e->pointTo(p));
+        QTest::qWait(150);
+        return m_e2e->click(1);
+    }
+
+    // P, and Ctrl+Tab until the page with the swatch of `colour` shows
+    QString openAccentPage(const QString &step, QRect &manager, QPoint &found, QRgb colour) {
+        LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
+        // a key pressed while the interface still loads behind the first picture is lost
+        for(int tries = 0; tries < 6 && !(manager = managerWindow()).isValid(); ++tries) {
+            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
+            QDeadlineTimer dl(5000);
+            while(!dl.hasExpired() && !(manager = managerWindow()).isValid())
+                QTest::qWait(100);
+        }
+        if(!manager.isValid())
+            return m_e2e->failure(step, QStringLiteral("no window \"%1\" after P").arg(m_title));
+        // the manager keeps its page while hidden: it may be open at the colours already
+        for(int tab = 0; tab <= 6; ++tab) {
+            QDeadlineTimer dl(5000);
+            while(!dl.hasExpired() && (found = swatch(m_e2e->grab(), manager, colour)).isNull())
+                QTest::qWait(100);
+            if(!found.isNull()) {
+                found = swatch(m_e2e->settled(), manager, colour);
+                return found.isNull() ? m_e2e->failure(step, QStringLiteral("the swatch went")) : QString();
+            }
+            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Tab")));
+        }
+        return m_e2e->failure(step, QStringLiteral("no page with a swatch of %1 after six Ctrl+Tab").arg(hex(colour)));
+    }
+
+    QString waitClosed(const QString &step) {
+        return until(step, [&] { return !managerWindow().isValid(); }, [&] { return QStringLiteral("the window \"%1\" is still there").arg(m_title); });
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        const QString missing = LMCE2E::unavailable();
+        if(!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_settingsinterface"));
+        LMC_E2E(m_e2e->start());
+    }
+
+    void accentPreviewAndApply() {
+        const QString file = m_e2e->folder(QStringLiteral("pics")) + QStringLiteral("/red.png");
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(file));
+        LMC_E2E(m_e2e->launch({file}));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
+        LMC_E2E(until(QStringLiteral("the window is mapped"), [&] { return (m_client = m_e2e->windowGeometry()).width() > 1000; },
+                      [] { return QStringLiteral("no window of the viewer wider than 1000 px"); }));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture shows"), 30000, [&](const QImage &now) -> QString {
+            return near(at(now, m_client.center()), m_red) ? QString() : QStringLiteral("the middle is %1").arg(hex(at(now, m_client.center())));
+        }));
+        QTest::qWait(1500);
+
+        QRect manager;
+        QPoint blue;
+        LMC_E2E(openAccentPage(QStringLiteral("P and Ctrl+Tab show the accent colours"), manager, blue, m_lightBlue));
+        const QRgb plain = managerColour(m_e2e->settled(), manager);
+        QVERIFY2(!bluish(plain), qPrintable(hex(plain)));
+
+        // hovering previews, leaving brings the stored colour back
+        LMC_E2E(m_e2e->pointTo(blue));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("hovering \"light blue\" tints the manager"), 10000, [&](const QImage &now) -> QString {
+            const QRgb c = managerColour(now, manager);
+            return bluish(c) ? QString() : QStringLiteral("the manager is %1").arg(hex(c));
+        }));
+        LMC_E2E(m_e2e->pointTo(QPoint(manager.left() + 30, manager.bottom() - 120)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("leaving the swatch brings the stored colour back"), 10000, [&](const QImage &now) -> QString {
+            const QRgb c = managerColour(now, manager);
+            return near(c, plain, 8) ? QString() : QStringLiteral("the manager is %1, it was %2").arg(hex(c), hex(plain));
+        }));
+
+        // a click and Ctrl+S store it
+        LMC_E2E(clickAt(blue));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
+        LMC_E2E(until(QStringLiteral("Ctrl+S stores light blue"), [&] { return stored(QStringLiteral("interface"), QStringLiteral("AccentColor")) == QStringLiteral("#a4a4ff"); },
+                      [&] { return QStringLiteral("the stored accent is \"%1\"").arg(stored(QStringLiteral("interface"), QStringLiteral("AccentColor"))); }));
+        LMC_E2E(m_e2e->pointTo(QPoint(manager.left() + 30, manager.bottom() - 120)));
+        QTest::qWait(1000);
+        const QRgb tinted = managerColour(m_e2e->settled(), manager);
+        QVERIFY2(bluish(tinted), qPrintable(hex(tinted)));
+
+        // nothing pending: Escape closes without asking
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(waitClosed(QStringLiteral("Escape closes the manager")));
+        QCOMPARE(stored(QStringLiteral("interface"), QStringLiteral("AccentColor")), QStringLiteral("#a4a4ff"));
+        m_e2e->stopProgram();
+    }
+
+    void cleanupTestCase() { m_e2e.reset(); }
+};
+
+LUMENTO_E2E_MAIN(TestSettingsInterface)
+#include "tst_settingsinterface.moc"
