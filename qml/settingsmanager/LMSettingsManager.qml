@@ -62,7 +62,10 @@ LMTemplate {
 
     // page type -> its component, for the pages the program has
     property var pageComponents: ({
-        "LMSettingsImageViewLook": page_imageviewlook
+        "LMSettingsImageViewLook": page_imageviewlook,
+        "LMSettingsShortcutsList": page_shortcutslist,
+        "LMSettingsShortcutsExtraMouse": page_shortcutsextramouse,
+        "LMSettingsShortcutsExtraKeys": page_shortcutsextrakeys
     })
 
     readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
@@ -247,6 +250,21 @@ LMTemplate {
     Component {
         id: page_imageviewlook
         LMSettingsImageViewLook {}
+    }
+
+    Component {
+        id: page_shortcutslist
+        LMSettingsShortcutsList {}
+    }
+
+    Component {
+        id: page_shortcutsextramouse
+        LMSettingsShortcutsExtraMouse {}
+    }
+
+    Component {
+        id: page_shortcutsextrakeys
+        LMSettingsShortcutsExtraKeys {}
     }
 
     bottomLeftContent: [
