@@ -370,6 +370,7 @@ LMSetting {
         property var default_combos: []
         property alias strip: strip
         property alias addButton: addbutton
+        property alias extraButton: extrabutton
 
         function applyFilter() {
             keepVisible = set_list.rowMatches(set_list.filterText, rowIndex, combos)
@@ -455,15 +456,19 @@ LMSetting {
                 height: parent.height
                 spacing: 10
 
-                LMButtonIcon {
+                // made only for the few commands that have extra settings
+                Loader {
                     id: extrabutton
-                    width: 25
-                    height: 25
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: cmdrow.extra !== ""
-                    iconSource: "image://svg/:/" + LMCLook.iconShade + "/settings.svg"
-                    accessibleName: qsTranslate("settingsmanager", "Sibling Settings")
-                    onClicked: set_list.extrasettings.show(cmdrow.extra)
+                    active: cmdrow.extra !== ""
+                    visible: active
+                    sourceComponent: LMButtonIcon {
+                        width: 25
+                        height: 25
+                        iconSource: "image://svg/:/" + LMCLook.iconShade + "/settings.svg"
+                        accessibleName: qsTranslate("settingsmanager", "Sibling Settings")
+                        onClicked: set_list.extrasettings.show(cmdrow.extra)
+                    }
                 }
 
                 LMText {

@@ -310,7 +310,13 @@ Item {
 
         function test_panelHalfHeight() {
             const p = createTemporaryObject(listComp, root, { availableHeight: 300 })
-            p.extrasettings.show("siblings")
+            // only the sibling commands have the button, and it opens the panel
+            const withButton = []
+            for (let i = 0; i < p.rows.count; ++i)
+                if (row(p, i).extraButton !== undefined && row(p, i).extraButton.item !== null)
+                    withButton.push(p.list_shortcuts[i][0])
+            compare(withButton, ["__nextSiblingFile", "__prevSiblingFile"])
+            rowOf(p, "__prevSiblingFile").extraButton.item.clicked()
             compare(p.extrasettings.height, 150)
         }
     }
