@@ -6,6 +6,8 @@ Loader {
     id: ldr
 
     property string tooltip: ""
+    // what assistive technology reads out; a button without a tip names itself here
+    property string accessibleName: tooltip
     property string iconSource: ""
     property real iconScale: isModern ? 0.75 : 1
     property int tooltipWidth: 0
@@ -65,7 +67,7 @@ Loader {
 
             // named by its tool tip, the only words it has
             Accessible.role: Accessible.Button
-            Accessible.name: ldr.tooltip
+            Accessible.name: ldr.accessibleName
             Accessible.onPressAction: ldr._activate()
             border.width: 0
             color: (ldr.down || ldr.checked) && enabled ? palette.highlight
@@ -135,7 +137,7 @@ Loader {
             flat: true
             opacity: enabled ? 1 : 0.5
             checkable: ldr.checkable
-            Accessible.name: ldr.tooltip
+            Accessible.name: ldr.accessibleName
             checked: ldr.checked
 
             Image {

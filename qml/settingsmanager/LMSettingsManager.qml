@@ -86,7 +86,10 @@ LMTemplate {
         "LMSettingsInterfaceAccentColor": page_interfaceaccentcolor,
         "LMSettingsInterfaceFontWeight": page_interfacefontweight,
         "LMSettingsInterfaceBackground": page_interfacebackground,
-        "LMSettingsInterfaceNotification": page_interfacenotification
+        "LMSettingsInterfaceNotification": page_interfacenotification,
+        "LMSettingsShortcutsList": page_shortcutslist,
+        "LMSettingsShortcutsExtraMouse": page_shortcutsextramouse,
+        "LMSettingsShortcutsExtraKeys": page_shortcutsextrakeys
     })
 
     readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
@@ -394,6 +397,21 @@ LMTemplate {
     Component {
         id: page_otherslideshow
         LMSettingsOtherSlideshow {}
+    }
+
+    Component {
+        id: page_shortcutslist
+        LMSettingsShortcutsList {}
+    }
+
+    Component {
+        id: page_shortcutsextramouse
+        LMSettingsShortcutsExtraMouse {}
+    }
+
+    Component {
+        id: page_shortcutsextrakeys
+        LMSettingsShortcutsExtraKeys {}
     }
 
     bottomLeftContent: [

@@ -386,9 +386,8 @@ void LMCShortcuts::resetCommandCycle(QString combo) {
     m_cycleState.remove(combo);
 }
 
-QMap<QString, QVariantList> LMCShortcuts::mergeCommands(const QMap<QString, QStringList> &newPerCombo, bool internal) const {
-
-    const auto ownKind = [internal](const QString &c) { return isInternal(c) == internal; };
+QMap<QString, QVariantList> LMCShortcuts::mergeCommands(const QMap<QString, QStringList> &newPerCombo,
+                                                        const std::function<bool(const QString &)> &replaces) const {
 
     QMap<QString, QVariantList> ret;
 
@@ -402,7 +401,7 @@ QMap<QString, QVariantList> LMCShortcuts::mergeCommands(const QMap<QString, QStr
         // surviving commands keep the order set on the duplicates page
         QStringList kept;
         for(const QString &c : old.value().value(0).toStringList())
-            if(!ownKind(c) || newCmds.contains(c))
+            if(!replaces(c) || newCmds.contains(c))
                 kept.append(c);
         for(const QString &c : newCmds)
             if(!kept.contains(c))
@@ -415,7 +414,7 @@ QMap<QString, QVariantList> LMCShortcuts::mergeCommands(const QMap<QString, QStr
             continue;
         QStringList others;
         for(const QString &c : it.value().value(0).toStringList())
-            if(!ownKind(c))
+            if(!replaces(c))
                 others.append(c);
         if(!others.isEmpty())
             ret.insert(it.key(), QVariantList{others, it.value().value(1), it.value().value(2), it.value().value(3)});
@@ -424,19 +423,32 @@ QMap<QString, QVariantList> LMCShortcuts::mergeCommands(const QMap<QString, QStr
     return ret;
 }
 
-void LMCShortcuts::saveInternalShortcutCombos(const QVariantList &lst) {
+bool LMCShortcuts::saveInternalShortcutCombos(const QVariantList &lst) {
 
     qDebug() << "args: lst";
 
+    // the fallback copy (or a file we may not write) would take the save and lose it
+    if(m_readonly) {
+        qWarning() << "The shortcuts database is read-only, the bindings were not saved";
+        return false;
+    }
+
+    // only the commands named are rebound: bindings of commands the caller does not
+    // list stay as stored
+    QSet<QString> named;
     QMap<QString, QStringList> newPerCombo;
     for(const QVariant &v : lst) {
         const QVariantList entry = v.toList();
         const QString cmd = entry.value(0).toString();
+        if(!isInternal(cmd))
+            continue;
+        named.insert(cmd);
         for(const QString &combo : entry.value(1).toStringList())
-            newPerCombo[combo].append(cmd);
+            if(!combo.isEmpty() && !newPerCombo[combo].contains(cmd))
+                newPerCombo[combo].append(cmd);
     }
 
-    writeNewShortcutsMapToDatabaseAndRead(mergeCommands(newPerCombo, true));
+    return writeNewShortcutsMapToDatabaseAndRead(mergeCommands(newPerCombo, [&named](const QString &c) { return named.contains(c); }));
 }
 
 bool LMCShortcuts::saveExternalShortcutCombos(const QVariantList &lst) {
@@ -456,7 +468,7 @@ bool LMCShortcuts::saveExternalShortcutCombos(const QVariantList &lst) {
             newPerCombo[combo].append(cmd);
     }
 
-    return writeNewShortcutsMapToDatabaseAndRead(mergeCommands(newPerCombo, false));
+    return writeNewShortcutsMapToDatabaseAndRead(mergeCommands(newPerCombo, [](const QString &c) { return !isInternal(c); }));
 }
 
 bool LMCShortcuts::saveDuplicateShortcutsCommandOrder(const QVariantList &lst) {

@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 // The user's shortcut bindings: combination string -> ordered commands and mode.
 // Kept in memory so that a key press never touches shortcuts.db; every save
 // rewrites the whole table.
@@ -34,7 +36,9 @@ public:
     Q_INVOKABLE int getNextCommandInCycle(QString combo, int timeout, int maxCmd);
     Q_INVOKABLE void resetCommandCycle(QString combo);
 
-    Q_INVOKABLE void saveInternalShortcutCombos(const QVariantList &lst);
+    // [command, combinations] pairs; the commands named get exactly these bindings,
+    // every other command keeps its own. False when nothing could be written.
+    Q_INVOKABLE bool saveInternalShortcutCombos(const QVariantList &lst);
     // Both answer whether the table was rewritten and read back.
     Q_INVOKABLE bool saveExternalShortcutCombos(const QVariantList &lst);
     Q_INVOKABLE bool saveDuplicateShortcutsCommandOrder(const QVariantList &lst);
@@ -64,9 +68,10 @@ private:
     // Deletes every row and inserts `rows` (combo -> entry) inside one transaction.
     bool replaceTable(const QList<QPair<QString, QVariantList>> &rows);
 
-    // The shared part of the internal and the external save: `internal` tells
-    // which kind of command the save replaces; the other kind is kept.
-    QMap<QString, QVariantList> mergeCommands(const QMap<QString, QStringList> &newPerCombo, bool internal) const;
+    // The shared part of the internal and the external save: `replaces` tells
+    // which commands the save rebinds; all others keep their bindings.
+    QMap<QString, QVariantList> mergeCommands(const QMap<QString, QStringList> &newPerCombo,
+                                              const std::function<bool(const QString &)> &replaces) const;
 
     QSqlDatabase m_db;
     bool m_readonly = false;

@@ -2,8 +2,10 @@
 #include "images/provider/lmc_providersvg.h"
 #include "images/provider/lmc_providersvgcolor.h"
 
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -84,6 +86,9 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine) {
         lmcRestoreQuickTestConnections(m_tmp.path());
+        if(!QSqlDatabase::contains(QStringLiteral("shortcuts")))
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shortcuts"))
+                .setDatabaseName(m_tmp.path() + QStringLiteral("/config/shortcuts.db"));
         engine->addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
         engine->addImageProvider(QStringLiteral("svgcolor"), new LMCProviderSVGColor);
         engine->rootContext()->setContextProperty(QStringLiteral("table"), m_table);

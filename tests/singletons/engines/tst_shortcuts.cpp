@@ -240,24 +240,62 @@ private Q_SLOTS:
         QCOMPARE(s.getNextCommandInCycle("D", 0, -1), 0);
     }
 
+    // The table before and after an internal save, its rows written out in full.
+    void saveInternal_data() {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QVariantList>("pairs");
+        QTest::addColumn<QStringList>("expected");
+        const QString ext = QStringLiteral("/bin/viewer:/:/:%f:/:/:0");
+        QTest::newRow("stored order and mode kept") << QStringList{"A|__b:://::__a|0|4|1"}
+                                                    << items({{"__a", sl({"A"})}, {"__b", sl({"A"})}}) << QStringList{"A|__b:://::__a|0|4|1"};
+        QTest::newRow("new commands follow in pair order")
+            << QStringList{"A|__a|1|3|0"} << items({{"__c", sl({"A"})}, {"__a", sl({"A"})}, {"__b", sl({"A"})}})
+            << QStringList{"A|__a:://::__c:://::__b|1|3|0"};
+        QTest::newRow("new combination 1/0/0") << QStringList{} << items({{"__a", sl({"B", "A"})}})
+                                               << QStringList{"A|__a|1|0|0", "B|__a|1|0|0"};
+        QTest::newRow("external kept, also alone") << QStringList{"A|" + ext + ":://::__a|0|5|1", "B|__a:://::" + ext + "|1|2|0"}
+                                                   << items({{"__a", sl({"B"})}})
+                                                   << QStringList{"A|" + ext + "|0|5|1", "B|__a:://::" + ext + "|1|2|0"};
+        QTest::newRow("unlisted internal kept") << QStringList{"Ctrl+Shift+I|__imgurAnonym|1|0|0", "B|__a:://::__other|1|0|0"}
+                                                << items({{"__a", sl({"C"})}})
+                                                << QStringList{"B|__other|1|0|0", "C|__a|1|0|0", "Ctrl+Shift+I|__imgurAnonym|1|0|0"};
+        QTest::newRow("left without command: gone") << QStringList{"A|__a|1|0|0"} << items({{"__a", sl({})}}) << QStringList{};
+        QTest::newRow("empty combination dropped") << QStringList{} << items({{"__a", sl({"", "A"})}}) << QStringList{"A|__a|1|0|0"};
+        QTest::newRow("held twice, stored once") << QStringList{} << items({{"__a", sl({"A", "A"})}}) << QStringList{"A|__a|1|0|0"};
+        QTest::newRow("apostrophe") << QStringList{} << items({{"__a", sl({"'", "Ctrl+'"})}}) << QStringList{"'|__a|1|0|0", "Ctrl+'|__a|1|0|0"};
+        QTest::newRow("no pairs: nothing changes") << QStringList{"A|__a|1|0|0", "B|" + ext + "|1|0|0"} << QVariantList{}
+                                                   << QStringList{"A|__a|1|0|0", "B|" + ext + "|1|0|0"};
+        QTest::newRow("external name in a pair ignored") << QStringList{"A|" + ext + "|1|0|0"} << items({{ext, sl({"B"})}})
+                                                         << QStringList{"A|" + ext + "|1|0|0"};
+    }
     void saveInternal() {
-        QVERIFY(insertRaw("X", "/bin/viewer:/:/:%f:/:/:0", 1, 0, 0));
-        QVERIFY(execInspect("UPDATE shortcuts SET commands = '/bin/viewer:/:/:%f:/:/:0:://::__open', cycle = 0, "
-                            "cycletimeout = 4, simultaneous = 1 WHERE combo = 'Ctrl+O'"));
+        QFETCH(QStringList, stored);
+        QFETCH(QVariantList, pairs);
+        QFETCH(QStringList, expected);
+        QVERIFY(execInspect("DELETE FROM shortcuts"));
+        for(const QString &row : stored) {
+            const QStringList f = row.split(QLatin1Char('|'));
+            QVERIFY(insertRaw(f[0], f[1], f[2].toInt(), f[3].toInt(), f[4].toInt()));
+        }
         LMCShortcuts s;
-        s.saveInternalShortcutCombos(items({QVariantList{"__next", sl({"Ctrl+O", "New"})}, QVariantList{"__open", sl({"Ctrl+O"})}}));
-
-        const QStringList expected{"Ctrl+O|/bin/viewer:/:/:%f:/:/:0:://::__open:://::__next|0|4|1", "New|__next|1|0|0",
-                                   "X|/bin/viewer:/:/:%f:/:/:0|1|0|0"};
+        QVERIFY(s.saveInternalShortcutCombos(pairs));
         QCOMPARE(storedRows(), expected);
-        QCOMPARE(s.getCommandsForShortcut("Ctrl+O"), entry({"/bin/viewer:/:/:%f:/:/:0", "__open", "__next"}, 0, 4, 1));
-        QCOMPARE(s.getShortcutsForCommand("__next"), QVariantList({"Ctrl+O", "New"}));
-        QCOMPARE(s.getCommandsForShortcut("Esc"), QVariantList());
+        // memory is what the table now says
+        LMCShortcuts again;
+        QCOMPARE(s.getAllCurrentShortcuts(), again.getAllCurrentShortcuts());
+    }
 
-        // no internal bindings at all: only the external commands remain
-        s.saveInternalShortcutCombos({});
-        QCOMPARE(storedRows(), QStringList({"Ctrl+O|/bin/viewer:/:/:%f:/:/:0|0|4|1", "X|/bin/viewer:/:/:%f:/:/:0|1|0|0"}));
-        QCOMPARE(comboCount(s), 2);
+    // the default table through a save that rebinds one command: the rest as it was
+    void saveInternalOverDefaults() {
+        LMCShortcuts s;
+        const QStringList before = storedRows();
+        QVERIFY(s.saveInternalShortcutCombos(items({{"__next", sl({"Ctrl+O", "New"})}, {"__open", sl({"Ctrl+O"})}})));
+        QCOMPARE(s.getCommandsForShortcut("Ctrl+O"), entry({"__open", "__next"}, 1, 0, 0));
+        QCOMPARE(s.getShortcutsForCommand("__next"), QVariantList({"Ctrl+O", "New"}));
+        QCOMPARE(s.getShortcutsForCommand("__open"), QVariantList({"Ctrl+O"}));
+        QCOMPARE(s.getCommandsForShortcut("Ctrl+Shift+I"), entry({"__imgurAnonym"}, 1, 0, 0));
+        // __next lost Right, Space and its gesture, __open three of its four; New came
+        QCOMPARE(storedRows().size(), before.size() - 6 + 1);
     }
 
     void saveExternal() {
@@ -337,14 +375,14 @@ private Q_SLOTS:
         QVERIFY(execInspect(trigger));
 
         // "Aaa" sorts before "Boom": its row is written before the failing one.
-        // The external and the order save answer whether they wrote; the others do not.
+        // Every save but the whole-table one answers whether it wrote.
         const std::function<bool()> save[] = {
-            [&] { s.saveInternalShortcutCombos(items({QVariantList{"__new", sl({"Aaa", "Boom"})}})); return false; },
+            [&] { return s.saveInternalShortcutCombos(items({QVariantList{"__new", sl({"Aaa", "Boom"})}})); },
             [&] { return s.saveExternalShortcutCombos(items({QVariantList{sl({"Aaa", "Boom"}), "/bin/x", "%f", 0}})); },
             [&] { return s.saveDuplicateShortcutsCommandOrder(items({QVariantList{"Aaa", sl({"__a"}), 1, 0}, QVariantList{"Boom", sl({"__b"}), 1, 0}})); },
             [&] { s.saveAllCurrentShortcuts(items({QVariantList{sl({"Aaa", "Boom"}), sl({"__a"}), 1, 0, 0}})); return false; },
         };
-        const bool answers = form == 1 || form == 2;
+        const bool answers = form != 3;
         QTest::ignoreMessage(QtWarningMsg, sqlError);
         QVERIFY(!save[form]());
 
@@ -422,6 +460,11 @@ private Q_SLOTS:
         QVERIFY(execInspect("DELETE FROM shortcuts WHERE combo = 'Esc'"));
         s.setDefault();
         QCOMPARE(storedRows().size(), 86);
+        // also where the file system would let us write (root): refused, nothing changes
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("read-only"));
+        QVERIFY(!s.saveInternalShortcutCombos(items({{"__open", sl({"A"})}})));
+        QCOMPARE(storedRows().size(), 86);
+        QCOMPARE(s.getShortcutsForCommand("__open"), QVariantList({"Esc", "O", "Ctrl+O", "Right Button+WE"}));
         QVERIFY(QFile::setPermissions(m_dbPath, QFile::ReadOwner | QFile::WriteOwner));
     }
 
@@ -436,8 +479,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(copy));
         QCOMPARE(comboCount(s), 87);
 
-        QTest::ignoreMessage(QtWarningMsg, sqlError);
-        s.saveInternalShortcutCombos({});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("read-only"));
+        QVERIFY(!s.saveInternalShortcutCombos(items({{"__open", sl({})}})));
         QCOMPARE(comboCount(s), 87);
         s.setDefault();
         QCOMPARE(comboCount(s), 87);
