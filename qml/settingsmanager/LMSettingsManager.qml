@@ -62,7 +62,11 @@ LMTemplate {
 
     // page type -> its component, for the pages the program has
     property var pageComponents: ({
-        "LMSettingsImageViewLook": page_imageviewlook
+        "LMSettingsImageViewLook": page_imageviewlook,
+        "LMSettingsThumbnailsImage": page_thumbnailsimage,
+        "LMSettingsThumbnailsInfo": page_thumbnailsinfo,
+        "LMSettingsThumbnailsBar": page_thumbnailsbar,
+        "LMSettingsThumbnailsManage": page_thumbnailsmanage
     })
 
     readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
@@ -247,6 +251,22 @@ LMTemplate {
     Component {
         id: page_imageviewlook
         LMSettingsImageViewLook {}
+    }
+    Component {
+        id: page_thumbnailsimage
+        LMSettingsThumbnailsImage {}
+    }
+    Component {
+        id: page_thumbnailsinfo
+        LMSettingsThumbnailsInfo {}
+    }
+    Component {
+        id: page_thumbnailsbar
+        LMSettingsThumbnailsBar {}
+    }
+    Component {
+        id: page_thumbnailsmanage
+        LMSettingsThumbnailsManage {}
     }
 
     bottomLeftContent: [
