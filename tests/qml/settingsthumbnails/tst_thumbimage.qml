@@ -84,6 +84,25 @@ Item {
             verify(!size.hasChanged())
         }
 
+        // typed into the slider's field: the handle follows, the stored size is whole steps
+        function test_sizeTyped() {
+            const p = createTemporaryObject(imageComp, root)
+            const size = c(p, "thumb_size")
+            size.editMode = true
+            const box = size.spinboxItem
+            box.contentItem.forceActiveFocus()
+            box.contentItem.selectAll()
+            for (const ch of "123")
+                keyClick(ch)
+            keyClick(Qt.Key_Return)
+            compare(size.value, 123)
+            verify(!size.editMode)
+            verify(pending())
+            apply()
+            compare(LMCSettings.thumbnailsSize, 14)
+            compare(size.value, 120)
+        }
+
         // a stored size shows exactly, at the slider's nearer end when outside, unflagged
         function test_sizeLoaded_data() {
             return [
