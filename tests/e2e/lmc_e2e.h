@@ -637,6 +637,45 @@ public:
         return error;
     }
 
+    // The stored value of a setting, as the viewer wrote it to its database; empty
+    // while it has none.
+    QString storedSetting(const QString &table, const QString &name) const {
+        const QString connection = QStringLiteral("e2e-peek");
+        QString value;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_data + QStringLiteral("/config/usersettings.db"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if(db.open()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT value FROM \"%1\" WHERE name = ?").arg(table));
+                q.addBindValue(name);
+                if(q.exec() && q.next())
+                    value = q.value(0).toString();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return value;
+    }
+
+    // A visible window of that title, a little around it (the position xdotool reports
+    // may be off by the frame), or nothing.
+    QRect windowNamed(const QString &title) const {
+        const QString id = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                      QLatin1Char('^') + title + QLatin1Char('$')})
+                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                               .value(0);
+        if(id.isEmpty())
+            return {};
+        const QString shell = xdoOutput({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        QHash<QString, int> v;
+        for(const QString &line : shell.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            v.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+        const QRect r(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT")));
+        return r.isValid() ? r.adjusted(-40, -40, 40, 40) : QRect();
+    }
+
 private:
     QString logPath() const { return m_root + QStringLiteral("/program.log"); }
 
