@@ -63,19 +63,29 @@ public:
 
     // Sets the thumbnail folder (empty: the default below the data folder) and creates
     // its size folders. Thumbnail requests call this all the time, so nothing happens
-    // unless the folder really changes.
-    void setThumbnailCacheBaseDir(const QString &folder) {
+    // unless the folder really changes. A folder that cannot be made or written is
+    // refused: the cache stays where it was and false comes back.
+    bool setThumbnailCacheBaseDir(const QString &folder) {
         const QString dir = folder.isEmpty() ? m_portableDataDir + QStringLiteral("/thumbnails/") : folder;
         QMutexLocker lock(&m_thumbnailMutex);
         if(m_thumbnailFoldersCreated && dir == m_thumbnailCacheBaseDir)
-            return;
+            return true;
+        bool made = makePrivatePath(dir) && QFileInfo(dir).isWritable();
+        for(const char *size : {"/normal/", "/large/", "/x-large/", "/xx-large/"})
+            made = made && makePrivatePath(dir + QLatin1String(size));
+        if(!made) {
+            // requests retry a stored folder that went bad: say so once
+            if(dir != m_thumbnailRefusedDir)
+                qWarning() << "Cannot use as thumbnail cache base dir:" << dir;
+            m_thumbnailRefusedDir = dir;
+            return false;
+        }
+        m_thumbnailRefusedDir.clear();
         if(dir != m_thumbnailCacheBaseDir)
             qWarning() << "Setting thumbnail cache base dir to:" << dir;
         m_thumbnailCacheBaseDir = dir;
-        makePrivatePath(dir);
-        for(const char *size : {"/normal/", "/large/", "/x-large/", "/xx-large/"})
-            makePrivatePath(dir + QLatin1String(size));
         m_thumbnailFoldersCreated = true;
+        return true;
     }
 
     // A folder and its missing parents, made as the thumbnail folders are (0700).
@@ -138,6 +148,7 @@ private:
     QString m_cacheDir;
     QString m_userPlacesXbelFile;
     QString m_thumbnailCacheBaseDir;
+    QString m_thumbnailRefusedDir;
     QString m_contextMenuDbFile;
     QString m_defaultSettingsDbFile;
     QString m_userSettingsDbFile;

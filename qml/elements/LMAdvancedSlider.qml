@@ -172,6 +172,9 @@ Item {
                     id: spinbox
                     from: control.minval
                     to: control.maxval
+                    // the field takes a typed number; the handle follows what is entered
+                    editable: true
+                    onValueModified: control._moveSlider(value)
                     width: sliderrow.width - (control.showSlider ? savebutton.width : 0)
                     tooltip: qsTranslate("settingsmanager", "Enter a value")
                     Keys.onEnterPressed: savebutton.clicked()

@@ -89,7 +89,11 @@ LMTemplate {
         "LMSettingsInterfaceNotification": page_interfacenotification,
         "LMSettingsShortcutsList": page_shortcutslist,
         "LMSettingsShortcutsExtraMouse": page_shortcutsextramouse,
-        "LMSettingsShortcutsExtraKeys": page_shortcutsextrakeys
+        "LMSettingsShortcutsExtraKeys": page_shortcutsextrakeys,
+        "LMSettingsThumbnailsImage": page_thumbnailsimage,
+        "LMSettingsThumbnailsInfo": page_thumbnailsinfo,
+        "LMSettingsThumbnailsBar": page_thumbnailsbar,
+        "LMSettingsThumbnailsManage": page_thumbnailsmanage
     })
 
     readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
@@ -412,6 +416,20 @@ LMTemplate {
     Component {
         id: page_shortcutsextrakeys
         LMSettingsShortcutsExtraKeys {}
+        id: page_thumbnailsimage
+        LMSettingsThumbnailsImage {}
+    }
+    Component {
+        id: page_thumbnailsinfo
+        LMSettingsThumbnailsInfo {}
+    }
+    Component {
+        id: page_thumbnailsbar
+        LMSettingsThumbnailsBar {}
+    }
+    Component {
+        id: page_thumbnailsmanage
+        LMSettingsThumbnailsManage {}
     }
 
     bottomLeftContent: [

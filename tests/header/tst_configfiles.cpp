@@ -11,9 +11,12 @@ class TestConfigFiles : public QObject {
     QString m_p;
 
     static int s_warnings;
+    static int s_refusals;
     static void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &msg) {
         if(type == QtWarningMsg && msg.startsWith(QLatin1String("Setting thumbnail cache base dir to:")))
             ++s_warnings;
+        if(type == QtWarningMsg && msg.startsWith(QLatin1String("Cannot use as thumbnail cache base dir:")))
+            ++s_refusals;
     }
 
 private Q_SLOTS:
@@ -109,11 +112,24 @@ private Q_SLOTS:
         c.setThumbnailCacheBaseDir(QString());
         QCOMPARE(c.thumbnailCacheBaseDir(), m_p + "/thumbnails/");
 
+        // a folder that cannot be made (below a file) is refused and changes nothing;
+        // requests that keep asking for it are warned about once
+        QFile plain(m_tmp.path() + "/plainfile");
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QVERIFY(!c.setThumbnailCacheBaseDir(plain.fileName() + "/thumbs"));
+        QVERIFY(!c.setThumbnailCacheBaseDir(plain.fileName() + "/thumbs"));
+        QCOMPARE(s_refusals, 1);
+        QCOMPARE(c.thumbnailCacheBaseDir(), m_p + "/thumbnails/");
+        QVERIFY(c.setThumbnailCacheBaseDir(custom));
+        QCOMPARE(c.thumbnailCacheBaseDir(), custom);
+
         qInstallMessageHandler(old);
     }
 };
 
 int TestConfigFiles::s_warnings = 0;
+int TestConfigFiles::s_refusals = 0;
 
 LUMENTO_TEST_GUILESS_MAIN(TestConfigFiles)
 #include "tst_configfiles.moc"

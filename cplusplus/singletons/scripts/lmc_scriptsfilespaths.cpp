@@ -719,7 +719,7 @@ void LMCScriptsFilesPaths::cleanupTemporaryFiles() {
     ++m_animatedGeneration;
 }
 
-void LMCScriptsFilesPaths::setThumbnailBaseCacheDir(QString dir) {
+bool LMCScriptsFilesPaths::setThumbnailBaseCacheDir(QString dir) {
     qDebug() << "args dir =" << dir;
-    LMCConfigFiles::get().setThumbnailCacheBaseDir(dir);
+    return LMCConfigFiles::get().setThumbnailCacheBaseDir(dir);
 }

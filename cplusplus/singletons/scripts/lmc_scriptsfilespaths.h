@@ -91,7 +91,7 @@ public:
     // follows once a worker has copied it
     QString handleAnimatedImagePathAndEncode(QString path);
     void cleanupTemporaryFiles();
-    void setThumbnailBaseCacheDir(QString dir);
+    bool setThumbnailBaseCacheDir(QString dir);
 
     // The pieces of the above that decide something without a dialog or a mount,
     // kept apart so that they can be checked on their own.

@@ -78,7 +78,7 @@ public:
     Q_INVOKABLE QString getExistingDirectory(QString startDir) { return s().getExistingDirectory(startDir); }
     Q_INVOKABLE QString getExistingDirectory() { return s().getExistingDirectory(QDir::homePath()); }
     Q_INVOKABLE void cleanupTemporaryFiles() { s().cleanupTemporaryFiles(); }
-    Q_INVOKABLE void setThumbnailBaseCacheDir(QString dir) { s().setThumbnailBaseCacheDir(dir); }
+    Q_INVOKABLE bool setThumbnailBaseCacheDir(QString dir) { return s().setThumbnailBaseCacheDir(dir); }
     Q_INVOKABLE QString getSiblingFile(QString currentFile, int direction, int remainingIteration, int remainingLevelUp,
                                        int remainingLevelDown) {
         return s().getSiblingFile(currentFile, direction, remainingIteration, remainingLevelUp, remainingLevelDown);
