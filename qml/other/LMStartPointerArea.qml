@@ -81,10 +81,12 @@ LMMouseArea {
         else
             LMCNotify.mouseReleased(mouse.modifiers, mouse.button, topLevel(mouse.x, mouse.y))
     }
-    onPressAndHold: (mouse) => {
+    // a hold at p (in the frame of the positions sent out) swallows its release, and
+    // opens the context menu when it is still near the press
+    function holdAt(p) {
         holdTrigger = true
-        const p = topLevel(mouse.x, mouse.y)
         if (Math.abs(p.x - touchPos.x) < 20 && Math.abs(p.y - touchPos.y) < 20)
             LMCScriptsShortcuts.executeInternalCommandWithMousePos("__contextMenuTouch", Qt.point(Math.round(p.x), Math.round(p.y)))
     }
+    onPressAndHold: (mouse) => holdAt(topLevel(mouse.x, mouse.y))
 }

@@ -25,25 +25,43 @@ LMMenu {
         visible: menu_extensions._ext.numExtensionsAll > 0
     }
 
+    // Where the submenu of index goes: after the separator and the submenus of lower
+    // index, whatever order the instantiator hands them over in.
+    function positionFor(index) {
+        let pos = 2
+        for (let i = 2; i < count; ++i) {
+            const m = menuAt(i)
+            if (m !== null && m.index < index)
+                ++pos
+        }
+        return pos
+    }
+
+    // made once the menu holds its own entries
+    Component.onCompleted: exts.active = true
+
     property Instantiator _exts: Instantiator {
         id: exts
+        active: false
         model: menu_extensions._ext.numExtensionsAll
         delegate: LMMenu {
             id: deleg
 
             required property int index
-            readonly property string extensionId: menu_extensions._ext.getExtensionsEnabledAndDisabld()[index] ?? ""
+            // fixed for the submenu's life: read once when it is made
+            property string extensionId: ""
             property bool isEnabled: true
+            readonly property bool known: extensionId !== ""
 
-            readonly property string base: menu_extensions._ext.getExtensionLocation(extensionId) + "/img/" + LMCLook.iconShade + "/extension"
+            readonly property string base: known ? menu_extensions._ext.getExtensionLocation(extensionId) + "/img/" + LMCLook.iconShade + "/extension" : ""
             readonly property string sourceSVG: base + ".svg"
             readonly property string sourcePNG: base + ".png"
             readonly property string sourceJPG: base + ".jpg"
-            readonly property bool haveSVG: menu_extensions._files.doesItExist(sourceSVG)
-            readonly property bool havePNG: menu_extensions._files.doesItExist(sourcePNG)
-            readonly property bool haveJPG: menu_extensions._files.doesItExist(sourceJPG)
+            readonly property bool haveSVG: known && menu_extensions._files.doesItExist(sourceSVG)
+            readonly property bool havePNG: known && menu_extensions._files.doesItExist(sourcePNG)
+            readonly property bool haveJPG: known && menu_extensions._files.doesItExist(sourceJPG)
 
-            readonly property string name: menu_extensions._ext.getExtensionName(extensionId)
+            readonly property string name: known ? menu_extensions._ext.getExtensionName(extensionId) : ""
 
             function readEnabled() {
                 isEnabled = menu_extensions._ext.getDisabledExtensions().indexOf(extensionId) === -1
@@ -57,7 +75,7 @@ LMMenu {
                                                 : (haveJPG ? LMF.localFileUrl(sourceJPG) : ""))
 
             LMMenuItem {
-                text: menu_extensions._ext.getExtensionModal(deleg.extensionId)
+                text: deleg.known && menu_extensions._ext.getExtensionModal(deleg.extensionId)
                       ? qsTranslate("other", "Show extension") : qsTranslate("other", "Toggle extension")
                 enabled: deleg.isEnabled
                 onTriggered: LMCNotify.loaderShowExtension(deleg.extensionId)
@@ -83,9 +101,12 @@ LMMenu {
                 }
             }
 
-            Component.onCompleted: readEnabled()
+            Component.onCompleted: {
+                extensionId = menu_extensions._ext.getExtensionsEnabledAndDisabld()[index] ?? ""
+                readEnabled()
+            }
         }
-        onObjectAdded: (index, object) => menu_extensions.addMenu(object)
+        onObjectAdded: (index, object) => menu_extensions.insertMenu(menu_extensions.positionFor(index), object)
         onObjectRemoved: (index, object) => menu_extensions.removeMenu(object)
     }
 }
