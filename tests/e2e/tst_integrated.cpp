@@ -383,9 +383,14 @@ private Q_SLOTS:
         } while((m_client.width() >= 1920 && m_client.height() >= 1080) && !back.hasExpired());
         LMC_E2E(titles(t));
 
-        // File > Quit ends the program well
+        // File > Quit ends the program well, once the menu has opened and settled
+        const QRect menuArea(t[0].x() - 10, t[0].y() + 15, 260, 110);
+        const QImage closed = m_e2e->settled();
         LMC_E2E(clickAt(t[0]));
-        QTest::qWait(400);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the File menu opens"), 15000, [&](const QImage &img) -> QString {
+            return changed(closed, img, menuArea).height() > 60 ? QString() : QStringLiteral("the menu's place is unchanged");
+        }));
+        m_e2e->settled();
         LMC_E2E(clickAt(QPoint(t[0].x() + 40, t[0].y() + 97)));
         LMC_E2E(m_e2e->waitForEnd(QStringLiteral("File > Quit ends the viewer"), 15000));
         QCOMPARE(m_e2e->programExitCode(), 0);
