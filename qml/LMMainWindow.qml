@@ -45,8 +45,7 @@ ApplicationWindow {
               : "Lumento")
 
     // The area the interface is laid out in follows the window's own size, whenever and
-    // however often it changes. The integrated menu bar and footer take their heights
-    // off here once they exist.
+    // however often it changes, less the integrated menu bar and footer while shown.
     Binding {
         target: LMCConstants
         property: "availableWidth"
@@ -55,7 +54,18 @@ ApplicationWindow {
     Binding {
         target: LMCConstants
         property: "availableHeight"
-        value: toplevel.height
+        value: toplevel.height - (integratedMenuBar.visible ? integratedMenuBar.height : 0)
+               - (integratedFooter.visible ? integratedFooter.height : 0)
+    }
+
+    // made in both variants, shown only in the integrated one
+    menuBar: LMMenuBarIntegrated {
+        id: integratedMenuBar
+        visible: toplevel.isIntegrated && !toplevel.isFullscreen
+    }
+    footer: LMFooterIntegrated {
+        id: integratedFooter
+        visible: toplevel.isIntegrated && LMCSettings.interfaceStatusInfoShow && !toplevel.isFullscreen
     }
 
     onWidthChanged: {
@@ -412,6 +422,16 @@ ApplicationWindow {
 
     LMLoaderImage {
         id: imageloader
+    }
+
+    // the integrated metadata side bar, above the image view, at one edge
+    LMLoaderSideBarIntegrated {
+        whichside: "left"
+        x: 0
+    }
+    LMLoaderSideBarIntegrated {
+        whichside: "right"
+        x: toplevel.width - width
     }
 
     LMLoaderShortcuts {

@@ -16,8 +16,17 @@ Menu {
     // kept inside the window, sub-menus too, whatever the style's default
     margins: 0
 
+    // what the entry that stands for this menu in its parent shows: an icon, and a
+    // title that is markup on purpose (its outside parts escaped by the menu's maker)
+    property string entryIconSource: ""
+    property bool titleIsMarkup: false
+
+    // the entries made here stand for submenus: a disabled submenu disables its entry
     delegate: LMMenuItem {
         moveToRightABit: true
+        enabled: subMenu === null || subMenu.enabled
+        iconSource: subMenu !== null && subMenu.entryIconSource !== undefined ? subMenu.entryIconSource : ""
+        markup: subMenu !== null && subMenu.titleIsMarkup === true
     }
 
     // the rectangle's own palette is the program's; the menu's can be the style's

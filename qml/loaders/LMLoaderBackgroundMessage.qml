@@ -7,10 +7,13 @@ import Lumento
 Loader {
     readonly property bool isModern: LMCSettings.generalInterfaceVariant === "modern"
 
+    // the integrated message covers the image area beside a side bar on the left
+    x: !isModern && LMCSettings.metadataSideBar && LMCSettings.metadataSideBarLocation === "left"
+       ? LMCSettings.metadataSideBarWidth : 0
     width: LMCConstants.availableWidth
     height: LMCConstants.availableHeight
     asynchronous: LMCConstants.startupFilePath !== ""
     // resolved here: the loader resolves a relative name against the file that uses it
     source: isModern ? Qt.resolvedUrl("../other/LMBackgroundMessageModern.qml")
-                     : Qt.resolvedUrl("../other/LMBackgroundMessageIntegrated.qml")
+                     : Qt.resolvedUrl("../other/integrated/LMBackgroundMessageIntegrated.qml")
 }

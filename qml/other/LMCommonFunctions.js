@@ -62,3 +62,12 @@ function parseMenuString(txt) {
         return before
     return before + "<u>" + escapeHtml(txt.charAt(i + 1)) + "</u>" + escapeHtml(txt.slice(i + 2))
 }
+
+// A local path as an address: every name part percent-encoded once, so that "#",
+// "%" and "?" in folder names stay part of the path.
+function encodePath(path) {
+    return String(path).split("/").map(encodeURIComponent).join("/")
+}
+function localFileUrl(path) {
+    return "file://" + encodePath(path)
+}

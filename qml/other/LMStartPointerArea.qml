@@ -12,6 +12,10 @@ LMMouseArea {
     // Presses made from a touch go on to the touch area beneath (the start screen's)
     // instead of being taken as a mouse click.
     property bool passTouchOn: false
+    // a left release opens the file dialog through the "__open" command, and the
+    // wheel goes out at its own position, not mapped into the window's frame
+    property bool openThroughCommand: false
+    property bool mapWheel: true
 
     // a hold has happened since the last press; its release is swallowed
     property bool holdTrigger: false
@@ -37,7 +41,7 @@ LMMouseArea {
     }
     onWheel: (wheel) => {
         wheel.accepted = true
-        LMCNotify.mouseWheel(topLevel(wheel.x, wheel.y), wheel.angleDelta, wheel.modifiers)
+        LMCNotify.mouseWheel(mapWheel ? topLevel(wheel.x, wheel.y) : Qt.point(wheel.x, wheel.y), wheel.angleDelta, wheel.modifiers)
     }
 
     // the second press of a double click stays unaccepted: no release, no hold
@@ -70,15 +74,19 @@ LMMouseArea {
             LMCNotify.closeAllContextMenus()
             return
         }
-        if (mouse.button === Qt.LeftButton)
+        if (mouse.button === Qt.LeftButton && openThroughCommand)
+            LMCScriptsShortcuts.executeInternalCommand("__open")
+        else if (mouse.button === Qt.LeftButton)
             LMCNotify.loaderShow("FileDialog")
         else
             LMCNotify.mouseReleased(mouse.modifiers, mouse.button, topLevel(mouse.x, mouse.y))
     }
-    onPressAndHold: (mouse) => {
+    // a hold at p (in the frame of the positions sent out) swallows its release, and
+    // opens the context menu when it is still near the press
+    function holdAt(p) {
         holdTrigger = true
-        const p = topLevel(mouse.x, mouse.y)
         if (Math.abs(p.x - touchPos.x) < 20 && Math.abs(p.y - touchPos.y) < 20)
             LMCScriptsShortcuts.executeInternalCommandWithMousePos("__contextMenuTouch", Qt.point(Math.round(p.x), Math.round(p.y)))
     }
+    onPressAndHold: (mouse) => holdAt(topLevel(mouse.x, mouse.y))
 }

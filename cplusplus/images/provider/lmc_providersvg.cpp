@@ -5,10 +5,14 @@
 #include <QDebug>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QUrl>
 
 QImage LMCProviderSVG::requestImage(const QString &id, QSize *size, const QSize &requestedSize) {
 
-    QSvgRenderer svg(id);
+    // A path arrives percent-encoded where it holds characters that an address would
+    // read otherwise ("#", "?", "%"); the engine leaves those encoded.
+    const QString path = id.contains(QLatin1Char('%')) ? QUrl::fromPercentEncoding(id.toUtf8()) : id;
+    QSvgRenderer svg(path);
     if(!svg.isValid()) {
         qWarning() << "Error: invalid svg file";
         return QImage();

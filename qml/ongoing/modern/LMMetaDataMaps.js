@@ -27,3 +27,14 @@ function address(service, txt, toDecimal) {
     const parts = dec.split("/")
     return "https://www.openstreetmap.org/#map=15/" + encodeURIComponent(parts[0]) + "/" + encodeURIComponent(parts[1])
 }
+
+// A click on the GPS value: Ctrl alone opens the web map, any other click copies.
+function handleClick(modifiers, txt, service, toDecimal, openUrl, copy) {
+    if (modifiers === Qt.ControlModifier) {
+        const url = address(service, txt, toDecimal)
+        if (url !== "")
+            openUrl(url)
+    } else {
+        copy(txt)
+    }
+}

@@ -14,29 +14,8 @@ Flickable {
     property var _openUrl: (url) => Qt.openUrlExternally(url)
     property var _clipboard: LMCScriptsClipboard
 
-    // one hit area per item, shifted a third of the item to the right
-    component HitArea: LMMouseArea {
-        property int value: 0
-        x: parent.width / 3
-        y: 0
-        width: parent.width + starrow.spacing
-        height: parent.height
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onEntered: {
-            resetRating.stop()
-            starrow.rating = value
-        }
-        onExited: {
-            resetRating.startedBy = value
-            resetRating.restart()
-        }
-        onClicked: LMCScriptsShortcuts.executeInternalCommand("__setRating" + value)
-    }
-
-
     readonly property alias starrow: starrow
-    readonly property alias resetRating: resetRating
+    readonly property alias resetRating: starrow.resetRating
     readonly property alias gpsRow: gpsrow
 
     x: 10
@@ -54,13 +33,9 @@ Flickable {
     }
 
     function gpsClicked(mouse) {
-        if (mouse.modifiers === Qt.ControlModifier) {
-            const url = mapAddress(gpsrow.valtxt)
-            if (url !== "")
-                _openUrl(url)
-        } else {
-            _clipboard.copyTextToClipboard(gpsrow.valtxt)
-        }
+        Maps.handleClick(mouse.modifiers, gpsrow.valtxt, LMCSettings.metadataGpsMap,
+                         (t) => LMCScriptsMetaData.convertGPSToDecimalForOpenStreetMap(t),
+                         _openUrl, (t) => _clipboard.copyTextToClipboard(t))
     }
 
     readonly property bool _haveFiles: LMCFileFolderModel.countMainView > 0
@@ -82,57 +57,10 @@ Flickable {
             height: 30
             visible: flickable._haveFiles && LMCScriptsImages.canHaveStarRating(LMCFileFolderModel.currentFile)
 
-            Row {
+            LMStarRatingRow {
                 id: starrow
                 x: (starcontainer.width - width) / 2
                 y: 0
-                spacing: 5
-                property int rating: LMCConstants.currentStarRating > -1 ? LMCConstants.currentStarRating : 0
-                Component.onCompleted: rating = rating
-
-                Item {
-                    id: zerostardeleg
-                    width: 20
-                    height: 20
-                    HitArea { value: 0 }
-                }
-                Repeater {
-                    model: 5
-                    Image {
-                        id: stardeleg
-                        required property int modelData
-                        width: 20
-                        height: 20
-                        sourceSize: Qt.size(20, 20)
-                        source: "image://svg/:/" + LMCLook.iconShade + (modelData < starrow.rating ? "/star.svg" : "/star_empty.svg")
-                        opacity: modelData < starrow.rating ? 1 : 0.5
-                        HitArea { value: stardeleg.modelData + 1 }
-                    }
-                }
-                Item {
-                    id: fivestardeleg
-                    width: 20
-                    height: 20
-                    HitArea { value: 5 }
-                }
-            }
-
-            Timer {
-                id: resetRating
-                interval: 500
-                property int startedBy: -1
-                onTriggered: {
-                    if (starrow.rating === startedBy)
-                        starrow.rating = LMCConstants.currentStarRating
-                }
-            }
-
-            Connections {
-                target: LMCConstants
-                function onCurrentStarRatingChanged() {
-                    if (LMCConstants.currentStarRating > -1)
-                        starrow.rating = LMCConstants.currentStarRating
-                }
             }
         }
 

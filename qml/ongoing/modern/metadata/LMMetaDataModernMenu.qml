@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Lumento
-import "../LMMetaDataMaps.js" as Maps
 
 // The metadata panel's context menu (visible labels, GPS map, edge or floating, height
 // mode, size reset), and the long touch that opens it; a right click opens it too.
@@ -12,63 +11,7 @@ Item {
 
     anchors.fill: parent
 
-    readonly property var labels: [
-        ["Dimensions", qsTranslate("settingsmanager", "dimensions")],
-        ["ImageNumber", qsTranslate("settingsmanager", "image #/#")],
-        ["FileSize", qsTranslate("settingsmanager", "file size")],
-        ["FileType", qsTranslate("settingsmanager", "file type")],
-        ["Make", qsTranslate("settingsmanager", "make")],
-        ["Model", qsTranslate("settingsmanager", "model")],
-        ["Software", qsTranslate("settingsmanager", "software")],
-        ["Time", qsTranslate("settingsmanager", "time photo was taken")],
-        ["ExposureTime", qsTranslate("settingsmanager", "exposure time")],
-        ["Flash", qsTranslate("settingsmanager", "flash")],
-        ["Iso", "ISO"],
-        ["SceneType", qsTranslate("settingsmanager", "scene type")],
-        ["FLength", qsTranslate("settingsmanager", "focal length")],
-        ["FNumber", qsTranslate("settingsmanager", "f-number")],
-        ["LightSource", qsTranslate("settingsmanager", "light source")],
-        ["Keywords", qsTranslate("settingsmanager", "keywords")],
-        ["Location", qsTranslate("settingsmanager", "location")],
-        ["Copyright", qsTranslate("settingsmanager", "copyright")],
-        ["Gps", qsTranslate("settingsmanager", "GPS position")]
-    ]
-
     ButtonGroup { id: grp1 }
-    ButtonGroup { id: grp2 }
-
-    Component {
-        id: labelItem
-        LMMenuItem {
-            property string key: ""
-            checkable: true
-            checked: LMCSettings["metadata" + key]
-            onCheckedChanged: {
-                if (key === "")
-                    return
-                if (checked !== LMCSettings["metadata" + key])
-                    LMCSettings["metadata" + key] = checked
-                checked = Qt.binding(() => LMCSettings["metadata" + key])
-            }
-        }
-    }
-    Component {
-        id: mapItem
-        LMMenuItem {
-            property string service: ""
-            checkable: true
-            checkableLikeRadioButton: true
-            ButtonGroup.group: grp2
-            checked: LMCSettings.metadataGpsMap === service
-            onCheckedChanged: {
-                if (service === "")
-                    return
-                if (checked && LMCSettings.metadataGpsMap !== service)
-                    LMCSettings.metadataGpsMap = service
-                checked = Qt.binding(() => LMCSettings.metadataGpsMap === service)
-            }
-        }
-    }
 
     Loader {
         id: menu
@@ -83,23 +26,11 @@ Item {
                 moveToRightABit: true
             }
             LMMenuSeparator {}
-            LMMenu {
-                id: labelsMenu
+            LMMetaDataLabelsMenu {
                 title: "Visible labels"
-                // added in order once: an instantiator hands its objects over out of order;
-                // made inside the list that shows them, as a menu itself is no item
-                Component.onCompleted: {
-                    for (const l of menu_top.labels)
-                        labelsMenu.addItem(labelItem.createObject(labelsMenu.contentItem, { key: l[0], text: l[1] }))
-                }
             }
-            LMMenu {
-                id: mapsMenu
+            LMMetaDataMapsMenu {
                 title: "GPS map"
-                Component.onCompleted: {
-                    for (const m of Maps.services)
-                        mapsMenu.addItem(mapItem.createObject(mapsMenu.contentItem, { service: m, text: m }))
-                }
             }
             LMMenuSeparator {}
             LMMenuItem {

@@ -1,0 +1,104 @@
+// The integrated interface (menu bar, metadata side bar and footer shown) in the main
+// window on a folder of 10,000 generated pictures: 500 steps to the next image at 10
+// per second. A 60 Hz ticker keeps frames coming, so a blocked GUI thread shows as a
+// long frame. Prints frame-time median, p99 and maximum and the longest GUI-thread
+// stall. Run under xvfb-run (xcb):
+// xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_integrated [count]
+#include "../../tests/helpers/lmc_quicktestsetup.h"
+#include "../helpers/lmc_benchframes.h"
+#include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchwait.h"
+#include "images/lmc_imagehandler.h"
+#include "images/provider/lmc_providerfull.h"
+#include "images/provider/lmc_providersvg.h"
+#include "lmc_configfiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(LumentoPlugin)
+
+int main(int argc, char **argv) {
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    QTemporaryDir tmp;
+    qInstallMessageHandler(lmcBenchQuietLog);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QApplication app(argc, argv);
+    lmcPrepareQuickTestData(tmp.path());
+    QImageReader::setAllocationLimit(1024);
+    QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+    LMCImageHandler::get();
+
+    const QString folder = tmp.path() + QStringLiteral("/pictures");
+    QDir().mkpath(folder);
+    QImage img(160, 120, QImage::Format_RGB32);
+    for(int i = 0; i < count; ++i) {
+        img.fill(QColor::fromHsv((i * 37) % 360, 200, 60 + (i * 13) % 180));
+        img.save(QStringLiteral("%1/img%2.jpg").arg(folder).arg(i, 5, 10, QLatin1Char('0')), "JPEG", 90);
+    }
+
+    QQmlApplicationEngine engine;
+    QObject *sets = nullptr;
+    QObject *model = nullptr;
+    {
+        QQmlComponent c(&engine);
+        c.setData("import QtQuick\nimport Lumento\nQtObject { property var m: LMCFileFolderModel; property var s: LMCSettings }", QUrl());
+        QObject *o = c.create();
+        model = qvariant_cast<QObject *>(o->property("m"));
+        sets = qvariant_cast<QObject *>(o->property("s"));
+    }
+    sets->setProperty("generalInterfaceVariant", QStringLiteral("integrated"));
+    sets->setProperty("metadataSideBar", true);
+    sets->setProperty("interfaceStatusInfoShow", true);
+    sets->setProperty("imageviewAnimationDuration", 1);
+
+    engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
+    engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+    engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
+    if(engine.rootObjects().isEmpty()) {
+        std::printf("the main window did not load\n");
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    window->setWidth(1280);
+    window->setHeight(800);
+    window->show();
+
+    LMCBenchFrameClock frames;
+    frames.clock.start();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(16);
+    QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
+    ticker.start();
+
+    model->setProperty("fileInFolderMainView", folder + QStringLiteral("/img00000.jpg"));
+    if(!lmcBenchWaitFor([&]() { return model->property("countMainView").toInt() == count; }, 60000)) {
+        std::printf("the folder did not load\n");
+        return 1;
+    }
+    lmcBenchIdle(3000);
+
+    LMCBenchStallWatch stalls;
+    stalls.take();
+    frames.start();
+    for(int i = 0; i < 500; ++i) {
+        model->setProperty("currentIndex", model->property("currentIndex").toInt() + 1);
+        lmcBenchSpin(100);
+    }
+    frames.print(QStringLiteral("500 steps at 10/s, side bar and footer shown"));
+    std::printf("longest GUI-thread stall %.1f ms\n", stalls.take());
+    ticker.stop();
+    return 0;
+}
