@@ -416,6 +416,9 @@ LMTemplate {
     Component {
         id: page_shortcutsextrakeys
         LMSettingsShortcutsExtraKeys {}
+    }
+
+    Component {
         id: page_thumbnailsimage
         LMSettingsThumbnailsImage {}
     }
