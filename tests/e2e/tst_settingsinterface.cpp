@@ -27,11 +27,7 @@ class TestSettingsInterface : public QObject {
         return m_e2e->failure(step, found());
     }
 
-    // the position xdotool reports may be off by the frame: a little around it is searched too
-    QRect managerWindow() const {
-        const QRect r = m_e2e->windowNamed(m_title);
-        return r.isValid() ? r.adjusted(-40, -40, 40, 40) : QRect();
-    }
+    QRect managerWindow() const { return m_e2e->windowNamed(m_title); }
 
     // The middle of a swatch: the row inside the manager holding the longest run of
     // the colour, at least a swatch wide.
