@@ -171,16 +171,21 @@ private Q_SLOTS:
         LMC_E2E(clickAt(QPoint(m_client.right() - 60, box.bottom() - 16)));
         QRect manager;
         Groove g;
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("\"Manage in settings manager\" opens the size slider"), 30000, [&](const QImage &img) -> QString {
+        // slider and value button in one picture: the manager's window may still be drawn
+        // anew (a first showing in a window of its own) after its slider first showed
+        QPoint value;
+        const auto sliderShown = [&](const QImage &img) -> QString {
             manager = managerArea();
             g = groove(img, manager);
-            return g.right > g.left ? QString() : QStringLiteral("no slider in %1 (the menu was at %2)").arg(rectText(manager), rectText(box));
+            if(g.right <= g.left)
+                return QStringLiteral("no slider in %1 (the menu was at %2)").arg(rectText(manager), rectText(box));
+            value = valueButton(img, g, manager);
+            return value.isNull() ? QStringLiteral("nothing right of the groove") : QString();
+        };
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("\"Manage in settings manager\" opens the size slider"), 30000, sliderShown));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the slider's value button, settled"), 10000, [&](const QImage &) {
+            return sliderShown(m_e2e->settled());
         }));
-        const QImage page = m_e2e->settled();
-        g = groove(page, manager);
-        const QPoint value = valueButton(page, g, manager);
-        if(value.isNull())
-            QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the slider's value button"), QStringLiteral("nothing right of the groove"))));
         LMC_E2E(clickAt(value));
         // the field takes the groove's place
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the value's field opens"), 10000, [&](const QImage &img) -> QString {
