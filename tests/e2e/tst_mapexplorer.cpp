@@ -126,6 +126,34 @@ private Q_SLOTS:
         m_e2e->stopProgram();
     }
 
+    // A double click on the list's second tile (b.jpg, in path order) shows that image
+    // in the main view and closes the explorer.
+    void doubleClickLoads() {
+        LMC_E2E(m_e2e->launch({m_first}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture shown for the list"), 60000, [this](const QImage &img) { return pictureShown(img); }));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard for the list"), 20000));
+        QTest::qWait(2000);
+        LMC_E2E(m_e2e->key(QStringLiteral("m")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the map before the list"), 30000, [](const QImage &img) { return explorerShown(img); }));
+        const QRect win = m_e2e->windowNamed(QStringLiteral("Map explorer"));
+        QVERIFY2(win.isValid(), "no window \"Map explorer\"");
+        // the list fills the right pane from its top: rows of 110 px, columns sharing the width
+        const double listLeft = win.left() + win.width() / 2.0 + 4;
+        const double listWidth = win.right() - listLeft;
+        const double cell = listWidth / std::max(1, int(listWidth / 110));
+        const QPoint second(int(listLeft + 1.5 * cell), win.top() + 1 + 55);
+        LMC_E2E(m_e2e->pointTo(second));
+        QTest::qWait(300);
+        LMC_E2E(m_e2e->click(1, 2));
+        QDeadlineTimer dl(20000);
+        while(!dl.hasExpired() && (m_e2e->windowNamed(QStringLiteral("Map explorer")).isValid()
+                                   || !m_e2e->windowNamed(QStringLiteral("b.jpg | Lumento")).isValid()))
+            QTest::qWait(200);
+        QVERIFY2(!m_e2e->windowNamed(QStringLiteral("Map explorer")).isValid(), "the explorer is still open");
+        QVERIFY2(m_e2e->windowNamed(QStringLiteral("b.jpg | Lumento")).isValid(), "the main view does not show b.jpg");
+        m_e2e->stopProgram();
+    }
+
     // the disk cache: a second start draws what the first fetched, the server gone
     void cachedTilesWithoutServer() {
         m_server.close();
