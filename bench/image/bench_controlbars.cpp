@@ -13,6 +13,7 @@
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
+#include "../helpers/lmc_benchcall.h"
 #include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
 
@@ -84,15 +85,6 @@ Window {
 }
 )";
 
-QVariant call(QObject *root, const char *method, const QVariant &arg = {}) {
-    QVariant v;
-    if(arg.isValid())
-        QMetaObject::invokeMethod(root, method, Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, arg));
-    else
-        QMetaObject::invokeMethod(root, method, Q_RETURN_ARG(QVariant, v));
-    return v;
-}
-
 struct Run {
     std::vector<double> frames;   // ms from the start of a frame's synchronisation to its swap
     std::vector<double> latencies; // ms from a step to the frame that shows it
@@ -114,7 +106,7 @@ Run stepThrough(QObject *root, QQuickWindow *window, bool archive, bool button, 
         if(frameStart >= 0)
             run.frames.push_back(double(now - frameStart) / 1e6);
         frameStart = -1;
-        if(waitingFor >= 0 && call(root, "inside").toInt() == waitingFor) {
+        if(waitingFor >= 0 && lmcBenchCall(root, "inside").toInt() == waitingFor) {
             run.latencies.push_back(double(now - stepAt) / 1e6);
             waitingFor = -1;
         }
@@ -129,16 +121,16 @@ Run stepThrough(QObject *root, QQuickWindow *window, bool archive, bool button, 
         lastTick = now;
     });
     ticker.start();
-    const QPoint next = call(root, "nextButton").toPointF().toPoint();
+    const QPoint next = lmcBenchCall(root, "nextButton").toPointF().toPoint();
     for(int i = 0; i < steps; ++i) {
-        const int before = call(root, "inside").toInt();
+        const int before = lmcBenchCall(root, "inside").toInt();
         stepAt = clock.nsecsElapsed();
         waitingFor = -1;
         if(button)
             QTest::mouseClick(window, Qt::LeftButton, {}, next);
         else
-            call(root, "lockStep", archive);
-        waitingFor = call(root, "inside").toInt() != before ? call(root, "inside").toInt() : before + 1;
+            lmcBenchCall(root, "lockStep", archive);
+        waitingFor = lmcBenchCall(root, "inside").toInt() != before ? lmcBenchCall(root, "inside").toInt() : before + 1;
         window->requestUpdate();
         lmcBenchIdle(100);
     }
@@ -212,10 +204,10 @@ int main(int argc, char **argv) {
     for(const bool archive : {true, false}) {
         double lockCost = 0;
         for(const bool button : {false, true}) {
-            call(root.get(), "open", archive ? cbz : pdf);
+            lmcBenchCall(root.get(), "open", archive ? cbz : pdf);
             QElapsedTimer guard;
             guard.start();
-            while(call(root.get(), "nextButton").toPointF().x() < 0 && guard.elapsed() < 20000)
+            while(lmcBenchCall(root.get(), "nextButton").toPointF().x() < 0 && guard.elapsed() < 20000)
                 lmcBenchIdle(20);
             lmcBenchIdle(500);
             const Run r = stepThrough(root.get(), window, archive, button, steps);

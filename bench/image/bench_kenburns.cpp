@@ -10,6 +10,7 @@
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
+#include "../helpers/lmc_benchcall.h"
 #include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchscene.h"
@@ -80,12 +81,6 @@ Window {
 }
 )";
 
-QVariant call(QObject *root, const char *method) {
-    QVariant v;
-    QMetaObject::invokeMethod(root, method, Q_RETURN_ARG(QVariant, v));
-    return v;
-}
-
 void makeFixtures(const QString &dir) {
     QDir().mkpath(dir);
     const QImage base = lmcBenchScene();
@@ -133,8 +128,8 @@ int main(int argc, char **argv) {
         return 1;
     }
     lmcBenchIdle(300);
-    call(root.get(), "start");
-    if(!call(root.get(), "running").toBool()) {
+    lmcBenchCall(root.get(), "start");
+    if(!lmcBenchCall(root.get(), "running").toBool()) {
         std::fprintf(stderr, "the slideshow did not start\n");
         return 1;
     }
@@ -142,7 +137,7 @@ int main(int argc, char **argv) {
     std::vector<double> frames; // ms between consecutive swaps
     double stall = 0;           // longest late tick of a 5-ms timer, ms
     int slides = 0;
-    QString lastSource = call(root.get(), "current").toString();
+    QString lastSource = lmcBenchCall(root.get(), "current").toString();
     QElapsedTimer clock;
     clock.start();
     qint64 lastSwap = -1;
@@ -160,7 +155,7 @@ int main(int argc, char **argv) {
         const qint64 now = clock.nsecsElapsed();
         stall = std::max(stall, double(now - lastTick) / 1e6 - 5);
         lastTick = now;
-        const QString src = call(root.get(), "current").toString();
+        const QString src = lmcBenchCall(root.get(), "current").toString();
         if(src != lastSource) {
             ++slides;
             lastSource = src;
@@ -170,7 +165,7 @@ int main(int argc, char **argv) {
     lmcBenchIdle(seconds * 1000);
     ticker.stop();
     QObject::disconnect(frameConn);
-    call(root.get(), "stop");
+    lmcBenchCall(root.get(), "stop");
 
     std::printf("Ken Burns slideshow, %d x 24 MP JPEG, %d s, %d slide changes\n", kImages, seconds, slides);
     std::printf("frames %zu  p50 %6.2f ms  p99 %6.2f ms  longest frame %6.2f ms  longest GUI stall %6.2f ms\n", frames.size(),

@@ -9,6 +9,7 @@
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
 #include "singletons/engines/lmc_location.h"
+#include "../helpers/lmc_benchcall.h"
 #include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchwait.h"
@@ -108,12 +109,6 @@ bool writeFixtures(const QString &dir) {
     return true;
 }
 
-QVariant call(QObject *root, const char *method) {
-    QVariant v;
-    QMetaObject::invokeMethod(root, method, Q_RETURN_ARG(QVariant, v));
-    return v;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -151,7 +146,7 @@ int main(int argc, char **argv) {
 
     const QString first = folder + QStringLiteral("/img00000.jpg");
     QMetaObject::invokeMethod(root.get(), "open", Q_ARG(QVariant, first));
-    if(!lmcBenchWaitFor([&]() { return call(root.get(), "current").toString() == first; }, 60000)) {
+    if(!lmcBenchWaitFor([&]() { return lmcBenchCall(root.get(), "current").toString() == first; }, 60000)) {
         std::fprintf(stderr, "the folder never loaded\n");
         return 1;
     }
@@ -176,7 +171,7 @@ int main(int argc, char **argv) {
     t.restart();
     QMetaObject::invokeMethod(explorer, "showing");
     swapped = false;
-    if(!lmcBenchWaitFor([&]() { return swapped && call(root.get(), "markersShown").toBool(); }, 60000)) {
+    if(!lmcBenchWaitFor([&]() { return swapped && lmcBenchCall(root.get(), "markersShown").toBool(); }, 60000)) {
         std::fprintf(stderr, "no marker showed\n");
         return 1;
     }

@@ -191,8 +191,7 @@ void LMCMapTiles::finished(QNetworkReply *reply) {
         // the server is away: what the disk cache holds still draws
         if(!cacheOnly && unreachable && m_disk != nullptr && m_wanted.contains(id)) {
             start(id, true);
-            if(!m_images.contains(id))
-                failed(id, reply->errorString());
+            failed(id, reply->errorString());
             return;
         }
         // only the size cap aborts a reply that is still wanted

@@ -339,9 +339,8 @@ QSGNode *LMCMapView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
             const QRectF target(width() / 2 + (tx * P::tileSize - g.centre.x()) * g.scale,
                                 height() / 2 + (ty * P::tileSize - g.centre.y()) * g.scale, cell, cell);
             const int wx = g.wrap(tx);
-            const int tz = g.z;
-            for(int up = 0; up <= std::min(parentLevels, tz); ++up) {
-                const LMCTileKey k{tz - up, wx >> up, ty >> up};
+            for(int up = 0; up <= std::min(parentLevels, g.z); ++up) {
+                const LMCTileKey k{g.z - up, wx >> up, ty >> up};
                 if(m_tiles->image(k) == nullptr)
                     continue;
                 const double part = 1.0 / (1 << up);

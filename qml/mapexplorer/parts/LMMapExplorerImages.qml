@@ -201,7 +201,7 @@ Rectangle {
                     const modified = LMCScriptsFilesPaths.getFileModified(maindeleg.fpath)
                     let t = ""
                     if (withThumb)
-                        t += "<img src=\"image://thumb/" + LMCScriptsFilesPaths.toPercentEncoding(maindeleg.fpath) + "\"><br><br>"
+                        t += "<img src=\"" + filethumb.source + "\"><br><br>"
                     t += "<b>" + LMCScriptsFilesPaths.createTooltipFilename(maindeleg.fname) + "</b><br><br>"
                     t += qsTranslate("filedialog", "File size:") + " <b>" + LMCScriptsFilesPaths.getFileSizeHumanReadable(maindeleg.fpath) + "</b><br>"
                     t += qsTranslate("filedialog", "File type:") + " <b>" + LMCScriptsFilesPaths.getFileType(maindeleg.fpath) + "</b><br>"
