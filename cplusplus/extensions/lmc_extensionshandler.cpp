@@ -58,6 +58,8 @@ void LMCExtensionsHandler::setup() {
     in.userFolder = LMCConfigFiles::get().extensionsDataDir();
     in.systemFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/extensions");
     in.enabledSetting = LMCSettingsCPP::get().getGeneralExtensionsEnabled();
+    for(const QString &id : std::as_const(m_replaced))
+        in.enabledSetting.removeAll(id);
     in.untrustedSetting = LMCSettingsCPP::get().getGeneralExtensionsAllowUntrusted();
     in.translationCode = LMCScriptsLocalization::get().getInstalledTranslationCode();
     in.languageCodes = LMCScriptsLocalization::get().getAvailableTranslations();

@@ -240,4 +240,6 @@ private:
     int m_announcedFailed = 0;
     QTimer m_refreshTimer;
     bool m_setupDone = false;
+    // ids whose folder a package replaced in this run: enabled again from the next start
+    QSet<QString> m_replaced;
 };

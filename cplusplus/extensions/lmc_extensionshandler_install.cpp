@@ -428,8 +428,11 @@ int LMCExtensionsHandler::installExtension(const QString &filepath) {
     const QString manifest = QString::fromUtf8(manifestFile.readAll());
     manifestFile.close();
 
+    // Decided by the folder, not by the record map: before the scan (an install from the
+    // command line) the map is empty, yet the user's trust belongs to the old content.
+    const bool replacing = QFileInfo::exists(location) || QFileInfo(location).isSymLink();
     const bool verified = verifyExtension(staged, nameId);
-    const bool trusted = verified || LMCSettingsCPP::get().getGeneralExtensionsAllowUntrusted().contains(id);
+    const bool trusted = verified || (!replacing && LMCSettingsCPP::get().getGeneralExtensionsAllowUntrusted().contains(id));
 
     // read into a side registry: nothing of the live one changes unless all succeeds
     auto info = std::make_shared<LMCExtensionInfo>();
@@ -442,7 +445,6 @@ int LMCExtensionsHandler::installExtension(const QString &filepath) {
 
     // Over an installed one the old folder is moved aside, never written into: a
     // library of it may be loaded, and must not be truncated under the process.
-    const bool replacing = QFileInfo::exists(location) || QFileInfo(location).isSymLink();
     QString aside;
     if(replacing) {
         QTemporaryDir asideDir(dataDir + QStringLiteral("/.replaced-XXXXXX"));
@@ -469,16 +471,20 @@ int LMCExtensionsHandler::installExtension(const QString &filepath) {
     if(replacing)
         QDir(QFileInfo(aside).path()).removeRecursively();
 
-    if(m_reg.records.contains(id)) {
-        // the old code may still run: the extension waits for the next start
-        if(m_reg.enabled.removeAll(id) > 0 && !m_reg.disabled.contains(id))
-            m_reg.disabled.append(id);
+    if(replacing) {
+        // the old code may still run: the extension waits for the next start, and a scan
+        // still to come in this run leaves it disabled too
+        m_replaced.insert(id);
         if(!verified) {
             removeFromListSetting(QStringLiteral("ExtensionsAllowUntrusted"), id);
             m_reg.trusted.remove(id);
         }
-        m_refreshTimer.start();
-        return 2;
+        if(m_reg.records.contains(id)) {
+            if(m_reg.enabled.removeAll(id) > 0 && !m_reg.disabled.contains(id))
+                m_reg.disabled.append(id);
+            m_refreshTimer.start();
+            return 2;
+        }
     }
 
     m_translators.insert(id, std::make_shared<QTranslator>());
@@ -491,5 +497,5 @@ int LMCExtensionsHandler::installExtension(const QString &filepath) {
     }
     m_reg.records.insert(id, info);
     m_refreshTimer.start();
-    return 1;
+    return replacing ? 2 : 1;
 }

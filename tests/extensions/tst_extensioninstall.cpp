@@ -207,6 +207,47 @@ private Q_SLOTS:
         QCOMPARE(meta.value(QStringLiteral("author")).toString(), QStringLiteral("Tester"));
         QVERIFY(!meta.contains(QStringLiteral("error")));
     }
+
+    // A package over an extension the user trusted and enabled, installed before the
+    // first scan as the command line does: the unverified new content loses the trust,
+    // and the scan loads only the library of the untouched one beside it. Last: it scans.
+    void replaceBeforeTheScan() {
+        LMCExtensionsHandler &h = LMCExtensionsHandler::get();
+        const QString log = env.tmp.path() + QStringLiteral("/plugins.log");
+        qputenv("LUMENTO_TEST_PLUGIN_LOG", log.toUtf8());
+        const QString old = lmcTestExtension(env.userFolder, QStringLiteral("Trusted"), lmcTestManifest(3, QStringLiteral("  haveCPPActions: true\n")));
+        const QString control = lmcTestExtension(env.userFolder, QStringLiteral("Control"), lmcTestManifest(3, QStringLiteral("  haveCPPActions: true\n")));
+        QVERIFY(lmcTestCopyPlugin(old));
+        QVERIFY(lmcTestCopyPlugin(control));
+        const QString id = lmcTestUserId(old), controlId = lmcTestUserId(control);
+        const QString both = QStringList({id, controlId}).join(QStringLiteral(":://::"));
+        QVERIFY(LMCTestMirror::set(QStringLiteral("general"), QStringLiteral("ExtensionsEnabled"), both));
+        QVERIFY(LMCTestMirror::set(QStringLiteral("general"), QStringLiteral("ExtensionsAllowUntrusted"), both));
+
+        QFile plugin(QStringLiteral(LUMENTO_TEST_EXTENSION_PLUGIN));
+        QVERIFY(plugin.open(QIODevice::ReadOnly));
+        Members m = goodPackage(QStringLiteral("Trusted"));
+        m[1].data.replace("setup:\n", "setup:\n  haveCPPActions: true\n");
+        m << LMCTestArchiveMember{QStringLiteral("Trusted/libsample.so"), plugin.readAll()};
+        const QString pkg = package(QStringLiteral("trusted.lme"), m);
+        {
+            BoxAnswer yes;
+            yes.button = QMessageBox::Yes;
+            QCOMPARE(h.installExtension(pkg), 2);
+        }
+        QCOMPARE(LMCSettingsCPP::get().getGeneralExtensionsAllowUntrusted(), QStringList{controlId});
+        QVERIFY(QFileInfo(old + QStringLiteral("/qml/Trusted.qml")).isFile());
+
+        QSignalSpy scanned(&h, &LMCExtensionsHandler::numExtensionsFailedChanged);
+        h.setup();
+        QVERIFY(scanned.wait(10000));
+        QVERIFY(h.getFailedExtensions().contains(id));
+        QVERIFY(!h.getExtensions().contains(id));
+        QVERIFY(h.getExtensions().contains(controlId));
+        QFile loaded(log);
+        QVERIFY(loaded.open(QIODevice::ReadOnly));
+        QCOMPARE(QFileInfo(QString::fromUtf8(loaded.readAll().trimmed())).absolutePath(), control);
+    }
 };
 
 LUMENTO_TEST_MAIN(TestExtensionInstall)
