@@ -51,6 +51,18 @@ inline bool lmcTestCopyPlugin(const QString &dir, const QString &name = QStringL
     return QFile::copy(QStringLiteral(LUMENTO_TEST_EXTENSION_PLUGIN), dir + QStringLiteral("/") + name);
 }
 
+// every entry below dir, hidden ones too (relative path to content; "<dir>" for a folder)
+inline QMap<QString, QByteArray> lmcTestTree(const QString &dir) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while(it.hasNext()) {
+        const QString p = it.next();
+        QFile f(p);
+        out.insert(p.mid(dir.length() + 1), it.fileInfo().isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<dir>"));
+    }
+    return out;
+}
+
 // the id the scan gives a user extension
 inline QString lmcTestUserId(const QString &dir) {
     return QString::fromLatin1(QCryptographicHash::hash(QDir::cleanPath(dir).toUtf8(), QCryptographicHash::Md5).toHex());

@@ -36,18 +36,6 @@ struct BoxAnswer {
     }
 };
 
-// every file below dir (relative path to content)
-QMap<QString, QByteArray> tree(const QString &dir) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while(it.hasNext()) {
-        const QString p = it.next();
-        QFile f(p);
-        out.insert(p.mid(dir.length() + 1), it.fileInfo().isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<dir>"));
-    }
-    return out;
-}
-
 using Members = QList<LMCTestArchiveMember>;
 
 Members goodPackage(const QString &top = QStringLiteral("Pack"), const QByteArray &qml = "Item {}\n") {
@@ -93,12 +81,12 @@ private Q_SLOTS:
             // manifest text is escaped in the rich text
             QVERIFY(no.texts.first().contains(QStringLiteral("&lt;b&gt;Pack&lt;/b&gt; (version: 7)")));
         }
-        QVERIFY(tree(env.userFolder).isEmpty());
+        QVERIFY(lmcTestTree(env.userFolder).isEmpty());
 
         BoxAnswer yes;
         yes.button = QMessageBox::Yes;
         QCOMPARE(h.installExtension(pkg), 1);
-        const QMap<QString, QByteArray> installed = tree(env.userFolder);
+        const QMap<QString, QByteArray> installed = lmcTestTree(env.userFolder);
         QCOMPARE(installed.keys(), QStringList({QStringLiteral("Pack"), QStringLiteral("Pack/empty.txt"), QStringLiteral("Pack/manifest.yml"),
                                                 QStringLiteral("Pack/qml"), QStringLiteral("Pack/qml/Pack.qml")}));
         QCOMPARE(installed.value(QStringLiteral("Pack/empty.txt")), QByteArray());
@@ -109,7 +97,7 @@ private Q_SLOTS:
 
         const QString pkg2 = package(QStringLiteral("good2.lme"), goodPackage(QStringLiteral("Pack"), "Item { id: two }\n"));
         QCOMPARE(h.installExtension(pkg2), 2);
-        QCOMPARE(tree(env.userFolder).value(QStringLiteral("Pack/qml/Pack.qml")), QByteArray("Item { id: two }\n"));
+        QCOMPARE(lmcTestTree(env.userFolder).value(QStringLiteral("Pack/qml/Pack.qml")), QByteArray("Item { id: two }\n"));
         // nothing left behind by the staging
         QCOMPARE(QDir(env.userFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Pack")});
     }
@@ -177,26 +165,26 @@ private Q_SLOTS:
         }
         QVERIFY(!pkg.isEmpty());
 
-        const QMap<QString, QByteArray> before = tree(dataRoot);
+        const QMap<QString, QByteArray> before = lmcTestTree(dataRoot);
         const QStringList topBefore = QDir(env.tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         BoxAnswer yes;
         yes.button = QMessageBox::Yes;
         QCOMPARE(LMCExtensionsHandler::get().installExtension(pkg), 0);
         QCOMPARE(yes.titles, QStringList{QStringLiteral("Invalid extension")});
         QVERIFY2(yes.texts.first().contains(reason), qPrintable(yes.texts.first()));
-        QCOMPARE(tree(dataRoot), before);
+        QCOMPARE(lmcTestTree(dataRoot), before);
         QCOMPARE(QDir(env.tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), topBefore);
     }
 
     // A package that breaks off while it is unpacked leaves the installed one as it was.
     void failedUnpackKeepsTheOld() {
         const QString pkg = package(QStringLiteral("dup.lme"), goodPackage() << LMCTestArchiveMember{QStringLiteral("Pack/qml/Pack.qml"), "again"});
-        const QMap<QString, QByteArray> before = tree(env.userFolder);
+        const QMap<QString, QByteArray> before = lmcTestTree(env.userFolder);
         QVERIFY(before.contains(QStringLiteral("Pack/manifest.yml")));
         BoxAnswer yes;
         yes.button = QMessageBox::Yes;
         QCOMPARE(LMCExtensionsHandler::get().installExtension(pkg), 0);
-        QCOMPARE(tree(env.userFolder), before);
+        QCOMPARE(lmcTestTree(env.userFolder), before);
     }
 
     // Metadata of a package, read without unpacking it.
