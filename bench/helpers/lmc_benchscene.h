@@ -15,9 +15,11 @@ inline QImage lmcBenchScene() {
     g.setColorAt(0.5, QColor(240, 200, 40));
     g.setColorAt(1, QColor(180, 30, 60));
     p.fillRect(img.rect(), g);
-    for(int i = 0; i < 4000; ++i) {
-        p.setPen(QColor::fromHsv((i * 37) % 360, 200, 220));
-        p.drawLine((i * 7919) % 6000, (i * 104729) % 4000, (i * 1299709) % 6000, (i * 15485863) % 4000);
+    // 64-bit: the products overflow an int, and signed overflow let the optimiser make
+    // lines of any length, which took the raster engine minutes
+    for(qint64 i = 0; i < 4000; ++i) {
+        p.setPen(QColor::fromHsv(int((i * 37) % 360), 200, 220));
+        p.drawLine(int((i * 7919) % 6000), int((i * 104729) % 4000), int((i * 1299709) % 6000), int((i * 15485863) % 4000));
     }
     p.end();
     return img;
