@@ -239,6 +239,13 @@ Rectangle {
         }
     }
 
+    // The loader is asynchronous: a start-up file can be on screen before the minimap
+    // exists, and it would stay without a picture until the next image.
+    Component.onCompleted: {
+        if (LMCConstants.currentImageSource !== "")
+            img.source = minimap_top.pictureSource(LMCFileFolderModel.currentFile)
+    }
+
     Connections {
         target: LMCNotify
         function onNewImageHasBeenDisplayed() {

@@ -115,6 +115,16 @@ Item {
             compare(map.img.height, 125)
         }
 
+        // made after the main image was displayed, as at a start with a file: its picture at once
+        function test_madeAfterTheImageShowed() {
+            LMCConstants.currentImageSource = fixtures.wide
+            const late = createTemporaryObject(mapComp, root)
+            LMCConstants.currentImageSource = ""
+            tryCompare(late.img, "status", Image.Ready, 5000)
+            compare(late.img.width, 650)
+            compare(late.img.height, 325)
+        }
+
         // bright after a change, faint 2 s after the first of a stream of changes
         function test_activeTimer() {
             LMCConstants.currentImageScale = 1.2
