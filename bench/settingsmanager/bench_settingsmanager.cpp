@@ -102,6 +102,30 @@ QObject *findNamed(QObject *o, const QString &name) {
     return nullptr;
 }
 
+// the first object below `o` whose QML type name begins with `prefix`
+QObject *findType(QObject *o, const char *prefix) {
+    if(o == nullptr)
+        return nullptr;
+    if(qstrncmp(o->metaObject()->className(), prefix, qstrlen(prefix)) == 0)
+        return o;
+    for(QObject *c : o->children())
+        if(QObject *f = findType(c, prefix))
+            return f;
+    if(auto *item = qobject_cast<QQuickItem *>(o))
+        for(QQuickItem *c : item->childItems())
+            if(QObject *f = findType(c, prefix))
+                return f;
+    return nullptr;
+}
+
+// the type of the page the manager shows, without the engine's suffix
+QString shownPage(QObject *root) {
+    QObject *manager = findType(root, "LMSettingsManager_QML");
+    QObject *loader = manager ? manager->property("settings_loader").value<QObject *>() : nullptr;
+    QObject *page = loader ? loader->property("item").value<QObject *>() : nullptr;
+    return page ? QString::fromLatin1(page->metaObject()->className()).section(QLatin1Char('_'), 0, 0) : QStringLiteral("(none)");
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -178,14 +202,17 @@ int main(int argc, char **argv) {
     QObject::connect(&ticker, &QTimer::timeout, h.window, [&h]() { h.window->update(); });
     ticker.start();
     double longestStall = 0;
+    double stepStall = 0;
     qint64 lastTick = -1;
     QTimer stall;
     stall.setTimerType(Qt::PreciseTimer);
     stall.setInterval(5);
     QObject::connect(&stall, &QTimer::timeout, [&]() {
         const qint64 now = clock.nsecsElapsed();
-        if(recording && lastTick >= 0)
+        if(recording && lastTick >= 0) {
             longestStall = std::max(longestStall, double(now - lastTick) / 1e6);
+            stepStall = std::max(stepStall, double(now - lastTick) / 1e6);
+        }
         lastTick = now;
     });
     stall.start();
@@ -194,15 +221,22 @@ int main(int argc, char **argv) {
     QElapsedTimer run;
     run.start();
     int steps = 0;
+    std::vector<std::pair<double, QString>> perPage; // the longest stall of each step and the page it made
     while(run.elapsed() < 10000) {
         const bool sub = (steps % 3) != 2;
+        stepStall = 0;
         h.call("key", int(sub ? Qt::Key_Tab : Qt::Key_Down), int(Qt::ControlModifier));
         ++steps;
         lmcBenchWaitFor([]() { return false; }, 250);
+        perPage.emplace_back(stepStall, shownPage(h.root));
     }
     recording = false;
     std::printf("%d page steps in 10 s: frame times median %.1f ms, max %.1f ms; longest GUI-thread stall %.1f ms\n", steps,
                 median(frames), frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()), longestStall);
+    std::sort(perPage.begin(), perPage.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::printf("longest stalls by the page a step made:");
+    for(size_t i = 0; i < perPage.size() && i < 10; ++i)
+        std::printf(" %s %.0f ms%s", qPrintable(perPage[i].second), perPage[i].first, i + 1 < std::min<size_t>(perPage.size(), 10) ? "," : "\n");
 
     // a page with a filter opened, then its filter typed into key by key
     struct Filtered {
