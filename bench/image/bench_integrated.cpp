@@ -24,7 +24,9 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
@@ -93,12 +95,22 @@ int main(int argc, char **argv) {
     LMCBenchStallWatch stalls;
     stalls.take();
     frames.start();
+    double longest = 0;
+    std::vector<std::pair<double, int>> worst; // the longest stall of each step, and the step
     for(int i = 0; i < 500; ++i) {
         model->setProperty("currentIndex", model->property("currentIndex").toInt() + 1);
         lmcBenchSpin(100);
+        const double s = stalls.take();
+        longest = std::max(longest, s);
+        worst.emplace_back(s, i + 1);
     }
     frames.print(QStringLiteral("500 steps at 10/s, side bar and footer shown"));
-    std::printf("longest GUI-thread stall %.1f ms\n", stalls.take());
+    std::printf("longest GUI-thread stall %.1f ms\n", longest);
+    std::sort(worst.begin(), worst.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::printf("longest stalls by step:");
+    for(int i = 0; i < 5 && i < int(worst.size()); ++i)
+        std::printf(" #%d %.0f ms", worst[i].second, worst[i].first);
+    std::printf("\n");
     ticker.stop();
     return 0;
 }
