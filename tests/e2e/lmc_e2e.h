@@ -205,10 +205,11 @@ inline QString runsText(const QList<Run> &runs) {
     return parts.isEmpty() ? QStringLiteral("no tile colours") : parts.join(QStringLiteral(", "));
 }
 
-// The middle one of three buttons of `colour` side by side, below the top third of
-// `area`: the second answer of a question such as "Unsaved changes". They are found on
-// two rows above their text, which interrupts them.
-inline QPoint middleOfThreeButtons(const QImage &img, const QRect &area, QRgb colour) {
+// The middles of three buttons of `colour` side by side, below the top third of `area`,
+// from left to right: the answers of a question such as "Unsaved changes"; nothing when
+// there are no such three. They are found on two rows above their text, which
+// interrupts them.
+inline QList<QPoint> threeButtons(const QImage &img, const QRect &area, QRgb colour) {
     const auto three = [&](int row) -> QList<Run> {
         QList<Run> buttons;
         for(const Run &r : runsAlong(img, row, {colour}, 60, 2))
@@ -220,10 +221,19 @@ inline QPoint middleOfThreeButtons(const QImage &img, const QRect &area, QRgb co
     };
     for(int row = area.top() + area.height() / 3; row < area.bottom() - 120; ++row) {
         const QList<Run> top = three(row), below = three(row + 2);
-        if(!top.isEmpty() && !below.isEmpty() && qAbs(top[1].from - below[1].from) <= 2 && qAbs(top[1].to - below[1].to) <= 2)
-            return QPoint((top[1].from + top[1].to) / 2, row + 10);
+        if(!top.isEmpty() && !below.isEmpty() && qAbs(top[1].from - below[1].from) <= 2 && qAbs(top[1].to - below[1].to) <= 2) {
+            QList<QPoint> middles;
+            for(const Run &r : top)
+                middles << QPoint((r.from + r.to) / 2, row + 10);
+            return middles;
+        }
     }
     return {};
+}
+
+// the second of those answers
+inline QPoint middleOfThreeButtons(const QImage &img, const QRect &area, QRgb colour) {
+    return threeButtons(img, area, colour).value(1);
 }
 
 inline QImage solid(const QSize &size, const QColor &colour) {
