@@ -111,14 +111,9 @@ class TestSettingsManager : public QObject {
         return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
     }
 
+    // polls the screen meanwhile, so that a failure keeps the screen as it was then
     QString until(const QString &step, const std::function<bool()> &ok, const QString &found) {
-        QDeadlineTimer dl(30000);
-        while(!dl.hasExpired()) {
-            if(ok())
-                return {};
-            QTest::qWait(100);
-        }
-        return m_e2e->failure(step, found);
+        return m_e2e->waitFor(step, 30000, [&](const QImage &) { return ok() ? QString() : found; });
     }
 
     // P over the picture: the manager's window, found with the slider on its page
