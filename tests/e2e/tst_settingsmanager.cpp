@@ -12,7 +12,8 @@ using namespace lmce2e;
 // written by Ctrl+Shift+S nor by a close that the user answers with "Discard". Then, in
 // a window of its own at a stored place: the tabs moved by clicks and keys, "compact",
 // the buttons and the question's other answers, a file handed over, "auto-save", a
-// restart; and the manager inside a main window large enough. The settings database is
+// restart, the main menu and the context menu; and the manager inside a main window
+// large enough. The settings database is
 // read after every step.
 class TestSettingsManager : public QObject {
     Q_OBJECT
@@ -476,6 +477,64 @@ private Q_SLOTS:
         Slider again;
         LMC_E2E(open(QStringLiteral("P opens the manager after the restart"), manager, again));
         QVERIFY2(qAbs(again.handle - saved.handle) <= 3, qPrintable(QStringLiteral("the handle is at %1, was at %2").arg(again.handle).arg(saved.handle)));
+        m_e2e->stopProgram();
+    }
+
+    // The main menu's "Settings" and the context menu's "Open settings manager" (under
+    // "Manage Lumento", the menu's last row, the entry before "Quit") open the manager.
+    void openedFromTheMenus() {
+        LMC_E2E(startOnRed(QStringLiteral("the picture shows for the menus")));
+        // the menu hides once the pointer moves outside it: the pointer waits where it
+        // will show, away from the edge that shows it by itself
+        const QRect right(m_client.right() - 600, m_client.top() + 40, 600, m_client.height() - 80);
+        LMC_E2E(m_e2e->pointTo(QPoint(m_client.right() - 250, m_client.center().y())));
+        QTest::qWait(300);
+        LMC_E2E(m_e2e->key(QStringLiteral("m")));
+        QRect menu;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("M shows the main menu"), 20000, [&](const QImage &now) -> QString {
+            menu = foreground(now, right, m_red, 40);
+            return menu.width() > 300 && menu.height() > 600 ? QString() : QStringLiteral("the main menu is %1").arg(rectText(menu));
+        }));
+        menu = foreground(m_e2e->settled(), right, m_red, 40);
+        LMC_E2E(clickAt(QPoint(menu.left() + 80, menu.top() + 675)));
+        LMC_E2E(until(QStringLiteral("\"Settings\" opens the manager"), [&] { return managerWindow().isValid(); },
+                      QStringLiteral("no window \"%1\"").arg(m_title)));
+        QTest::qWait(1000);
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(until(QStringLiteral("Escape closes the manager opened from the main menu"), [&] { return !managerWindow().isValid(); },
+                      QStringLiteral("the window \"%1\" is still there").arg(m_title)));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the main window has the keyboard again"), 20000));
+        LMC_E2E(m_e2e->pointTo(m_client.center() - QPoint(400, 0)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the main menu hides"), 20000, [&](const QImage &now) -> QString {
+            const QRect b = foreground(now, right, m_red, 40);
+            // the dark band beside a picture with a margin stays
+            return b.width() < 200 ? QString() : QStringLiteral("the main menu is still %1").arg(rectText(b));
+        }));
+
+        const QPoint at = m_client.center() - QPoint(300, 300);
+        LMC_E2E(m_e2e->pointTo(at));
+        QTest::qWait(300);
+        LMC_E2E(m_e2e->click(3));
+        const QRect below(at, QSize(500, 500));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("a right click shows the context menu"), 20000, [&](const QImage &now) -> QString {
+            menu = foreground(now, below, m_red, 40);
+            return menu.width() > 150 && menu.height() > 150 ? QString() : QStringLiteral("the context menu is %1").arg(rectText(menu));
+        }));
+        menu = foreground(m_e2e->settled(), below, m_red, 40);
+        // along the last row into its submenu, as a hand does
+        LMC_E2E(m_e2e->pointTo(QPoint(menu.left() + 40, menu.bottom() - 16)));
+        LMC_E2E(m_e2e->pointTo(QPoint(menu.right() - 30, menu.bottom() - 16)));
+        const QRect beside(menu.right() + 2, menu.bottom() - 60, 400, 300);
+        QRect sub;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("\"Manage Lumento\" opens its submenu"), 20000, [&](const QImage &now) -> QString {
+            sub = foreground(now, beside, m_red, 40);
+            return sub.width() > 150 && sub.height() > 80 ? QString() : QStringLiteral("the submenu is %1").arg(rectText(sub));
+        }));
+        sub = foreground(m_e2e->settled(), beside, m_red, 40);
+        LMC_E2E(m_e2e->pointTo(QPoint(sub.left() + 40, menu.bottom() - 16)));
+        LMC_E2E(clickAt(QPoint(sub.left() + 80, sub.bottom() - 16 - 32)));
+        LMC_E2E(until(QStringLiteral("\"Open settings manager\" opens the manager"), [&] { return managerWindow().isValid(); },
+                      QStringLiteral("no window \"%1\"").arg(m_title)));
         m_e2e->stopProgram();
     }
 
