@@ -190,11 +190,12 @@ private Q_SLOTS:
                 return QString();
             };
         };
-        // A toggle's key, pressed once more when its effect does not show within 3 s: on a
-        // loaded machine a key now and then never reaches the program.
+        // A toggle's key, pressed once more when its effect does not show within 8 s: on a
+        // loaded machine a key now and then never reaches the program. Not sooner: under a
+        // full load the detection itself took longer than 3 s, and a second key undid it.
         const auto toggle = [this](const QString &step, const std::function<QString(const QImage &)> &check) -> QString {
             QString failed = m_e2e->key(QStringLiteral("b"));
-            if(failed.isEmpty() && !m_e2e->waitFor(step, 3000, check).isEmpty())
+            if(failed.isEmpty() && !m_e2e->waitFor(step, 8000, check).isEmpty())
                 failed = m_e2e->key(QStringLiteral("b"));
             return failed.isEmpty() ? m_e2e->waitFor(step, 10000, check) : failed;
         };
@@ -253,10 +254,24 @@ private Q_SLOTS:
             upright = img.copy(label);
             return QString();
         }));
-        LMC_E2E(m_e2e->key(QStringLiteral("r")));
+        // A quarter turn, seen in the picture's shape; its key pressed once more when the
+        // picture did not turn within 4 s (the dispatcher drops a command that follows
+        // another within 100 ms, and a loaded machine delays keys).
+        const auto quarterTurn = [&](const QString &step, bool wide) -> QString {
+            const auto turned = [&, wide](const QImage &img) -> QString {
+                const QRect p = pictureOn(img, m_skin);
+                return p.isValid() && (p.width() > p.height()) == wide ? QString() : QStringLiteral("the picture is %1").arg(rectText(p));
+            };
+            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("r")));
+            if(m_e2e->waitFor(step, 4000, turned).isEmpty())
+                return QString();
+            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("r")));
+            return m_e2e->waitFor(step, 10000, turned);
+        };
+        LMC_E2E(quarterTurn(QStringLiteral("R turns the picture upright"), false));
         // the first turn's animation ends before the second turn
         QTest::qWait(1000);
-        LMC_E2E(m_e2e->key(QStringLiteral("r")));
+        LMC_E2E(quarterTurn(QStringLiteral("R turns it on, to 180 degrees"), true));
         // turned about its centre: Ann lies at 300..500 x 190..450, her name above her
         const QRect turned(pic.topLeft() + QPoint(300, 190), QSize(200, 260));
         LMC_E2E(m_e2e->pointTo(pic.topLeft() + QPoint(100, 100)));
@@ -275,10 +290,11 @@ private Q_SLOTS:
                     .arg(upright.width() * upright.height() - same).arg(upright.width() * upright.height());
             return QString();
         }));
-        LMC_E2E(m_e2e->key(QStringLiteral("r")));
+        // and back to where it was
+        LMC_E2E(quarterTurn(QStringLiteral("R turns it to 270 degrees"), false));
         // the first turn's animation ends before the second turn
         QTest::qWait(1000);
-        LMC_E2E(m_e2e->key(QStringLiteral("r")));
+        LMC_E2E(quarterTurn(QStringLiteral("R turns it back to 0 degrees"), true));
         QTest::qWait(600);
     }
 
