@@ -14,8 +14,9 @@ class LMCHTTPReplyTimeout : public QObject {
 
 public:
     LMCHTTPReplyTimeout(QNetworkReply *reply, int milliseconds) : QObject(reply) {
+        // precise: a coarse timer may fire up to 5 % early
         if(reply != nullptr && reply->isRunning())
-            m_timer.start(milliseconds, this);
+            m_timer.start(milliseconds, Qt::PreciseTimer, this);
     }
 
 protected:
