@@ -104,6 +104,23 @@ inline QRect foreground(const QImage &img, const QRect &r, QRgb background, int 
     return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(ri, b));
 }
 
+// the bounding box of the pixels near `colour` inside `r`
+inline QRect boxOf(const QImage &img, const QRect &r, QRgb colour, int tolerance = 12) {
+    int l = INT_MAX, t = INT_MAX, ri = -1, b = -1;
+    const QRect area = r.intersected(img.rect());
+    for(int y = area.top(); y <= area.bottom(); ++y) {
+        for(int x = area.left(); x <= area.right(); ++x) {
+            if(!near(img.pixel(x, y), colour, tolerance))
+                continue;
+            l = qMin(l, x);
+            t = qMin(t, y);
+            ri = qMax(ri, x);
+            b = qMax(b, y);
+        }
+    }
+    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(ri, b));
+}
+
 // The bounding box of what differs between two screenshots inside `r`.
 inline QRect changed(const QImage &before, const QImage &after, const QRect &r, int tolerance = 12) {
     int l = INT_MAX, t = INT_MAX, ri = INT_MIN, b = INT_MIN;
@@ -376,11 +393,20 @@ public:
         m_program->setProcessChannelMode(QProcess::MergedChannels);
         m_program->setStandardOutputFile(logPath(), QIODevice::Append);
         bindToUs(*m_program);
-        m_program->start(program(), QStringList{QStringLiteral("--skip-wizard")} + args);
+        const QStringList own = QStringList{QStringLiteral("--skip-wizard")} + args;
+        if(m_wrapper.isEmpty())
+            m_program->start(program(), own);
+        else
+            m_program->start(m_wrapper.first(), m_wrapper.mid(1) + QStringList{program()} + own);
         if(!m_program->waitForStarted())
             return QStringLiteral("the program did not start: ") + m_program->errorString();
         return {};
     }
+
+    // A program that the next launches start the viewer through, with these arguments
+    // before the viewer's path and its own; it must end by running the viewer in its
+    // place (exec), so that the process is the viewer's. Empty: the viewer itself.
+    void setWrapper(const QStringList &wrapper) { m_wrapper = wrapper; }
 
     // Ends the viewer: asked to, then for sure.
     void stopProgram() {
@@ -774,6 +800,7 @@ private:
     QString m_root, m_data, m_runtime, m_display;
     QProcess m_xvfb, m_wm;
     std::unique_ptr<QProcess> m_program;
+    QStringList m_wrapper;
     xcb_connection_t *m_conn = nullptr;
     xcb_screen_t *m_screen = nullptr;
     QImage m_last;

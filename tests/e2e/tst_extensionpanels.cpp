@@ -7,23 +7,6 @@ using namespace lmce2e;
 
 namespace {
 
-// the bounding box of the pixels near `colour` inside `r`
-QRect boxOf(const QImage &img, const QRect &r, QRgb colour) {
-    int l = INT_MAX, t = INT_MAX, ri = -1, b = -1;
-    const QRect area = r.intersected(img.rect());
-    for(int y = area.top(); y <= area.bottom(); ++y) {
-        for(int x = area.left(); x <= area.right(); ++x) {
-            if(!near(img.pixel(x, y), colour, 12))
-                continue;
-            l = qMin(l, x);
-            t = qMin(t, y);
-            ri = qMax(ri, x);
-            b = qMax(b, y);
-        }
-    }
-    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(ri, b));
-}
-
 bool closeTo(const QRect &a, const QRect &b, int tolerance) {
     return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance && qAbs(a.width() - b.width()) <= tolerance &&
            qAbs(a.height() - b.height()) <= tolerance;

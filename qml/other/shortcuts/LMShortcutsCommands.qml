@@ -68,6 +68,9 @@ QtObject {
             }
             break
         case "__find": return show("Find")
+        // the upload commands of older versions belong to the upload extension now
+        case "__imgurAnonym":
+        case "__imgur": return showExtension("Sendora")
         case "__findNext": LMCFileFolderModel.loadNextMatchOfSearch(LMCConstants.searchText); break
 
         // elements that stay on screen
@@ -214,6 +217,21 @@ QtObject {
             return false
         LMCNotify.loaderShow(element)
         return true
+    }
+
+    // Shows the enabled extension of this folder name; false when there is none.
+    function showExtension(nameId) {
+        if (typeof LMCExtensionsHandler === "undefined")
+            return false
+        const ids = LMCExtensionsHandler.getExtensions()
+        for (let i = 0; i < ids.length; ++i) {
+            if (LMCExtensionsHandler.getExtensionNameId(ids[i]) === nameId) {
+                LMCNotify.loaderShowExtension(ids[i])
+                return true
+            }
+        }
+        reportMissing(nameId)
+        return false
     }
 
     function haveCurrentImage() {
