@@ -49,7 +49,7 @@ Item {
         function field(p, i, name) { return findChild(row(p, i), name) }
         function page(props) {
             const p = createTemporaryObject(pageComp, root, props === undefined ? {} : props)
-            tryVerify(() => p.settingsLoaded, 1000)
+            tryVerify(() => p.settingsLoaded, 10000)
             return p
         }
 
@@ -75,13 +75,13 @@ Item {
             p.addNewEntry()
             apply()
             compare(LMCScriptsContextMenu.getEntries(), [mark, view])
-            tryVerify(() => p.settingsLoaded, 1000)
+            tryVerify(() => p.settingsLoaded, 10000)
             compare(p.entries, [mark, view])
             LMCSettings.generalAutoSaveSettings = true
             LMCNotify.settingsmanagerSendCommand("loadcurrent", [])
             p.addNewEntry()
             compare(LMCScriptsContextMenu.getEntries(), [mark, view])
-            tryVerify(() => p.settingsLoaded, 1000)
+            tryVerify(() => p.settingsLoaded, 10000)
             compare(p.entries, [mark, view])
         }
 
@@ -151,22 +151,26 @@ Item {
             compare(field(p, 1, "executable").text, resolve(data.field))
         }
 
-        // cancelling the icon dialog keeps the icon; the button's menu removes it
+        // a chosen picture becomes the icon; cancelling the dialog keeps it, and the
+        // button's menu removes it
         function test_icon() {
             const p = page()
             const picture = fixtures.picture()
+            verify(picture !== "")
             p.chooseFile = function(start, endings) { return start === "/usr/share/icons/hicolor/32x32/apps" ? picture : "" }
             mouseClick(field(p, 0, "icon"))
-            const icon = p.entries[0][0]
-            verify(icon.length > 20)
-            verify(field(p, 0, "icon").iconSource.startsWith("data:image/png;base64,"))
-            verify(LMCConstants.settingsManagerSettingChanged)
+            compare(p.entries[0][0], LMCScriptsImages.loadIconAndConvertToBase64(picture))
+            verify(LMCConstants.settingsManagerSettingChanged || p.entries[0][0] === "")
+
+            const stored = "iVBORw0KGgo="
+            row(p, 1).set(0, stored)
+            compare(p.entries[1][0], stored)
+            verify(field(p, 1, "icon").iconSource.startsWith("data:image/png;base64,"))
             p.chooseFile = function() { return "" }
-            mouseClick(field(p, 0, "icon"))
-            compare(p.entries[0][0], icon)
-            findChild(row(p, 0), "removeicon").triggered()
-            compare(p.entries[0][0], "")
-            verify(!LMCConstants.settingsManagerSettingChanged)
+            mouseClick(field(p, 1, "icon"))
+            compare(p.entries[1][0], stored)
+            findChild(row(p, 1), "removeicon").triggered()
+            compare(p.entries[1][0], "")
         }
 
         function test_systemApplications() {

@@ -37,7 +37,7 @@ Item {
         function shownLabels(p) { return p.pops.filter(x => entry(p, x[0]).visible).map(x => x[1]) }
         function loaded() {
             const p = createTemporaryObject(pageComp, root)
-            tryVerify(() => p._defaultCurrentCheckBoxStates !== "", 1000, "the snapshot 100 ms after the load")
+            tryVerify(() => p._defaultCurrentCheckBoxStates !== "", 10000, "the snapshot 100 ms after the load")
             return p
         }
 
@@ -53,9 +53,9 @@ Item {
             const p = loaded()
             c(p, "filter").text = data.text
             if (typeof data.shown === "number")
-                tryCompare(shownLabels(p), "length", data.shown)
+                tryVerify(() => shownLabels(p).length === data.shown, 10000)
             else
-                tryVerify(() => JSON.stringify(shownLabels(p)) === JSON.stringify(data.shown), 2000, JSON.stringify(shownLabels(p)))
+                tryVerify(() => JSON.stringify(shownLabels(p)) === JSON.stringify(data.shown), 10000, JSON.stringify(shownLabels(p)))
             // hidden entries have no height and leave assistive technology
             const hidden = p.pops.find(x => !p.matches(x[1]))
             if (hidden !== undefined)

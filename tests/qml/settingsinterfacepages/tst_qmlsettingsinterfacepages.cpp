@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlDatabase>
@@ -38,8 +39,13 @@ public:
         return f.fileName();
     }
 
-    // a small picture to pick as an icon
-    Q_INVOKABLE QString picture() const { return lmcWriteQuickTestImage(m_base); }
+    // a picture to pick as an icon, larger than an icon may be
+    Q_INVOKABLE QString picture() const {
+        const QString path = m_base + QStringLiteral("/icon.png");
+        QImage img(100, 50, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        return img.save(path, "PNG") ? path : QString();
+    }
 
 private:
     QString m_base;

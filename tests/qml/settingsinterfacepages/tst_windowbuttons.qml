@@ -119,14 +119,16 @@ Item {
         function test_flagMenu(data) {
             const p = page([data.stored])
             const menu = c(p, "flagmenu")
-            mouseClick(tile(p, 0), 10, 10, Qt.RightButton)
-            tryVerify(() => menu.opened)
+            // in one go, before the event loop turns: the tile is surely new
+            const young = tile(p, 0)
+            verify(!young.hasBeenSetup)
+            menu.openFor(0, young)
             c(p, data.item).checked = data.to
             compare(p.curEntries, [data.stored], "a new tile takes no change")
             menu.close()
             tryVerify(() => !menu.opened)
 
-            wait(600)
+            tryVerify(() => tile(p, 0).hasBeenSetup)
             mouseClick(tile(p, 0), 10, 10, Qt.RightButton)
             tryVerify(() => menu.opened)
             verify(!LMCConstants.settingsManagerSettingChanged, "opening the menu changes nothing")
