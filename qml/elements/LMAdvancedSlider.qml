@@ -10,6 +10,8 @@ Item {
     property int spinboxItemHeight: spinbox.height
     property int minval: 1
     property int maxval: 10
+    // a step of more than 1 holds the slider and the field to its multiples
+    property int stepSize: 1
     property bool logarithmicScale: false
     property real logarithmicScaleFactor: 2.5
     property alias title: titletxt.text
@@ -47,7 +49,7 @@ Item {
 
     function _fromSlider(p) {
         if (!logarithmicScale)
-            return Math.round(p)
+            return minval + Math.round((p - minval) / Math.max(1, stepSize)) * Math.max(1, stepSize)
         return Math.ceil(minval + (maxval - minval) * Math.pow(p / 1000, logarithmicScaleFactor))
     }
 
@@ -138,6 +140,7 @@ Item {
                     extraWide: control.sliderExtraWide
                     from: control.logarithmicScale ? 0 : control.minval
                     to: control.logarithmicScale ? 1000 : control.maxval
+                    stepSize: control.logarithmicScale ? 1 : control.stepSize
                     suffix: control.suffix
                     tooltip: spinbox.value
 
@@ -172,6 +175,7 @@ Item {
                     id: spinbox
                     from: control.minval
                     to: control.maxval
+                    stepSize: control.stepSize
                     // the field takes a typed number; the handle follows what is entered
                     editable: true
                     onValueModified: control._moveSlider(value)

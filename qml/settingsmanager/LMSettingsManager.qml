@@ -87,6 +87,11 @@ LMTemplate {
         "LMSettingsInterfaceFontWeight": page_interfacefontweight,
         "LMSettingsInterfaceBackground": page_interfacebackground,
         "LMSettingsInterfaceNotification": page_interfacenotification,
+        "LMSettingsInterfaceWindowButtons": page_interfacewindowbuttons,
+        "LMSettingsInterfacePopout": page_interfacepopout,
+        "LMSettingsInterfaceEdges": page_interfaceedges,
+        "LMSettingsInterfaceContextMenu": page_interfacecontextmenu,
+        "LMSettingsInterfaceStatusInfo": page_interfacestatusinfo,
         "LMSettingsShortcutsList": page_shortcutslist,
         "LMSettingsShortcutsExtraMouse": page_shortcutsextramouse,
         "LMSettingsShortcutsExtraKeys": page_shortcutsextrakeys,
@@ -302,6 +307,26 @@ LMTemplate {
     Component {
         id: page_interfacenotification
         LMSettingsInterfaceNotification {}
+    }
+    Component {
+        id: page_interfacewindowbuttons
+        LMSettingsInterfaceWindowButtons {}
+    }
+    Component {
+        id: page_interfacepopout
+        LMSettingsInterfacePopout {}
+    }
+    Component {
+        id: page_interfaceedges
+        LMSettingsInterfaceEdges {}
+    }
+    Component {
+        id: page_interfacecontextmenu
+        LMSettingsInterfaceContextMenu {}
+    }
+    Component {
+        id: page_interfacestatusinfo
+        LMSettingsInterfaceStatusInfo {}
     }
 
     Component {

@@ -43,10 +43,11 @@ class TestSettingsInterface : public QObject {
         return best;
     }
 
-    // the manager's own colour, in the tab column near its bottom
-    QRgb managerColour(const QImage &img, const QRect &manager) const {
-        return at(img, QPoint(manager.left() + 30, manager.bottom() - 120));
-    }
+    // Where the manager shows its own colour and nothing reacts to the pointer: the
+    // page's empty lower right, below the colours (the tab column's entries light up
+    // under the pointer, and the interface category lists all its pages).
+    static QPoint quietSpot(const QRect &manager) { return QPoint(manager.right() - 150, manager.bottom() - 130); }
+    QRgb managerColour(const QImage &img, const QRect &manager) const { return at(img, quietSpot(manager)); }
     static bool bluish(QRgb c) { return qBlue(c) > qRed(c) + 20 && qBlue(c) > qGreen(c) + 20; }
 
     QString clickAt(QPoint p) {
@@ -119,7 +120,7 @@ private Q_SLOTS:
             const QRgb c = managerColour(now, manager);
             return bluish(c) ? QString() : QStringLiteral("the manager is %1").arg(hex(c));
         }));
-        LMC_E2E(m_e2e->pointTo(QPoint(manager.left() + 30, manager.bottom() - 120)));
+        LMC_E2E(m_e2e->pointTo(quietSpot(manager)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("leaving the swatch brings the stored colour back"), 10000, [&](const QImage &now) -> QString {
             const QRgb c = managerColour(now, manager);
             return near(c, plain, 8) ? QString() : QStringLiteral("the manager is %1, it was %2").arg(hex(c), hex(plain));
@@ -130,7 +131,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(until(QStringLiteral("Ctrl+S stores light blue"), [&] { return stored(QStringLiteral("interface"), QStringLiteral("AccentColor")) == QStringLiteral("#a4a4ff"); },
                       [&] { return QStringLiteral("the stored accent is \"%1\"").arg(stored(QStringLiteral("interface"), QStringLiteral("AccentColor"))); }));
-        LMC_E2E(m_e2e->pointTo(QPoint(manager.left() + 30, manager.bottom() - 120)));
+        LMC_E2E(m_e2e->pointTo(quietSpot(manager)));
         QTest::qWait(1000);
         const QRgb tinted = managerColour(m_e2e->settled(), manager);
         QVERIFY2(bluish(tinted), qPrintable(hex(tinted)));

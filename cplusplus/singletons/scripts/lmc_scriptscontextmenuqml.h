@@ -19,7 +19,7 @@ public:
     }
 
     Q_INVOKABLE QVariantList getEntries() { return LMCScriptsContextMenu::get().getEntries(); }
-    Q_INVOKABLE void setEntries(QVariantList entries) { LMCScriptsContextMenu::get().setEntries(entries); }
+    Q_INVOKABLE bool setEntries(QVariantList entries) { return LMCScriptsContextMenu::get().setEntries(entries); }
     Q_INVOKABLE QVariantList detectSystemEntries() { return LMCScriptsContextMenu::get().detectSystemEntries(); }
     Q_INVOKABLE void closeDatabase() { LMCScriptsContextMenu::get().closeDatabase(); }
 

@@ -5,7 +5,10 @@
 #include "lmc_configfiles.h"
 #include "other/lmc_startuphandler.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -57,6 +60,9 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_tmp.isValid());
         qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.filePath("data").toUtf8());
+        // the applications found are those of the test's own folders
+        qputenv("XDG_DATA_HOME", m_tmp.filePath("home").toUtf8());
+        qputenv("XDG_DATA_DIRS", m_tmp.filePath("system").toUtf8());
         LMCStartupHandler::setupDatabaseConnections();
         QVERIFY(!QFileInfo::exists(LMCConfigFiles::get().contextMenuDbFile()));
     }
@@ -92,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QVariantList, saved);
         QFETCH(QVariantList, expected);
         QSignalSpy changed(&s(), &LMCScriptsContextMenu::customEntriesChanged);
-        s().setEntries(saved);
+        QVERIFY(s().setEntries(saved));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(s().getEntries(), expected);
     }
@@ -112,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(exec(trigger));
 
         QSignalSpy changed(&s(), &LMCScriptsContextMenu::customEntriesChanged);
-        s().setEntries(m_three);
+        QVERIFY(!s().setEntries(m_three));
         QVERIFY(exec("DROP TRIGGER refuse"));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(s().getEntries(), before);
@@ -146,7 +152,73 @@ private Q_SLOTS:
         QVERIFY2(!r.isError(), qPrintable(r.toString()));
         QCOMPARE(r.toString(), QString("__next|%f"));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(facade.detectSystemEntries(), QVariantList());
+        QCOMPARE(facade.detectSystemEntries(), s().detectSystemEntries());
+    }
+
+    void desktopEntry_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("parsed");
+        const QString head = "[Desktop Entry]\nType=Application\nName=Viewer\nIcon=viewer\n";
+        QTest::newRow("file codes become %f, others go, %% is %")
+            << head + "Exec=view --a %F --b=%u %U %i %c %k 100%%\n" << QStringList{"Viewer", "view", "--a %f --b=%f %f 100%", "viewer"};
+        QTest::newRow("quotes keep spaces, the runner's way")
+            << head + "Exec=\"/opt/my app/run\" --title \"a \\\"b\\\" c\" %f\n" << QStringList{"Viewer", "/opt/my app/run", "--title a\\ \"b\"\\ c %f", "viewer"};
+        QTest::newRow("value escapes") << head + "Exec=run\\sfast\n" << QStringList{"Viewer", "run", "fast", "viewer"};
+        QTest::newRow("shell syntax stays text")
+            << head + "Exec=touch a;rm $(b) | c\n" << QStringList{"Viewer", "touch", "a;rm $(b) | c", "viewer"};
+        QTest::newRow("other groups ignored")
+            << head + "Exec=one\n[Desktop Action x]\nExec=two\nName=Two\n" << QStringList{"Viewer", "one", "", "viewer"};
+        QTest::newRow("NoDisplay") << head + "NoDisplay=true\nExec=view\n" << QStringList{};
+        QTest::newRow("Hidden") << head + "Hidden=true\nExec=view\n" << QStringList{};
+        QTest::newRow("a link, not an application") << "[Desktop Entry]\nType=Link\nName=Web\nExec=view\n" << QStringList{};
+        QTest::newRow("no Exec") << head << QStringList{};
+        QTest::newRow("unclosed quote") << head + "Exec=\"view %f\n" << QStringList{};
+        QTest::newRow("no group") << "Type=Application\nName=X\nExec=view\n" << QStringList{};
+    }
+    void desktopEntry() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, parsed);
+        QCOMPARE(LMCScriptsContextMenu::parseDesktopEntry(text), parsed);
+    }
+
+    void storedProgram() {
+        const QString touch = QStandardPaths::findExecutable("touch");
+        QVERIFY(!touch.isEmpty());
+        QDir().mkpath(m_tmp.filePath("bin"));
+        const QString other = m_tmp.filePath("bin/touch");
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+
+        QCOMPARE(LMCScriptsContextMenu::storedProgram("touch"), QString("touch"));
+        QCOMPARE(LMCScriptsContextMenu::storedProgram(touch), QString("touch"));
+        QCOMPARE(LMCScriptsContextMenu::storedProgram(m_tmp.filePath("bin/../bin//touch")), other);
+        QCOMPARE(LMCScriptsContextMenu::storedProgram("no-such-program-here"), QString());
+        QCOMPARE(LMCScriptsContextMenu::storedProgram(m_tmp.filePath("bin/nothing")), QString());
+        QCOMPARE(LMCScriptsContextMenu::storedProgram("bin/touch"), QString());
+    }
+
+    // the user's folder first, a file there hiding the system's of the same id; only
+    // applications whose program exists
+    void detectedOnSystem() {
+        auto write = [&](const QString &path, const QString &text) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text.toUtf8());
+        };
+        const QString app = "[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n";
+        write(m_tmp.filePath("home/applications/mark.desktop"), app.arg("Mark it", "touch %F"));
+        write(m_tmp.filePath("home/applications/hidden.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\nExec=touch\nHidden=true\n");
+        write(m_tmp.filePath("system/applications/hidden.desktop"), app.arg("Gone", "touch"));
+        write(m_tmp.filePath("system/applications/sibling.desktop"), app.arg("Sibling", "touch %f") + "NoDisplay=true\n");
+        write(m_tmp.filePath("system/applications/missing.desktop"), app.arg("Missing", "no-such-program-here %f"));
+        write(m_tmp.filePath("system/applications/sub/deep.desktop"), app.arg("Deep", "true"));
+
+        const QVariantList found = s().detectSystemEntries();
+        QCOMPARE(found, (QVariantList{entry("", "touch", "Mark it", "0", "%f"), entry("", "true", "Deep", "0", "")}));
     }
 };
 
