@@ -67,7 +67,8 @@ Item {
             // every name cell as wide as the widest
             const w = findChild(s.row(1), "name").implicitWidth
             compare(findChild(s.row(0), "name").width, Math.ceil(w))
-            compare(s.row(0).button.x, s.row(1).button.x)
+            // the rows lay out at the next polish
+            tryVerify(() => s.row(0).button.x === s.row(1).button.x, 2000, "the buttons line up")
             verify(!findChild(s.page, "noExtensions").visible)
             verify(!LMCConstants.settingsManagerSettingChanged)
         }
