@@ -495,13 +495,25 @@ QString LMCExtensionsHandler::getExtensionCacheLocation(const QString &id) const
 QString LMCExtensionsHandler::getExtensionForShortcut(const QString &sh) const { return m_shortcuts.value(sh); }
 QString LMCExtensionsHandler::getShortcutForExtension(const QString &id) const { return m_shortcutsReverse.value(id); }
 
-void LMCExtensionsHandler::addShortcut(const QString &id, const QString &sh) {
-    if(m_shortcuts.contains(sh))
-        return;
+bool LMCExtensionsHandler::addShortcut(const QString &id, const QString &sh) {
+    qDebug() << "args: id =" << id;
+    qDebug() << "args: sh =" << sh;
+    if(sh.isEmpty() || !m_reg.records.contains(id))
+        return false;
+    // the settings object made below registers what its file holds: not now
+    if(m_writingShortcutOf == id || m_shortcuts.contains(sh))
+        return m_shortcuts.value(sh) == id;
+    // the old combination is released: it opens nothing any more and others may take it
+    const QString old = m_shortcutsReverse.value(id);
+    if(!old.isEmpty() && m_shortcuts.value(old) == id)
+        m_shortcuts.remove(old);
     m_shortcutsReverse.insert(id, sh);
     m_shortcuts.insert(sh, id);
+    m_writingShortcutOf = id;
     ExtensionSettings settings(id);
     settings.saveExtensionValue(QStringLiteral("ExtShortcut"), sh);
+    m_writingShortcutOf.clear();
+    return true;
 }
 
 void LMCExtensionsHandler::removeShortcut(const QString &id) {

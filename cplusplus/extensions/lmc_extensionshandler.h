@@ -102,7 +102,9 @@ public:
 
     QString getExtensionForShortcut(const QString &sh) const;
     QString getShortcutForExtension(const QString &id) const;
-    void addShortcut(const QString &id, const QString &sh);
+    // True when the combination is the extension's now: it was free or its own already.
+    // The extension's previous combination is released and the new one stored.
+    bool addShortcut(const QString &id, const QString &sh);
     void removeShortcut(const QString &id);
 
     // Only ids of records outside the failed list are taken. Enabling loads the
@@ -232,6 +234,7 @@ private:
     QHash<QString, std::shared_ptr<QTranslator>> m_translators;
     QMap<QString, QString> m_shortcuts;
     QMap<QString, QString> m_shortcutsReverse;
+    QString m_writingShortcutOf;
     int m_numExtensionsEnabled = 0;
     int m_numExtensionsAll = 0;
     int m_numExtensionsFailed = 0;

@@ -489,6 +489,8 @@ int LMCExtensionsHandler::installExtension(const QString &filepath) {
 
     m_translators.insert(id, std::make_shared<QTranslator>());
     qDebug() << "Successfully loaded extension" << label;
+    // an id left enabled by an earlier install would start it at the next start unasked
+    removeFromListSetting(QStringLiteral("ExtensionsEnabled"), id);
     if(trusted) {
         m_reg.disabled.append(id);
         m_reg.trusted.insert(id);

@@ -96,7 +96,7 @@ public:
     Q_INVOKABLE bool getHasSettings(QString id) { return LMCExtensionsHandler::get().getHasSettings(id); }
     Q_INVOKABLE QString getExtensionForShortcut(QString sh) { return LMCExtensionsHandler::get().getExtensionForShortcut(sh); }
     Q_INVOKABLE QString getShortcutForExtension(QString id) { return LMCExtensionsHandler::get().getShortcutForExtension(id); }
-    Q_INVOKABLE void addShortcut(QString id, QString sh) { LMCExtensionsHandler::get().addShortcut(id, sh); }
+    Q_INVOKABLE bool addShortcut(QString id, QString sh) { return LMCExtensionsHandler::get().addShortcut(id, sh); }
     Q_INVOKABLE void removeShortcut(QString id) { LMCExtensionsHandler::get().removeShortcut(id); }
     Q_INVOKABLE void setup() { LMCExtensionsHandler::get().setup(); }
     Q_INVOKABLE void setEnabledExtensions(QStringList ids) { LMCExtensionsHandler::get().setEnabledExtensions(ids); }
@@ -104,6 +104,7 @@ public:
     Q_INVOKABLE bool enableExtension(QString id) { return LMCExtensionsHandler::get().enableExtension(id); }
     Q_INVOKABLE bool disableExtension(QString id) { return LMCExtensionsHandler::get().disableExtension(id); }
     Q_INVOKABLE int installExtension(QString filepath) { return LMCExtensionsHandler::get().installExtension(filepath); }
+    Q_INVOKABLE bool isExternalExtensionLibraryVerificationEnabled() { return LMCExtensionsHandler::get().isExternalExtensionLibraryVerificationEnabled(); }
     Q_INVOKABLE bool verifyExtension(QString extensionDir, QString nameId) { return LMCExtensionsHandler::get().verifyExtension(extensionDir, nameId); }
 
 Q_SIGNALS:

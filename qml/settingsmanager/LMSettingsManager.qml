@@ -98,7 +98,12 @@ LMTemplate {
         "LMSettingsThumbnailsImage": page_thumbnailsimage,
         "LMSettingsThumbnailsInfo": page_thumbnailsinfo,
         "LMSettingsThumbnailsBar": page_thumbnailsbar,
-        "LMSettingsThumbnailsManage": page_thumbnailsmanage
+        "LMSettingsThumbnailsManage": page_thumbnailsmanage,
+        "LMSettingsManageSession": page_managesession,
+        "LMSettingsManageTrayIcon": page_managetrayicon,
+        "LMSettingsManageManage": page_managemanage,
+        "LMSettingsExtensionsManage": page_extensionsmanage,
+        "LMSettingsExtensionsShortcuts": page_extensionsshortcuts
     })
 
     readonly property var listedPages: pageTable.filter(r => pageComponents[r[2]] !== undefined).map(r => r[0] + "_" + r[1])
@@ -458,6 +463,26 @@ LMTemplate {
     Component {
         id: page_thumbnailsmanage
         LMSettingsThumbnailsManage {}
+    }
+    Component {
+        id: page_managesession
+        LMSettingsManageSession {}
+    }
+    Component {
+        id: page_managetrayicon
+        LMSettingsManageTrayIcon {}
+    }
+    Component {
+        id: page_managemanage
+        LMSettingsManageManage {}
+    }
+    Component {
+        id: page_extensionsmanage
+        LMSettingsExtensionsManage {}
+    }
+    Component {
+        id: page_extensionsshortcuts
+        LMSettingsExtensionsShortcuts {}
     }
 
     bottomLeftContent: [

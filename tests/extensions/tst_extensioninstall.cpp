@@ -82,6 +82,9 @@ private Q_SLOTS:
             QVERIFY(no.texts.first().contains(QStringLiteral("&lt;b&gt;Pack&lt;/b&gt; (version: 7)")));
         }
         QVERIFY(lmcTestTree(env.userFolder).isEmpty());
+        const QString id = lmcTestUserId(env.userFolder + QStringLiteral("/Pack"));
+        // left enabled by an earlier install of the same folder
+        QVERIFY(LMCTestMirror::set(QStringLiteral("general"), QStringLiteral("ExtensionsEnabled"), id));
 
         BoxAnswer yes;
         yes.button = QMessageBox::Yes;
@@ -90,7 +93,8 @@ private Q_SLOTS:
         QCOMPARE(installed.keys(), QStringList({QStringLiteral("Pack"), QStringLiteral("Pack/empty.txt"), QStringLiteral("Pack/manifest.yml"),
                                                 QStringLiteral("Pack/qml"), QStringLiteral("Pack/qml/Pack.qml")}));
         QCOMPARE(installed.value(QStringLiteral("Pack/empty.txt")), QByteArray());
-        const QString id = lmcTestUserId(env.userFolder + QStringLiteral("/Pack"));
+        // a fresh install starts nothing at the next start until it is enabled
+        QVERIFY(!LMCSettingsCPP::get().getGeneralExtensionsEnabled().contains(id));
         // unsigned and untrusted: kept out like the scan keeps it out
         QCOMPARE(h.getFailedExtensions(), QStringList{id});
         QCOMPARE(h.getExtensionVersion(id), 7);

@@ -1,4 +1,5 @@
 #include "extensions/lmc_extensionshandler.h"
+#include "other/lmc_extensionsettings.h"
 #include "../helpers/lmc_testmain.h"
 #include "lmc_testextensions.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
@@ -241,6 +242,30 @@ private Q_SLOTS:
         h.callActionWithImageNonBlocking(systemId);
         QVERIFY(imageReply.wait(5000));
         QCOMPARE(imageReply.first(), QVariantList({systemId, QVariant(QString())}));
+    }
+
+    // A new combination takes the old one's place, in the registry and the file; one
+    // held by another extension is refused, one released can be taken.
+    void shortcutsAnswerAndRelease() {
+        LMCExtensionsHandler &h = LMCExtensionsHandler::get();
+        const QString g = QStringLiteral("Ctrl+Shift+G"), h2 = QStringLiteral("Ctrl+Shift+H");
+        QCOMPARE(h.getShortcutForExtension(goodId), g);
+        QVERIFY(h.addShortcut(goodId, h2));
+        QCOMPARE(h.getShortcutForExtension(goodId), h2);
+        QCOMPARE(h.getExtensionForShortcut(h2), goodId);
+        QCOMPARE(h.getExtensionForShortcut(g), QString());
+        QCOMPARE(ExtensionSettings(goodId).value(QStringLiteral("ExtShortcut")).toString(), h2);
+        QVERIFY2(h.addShortcut(goodId, h2), "its own combination");
+
+        QVERIFY(!h.addShortcut(offId, h2));
+        QCOMPARE(h.getShortcutForExtension(offId), QString());
+        QVERIFY(h.addShortcut(offId, g));
+        QCOMPARE(h.getExtensionForShortcut(g), offId);
+        QCOMPARE(h.getExtensionForShortcut(h2), goodId);
+
+        QVERIFY(!h.addShortcut(goodId, QString()));
+        QVERIFY(!h.addShortcut(QStringLiteral("0123456789abcdef0123456789abcdef"), QStringLiteral("Ctrl+Shift+J")));
+        QCOMPARE(h.getExtensionForShortcut(QStringLiteral("Ctrl+Shift+J")), QString());
     }
 
     // QML reaches every list, count and lookup by the handler's name.

@@ -493,7 +493,7 @@ private Q_SLOTS:
 
         Seen no;
         std::unique_ptr<QTimer> cancelling(answer(QMessageBox::Cancel, no));
-        QVERIFY(!LMCScriptsConfig::get().importConfigFrom(archive));
+        QCOMPARE(LMCScriptsConfig::get().importConfigStage(archive), 0);
         cancelling.reset();
         QCOMPARE(no.boxes, 1);
         QCOMPARE(no.informative, QString("Shortcut \"Right\" runs: <b>touch</b> %f"));
@@ -503,10 +503,46 @@ private Q_SLOTS:
 
         Seen yes;
         std::unique_ptr<QTimer> accepting(answer(QMessageBox::Yes, yes));
-        QVERIFY(LMCScriptsConfig::get().importConfigFrom(archive));
+        QCOMPARE(LMCScriptsConfig::get().importConfigStage(archive), 1);
         accepting.reset();
         QCOMPARE(yes.boxes, 1);
         QVERIFY(QFileInfo::exists(LMCConfigArchive::stagingFile()));
+
+        // refused before anything is asked
+        QVERIFY(lmcTestWriteArchive(archive, "paxr", "gzip", {{"CFG_OTHER", "x"}}));
+        Seen none;
+        std::unique_ptr<QTimer> watching(answer(QMessageBox::Yes, none));
+        QCOMPARE(LMCScriptsConfig::get().importConfigStage(archive), -1);
+        QCOMPARE(none.boxes, 0);
+    }
+
+    // A backup is an export into "backups" of the configuration folder, one file per
+    // call; where that folder cannot be made, none is written and the answer is empty.
+    void backups() {
+        fillConfig();
+        const QString dir = LMCConfigFiles::get().configDir() + "/backups";
+        QDir(dir).removeRecursively();
+        const QString first = LMCScriptsConfig::get().backupConfig();
+        const QString second = LMCScriptsConfig::get().backupConfig();
+        QVERIFY2(QRegularExpression("^lumentoconfig_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(_\\d+)?\\.lmt$")
+                     .match(QFileInfo(first).fileName()).hasMatch(), qPrintable(first));
+        QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(dir).absoluteFilePath());
+        QVERIFY(first != second);
+        QVERIFY(LMCConfigArchive::check(first));
+        QList<LMCConfigArchive::Entry> entries;
+        QTemporaryDir out;
+        QVERIFY(LMCConfigArchive::extract(second, out.path(), entries));
+        QStringList names;
+        for(const auto &e : entries)
+            names << e.name;
+        for(const char *db : {"CFG_CONTEXTMENU_DB", "CFG_SHORTCUTS_DB", "CFG_USERSETTINGS_DB"})
+            QVERIFY2(names.contains(db), qPrintable(names.join(' ')));
+
+        QDir(dir).removeRecursively();
+        writeFile(dir, "in the way");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("backupConfig: Unable to make"));
+        QCOMPARE(LMCScriptsConfig::get().backupConfig(), QString());
+        QFile::remove(dir);
     }
 
     // a failed export leaves the old file at the target and nothing beside it

@@ -39,6 +39,13 @@ public:
     bool exportConfigTo(QString path);
     bool importConfigFrom(QString path);
     Import importConfigFrom(QString path, const ImportApproval &approve);
+    // The export target from the save dialog, ending in ".lmt"; empty when cancelled.
+    QString selectExportTarget();
+    // importConfigFrom(path) told apart: 1 staged, 0 declined by the user, -1 refused.
+    int importConfigStage(QString path);
+    // The configuration as it is now, exported into the folder "backups" of the
+    // configuration folder under the date and time: its path, empty when it failed.
+    QString backupConfig();
 
     bool amIOnWindows();
     bool isQtAtLeast6_5();
@@ -87,6 +94,9 @@ public:
 
 private:
     LMCScriptsConfig() = default;
+
+    // asks the user, through askForConfirmation, when the archive runs or writes elsewhere
+    ImportApproval askApproval();
 
     static QString nextStartupVariantFile();
 };

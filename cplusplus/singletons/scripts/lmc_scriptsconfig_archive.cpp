@@ -5,6 +5,7 @@
 #include "other/lmc_helper.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,20 @@ bool haveWidgetApplication() {
     return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
+// The dialog of the configuration file, above the settings manager's window (which
+// stays on top): a file dialog of its own would open behind it. Empty when cancelled.
+QString askForConfigFile(bool save) {
+    QFileDialog dialog(nullptr, QStringLiteral("Select Location"), QDir::homePath(), dialogFilter);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if(save)
+        dialog.selectFile(QDir::homePath() + QStringLiteral("/lumentoconfig.lmt"));
+    if(dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 la_ssize_t writeToSaveFile(archive *a, void *client, const void *buffer, size_t length) {
     auto *file = static_cast<QSaveFile *>(client);
     const qint64 written = file->write(static_cast<const char *>(buffer), qint64(length));
@@ -45,13 +60,8 @@ bool LMCScriptsConfig::exportConfigTo(QString path) {
     qDebug() << "args: path =" << path;
 
     if(path.isEmpty()) {
-        if(!haveWidgetApplication()) {
-            qWarning() << "LMCScriptsConfig::exportConfigTo: no file given";
-            return false;
-        }
-        path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Select Location"), QDir::homePath() + QStringLiteral("/lumentoconfig.lmt"),
-                                            dialogFilter);
-        if(path.trimmed().isEmpty())
+        path = selectExportTarget();
+        if(path.isEmpty())
             return false;
     }
     if(!path.endsWith(QLatin1String(".lmt")))
@@ -155,14 +165,60 @@ bool LMCScriptsConfig::exportConfigTo(QString path) {
     return true;
 }
 
-bool LMCScriptsConfig::importConfigFrom(QString path) {
-    const ImportApproval ask = [this](const QStringList &effects) {
+QString LMCScriptsConfig::selectExportTarget() {
+    if(!haveWidgetApplication()) {
+        qWarning() << "LMCScriptsConfig::selectExportTarget: no file dialog without a widget application";
+        return QString();
+    }
+    QString path = askForConfigFile(true);
+    if(path.trimmed().isEmpty())
+        return QString();
+    if(!path.endsWith(QLatin1String(".lmt")))
+        path += QStringLiteral(".lmt");
+    return path;
+}
+
+QString LMCScriptsConfig::backupConfig() {
+    const QString dir = LMCConfigFiles::get().configDir() + QStringLiteral("/backups");
+    if(!QDir().mkpath(dir)) {
+        qWarning() << "LMCScriptsConfig::backupConfig: Unable to make" << dir;
+        return QString();
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    // two resets within one second keep two backups
+    QString path = dir + QStringLiteral("/lumentoconfig_") + stamp + QStringLiteral(".lmt");
+    for(int n = 2; QFileInfo::exists(path); ++n)
+        path = dir + QStringLiteral("/lumentoconfig_%1_%2.lmt").arg(stamp).arg(n);
+    if(!exportConfigTo(path)) {
+        qWarning() << "LMCScriptsConfig::backupConfig: Unable to write" << path;
+        return QString();
+    }
+    return path;
+}
+
+int LMCScriptsConfig::importConfigStage(QString path) {
+    switch(importConfigFrom(path, askApproval())) {
+    case Import::Staged:
+        return 1;
+    case Import::Declined:
+        return 0;
+    case Import::Refused:
+        break;
+    }
+    return -1;
+}
+
+LMCScriptsConfig::ImportApproval LMCScriptsConfig::askApproval() {
+    return [this](const QStringList &effects) {
         return effects.isEmpty() ||
                askForConfirmation(QStringLiteral("Import configuration"),
                                   QStringLiteral("The configuration to be imported runs programs or writes outside the data folder. Import it all the same?"),
                                   effects.join(QLatin1Char('\n')));
     };
-    return importConfigFrom(path, ask) == Import::Staged;
+}
+
+bool LMCScriptsConfig::importConfigFrom(QString path) {
+    return importConfigFrom(path, askApproval()) == Import::Staged;
 }
 
 LMCScriptsConfig::Import LMCScriptsConfig::importConfigFrom(QString path, const ImportApproval &approve) {
@@ -174,7 +230,7 @@ LMCScriptsConfig::Import LMCScriptsConfig::importConfigFrom(QString path, const 
             qWarning() << "LMCScriptsConfig::importConfigFrom: no file given";
             return Import::Refused;
         }
-        path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Select Location"), QDir::homePath(), dialogFilter);
+        path = askForConfigFile(false);
         if(path.trimmed().isEmpty())
             return Import::Refused;
     }

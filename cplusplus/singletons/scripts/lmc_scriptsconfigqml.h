@@ -18,6 +18,9 @@ public:
     Q_INVOKABLE QString getConfigInfo(bool formatHTML = false) { return LMCScriptsConfig::get().getConfigInfo(formatHTML); }
     Q_INVOKABLE bool exportConfigTo(QString path) { return LMCScriptsConfig::get().exportConfigTo(path); }
     Q_INVOKABLE bool importConfigFrom(QString path) { return LMCScriptsConfig::get().importConfigFrom(path); }
+    Q_INVOKABLE QString selectExportTarget() { return LMCScriptsConfig::get().selectExportTarget(); }
+    Q_INVOKABLE int importConfigStage(QString path) { return LMCScriptsConfig::get().importConfigStage(path); }
+    Q_INVOKABLE QString backupConfig() { return LMCScriptsConfig::get().backupConfig(); }
     Q_INVOKABLE bool amIOnWindows() { return LMCScriptsConfig::get().amIOnWindows(); }
     Q_INVOKABLE bool isQtAtLeast6_5() { return LMCScriptsConfig::get().isQtAtLeast6_5(); }
     Q_INVOKABLE QString getVersion() { return LMCScriptsConfig::get().getVersion(); }

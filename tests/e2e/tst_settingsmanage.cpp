@@ -1,0 +1,396 @@
+#include "lmc_e2e.h"
+
+#include <QCryptographicHash>
+#include <QSettings>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+using namespace lmce2e;
+
+namespace {
+
+// the entries of an archive, and of the archives inside it as "outer/inner"
+QStringList entriesOf(const QByteArray &data) {
+    QStringList names;
+    archive *a = archive_read_new();
+    archive_read_support_filter_all(a);
+    archive_read_support_format_all(a);
+    if(archive_read_open_memory(a, data.constData(), size_t(data.size())) == ARCHIVE_OK) {
+        archive_entry *e = nullptr;
+        while(archive_read_next_header(a, &e) == ARCHIVE_OK) {
+            const QString name = QString::fromUtf8(archive_entry_pathname(e));
+            names << name;
+            QByteArray inner;
+            char buf[65536];
+            la_ssize_t n;
+            while((n = archive_read_data(a, buf, sizeof buf)) > 0)
+                inner.append(buf, int(n));
+            if(name == QLatin1String("CFG_IMAGEPLUGINS"))
+                for(const QString &i : entriesOf(inner))
+                    names << name + QLatin1Char('/') + i;
+        }
+    }
+    archive_read_free(a);
+    return names;
+}
+
+QStringList entriesOfFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? entriesOf(f.readAll()) : QStringList{QStringLiteral("<unreadable>")};
+}
+
+} // namespace
+
+// The "Manage" pages of the settings manager as a new user meets them, over a folder
+// of three pictures of one colour each (a.jpg red, b.png green, d.jpg yellow) with PNG
+// switched off: the configuration exported to a name of the user's choosing and to one
+// that cannot be written; the enabled formats reset after their countdown, with a
+// backup of the old switches, and the PNG back in the folder at once. Then the pages of
+// the extensions: a combination recorded and applied, and an extension switched off.
+class TestSettingsManage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<LMCE2E> m_e2e;
+    const QRgb m_red = 0xffdc2828;
+    const QRgb m_green = 0xff28dc28;
+    const QRgb m_yellow = 0xffdcdc28;
+    const QRgb m_button = 0xff222222;
+    const QRgb m_float = 0xff28a050;
+    // the rows of the extension lists
+    const QRgb m_row = 0xff272727;
+    const QString m_title = QStringLiteral("Settings Manager");
+    QRect m_client;
+    QString m_first;
+
+    QRect managerWindow() const { return m_e2e->windowNamed(m_title).intersected(QRect(0, 0, 1920, 1080)); }
+
+    QString until(const QString &step, int ms, const std::function<bool()> &ok, const QString &found) {
+        QDeadlineTimer dl(ms);
+        while(!dl.hasExpired()) {
+            if(ok())
+                return {};
+            QTest::qWait(100);
+        }
+        return m_e2e->failure(step, found);
+    }
+
+    QString clickAt(QPoint p) {
+        LMC_E2E_RETURN(m_e2e->pointTo(p));
+        QTest::qWait(150);
+        return m_e2e->click(1);
+    }
+
+    QString shows(const QString &step, QRgb colour) {
+        return m_e2e->waitFor(step, 20000, [&](const QImage &now) -> QString {
+            return near(at(now, m_client.center()), colour) ? QString() : QStringLiteral("the middle is %1").arg(hex(at(now, m_client.center())));
+        });
+    }
+
+    // where the manager is: its own window, or over the viewer's
+    QRect managerArea() const {
+        const QRect w = managerWindow();
+        return w.isValid() ? w : m_client;
+    }
+    // the page beside the tab column
+    static QRect pageOf(const QRect &manager) {
+        const int tabs = qBound(200, manager.width() / 4, 350);
+        return QRect(manager.left() + tabs + 2, manager.top() + 60, manager.width() - tabs - 2, manager.height() - 160);
+    }
+
+    // a run of the button colour between two border pixels
+    bool framed(const QImage &img, const Run &r, int y) const {
+        return r.from > 0 && r.to + 1 < img.width() && qGray(at(img, QPoint(r.from - 1, y))) > qGray(m_button) + 24
+               && qGray(at(img, QPoint(r.to + 1, y))) > qGray(m_button) + 24;
+    }
+
+    // The page's wide buttons, top to bottom: runs of the button colour about 400 px
+    // long between their borders, on four rows or more, one point per button.
+    QList<QPoint> wideButtons(const QImage &img, const QRect &manager) const {
+        const QRect page = pageOf(manager);
+        QList<QPoint> found;
+        int rows = 0, lastY = -100;
+        for(int y = page.top(); y < page.bottom(); ++y) {
+            for(const Run &r : runsAlong(img, y, {m_button}, 300, 4))
+                if(r.from >= page.left() && r.to <= page.right() && qAbs(r.to - r.from - 398) <= 8 && framed(img, r, y)) {
+                    if(y - lastY > 1)
+                        rows = 0;
+                    if(++rows == 4 && (found.isEmpty() || y - found.last().y() > 30))
+                        found.append(QPoint((r.from + r.to) / 2, y + 10));
+                    lastY = y;
+                }
+        }
+        return found;
+    }
+
+    // the first row of a list of extensions: a long run of the rows' colour
+    QRect firstRow(const QImage &img, const QRect &manager) const {
+        const QRect page = pageOf(manager);
+        for(int y = page.top(); y < page.bottom(); ++y)
+            for(const Run &r : runsAlong(img, y, {m_row}, 400, 2))
+                if(r.from >= page.left() - 2 && r.to <= page.right() + 2)
+                    return QRect(r.from, y, r.to - r.from, 40);
+        return {};
+    }
+
+    // the float sample's panel, of its own colour, shown or not
+    QString panel(const QString &step, bool shown) {
+        return m_e2e->waitFor(step, 20000, [&](const QImage &now) -> QString {
+            const double part = share(now, m_client, m_float);
+            return (part > 0.03) == shown ? QString() : QStringLiteral("%1 of the window in the panel's colour").arg(part);
+        });
+    }
+
+    // the combination button in the first row: a framed run of the button colour (the
+    // row's own colour runs only beside it, the button being as high as the row)
+    QPoint comboButton(const QImage &img, const QRect &manager) const {
+        const QRect row = firstRow(img, manager);
+        if(!row.isValid())
+            return {};
+        const int y = row.top() + 6;
+        for(const Run &r : runsAlong(img, y, {m_button}, 30, 4))
+            if(r.from > pageOf(manager).left() && r.to < row.right() && r.to - r.from < 300 && framed(img, r, y))
+                return QPoint((r.from + r.to) / 2, row.top() + 20);
+        return {};
+    }
+
+    // the check box of the first row: 5 px into the row, centred
+    QPoint checkBox(const QImage &img, const QRect &manager) const {
+        const QRect row = firstRow(img, manager);
+        return row.isValid() ? QPoint(row.left() + 13, row.top() + 20) : QPoint();
+    }
+
+    QString start() {
+        LMC_E2E_RETURN(m_e2e->launch({m_first}));
+        LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
+        LMC_E2E_RETURN(until(QStringLiteral("the window is mapped"), 30000, [&] { return (m_client = m_e2e->windowGeometry()).width() > 1000; },
+                             QStringLiteral("no window of the viewer wider than 1000 px")));
+        LMC_E2E_RETURN(shows(QStringLiteral("a.jpg shows"), m_red));
+        QTest::qWait(1500);
+        return {};
+    }
+
+    // P, then categories and pages until the five buttons of "Manage" show; the
+    // manager opens in a window of its own or over the viewer's
+    QString openManage(QRect &manager, QList<QPoint> &buttons) {
+        LMC_E2E_RETURN(openManager(manager));
+        for(int category = 0; category < 9; ++category) {
+            if(category > 0)
+                LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Down")));
+            // the category "Manage" has three pages: one of them within three steps
+            for(int page = 0; page < 3; ++page) {
+                if(page > 0)
+                    LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Tab")));
+                QTest::qWait(400);
+                buttons = wideButtons(m_e2e->settled(), manager);
+                if(buttons.size() == 5)
+                    return {};
+            }
+        }
+        return m_e2e->failure(QStringLiteral("the keys reach \"Manage\""), QStringLiteral("no page with five wide buttons"));
+    }
+
+    QString openManager(QRect &manager) {
+        LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
+        // over the viewer, the picture's middle goes
+        LMC_E2E_RETURN(until(QStringLiteral("P opens the manager"), 20000, [&] {
+            return managerWindow().isValid() || !near(at(m_e2e->grab(), m_client.center()), m_red);
+        }, QStringLiteral("no manager")));
+        m_e2e->settled();
+        QTest::qWait(1500);
+        manager = managerArea();
+        return {};
+    }
+
+    QString closeManager(const QString &step) {
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E_RETURN(until(step, 20000, [&] { return !managerWindow().isValid() && near(at(m_e2e->grab(), m_client.center()), m_red); },
+                             QStringLiteral("the manager is still there")));
+        return {};
+    }
+
+    // the file dialog "Select Location": a name typed into it and accepted
+    QString answerDialog(const QString &step, const QString &name) {
+        LMC_E2E_RETURN(until(step, 30000, [&] { return m_e2e->windowNamed(QStringLiteral("Select Location")).isValid(); },
+                             QStringLiteral("no window \"Select Location\"")));
+        QTest::qWait(800);
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+a")));
+        LMC_E2E_RETURN(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), name}));
+        QTest::qWait(300);
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Return")));
+        return until(step + QStringLiteral(": the dialog closes"), 20000,
+                     [&] { return !m_e2e->windowNamed(QStringLiteral("Select Location")).isValid(); },
+                     QStringLiteral("the window \"Select Location\" is still there"));
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        const QString missing = LMCE2E::unavailable();
+        if(!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_settingsmanage"));
+        const QString dir = m_e2e->folder(QStringLiteral("pics"));
+        m_first = dir + QStringLiteral("/a.jpg");
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(m_first));
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_green)).save(dir + QStringLiteral("/b.png")));
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_yellow)).save(dir + QStringLiteral("/d.jpg")));
+        LMC_E2E(m_e2e->start());
+        // a first start makes the data folder; then PNG goes off in every plug-in that reads it
+        LMC_E2E(start());
+        m_e2e->stopProgram();
+        for(const char *plugin : {"qt", "imagemagick", "devil"}) {
+            QFile f(m_e2e->dataFolder() + QStringLiteral("/config/imageplugins/") + QLatin1String(plugin));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("46215\n");
+        }
+    }
+
+    void exportAndResetFormats() {
+        LMC_E2E(start());
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        LMC_E2E(shows(QStringLiteral("PNG off: a step from a.jpg lands on d.jpg"), m_yellow));
+        LMC_E2E(m_e2e->key(QStringLiteral("Left")));
+        LMC_E2E(shows(QStringLiteral("back on a.jpg"), m_red));
+
+        QRect manager;
+        QList<QPoint> buttons;
+        LMC_E2E(openManage(manager, buttons));
+
+        // export to a name typed without its suffix
+        const QString out = m_e2e->folder(QStringLiteral("out"));
+        LMC_E2E(clickAt(buttons[3]));
+        LMC_E2E(answerDialog(QStringLiteral("export asks for a file"), out + QStringLiteral("/mine")));
+        const QString mine = out + QStringLiteral("/mine.lmt");
+        LMC_E2E(until(QStringLiteral("the export writes mine.lmt"), 20000, [&] { return QFileInfo::exists(mine); },
+                      QStringLiteral("no %1").arg(mine)));
+        QStringList entries = entriesOfFile(mine);
+        entries.sort();
+        QCOMPARE(entries.filter(QRegularExpression(QStringLiteral("^CFG_[A-Z_]+$"))),
+                 QStringList({QStringLiteral("CFG_CONTEXTMENU_DB"), QStringLiteral("CFG_IMAGEPLUGINS"), QStringLiteral("CFG_SHORTCUTS_DB"),
+                              QStringLiteral("CFG_USERSETTINGS_DB")}));
+
+        // a target that is a folder cannot be written: the user is told
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/taken.lmt")));
+        LMC_E2E(clickAt(buttons[3]));
+        LMC_E2E(answerDialog(QStringLiteral("the second export asks for a file"), out + QStringLiteral("/taken")));
+        LMC_E2E(until(QStringLiteral("\"Export failed\" shows"), 20000, [&] { return m_e2e->windowNamed(QStringLiteral("Export failed")).isValid(); },
+                      QStringLiteral("no window \"Export failed\"")));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(until(QStringLiteral("the message box closes"), 20000, [&] { return !m_e2e->windowNamed(QStringLiteral("Export failed")).isValid(); },
+                      QStringLiteral("the window \"Export failed\" is still there")));
+
+        // the formats reset: nothing before its five seconds, then a backup and the defaults
+        const QString backups = m_e2e->dataFolder() + QStringLiteral("/config/backups");
+        QElapsedTimer counting;
+        counting.start();
+        LMC_E2E(clickAt(buttons[2]));
+        LMC_E2E(until(QStringLiteral("the countdown runs out"), 30000,
+                      [&] { return !QDir(backups).entryList(QDir::Files).isEmpty(); }, QStringLiteral("no backup in %1").arg(backups)));
+        QVERIFY2(counting.elapsed() >= 4000, qPrintable(QStringLiteral("reset after %1 ms").arg(counting.elapsed())));
+        const QStringList made = QDir(backups).entryList(QDir::Files);
+        QCOMPARE(made.size(), 1);
+        QVERIFY2(made.first().startsWith(QStringLiteral("lumentoconfig_")) && made.first().endsWith(QStringLiteral(".lmt")), qPrintable(made.first()));
+        const QStringList backedUp = entriesOfFile(backups + QLatin1Char('/') + made.first());
+        for(const char *plugin : {"qt", "imagemagick", "devil"})
+            QVERIFY2(backedUp.contains(QStringLiteral("CFG_IMAGEPLUGINS/") + QLatin1String(plugin)), qPrintable(backedUp.join(QLatin1Char(' '))));
+        LMC_E2E(until(QStringLiteral("the switches are gone"), 10000,
+                      [&] { return QDir(m_e2e->dataFolder() + QStringLiteral("/config/imageplugins")).entryList(QDir::Files).isEmpty(); },
+                      QStringLiteral("files left in imageplugins")));
+
+        LMC_E2E(closeManager(QStringLiteral("Escape closes the manager")));
+        LMC_E2E(m_e2e->pointTo(m_client.center()));
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        LMC_E2E(shows(QStringLiteral("at once a step from a.jpg lands on b.png"), m_green));
+        m_e2e->stopProgram();
+    }
+
+    // With two sample extensions in the user folder, one trusted and enabled with a
+    // default combination, one that fails its check: a new combination recorded and
+    // applied opens the panel at once and the old one no longer does; unticked and
+    // applied, the extension leaves the enabled list and no combination opens it.
+    void extensionShortcutAndSwitch() {
+        const QString user = QDir::cleanPath(m_e2e->dataFolder() + QStringLiteral("/data/extensions"));
+        QString floatId;
+        for(const QString &name : {QStringLiteral("FloatSample"), QStringLiteral("ModalSample")}) {
+            const QString from = QStringLiteral(QUICK_TEST_SOURCE_DIR "/extensions/") + name;
+            const QString to = user + QLatin1Char('/') + name;
+            QVERIFY(QDir().mkpath(to + QStringLiteral("/qml")));
+            QVERIFY(QFile::copy(from + QStringLiteral("/manifest.yml"), to + QStringLiteral("/manifest.yml")));
+            QVERIFY(QFile::copy(from + QStringLiteral("/qml/") + name + QStringLiteral(".qml"), to + QStringLiteral("/qml/") + name + QStringLiteral(".qml")));
+            if(name == QLatin1String("FloatSample"))
+                floatId = QString::fromLatin1(QCryptographicHash::hash(to.toUtf8(), QCryptographicHash::Md5).toHex());
+        }
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("general"), QStringLiteral("ExtensionsEnabled"), floatId, QStringLiteral("list")},
+                                      {QStringLiteral("general"), QStringLiteral("ExtensionsAllowUntrusted"), floatId, QStringLiteral("list")}}));
+        const QString settingsFile = m_e2e->dataFolder() + QStringLiteral("/config/extensions/") + floatId;
+        const auto stored = [&] { return QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("ExtShortcut")).toString(); };
+
+        LMC_E2E(start());
+        // the extension scan and its combinations are ready once the window has settled
+        QTest::qWait(3000);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+1")));
+        LMC_E2E(panel(QStringLiteral("the default combination shows the panel"), true));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+1")));
+        LMC_E2E(panel(QStringLiteral("and hides it"), false));
+
+        QRect manager;
+        QList<QPoint> buttons;
+        LMC_E2E(openManage(manager, buttons));
+        // "Extensions": "Manage", then "Shortcuts"
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+Down")));
+        QTest::qWait(800);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+Tab")));
+        QPoint combo;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the extension's combination button"), 20000, [&](const QImage &now) -> QString {
+            combo = comboButton(now, manager);
+            return combo.isNull() ? QStringLiteral("no small button in the page's upper half") : QString();
+        }));
+        m_e2e->settled();
+        LMC_E2E(clickAt(comboButton(m_e2e->lastScreen(), manager)));
+        // the overlay records the combination and saves it by itself after two seconds
+        QTest::qWait(1500);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+5")));
+        QTest::qWait(4000);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
+        LMC_E2E(until(QStringLiteral("Ctrl+S stores the new combination"), 10000, [&] { return stored() == QLatin1String("STR_Ctrl+Alt+5"); },
+                      QStringLiteral("ExtShortcut is \"%1\"").arg(stored())));
+        LMC_E2E(closeManager(QStringLiteral("Escape closes the manager")));
+        LMC_E2E(m_e2e->pointTo(m_client.center()));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+5")));
+        LMC_E2E(panel(QStringLiteral("the new combination shows the panel at once"), true));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+5")));
+        LMC_E2E(panel(QStringLiteral("and hides it"), false));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+1")));
+        QTest::qWait(2000);
+        LMC_E2E(panel(QStringLiteral("the old combination opens nothing"), false));
+
+        // back on "Manage" of the extensions: the sample's box, the first row's
+        LMC_E2E(openManager(manager));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+shift+Tab")));
+        QPoint box;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the sample's check box"), 20000, [&](const QImage &now) -> QString {
+            box = checkBox(now, manager);
+            return box.isNull() ? QStringLiteral("no ticked box in the page") : QString();
+        }));
+        LMC_E2E(clickAt(checkBox(m_e2e->settled(), manager)));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
+        LMC_E2E(until(QStringLiteral("Ctrl+S takes it out of the enabled list"), 10000,
+                      [&] { return !m_e2e->storedSetting(QStringLiteral("general"), QStringLiteral("ExtensionsEnabled")).contains(floatId); },
+                      QStringLiteral("ExtensionsEnabled is \"%1\"").arg(m_e2e->storedSetting(QStringLiteral("general"), QStringLiteral("ExtensionsEnabled")))));
+        LMC_E2E(closeManager(QStringLiteral("Escape closes the manager once more")));
+        LMC_E2E(m_e2e->pointTo(m_client.center()));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+5")));
+        QTest::qWait(2000);
+        LMC_E2E(panel(QStringLiteral("a disabled extension opens by no combination"), false));
+        m_e2e->stopProgram();
+    }
+
+    void cleanupTestCase() { m_e2e.reset(); }
+};
+
+LUMENTO_E2E_MAIN(TestSettingsManage)
+#include "tst_settingsmanage.moc"
