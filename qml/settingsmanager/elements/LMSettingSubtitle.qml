@@ -12,6 +12,9 @@ Column {
     property bool showLineAbove: true
 
     readonly property bool compact: LMCSettings.generalCompactSettings
+    // Read here, not inside the paragraph's width: a first look at the constants while
+    // a width is being worked out is reported as a binding loop.
+    readonly property int _textMaxLength: LMCConstants.displayTextMaxLength
     // Only a switch of compact mode slides; a re-wrap or a first layout takes
     // effect at once, or an animation begun before the window draws stays stale.
     readonly property bool _animate: !LMCSettings.generalDisableAllAnimations && foldTimer.running
@@ -93,7 +96,7 @@ Column {
 
         LMText {
             id: helptxt
-            width: Math.min(helpholder.width - 20, LMCConstants.displayTextMaxLength)
+            width: Math.min(helpholder.width - 20, sub_top._textMaxLength)
             visible: text !== ""
             text: sub_top.helptext
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
