@@ -158,8 +158,9 @@ class TestSettingsManager : public QObject {
         if(l == INT_MAX)
             return {};
         // the bottom row's buttons share the colour: top and bottom are those of the
-        // longest run down the margin between the tab column and the page
-        const int x = l + 255;
+        // longest run down the margin between the tab column and the page (the column is
+        // a quarter of the manager, 200 to 350 px)
+        const int x = l + qBound(200, (r - l + 1) / 4, 350) + 5;
         int best = 0, from = -1;
         for(int y = area.top(), start = -1; y <= area.bottom() + 1; ++y) {
             const bool in = y <= area.bottom() && img.valid(x, y) && near(img.pixel(x, y), m_face, 2);
@@ -330,10 +331,10 @@ private Q_SLOTS:
         LMC_E2E(page(QStringLiteral("a click on the second page's tab shows it"), shot, f, false));
         LMC_E2E(clickAt(tabRow(f, 2, true)));
         LMC_E2E(page(QStringLiteral("a click on Look's tab shows it again"), shot, f, true));
-        // "Interface" first, then "Image view" below its six pages
+        // "Interface" first, then "Image view" below its eleven pages
         LMC_E2E(clickAt(tabRow(f, 0, false)));
         LMC_E2E(page(QStringLiteral("a click on Interface shows its page"), shot, f, false));
-        LMC_E2E(clickAt(tabRow(f, 7, false)));
+        LMC_E2E(clickAt(tabRow(f, 12, false)));
         LMC_E2E(page(QStringLiteral("a click on Image view shows Look, its page"), shot, f, true));
 
         // the pointer rests on the tab column's empty foot
@@ -483,6 +484,9 @@ private Q_SLOTS:
     // The main menu's "Settings" and the context menu's "Open settings manager" (under
     // "Manage Lumento", the menu's last row, the entry before "Quit") open the manager.
     void openedFromTheMenus() {
+        // the menus' rows as the program has them without extensions: an enabled one adds
+        // its own (the shipped upload would start at a wrong click)
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("general"), QStringLiteral("ExtensionsEnabled"), QString(), QStringLiteral("list")}}));
         LMC_E2E(startOnRed(QStringLiteral("the picture shows for the menus")));
         // the menu hides once the pointer moves outside it: the pointer waits where it
         // will show, away from the edge that shows it by itself
