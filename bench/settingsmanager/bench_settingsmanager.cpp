@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
@@ -86,36 +87,29 @@ struct Host {
     ~Host() { delete root; }
 };
 
-// the first item named `name` below `o`, through objects and items alike
-QObject *findNamed(QObject *o, const QString &name) {
+// the first object below `o`, through objects and items alike, that `is` picks
+QObject *findFirst(QObject *o, const std::function<bool(QObject *)> &is) {
     if(o == nullptr)
         return nullptr;
-    if(o->objectName() == name)
+    if(is(o))
         return o;
     for(QObject *c : o->children())
-        if(QObject *f = findNamed(c, name))
+        if(QObject *f = findFirst(c, is))
             return f;
     if(auto *item = qobject_cast<QQuickItem *>(o))
         for(QQuickItem *c : item->childItems())
-            if(QObject *f = findNamed(c, name))
+            if(QObject *f = findFirst(c, is))
                 return f;
     return nullptr;
 }
 
-// the first object below `o` whose QML type name begins with `prefix`
+QObject *findNamed(QObject *o, const QString &name) {
+    return findFirst(o, [&](QObject *c) { return c->objectName() == name; });
+}
+
+// by the start of its QML type's name
 QObject *findType(QObject *o, const char *prefix) {
-    if(o == nullptr)
-        return nullptr;
-    if(qstrncmp(o->metaObject()->className(), prefix, qstrlen(prefix)) == 0)
-        return o;
-    for(QObject *c : o->children())
-        if(QObject *f = findType(c, prefix))
-            return f;
-    if(auto *item = qobject_cast<QQuickItem *>(o))
-        for(QQuickItem *c : item->childItems())
-            if(QObject *f = findType(c, prefix))
-                return f;
-    return nullptr;
+    return findFirst(o, [&](QObject *c) { return qstrncmp(c->metaObject()->className(), prefix, qstrlen(prefix)) == 0; });
 }
 
 // the type of the page the manager shows, without the engine's suffix

@@ -491,6 +491,14 @@ public:
         return xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"), QStringLiteral("80"),
                     QString::number(button)});
     }
+    // a left click where the pointer has come to rest
+    QString clickAt(QPoint p) {
+        const QString failed = pointTo(p);
+        if(!failed.isEmpty())
+            return failed;
+        QTest::qWait(150);
+        return click(1);
+    }
 
     // The pointer's cursor as the X server shows it, in words: "none" when it is
     // invisible, "centred" when its hot spot lies in its middle (the arrows of a move or
@@ -657,6 +665,18 @@ public:
     }
 
     // Keeps the last screenshot and the program's output for a step that failed.
+    // Polls `ok` (not the screen) until it holds; a failure of `step` with what `found`
+    // then says when `ms` pass first.
+    QString until(const QString &step, int ms, const std::function<bool()> &ok, const std::function<QString()> &found) {
+        QDeadlineTimer dl(ms);
+        while(!dl.hasExpired()) {
+            if(ok())
+                return {};
+            QTest::qWait(100);
+        }
+        return failure(step, found());
+    }
+
     QString failure(const QString &step, const QString &found) {
         QDir().mkpath(m_keep);
         QString file = step;

@@ -26,13 +26,7 @@ class TestFileActions : public QObject {
     static QString listing(const QString &dir) { return QDir(dir).entryList(QDir::Files).join(QLatin1Char(',')); }
 
     QString until(const QString &step, const std::function<bool()> &ok, const std::function<QString()> &found, int ms = 20000) {
-        QDeadlineTimer dl(ms);
-        while(!dl.hasExpired()) {
-            if(ok())
-                return {};
-            QTest::qWait(100);
-        }
-        return m_e2e->failure(step, found());
+        return m_e2e->until(step, ms, ok, found);
     }
 
     bool hasWindow(const QString &title) const {

@@ -43,13 +43,7 @@ class TestFileDialog : public QObject {
     }
 
     QString until(const QString &step, const std::function<bool()> &ok, const std::function<QString()> &found, int ms = 15000) {
-        QDeadlineTimer dl(ms);
-        while(!dl.hasExpired()) {
-            if(ok())
-                return {};
-            QTest::qWait(100);
-        }
-        return m_e2e->failure(step, found());
+        return m_e2e->until(step, ms, ok, found);
     }
 
     // the picture of `colour` fills the window's middle, or (nothing) it does not: the dialog is over it

@@ -74,19 +74,7 @@ class TestFiletypes : public QObject {
     }
 
     QString until(const QString &step, int ms, const std::function<bool()> &ok, const QString &found) {
-        QDeadlineTimer dl(ms);
-        while(!dl.hasExpired()) {
-            if(ok())
-                return {};
-            QTest::qWait(100);
-        }
-        return m_e2e->failure(step, found);
-    }
-
-    QString clickAt(QPoint p) {
-        LMC_E2E_RETURN(m_e2e->pointTo(p));
-        QTest::qWait(150);
-        return m_e2e->click(1);
+        return m_e2e->until(step, ms, ok, [&] { return found; });
     }
 
     QString shows(const QString &step, QRgb colour) {
@@ -177,7 +165,7 @@ private Q_SLOTS:
         LMC_E2E(openPage(manager, row));
         const int width = row.right - row.left;
         // the description filter: the left half of the row above the list
-        LMC_E2E(clickAt(QPoint(row.left + width / 4, row.top - 30)));
+        LMC_E2E(m_e2e->clickAt(QPoint(row.left + width / 4, row.top - 30)));
         LMC_E2E(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("png: portable network")}));
         QList<Frame> cells;
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the filter leaves the PNG row"), 20000, [&](const QImage &now) -> QString {
@@ -189,7 +177,7 @@ private Q_SLOTS:
         }));
 
         // the row's box: every supporting plug-in at once
-        LMC_E2E(clickAt(QPoint(row.left + 18, row.top + 25)));
+        LMC_E2E(m_e2e->clickAt(QPoint(row.left + 18, row.top + 25)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the box turns the row's cells off"), 20000, [&](const QImage &now) -> QString {
             const QList<Frame> f = frames(now, manager);
             int off = 0;
@@ -228,7 +216,7 @@ private Q_SLOTS:
         }
         if(everything.isNull())
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the page's buttons"), QStringLiteral("no row of three buttons above the list"))));
-        LMC_E2E(clickAt(everything));
+        LMC_E2E(m_e2e->clickAt(everything));
         QTest::qWait(500);
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(until(QStringLiteral("the plug-ins store PNG as on"), 10000, [&] {

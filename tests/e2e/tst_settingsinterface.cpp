@@ -18,13 +18,7 @@ class TestSettingsInterface : public QObject {
     QString stored(const QString &table, const QString &name) const { return m_e2e->storedSetting(table, name); }
 
     QString until(const QString &step, const std::function<bool()> &ok, const std::function<QString()> &found) {
-        QDeadlineTimer dl(30000);
-        while(!dl.hasExpired()) {
-            if(ok())
-                return {};
-            QTest::qWait(100);
-        }
-        return m_e2e->failure(step, found());
+        return m_e2e->until(step, 30000, ok, found);
     }
 
     QRect managerWindow() const { return m_e2e->windowNamed(m_title); }
@@ -49,12 +43,6 @@ class TestSettingsInterface : public QObject {
     static QPoint quietSpot(const QRect &manager) { return QPoint(manager.right() - 150, manager.bottom() - 130); }
     QRgb managerColour(const QImage &img, const QRect &manager) const { return at(img, quietSpot(manager)); }
     static bool bluish(QRgb c) { return qBlue(c) > qRed(c) + 20 && qBlue(c) > qGreen(c) + 20; }
-
-    QString clickAt(QPoint p) {
-        LMC_E2E_RETURN(m_e2e->pointTo(p));
-        QTest::qWait(150);
-        return m_e2e->click(1);
-    }
 
     // P, and Ctrl+Tab until the page with the swatch of `colour` shows
     QString openAccentPage(const QString &step, QRect &manager, QPoint &found, QRgb colour) {
@@ -127,7 +115,7 @@ private Q_SLOTS:
         }));
 
         // a click and Ctrl+S store it
-        LMC_E2E(clickAt(blue));
+        LMC_E2E(m_e2e->clickAt(blue));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(until(QStringLiteral("Ctrl+S stores light blue"), [&] { return stored(QStringLiteral("interface"), QStringLiteral("AccentColor")) == QStringLiteral("#a4a4ff"); },
                       [&] { return QStringLiteral("the stored accent is \"%1\"").arg(stored(QStringLiteral("interface"), QStringLiteral("AccentColor"))); }));

@@ -27,13 +27,7 @@ class TestSettingsInterfacePages : public QObject {
     QString stored(const QString &table, const QString &name) const { return m_e2e->storedSetting(table, name); }
 
     QString until(const QString &step, const std::function<bool()> &ok, const std::function<QString()> &found, int ms = 30000) {
-        QDeadlineTimer dl(ms);
-        while(!dl.hasExpired()) {
-            if(ok())
-                return {};
-            QTest::qWait(100);
-        }
-        return m_e2e->failure(step, found());
+        return m_e2e->until(step, ms, ok, found);
     }
 
     QString storedIs(const QString &step, const QString &table, const QString &name, const QString &value) {

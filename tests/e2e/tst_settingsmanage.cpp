@@ -66,19 +66,7 @@ class TestSettingsManage : public QObject {
     QRect managerWindow() const { return m_e2e->windowNamed(m_title).intersected(QRect(0, 0, 1920, 1080)); }
 
     QString until(const QString &step, int ms, const std::function<bool()> &ok, const QString &found) {
-        QDeadlineTimer dl(ms);
-        while(!dl.hasExpired()) {
-            if(ok())
-                return {};
-            QTest::qWait(100);
-        }
-        return m_e2e->failure(step, found);
-    }
-
-    QString clickAt(QPoint p) {
-        LMC_E2E_RETURN(m_e2e->pointTo(p));
-        QTest::qWait(150);
-        return m_e2e->click(1);
+        return m_e2e->until(step, ms, ok, [&] { return found; });
     }
 
     QString shows(const QString &step, QRgb colour) {
@@ -260,7 +248,7 @@ private Q_SLOTS:
 
         // export to a name typed without its suffix
         const QString out = m_e2e->folder(QStringLiteral("out"));
-        LMC_E2E(clickAt(buttons[3]));
+        LMC_E2E(m_e2e->clickAt(buttons[3]));
         LMC_E2E(answerDialog(QStringLiteral("export asks for a file"), out + QStringLiteral("/mine")));
         const QString mine = out + QStringLiteral("/mine.lmt");
         LMC_E2E(until(QStringLiteral("the export writes mine.lmt"), 20000, [&] { return QFileInfo::exists(mine); },
@@ -273,7 +261,7 @@ private Q_SLOTS:
 
         // a target that is a folder cannot be written: the user is told
         QVERIFY(QDir().mkpath(out + QStringLiteral("/taken.lmt")));
-        LMC_E2E(clickAt(buttons[3]));
+        LMC_E2E(m_e2e->clickAt(buttons[3]));
         LMC_E2E(answerDialog(QStringLiteral("the second export asks for a file"), out + QStringLiteral("/taken")));
         LMC_E2E(until(QStringLiteral("\"Export failed\" shows"), 20000, [&] { return m_e2e->windowNamed(QStringLiteral("Export failed")).isValid(); },
                       QStringLiteral("no window \"Export failed\"")));
@@ -286,7 +274,7 @@ private Q_SLOTS:
         const QString backups = m_e2e->dataFolder() + QStringLiteral("/config/backups");
         QElapsedTimer counting;
         counting.start();
-        LMC_E2E(clickAt(buttons[2]));
+        LMC_E2E(m_e2e->clickAt(buttons[2]));
         LMC_E2E(until(QStringLiteral("the countdown runs out"), 30000,
                       [&] { return !QDir(backups).entryList(QDir::Files).isEmpty(); }, QStringLiteral("no backup in %1").arg(backups)));
         QVERIFY2(counting.elapsed() >= 4000, qPrintable(QStringLiteral("reset after %1 ms").arg(counting.elapsed())));
@@ -349,7 +337,7 @@ private Q_SLOTS:
             return combo.isNull() ? QStringLiteral("no small button in the page's upper half") : QString();
         }));
         m_e2e->settled();
-        LMC_E2E(clickAt(comboButton(m_e2e->lastScreen(), manager)));
+        LMC_E2E(m_e2e->clickAt(comboButton(m_e2e->lastScreen(), manager)));
         // the overlay records the combination and saves it by itself after two seconds
         QTest::qWait(1500);
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+5")));
@@ -375,7 +363,7 @@ private Q_SLOTS:
             box = checkBox(now, manager);
             return box.isNull() ? QStringLiteral("no ticked box in the page") : QString();
         }));
-        LMC_E2E(clickAt(checkBox(m_e2e->settled(), manager)));
+        LMC_E2E(m_e2e->clickAt(checkBox(m_e2e->settled(), manager)));
         QTest::qWait(500);
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(until(QStringLiteral("Ctrl+S takes it out of the enabled list"), 10000,

@@ -114,7 +114,7 @@ class TestSettingsManager : public QObject {
 
     // polls the screen meanwhile, so that a failure keeps the screen as it was then
     QString until(const QString &step, const std::function<bool()> &ok, const QString &found) {
-        return m_e2e->waitFor(step, 30000, [&](const QImage &) { return ok() ? QString() : found; });
+        return m_e2e->until(step, 30000, ok, [&] { return found; });
     }
 
     // P over the picture: the manager's window, found with the slider on its page
@@ -136,12 +136,6 @@ class TestSettingsManager : public QObject {
         // once the page has faded in
         found = slider(m_e2e->settled(), manager);
         return found.length() > 0 ? QString() : m_e2e->failure(step, QStringLiteral("the slider went"));
-    }
-
-    QString clickAt(QPoint p) {
-        LMC_E2E_RETURN(m_e2e->pointTo(p));
-        QTest::qWait(150);
-        return m_e2e->click(1);
     }
 
     // The manager's face inside its window: the box of its background colour, the band of
@@ -261,7 +255,7 @@ private Q_SLOTS:
         Slider shown;
         LMC_E2E(open(QStringLiteral("P opens the manager"), manager, shown));
         // at the default of a few pixels, a click near the groove's right end stages about 90 px
-        LMC_E2E(clickAt(QPoint(shown.left + shown.length() * 9 / 10, shown.y)));
+        LMC_E2E(m_e2e->clickAt(QPoint(shown.left + shown.length() * 9 / 10, shown.y)));
         QTest::qWait(800);
         QCOMPARE(storedMargin(), before);
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
@@ -280,7 +274,7 @@ private Q_SLOTS:
         QVERIFY2(applied.handle - applied.left > applied.length() * 2 / 3, qPrintable(QString::number(applied.handle)));
 
         // an edit pending: Ctrl+Shift+S writes nothing, Escape asks, "Discard" closes
-        LMC_E2E(clickAt(QPoint(shown.left + shown.length() / 4, shown.y)));
+        LMC_E2E(m_e2e->clickAt(QPoint(shown.left + shown.length() / 4, shown.y)));
         QTest::qWait(800);
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+shift+s")));
         QTest::qWait(2000);
@@ -295,7 +289,7 @@ private Q_SLOTS:
         if(discard.isNull())
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the question's buttons"), QStringLiteral("no row of three buttons"))));
         QVERIFY(managerWindow().isValid());
-        LMC_E2E(clickAt(discard));
+        LMC_E2E(m_e2e->clickAt(discard));
         LMC_E2E(until(QStringLiteral("\"Discard\" closes the manager"), [&] { return !managerWindow().isValid(); },
                       QStringLiteral("the window \"%1\" is still there").arg(m_title)));
         QTest::qWait(1500);
@@ -327,14 +321,14 @@ private Q_SLOTS:
         QVERIFY2(f.width() > 900 && f.height() > 600, qPrintable(rectText(f)));
 
         // Image view is open: its pages below it, the first "Look", the second "Interaction"
-        LMC_E2E(clickAt(tabRow(f, 3, true)));
+        LMC_E2E(m_e2e->clickAt(tabRow(f, 3, true)));
         LMC_E2E(page(QStringLiteral("a click on the second page's tab shows it"), shot, f, false));
-        LMC_E2E(clickAt(tabRow(f, 2, true)));
+        LMC_E2E(m_e2e->clickAt(tabRow(f, 2, true)));
         LMC_E2E(page(QStringLiteral("a click on Look's tab shows it again"), shot, f, true));
         // "Interface" first, then "Image view" below its eleven pages
-        LMC_E2E(clickAt(tabRow(f, 0, false)));
+        LMC_E2E(m_e2e->clickAt(tabRow(f, 0, false)));
         LMC_E2E(page(QStringLiteral("a click on Interface shows its page"), shot, f, false));
-        LMC_E2E(clickAt(tabRow(f, 12, false)));
+        LMC_E2E(m_e2e->clickAt(tabRow(f, 12, false)));
         LMC_E2E(page(QStringLiteral("a click on Image view shows Look, its page"), shot, f, true));
 
         // the pointer rests on the tab column's empty foot
@@ -350,13 +344,13 @@ private Q_SLOTS:
         }
 
         // "compact" folds the help texts at once: the slider moves up, and back
-        LMC_E2E(clickAt(bottomRow(f, 123)));
+        LMC_E2E(m_e2e->clickAt(bottomRow(f, 123)));
         LMC_E2E(stored(QStringLiteral("\"compact\" is stored at once"), QStringLiteral("general"), QStringLiteral("CompactSettings"), QStringLiteral("1")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the help text above the slider folds"), 20000, [&](const QImage &now) -> QString {
             const Slider s = slider(now, manager);
             return s.length() > 0 && s.y < look.y - 40 ? QString() : QStringLiteral("the slider is at y %1, was at %2").arg(s.y).arg(look.y);
         }));
-        LMC_E2E(clickAt(bottomRow(f, 123)));
+        LMC_E2E(m_e2e->clickAt(bottomRow(f, 123)));
         LMC_E2E(stored(QStringLiteral("\"compact\" off is stored at once"), QStringLiteral("general"), QStringLiteral("CompactSettings"), QStringLiteral("0")));
         LMC_E2E(page(QStringLiteral("the help texts unfold"), shot, f, true));
         m_e2e->stopProgram();
@@ -379,13 +373,13 @@ private Q_SLOTS:
         // away from the margin stored before
         const double first = shown.handle > shown.left + shown.length() / 2 ? 0.25 : 0.9;
 
-        LMC_E2E(clickAt(spot(first)));
+        LMC_E2E(m_e2e->clickAt(spot(first)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("an edit lights up \"Apply changes\""), 20000, [&](const QImage &now) -> QString {
             const QRect d = changed(unlit, now, buttons);
             return d.width() > 60 ? QString() : QStringLiteral("the buttons changed at %1 only").arg(rectText(d));
         }));
         QCOMPARE(storedMargin(), before);
-        LMC_E2E(clickAt(bottomRow(f, 373)));
+        LMC_E2E(m_e2e->clickAt(bottomRow(f, 373)));
         LMC_E2E(marginStored(QStringLiteral("\"Apply changes\" writes the margin"), around(first)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the buttons go dim again"), 20000, [&](const QImage &now) -> QString {
             const QRect d = changed(unlit, now, buttons);
@@ -394,17 +388,17 @@ private Q_SLOTS:
         const int applied = storedMargin().toInt();
 
         // an edit, then "Close": the question; "Cancel" keeps both
-        LMC_E2E(clickAt(spot(0.6)));
+        LMC_E2E(m_e2e->clickAt(spot(0.6)));
         QTest::qWait(800);
         const Slider edited = slider(m_e2e->settled(), manager);
-        LMC_E2E(clickAt(bottomRow(f, 666)));
+        LMC_E2E(m_e2e->clickAt(bottomRow(f, 666)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("\"Close\" shows \"Unsaved changes\""), 10000, [&](const QImage &now) -> QString {
             return slider(now, manager).length() > 0 ? QStringLiteral("the page is not dimmed") : QString();
         }));
         QList<QPoint> answers = threeButtons(m_e2e->settled(), manager, m_button);
         if(answers.size() != 3)
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the question's buttons after Close"), QStringLiteral("no row of three buttons"))));
-        LMC_E2E(clickAt(answers[2]));
+        LMC_E2E(m_e2e->clickAt(answers[2]));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("\"Cancel\" keeps the manager and the edit"), 10000, [&](const QImage &now) -> QString {
             const Slider s = slider(now, manager);
             return s.length() > 0 && qAbs(s.handle - edited.handle) <= 3 ? QString() : QStringLiteral("the handle is at %1, was edited to %2").arg(s.handle).arg(edited.handle);
@@ -423,7 +417,7 @@ private Q_SLOTS:
         answers = threeButtons(m_e2e->settled(), manager, m_button);
         if(answers.size() != 3)
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the question's buttons after Escape"), QStringLiteral("no row of three buttons"))));
-        LMC_E2E(clickAt(answers[0]));
+        LMC_E2E(m_e2e->clickAt(answers[0]));
         LMC_E2E(marginStored(QStringLiteral("\"Apply\" writes the edit"), around(0.6)));
         LMC_E2E(until(QStringLiteral("\"Apply\" closes the manager"), [&] { return !managerWindow().isValid(); },
                       QStringLiteral("the window \"%1\" is still there").arg(m_title)));
@@ -431,7 +425,7 @@ private Q_SLOTS:
 
         // an edit pending, and a file handed over by a second start
         LMC_E2E(open(QStringLiteral("P opens the manager before a file comes"), manager, shown));
-        LMC_E2E(clickAt(spot(first)));
+        LMC_E2E(m_e2e->clickAt(spot(first)));
         QTest::qWait(800);
         const QString other = m_e2e->folder(QStringLiteral("pics")) + QStringLiteral("/blue.png");
         QVERIFY(solid(QSize(1920, 1080), QColor(0, 0, 200)).save(other));
@@ -453,10 +447,10 @@ private Q_SLOTS:
         Slider shown;
         LMC_E2E(open(QStringLiteral("P opens the manager for auto-save"), manager, shown));
         const QRect f = face(settledPage(), manager);
-        LMC_E2E(clickAt(bottomRow(f, 24)));
+        LMC_E2E(m_e2e->clickAt(bottomRow(f, 24)));
         LMC_E2E(stored(QStringLiteral("\"auto-save\" is stored at once"), QStringLiteral("general"), QStringLiteral("AutoSaveSettings"), QStringLiteral("1")));
         // away from the 60 px the buttons' check left
-        LMC_E2E(clickAt(QPoint(shown.left + shown.length() * 3 / 10, shown.y)));
+        LMC_E2E(m_e2e->clickAt(QPoint(shown.left + shown.length() * 3 / 10, shown.y)));
         LMC_E2E(marginStored(QStringLiteral("the edit is written at once"), [](int m) { return m >= 15 && m <= 45; }));
         const int margin = storedMargin().toInt();
         const Slider saved = slider(m_e2e->settled(), manager);
@@ -500,7 +494,7 @@ private Q_SLOTS:
             return menu.width() > 300 && menu.height() > 600 ? QString() : QStringLiteral("the main menu is %1").arg(rectText(menu));
         }));
         menu = foreground(m_e2e->settled(), right, m_red, 40);
-        LMC_E2E(clickAt(QPoint(menu.left() + 80, menu.top() + 675)));
+        LMC_E2E(m_e2e->clickAt(QPoint(menu.left() + 80, menu.top() + 675)));
         LMC_E2E(until(QStringLiteral("\"Settings\" opens the manager"), [&] { return managerWindow().isValid(); },
                       QStringLiteral("no window \"%1\"").arg(m_title)));
         QTest::qWait(1000);
@@ -536,7 +530,7 @@ private Q_SLOTS:
         }));
         sub = foreground(m_e2e->settled(), beside, m_red, 40);
         LMC_E2E(m_e2e->pointTo(QPoint(sub.left() + 40, menu.bottom() - 16)));
-        LMC_E2E(clickAt(QPoint(sub.left() + 80, sub.bottom() - 16 - 32)));
+        LMC_E2E(m_e2e->clickAt(QPoint(sub.left() + 80, sub.bottom() - 16 - 32)));
         LMC_E2E(until(QStringLiteral("\"Open settings manager\" opens the manager"), [&] { return managerWindow().isValid(); },
                       QStringLiteral("no window \"%1\"").arg(m_title)));
         m_e2e->stopProgram();

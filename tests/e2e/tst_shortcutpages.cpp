@@ -38,13 +38,7 @@ class TestShortcutPages : public QObject {
     QRect m_client;
 
     QString until(const QString &step, const std::function<bool()> &ok, const std::function<QString()> &found, int ms = 30000) {
-        QDeadlineTimer dl(ms);
-        while(!dl.hasExpired()) {
-            if(ok())
-                return {};
-            QTest::qWait(100);
-        }
-        return m_e2e->failure(step, found());
+        return m_e2e->until(step, ms, ok, found);
     }
 
     QString clickAt(QPoint p) {

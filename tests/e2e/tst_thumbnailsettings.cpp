@@ -22,13 +22,7 @@ class TestThumbnailSettings : public QObject {
     QString stored(const QString &table, const QString &name) const { return m_e2e->storedSetting(table, name); }
 
     QString until(const QString &step, const std::function<bool()> &ok, const std::function<QString()> &found, int ms = 30000) {
-        QDeadlineTimer dl(ms);
-        while(!dl.hasExpired()) {
-            if(ok())
-                return {};
-            QTest::qWait(100);
-        }
-        return m_e2e->failure(step, found());
+        return m_e2e->until(step, ms, ok, found);
     }
 
     // The tiles along the bar's best row in the window's lower part: runs of a picture's
