@@ -40,7 +40,7 @@ class TestThumbnailSettings : public QObject {
     }
     // all five tiles, each about `size` pixels wide
     std::function<QString(const QImage &)> tiles(int size) const {
-        return [=](const QImage &img) -> QString {
+        return [this, size](const QImage &img) -> QString {
             const QList<Run> runs = tileRow(img);
             QList<int> widths;
             for(const Run &r : runs)
@@ -154,14 +154,19 @@ private Q_SLOTS:
         const QImage before = m_e2e->settled();
         LMC_E2E(m_e2e->click(3));
         // The menu opens at the pointer, moved left and up to fit: it lies in the window's
-        // bottom-right corner, right of the picture, its last entry at the bottom.
+        // bottom-right corner, right of the picture, its last entry at the bottom. A change
+        // that ends higher up is something else (a slow machine showed the picture still
+        // taking its place above the bar).
         const QRect search(m_client.right() - 150, m_client.bottom() - 300, 150, 300);
         QRect box;
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the bar's menu opens"), 10000, [&](const QImage &img) -> QString {
+        const auto menuShown = [&](const QImage &img) -> QString {
             box = changed(before, img, search);
-            return box.width() > 80 && box.height() > 100 ? QString() : QStringLiteral("a change of %1").arg(rectText(box));
-        }));
-        box = changed(before, m_e2e->settled(), search);
+            return box.width() > 80 && box.height() > 100 && box.bottom() >= m_client.bottom() - 20
+                       ? QString()
+                       : QStringLiteral("a change of %1").arg(rectText(box));
+        };
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the bar's menu opens"), 10000, menuShown));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the bar's menu, settled"), 10000, [&](const QImage &) { return menuShown(m_e2e->settled()); }));
         LMC_E2E(clickAt(QPoint(m_client.right() - 60, box.bottom() - 16)));
         QRect manager;
         Groove g;
