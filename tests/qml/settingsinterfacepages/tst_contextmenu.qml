@@ -50,6 +50,8 @@ Item {
         function page(props) {
             const p = createTemporaryObject(pageComp, root, props === undefined ? {} : props)
             tryVerify(() => p.settingsLoaded, 10000)
+            // the rows are placed at the next frame: a click before it lands beside them
+            waitForRendering(p)
             return p
         }
 
