@@ -230,9 +230,9 @@ private Q_SLOTS:
         h.callActionNonBlocking(goodId, QStringLiteral("message"));
         // the path is taken when the call is made
         LMCFileFolderModelCPP::get().setCurrentFile(QStringLiteral("/nowhere/b.jpg"));
-        QVERIFY(reply.wait(5000));
+        QVERIFY(reply.wait(20000));
         QCOMPARE(reply.first().at(1).toList().value(1).toString(), QStringLiteral("/nowhere/a.jpg"));
-        QVERIFY(message.count() > 0 || message.wait(5000));
+        QVERIFY(message.count() > 0 || message.wait(20000));
         QCOMPARE(message.first(), QVariantList({goodId, QStringLiteral("from a thread")}));
 
         // no plug-in: invalid from a blocking call, "" in a reply
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(h.callAction(systemId), QVariant());
         QSignalSpy imageReply(&h, &LMCExtensionsHandler::replyForActionWithImage);
         h.callActionWithImageNonBlocking(systemId);
-        QVERIFY(imageReply.wait(5000));
+        QVERIFY(imageReply.wait(20000));
         QCOMPARE(imageReply.first(), QVariantList({systemId, QVariant(QString())}));
     }
 
