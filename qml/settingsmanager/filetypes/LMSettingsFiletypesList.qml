@@ -24,6 +24,8 @@ LMSetting {
     property var rows: []
     // indices into rows that pass the filters, in row order
     property var shown: []
+    // what the list's model holds, in the same order (ascending indices into rows)
+    property var _modelRows: []
     // bumped on every change of a record, so the delegates read them again
     property int revision: 0
     property int countEnabled: 0
@@ -106,6 +108,48 @@ LMSetting {
             if (passesFilter(rows[i], d, p))
                 r.push(i)
         shown = r
+        _syncModel(r)
+    }
+
+    // The list's model follows `shown` by removing and inserting runs, so the rows that
+    // stay keep their delegates while a filter is typed or cleared.
+    function _syncModel(next) {
+        const cur = _modelRows
+        const out = []
+        let i = 0
+        let j = 0
+        let pos = 0
+        while (i < cur.length || j < next.length) {
+            const a = i < cur.length ? cur[i] : Infinity
+            const b = j < next.length ? next[j] : Infinity
+            if (a === b) {
+                out.push(a)
+                ++i
+                ++j
+                ++pos
+            } else if (a < b) {
+                let n = 0
+                while (i < cur.length && cur[i] < b) {
+                    ++i
+                    ++n
+                }
+                shownModel.remove(pos, n)
+            } else {
+                const run = []
+                while (j < next.length && next[j] < a) {
+                    run.push({ rowIndex: next[j] })
+                    out.push(next[j])
+                    ++j
+                }
+                shownModel.insert(pos, run)
+                pos += run.length
+            }
+        }
+        _modelRows = out
+    }
+
+    ListModel {
+        id: shownModel
     }
 
     function recount() {
@@ -296,7 +340,9 @@ LMSetting {
                              - (widthwarning.visible ? widthwarning.height + 10 : 0))
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: set_ft.shown
+            model: shownModel
+            // rows scrolled out are used again for the rows scrolled in
+            reuseItems: true
             ScrollBar.vertical: LMVerticalScrollBar { id: listscroll }
 
             readonly property int cellRowWidth: 2 * (width - 20 - listscroll.width) / 3
@@ -304,12 +350,14 @@ LMSetting {
             delegate: Rectangle {
                 id: deleg
 
-                required property int modelData
-                readonly property int rowIndex: modelData
+                required property int rowIndex
                 readonly property var record: { void set_ft.revision; return set_ft.rows[rowIndex] }
                 readonly property var cells: { void set_ft.revision; return record !== undefined ? record.cells.slice() : [] }
                 readonly property int howManyEnabled: { void cells; return record !== undefined ? set_ft.enabledCells(record) : 0 }
                 readonly property int supportedCount: record !== undefined ? record.supported.length : 0
+                property Item hoveredCell: null
+
+                ListView.onPooled: hoveredCell = null
 
                 width: formatlist.width
                 height: 50
@@ -356,6 +404,8 @@ LMSetting {
                         Repeater {
                             model: set_ft.plugins
 
+                            // light on purpose: a row has a cell per plug-in, and rows are
+                            // made while scrolling and filtering
                             Rectangle {
                                 id: cell
 
@@ -375,41 +425,40 @@ LMSetting {
                                 Accessible.name: modelData
                                 Accessible.onPressAction: set_ft.toggleCell(deleg.rowIndex, index)
 
+                                // the frame with its fill at 30 %
                                 Rectangle {
                                     anchors.fill: parent
                                     anchors.margins: 5
                                     radius: 10
                                     visible: cell.supported
-                                    color: "transparent"
+                                    color: cell.checked ? Qt.rgba(0, 0.5, 0, 0.3) : Qt.rgba(1, 0, 0, 0.3)
                                     border.width: 1
                                     border.color: cell.checked ? "green" : "red"
-                                    Rectangle {
-                                        anchors.fill: parent
-                                        radius: parent.radius
-                                        color: parent.border.color
-                                        opacity: 0.3
-                                    }
                                 }
 
-                                LMText {
+                                Text {
                                     anchors.fill: parent
                                     anchors.margins: 5
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideMiddle
                                     textFormat: Text.PlainText
+                                    color: palette.text
+                                    font.weight: LMCLook.fontWeightNormal
                                     font.pointSize: cellrow.width / Math.max(1, set_ft.plugins.length) < 75 ? LMCLook.fontSizeS : LMCLook.fontSize
                                     text: cell.modelData
-                                    animateColorChanged: false
                                 }
 
-                                LMMouseArea {
+                                MouseArea {
                                     anchors.fill: parent
+                                    hoverEnabled: true
                                     cursorShape: cell.supported ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                    text: cell.supported ? (cell.checked ? qsTranslate("settingsmanager", "Click to disable plugin:")
-                                                                         : qsTranslate("settingsmanager", "Click to enable plugin:"))
-                                                           + " <b>" + set_ft._escaped(cell.modelData) + "</b>"
-                                                         : qsTranslate("settingsmanager", "format not supported by this plugin")
+                                    onContainsMouseChanged: {
+                                        if (containsMouse)
+                                            deleg.hoveredCell = cell
+                                        else if (deleg.hoveredCell === cell)
+                                            deleg.hoveredCell = null
+                                    }
                                     onClicked: {
                                         if (cell.supported)
                                             set_ft.toggleCell(deleg.rowIndex, cell.index)
@@ -417,6 +466,28 @@ LMSetting {
                                 }
                             }
                         }
+                    }
+                }
+
+                // one tip per row, made while the pointer rests on a cell
+                Timer {
+                    id: tipdelay
+                    interval: 250
+                    running: deleg.hoveredCell !== null
+                }
+                Loader {
+                    active: deleg.hoveredCell !== null && !tipdelay.running
+                    sourceComponent: LMToolTip {
+                        readonly property Item cell: deleg.hoveredCell
+                        parent: cell
+                        x: cell !== null ? (cell.width - width) / 2 : 0
+                        y: -height - 5
+                        visible: cell !== null
+                        text: cell === null ? ""
+                              : cell.supported ? (cell.checked ? qsTranslate("settingsmanager", "Click to disable plugin:")
+                                                               : qsTranslate("settingsmanager", "Click to enable plugin:"))
+                                                 + " <b>" + set_ft._escaped(cell.modelData) + "</b>"
+                                               : qsTranslate("settingsmanager", "format not supported by this plugin")
                     }
                 }
             }

@@ -114,6 +114,10 @@ LMSetting {
     property var currentData: ({})
     property var defaultData: ({})
     property var duplicateCombos: []
+    // combination -> true, for the chips to look up
+    property var _duplicateSet: ({})
+    // combination -> its shown text, asked of the engine once per page
+    property var _shownTexts: ({})
     property alias filterText: filteredit.text
     property alias extrasettings: extrapanel
     property alias rows: rowrepeater
@@ -170,24 +174,37 @@ LMSetting {
         LMCConstants.settingsManagerSettingChanged = false
     }
 
+    // A combination counts twice when it is held twice (by two commands or one) or an
+    // external command is stored for it. Maps keep this linear in the bindings.
     function calculateDuplicates() {
         const dup = []
+        const marked = {}
         const seen = {}
+        const external = {}
         for (const cmd in currentData) {
             for (const c of currentData[cmd]) {
-                if (LMCShortcuts.getNumberExternalCommandsForShortcut(c) > 0) {
-                    seen[c] = true
-                    if (dup.indexOf(c) === -1)
-                        dup.push(c)
-                } else if (seen[c] === true) {
-                    if (dup.indexOf(c) === -1)
-                        dup.push(c)
-                } else {
-                    seen[c] = true
+                if (marked[c] === true)
+                    continue
+                if (external[c] === undefined)
+                    external[c] = LMCShortcuts.getNumberExternalCommandsForShortcut(c) > 0
+                if (external[c] || seen[c] === true) {
+                    marked[c] = true
+                    dup.push(c)
                 }
+                seen[c] = true
             }
         }
+        _duplicateSet = marked
         duplicateCombos = dup
+    }
+
+    function shownText(combo) {
+        let t = _shownTexts[combo]
+        if (t === undefined) {
+            t = LMCScriptsShortcuts.translateShortcut(combo)
+            _shownTexts[combo] = t
+        }
+        return t
     }
 
     // Whether a row of the catalogue shows under the filter `txt`, with `combos` its
@@ -204,12 +221,33 @@ LMSetting {
             if (t.toLowerCase().indexOf(f) !== -1)
                 return true
         for (const c of combos)
-            if (c.toLowerCase().indexOf(f) !== -1 || LMCScriptsShortcuts.translateShortcut(c).toLowerCase().indexOf(f) !== -1)
+            if (c.toLowerCase().indexOf(f) !== -1 || shownText(c).toLowerCase().indexOf(f) !== -1)
                 return true
         return false
     }
 
     onCurrentDataChanged: checkForChanges()
+
+    // The overlay's answer names the row by its index; one handler for all rows.
+    Connections {
+        target: LMCNotify
+        function onSettingsmanagerSendCommand(what, args) {
+            console.debug("args: what =", what)
+            console.debug("args: args =", args)
+            // the overlay's answer has three arguments, the requests fewer
+            if (what !== "newShortcut" || args.length !== 3 || !Number.isInteger(args[0]) || !Number.isInteger(args[1]))
+                return
+            const loader = rowrepeater.itemAt(args[0])
+            const row = loader !== null ? loader.item : null
+            // headings have no command
+            if (row === null || row.cmd === undefined)
+                return
+            if (args[1] === -1)
+                row.add(String(args[2]))
+            else
+                row.replace(args[1], String(args[2]))
+        }
+    }
 
     Component.onCompleted: LMCConstants.settingsManagerCacheShortcutNames = list_shortcuts
 
@@ -262,14 +300,53 @@ LMSetting {
         }
     }
 
+    // A mouse area whose tool tip is made only while the pointer rests on it: the list
+    // holds hundreds of chips, and a tip each made the page slow to open.
+    component TipArea: MouseArea {
+        id: tiparea
+        property string tooltip
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        Timer {
+            id: tipdelay
+            interval: 250
+            running: tiparea.containsMouse
+        }
+        Loader {
+            active: tiparea.containsMouse && !tipdelay.running && tiparea.tooltip !== ""
+            sourceComponent: LMToolTip {
+                parent: tiparea
+                x: (tiparea.width - width) / 2
+                y: -height - 5
+                text: tiparea.tooltip
+                visible: true
+            }
+        }
+    }
+
+    component DuplicateMark: Item {
+        DuplicatePulse {
+            anchors.fill: parent
+            radius: 5
+        }
+        Image {
+            x: 5
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            sourceSize: Qt.size(width, height)
+            source: "image://svgcolor/green:://:::/light/zoomin.svg"
+        }
+    }
+
     component Chip: Rectangle {
         id: chip
         required property int index
         required property string modelData
         required property Item row
         readonly property string combo: modelData
-        readonly property bool duplicate: set_list.duplicateCombos.indexOf(combo) !== -1
-        readonly property string shown: LMCScriptsShortcuts.translateShortcut(combo)
+        readonly property bool duplicate: set_list._duplicateSet[combo] === true
+        readonly property string shown: set_list.shownText(combo)
 
         function change() {
             set_list.extrasettings.hide()
@@ -287,36 +364,32 @@ LMSetting {
         Accessible.name: shown
         Accessible.onPressAction: change()
 
-        DuplicatePulse {
+        // the parts a chip seldom shows are made when needed
+        Loader {
             anchors.fill: parent
-            radius: 5
-            visible: chip.duplicate
+            active: chip.duplicate
+            sourceComponent: DuplicateMark {}
         }
-        Image {
-            x: 5
-            anchors.verticalCenter: parent.verticalCenter
-            width: 10
-            height: 10
-            sourceSize: Qt.size(width, height)
-            visible: chip.duplicate
-            source: visible ? "image://svgcolor/green:://:::/light/zoomin.svg" : ""
+        Loader {
+            anchors.fill: parent
+            active: changearea.containsMouse
+            sourceComponent: LMHighlightMarker {}
         }
-        LMHighlightMarker {
-            visible: changearea.containsMouse
-        }
-        LMMouseArea {
+        TipArea {
             id: changearea
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
             tooltip: qsTranslate("settingsmanager", "Click to change shortcut")
             onClicked: chip.change()
         }
-        LMText {
+        Text {
             id: chiptxt
             x: chip.duplicate ? 20 : 10
             anchors.verticalCenter: parent.verticalCenter
             text: chip.shown
             textFormat: Text.PlainText
+            color: palette.text
+            font.pointSize: LMCLook.fontSize
+            font.weight: LMCLook.fontWeightNormal
         }
         Item {
             id: deleteicon
@@ -345,10 +418,9 @@ LMSetting {
                 sourceSize: Qt.size(width, height)
                 source: "image://svg/:/" + LMCLook.iconShade + "/close.svg"
             }
-            LMMouseArea {
+            TipArea {
                 id: deletearea
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
                 tooltip: qsTranslate("settingsmanager", "Delete?")
                 onClicked: chip.row.remove(chip.combo)
             }
@@ -425,21 +497,6 @@ LMSetting {
             set_list.currentData[cmd] = stored.slice()
         }
 
-        Connections {
-            target: LMCNotify
-            function onSettingsmanagerSendCommand(what, args) {
-                console.debug("args: what =", what)
-                console.debug("args: args =", args)
-                // the overlay's answer has three arguments, the requests fewer
-                if (what !== "newShortcut" || args.length !== 3 || args[0] !== cmdrow.rowIndex || !Number.isInteger(args[1]))
-                    return
-                if (args[1] === -1)
-                    cmdrow.add(String(args[2]))
-                else
-                    cmdrow.replace(args[1], String(args[2]))
-            }
-        }
-
         Rectangle {
             id: box
             y: 5
@@ -506,7 +563,15 @@ LMSetting {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     model: cmdrow.combos
-                    ScrollBar.horizontal: LMHorizontalScrollBar {}
+                    // only the few rows whose chips overflow get a scroll bar
+                    ScrollBar.horizontal: stripbar.item
+                    Loader {
+                        id: stripbar
+                        active: strip.contentWidth > strip.width
+                        sourceComponent: LMHorizontalScrollBar {
+                            parent: strip
+                        }
+                    }
                     delegate: Chip {
                         row: cmdrow
                     }

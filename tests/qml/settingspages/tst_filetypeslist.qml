@@ -102,6 +102,25 @@ Item {
             compare(shownIds(p), data.ids)
         }
 
+        // the list's model is edited, not replaced, as the filters change: it must hold
+        // the rows that pass, in order, after each step of a sequence
+        function test_listFollowsFilters() {
+            const steps = [
+                ["t", ""], ["tw", ""], ["twin", ""], ["tw", ""], ["", "qt"], ["p", "i"],
+                ["", ""], ["qqqq", ""], ["", "video"], ["e", ""], ["", ""]
+            ]
+            const p = make()
+            const list = findChild(p, "formatlist")
+            for (const [d, pl] of steps) {
+                filter(p, d, pl)
+                const inModel = []
+                for (let i = 0; i < list.model.count; ++i)
+                    inModel.push(list.model.get(i).rowIndex)
+                compare(inModel, p.shown, d + "/" + pl)
+                compare(list.count, p.shown.length, d + "/" + pl)
+            }
+        }
+
         // the count is of rows with a cell on, after load, apply and revert alike
         function test_count() {
             const p = make()
