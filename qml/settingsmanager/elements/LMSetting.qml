@@ -18,6 +18,9 @@ Column {
     property bool settingsLoaded: false
     // fixed when the page completes: a page keeps the variant it was made in
     property bool modernInterface: LMCSettings.generalInterfaceVariant === "modern"
+    // Made over several frames, a page may hear a command before it has loaded its
+    // values: an apply then would write what its controls start with.
+    property bool _complete: false
 
     width: parent ? parent.width : 0
     spacing: 10
@@ -29,11 +32,13 @@ Column {
 
     Component.onCompleted: {
         modernInterface = modernInterface
+        _complete = true
         setting_top.load()
     }
 
     Connections {
         target: LMCNotify
+        enabled: setting_top._complete
         function onSettingsmanagerSendCommand(what, args) {
             if (what === "applychanges")
                 setting_top.applyChanges()
