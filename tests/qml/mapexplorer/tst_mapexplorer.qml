@@ -250,6 +250,32 @@ Item {
             compare(list.visibleImagesWithLocation.length, 0)
             tryVerify(() => list.visibleImagesWithLocation.length === 2, 2000)
             compare(list.visibleImagesWithLocation[1][0], "/x/c.jpg")
+            const paths = () => {
+                list.gridview.forceLayout()
+                const out = []
+                for (let i = 0; i < list.gridview.count; ++i)
+                    out.push(list.gridview.itemAtIndex(i).fpath)
+                return out
+            }
+            compare(paths(), ["/x/a.jpg", "/x/c.jpg"])
+            const tileA = list.gridview.itemAtIndex(0)
+
+            // the map moves: the tiles that stay keep their items, in path order
+            list.mapVisibleLatitudeRight = 39
+            tryVerify(() => list.visibleImagesWithLocation.length === 3, 2000)
+            compare(paths(), ["/x/a.jpg", "/x/b.jpg", "/x/c.jpg"])
+            verify(list.gridview.itemAtIndex(0) === tileA)
+            list.mapVisibleLatitudeLeft = 49.3
+            tryVerify(() => list.visibleImagesWithLocation.length === 2, 2000)
+            compare(paths(), ["/x/b.jpg", "/x/c.jpg"])
+            list.mapVisibleLatitudeLeft = 50
+            tryVerify(() => list.visibleImagesWithLocation.length === 3, 2000)
+            compare(paths(), ["/x/a.jpg", "/x/b.jpg", "/x/c.jpg"])
+
+            // another folder's list starts afresh
+            list.allImagesWithLocation = [["/y/d.jpg", 49.5, 8.5]]
+            list.loadImages()
+            compare(paths(), ["/y/d.jpg"])
             // the grid: 3 columns of a third at the default level
             compare(list.gridview.cellHeight, 110)
             fuzzyCompare(list.gridview.cellWidth, list.gridview.width / Math.floor(list.gridview.width / 110), 1e-9)
