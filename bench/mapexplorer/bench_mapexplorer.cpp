@@ -6,6 +6,9 @@
 // (goal: p99 under 33 ms, no stall over 50 ms). Run under xvfb-run (xcb).
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../../tests/helpers/lmc_testtileserver.h"
+#include "images/lmc_imagehandler.h"
+#include "images/provider/lmc_asyncimageproviderthumb.h"
+#include "images/provider/lmc_providericon.h"
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
 #include "singletons/engines/lmc_location.h"
@@ -25,10 +28,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <exiv2/exiv2.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -130,8 +135,12 @@ int main(int argc, char **argv) {
     QMetaObject::invokeMethod(server, [server]() { server->listen(); }, Qt::BlockingQueuedConnection);
     const QString address = server->address();
 
+    // the providers the program gives the explorer: markers and list load thumbnails
+    LMCImageHandler::get();
     QQmlEngine engine;
     engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
+    engine.addImageProvider(QStringLiteral("icon"), new LMCProviderIcon);
+    engine.addImageProvider(QStringLiteral("thumb"), new LMCAsyncImageProviderThumb);
     QQmlComponent component(&engine);
     component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/mapexplorer.qml")));
     std::unique_ptr<QObject> root(component.create());
@@ -140,6 +149,9 @@ int main(int argc, char **argv) {
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(root.get());
+    // as the program's application engine does for its first window: asynchronous
+    // loaders are made over frames, not at once
+    engine.setIncubationController(window->incubationController());
     QObject *settings = engine.singletonInstance<QObject *>(qmlTypeId("Lumento", 1, 0, "LMCSettings"));
     settings->setProperty("mapviewTileServer", address);
     settings->setProperty("generalDisableAllAnimations", true);
@@ -184,6 +196,25 @@ int main(int argc, char **argv) {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&]() { frames.swapped(); }, Qt::DirectConnection);
     LMCBenchStallWatch stalls;
     QObject *mapView = explorer->property("map").value<QObject *>()->property("map").value<QObject *>();
+    // each stall over 50 ms with the zoom it ended at: where they come from
+    struct Stall { double ms, zoom; bool panning; };
+    std::vector<Stall> long_;
+    bool panning = false;
+    QElapsedTimer gapClock;
+    qint64 lastTick = -1;
+    QTimer gapTimer;
+    gapTimer.setTimerType(Qt::PreciseTimer);
+    gapTimer.setInterval(1);
+    QObject::connect(&gapTimer, &QTimer::timeout, [&]() {
+        const qint64 now = gapClock.nsecsElapsed();
+        const double gap = lastTick < 0 ? 0 : double(now - lastTick) / 1e6;
+        if(gap > 50)
+            long_.push_back({gap, mapView->property("zoomLevel").toDouble(), panning});
+        lastTick = now;
+    });
+    gapClock.start();
+    gapTimer.start();
+
     frames.start();
     stalls.take();
     // through every detail level, from the coarsest to the finest
@@ -191,6 +222,8 @@ int main(int argc, char **argv) {
         explorer->setProperty("mapZoomLevel", z);
         lmcBenchSpin(60);
     }
+    const double zoomStall = stalls.take();
+    panning = true;
     QElapsedTimer pan;
     pan.start();
     double phase = 0;
@@ -200,9 +233,16 @@ int main(int argc, char **argv) {
         QMetaObject::invokeMethod(mapView, "pan", Q_ARG(qreal, 6 * std::cos(phase)), Q_ARG(qreal, 6 * std::sin(phase)));
         lmcBenchSpin(16);
     }
-    const double stall = stalls.take();
+    const double stall = std::max(zoomStall, stalls.take());
+    gapTimer.stop();
     std::vector<double> v = frames.intervals;
     frames.print(QStringLiteral("zoom through 13 levels, then pan and zoom for 10 s"));
+    std::printf("stalls over 50 ms: %zu while zooming through, %zu while panning\n",
+                size_t(std::count_if(long_.begin(), long_.end(), [](const Stall &s) { return !s.panning; })),
+                size_t(std::count_if(long_.begin(), long_.end(), [](const Stall &s) { return s.panning; })));
+    std::sort(long_.begin(), long_.end(), [](const Stall &a, const Stall &b) { return a.ms > b.ms; });
+    for(size_t i = 0; i < std::min<size_t>(5, long_.size()); ++i)
+        std::printf("  %.1f ms at zoom %.2f%s\n", long_[i].ms, long_[i].zoom, long_[i].panning ? " (panning)" : "");
     std::printf("longest GUI stall %.1f ms; goal: p99 < 33 ms (%s), no stall > 50 ms (%s)\n", stall,
                 lmcBenchPercentile(v, 0.99) < 33 ? "met" : "missed", stall <= 50 ? "met" : "missed");
 

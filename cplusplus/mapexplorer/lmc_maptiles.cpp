@@ -3,12 +3,14 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -17,6 +19,26 @@ namespace {
 // set on a request: the tile it fetches, and whether it may only come from the disk cache
 constexpr auto TileAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 constexpr auto CacheOnlyAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
+
+struct DecodedTile {
+    QImage image;
+    QSize size; // as the header gives it; invalid when it is not an image
+};
+
+// off the GUI thread: a zoom step brings a screenful of tiles at once
+DecodedTile decodeTile(const QByteArray &data, int maxPixels) {
+    QBuffer buf;
+    buf.setData(data);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader reader(&buf);
+    DecodedTile out;
+    out.size = reader.size();
+    if(out.size.isValid() && out.size.width() <= maxPixels && out.size.height() <= maxPixels)
+        out.image = reader.read();
+    if(!out.image.isNull())
+        out.image = out.image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    return out;
+}
 
 }
 
@@ -65,6 +87,8 @@ void LMCMapTiles::setServer(const QString &address) {
     m_queue.clear();
     m_failures.clear();
     m_images.clear();
+    m_decoding.clear();
+    ++m_generation;
 
     if(!m_usable) {
         if(!m_warned.contains(address)) {
@@ -107,7 +131,7 @@ void LMCMapTiles::want(const QVector<LMCTileKey> &tiles) {
         if(wanted.contains(id))
             continue;
         wanted.insert(id);
-        if(!m_images.contains(id) && !m_running.contains(id))
+        if(!m_images.contains(id) && !m_running.contains(id) && !m_decoding.contains(id))
             queue.append(id);
     }
 
@@ -130,7 +154,7 @@ void LMCMapTiles::startNext() {
     QDeadlineTimer soonest = QDeadlineTimer::Forever;
     for(qsizetype i = 0; i < m_queue.size() && m_running.size() < maxRunning;) {
         const quint64 id = m_queue.at(i);
-        if(m_images.contains(id) || m_running.contains(id)) {
+        if(m_images.contains(id) || m_running.contains(id) || m_decoding.contains(id)) {
             m_queue.remove(i);
             continue;
         }
@@ -209,24 +233,32 @@ void LMCMapTiles::finished(QNetworkReply *reply) {
         startNext();
         return;
     }
-    QBuffer buf;
-    buf.setData(data);
-    buf.open(QIODevice::ReadOnly);
-    QImageReader reader(&buf);
-    const QSize size = reader.size();
-    QImage img;
-    if(size.isValid() && size.width() <= maxTilePixels && size.height() <= maxTilePixels)
-        img = reader.read();
+    const bool fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
+    const quint64 generation = m_generation;
+    m_decoding.insert(id);
+    auto *watcher = new QFutureWatcher<DecodedTile>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, id, generation, fromCache]() {
+        watcher->deleteLater();
+        const DecodedTile t = watcher->result();
+        decoded(id, generation, fromCache, t.image, t.size);
+    });
+    watcher->setFuture(QtConcurrent::run(decodeTile, data, int(maxTilePixels)));
+    startNext();
+}
+
+void LMCMapTiles::decoded(quint64 id, quint64 generation, bool fromCache, const QImage &img, const QSize &size) {
+    // decoded for another server
+    if(generation != m_generation)
+        return;
+    m_decoding.remove(id);
     if(img.isNull()) {
         failed(id, size.isValid() ? QStringLiteral("tile of %1x%2 px").arg(size.width()).arg(size.height())
                                   : QStringLiteral("not an image"));
         startNext();
         return;
     }
-
-    img = img.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     m_images.insert(id, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes() / 1024));
-    if(!reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool()) {
+    if(!fromCache) {
         m_failures.remove(id);
         setErrorText(QString());
     }

@@ -27,7 +27,8 @@ struct LMCTileKey {
 
 // Fetches the tiles of one tile server, two at a time, through a disk cache below the
 // cache folder, and keeps the decoded ones in memory. The wanted list decides: what
-// left it is cancelled, nothing outside it is fetched. GUI thread only.
+// left it is cancelled, nothing outside it is fetched. GUI thread only; the tiles are
+// decoded on worker threads.
 class LMCMapTiles : public QObject {
 
     Q_OBJECT
@@ -74,6 +75,7 @@ private:
     void startNext();
     void start(quint64 id, bool cacheOnly);
     void finished(QNetworkReply *reply);
+    void decoded(quint64 id, quint64 generation, bool fromCache, const QImage &img, const QSize &size);
     void failed(quint64 id, const QString &why);
     void setErrorText(const QString &text);
     QString hostName() const;
@@ -87,6 +89,10 @@ private:
     QVector<quint64> m_queue;
     QSet<quint64> m_wanted;
     QHash<quint64, QNetworkReply *> m_running;
+    // replies read, their tiles being decoded on a worker thread
+    QSet<quint64> m_decoding;
+    // counts the servers set: a tile decoded for an earlier one is dropped
+    quint64 m_generation = 0;
     QHash<quint64, Failure> m_failures;
     QTimer m_retry;
     QSet<QString> m_warned;

@@ -62,14 +62,19 @@ function wrapLon(lon) {
     return l - 180
 }
 
-function filterEntries(entries, north, south, west, east) {
+// the indices of the entries that pass, in their order
+function filterIndices(entries, north, south, west, east) {
     const out = []
     for (let i = 0; i < entries.length; ++i) {
         const e = entries[i]
         if (inBounds(e[1], e[2], north, south, west, east))
-            out.push(e)
+            out.push(i)
     }
     return out
+}
+
+function filterEntries(entries, north, south, west, east) {
+    return filterIndices(entries, north, south, west, east).map(i => entries[i])
 }
 
 function baseSize(level) {

@@ -35,10 +35,53 @@ Rectangle {
     Component.onCompleted: loadImages()
 
     function loadImages() {
-        visibleImagesWithLocation = LMMapMath.filterEntries(allImagesWithLocation, mapVisibleLatitudeLeft, mapVisibleLatitudeRight,
-                                                            mapVisibleLongitudeLeft, mapVisibleLongitudeRight)
+        const all = allImagesWithLocation
+        const idx = LMMapMath.filterIndices(all, mapVisibleLatitudeLeft, mapVisibleLatitudeRight,
+                                            mapVisibleLongitudeLeft, mapVisibleLongitudeRight)
+        visibleImagesWithLocation = idx.map(i => all[i])
+        syncGrid(all, idx)
         gridview.currentIndex = -1
     }
+
+    // the indices in allImagesWithLocation of the grid's rows
+    property var gridIndices: []
+    onAllImagesWithLocationChanged: {
+        shownImages.clear()
+        gridIndices = []
+    }
+
+    // Only the rows that came or went change: the tiles that stay keep their items and
+    // thumbnails while the map moves. Both lists run in the folder's order.
+    function syncGrid(all, idx) {
+        const old = gridIndices
+        const rowOf = (i) => ({ "path": "" + all[i][0], "latitude": all[i][1], "longitude": all[i][2] })
+        const out = []
+        let r = 0, a = 0, o = 0
+        while (o < old.length || a < idx.length) {
+            const cur = o < old.length ? old[o] : Infinity
+            const nxt = a < idx.length ? idx[a] : Infinity
+            if (cur === nxt) {
+                out.push(cur)
+                ++r; ++o; ++a
+            } else if (cur < nxt) {
+                let n = 0
+                while (o < old.length && old[o] < nxt) { ++o; ++n }
+                shownImages.remove(r, n)
+            } else {
+                const rows = []
+                while (a < idx.length && idx[a] < cur) { rows.push(rowOf(idx[a])); out.push(idx[a]); ++a }
+                if (r === shownImages.count)
+                    shownImages.append(rows)
+                else
+                    for (let k = 0; k < rows.length; ++k)
+                        shownImages.insert(r + k, rows[k])
+                r += rows.length
+            }
+        }
+        gridIndices = out
+    }
+
+    ListModel { id: shownImages }
 
     function loadInMainView(path) {
         LMCFileFolderModel.fileInFolderMainView = path
@@ -94,18 +137,18 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: LMVerticalScrollBar {}
 
-        model: visibleimages_top.visibleImagesWithLocation.length
+        model: shownImages
 
         delegate: Item {
             id: maindeleg
 
-            required property int modelData
-            readonly property var dat: visibleimages_top.visibleImagesWithLocation[modelData]
-            readonly property string fpath: dat !== undefined ? dat[0] : ""
-            readonly property real latitude: dat !== undefined ? dat[1] : 0
-            readonly property real longitude: dat !== undefined ? dat[2] : 0
+            required property int index
+            required property string path
+            required property real latitude
+            required property real longitude
+            readonly property string fpath: path
             readonly property string fname: LMCScriptsFilesPaths.getFilename(fpath)
-            readonly property bool isCurrent: gridview.currentIndex === modelData
+            readonly property bool isCurrent: gridview.currentIndex === index
 
             width: gridview.cellWidth
             height: gridview.cellHeight
@@ -178,13 +221,13 @@ Rectangle {
 
                 onEntered: {
                     resetCurrentIndex.stop()
-                    gridview.currentIndex = maindeleg.modelData
+                    gridview.currentIndex = maindeleg.index
                     visibleimages_top.showHighlightMarkerAt(maindeleg.latitude, maindeleg.longitude)
                     if (!tooltipSetup)
                         text = composeTooltip()
                 }
                 onExited: {
-                    resetCurrentIndex.oldIndex = maindeleg.modelData
+                    resetCurrentIndex.oldIndex = maindeleg.index
                     resetCurrentIndex.restart()
                 }
                 onClicked: (mouse) => {

@@ -401,13 +401,33 @@ Item {
         smoothCenterLon.start()
     }
 
-    // the clusters of mdl, with their levels as a set and their position as numbers
-    property var allRows: []
-    onDetaillevelChanged: refilter.start()
+    // the clusters of mdl by detail level, with their position as numbers
+    property var rowsByLevel: ({})
+    // the keys of shownMdl's rows, in its order
+    property var shownKeys: []
+    // a new level swaps the markers at once: the old ones are hidden by now
+    onDetaillevelChanged: syncShownMarkers()
+
+    // at most this many markers are made or handed on in one pass, the rest in the next ones
+    readonly property int markersPerPass: 40
+
+    // a level's rows by latitude, sorted once after they came
+    function levelRows(lvl) {
+        const rows = rowsByLevel[lvl]
+        if (rows === undefined)
+            return []
+        if (rows.sorted !== true) {
+            rows.sort((a, b) => a.lat - b.lat)
+            rows.sorted = true
+        }
+        return rows
+    }
 
     // The rows of the current level within the view and half of it around: markers
-    // that stay keep their items, the others go or come.
+    // that stay keep their items, those that go hand their items to those that come,
+    // the ones in the view first.
     function syncShownMarkers() {
+        refilter.stop()
         const r = map.visibleRegion()
         const north = r.topLeft.latitude, south = r.bottomRight.latitude
         const west = r.topLeft.longitude, east = r.bottomRight.longitude
@@ -415,26 +435,63 @@ Item {
         const wide = west <= east ? east - west : 360 - (west - east)
         const dLon = wide / 2
         const allLon = wide + 2 * dLon >= 360
-        const lvl = "" + detaillevel
-        const want = {}
-        for (let i = 0; i < allRows.length; ++i) {
-            const e = allRows[i]
-            if (e.levels[lvl] !== true || e.lat > north + dLat || e.lat < south - dLat)
-                continue
-            if (!allLon && !LMMapMath.inBounds(e.lat, e.lon, 90, -90, LMMapMath.wrapLon(west - dLon), LMMapMath.wrapLon(east + dLon)))
-                continue
-            want[e.row.key] = e.row
-        }
-        for (let j = shownMdl.count - 1; j >= 0; --j) {
-            const k = shownMdl.get(j).key
-            if (want[k] === undefined)
-                shownMdl.remove(j)
+        const wWest = LMMapMath.wrapLon(west - dLon), wEast = LMMapMath.wrapLon(east + dLon)
+        const rows = levelRows("" + detaillevel)
+        // the first row at or above the southern edge of the band
+        let lo = 0, hi = rows.length
+        while (lo < hi) {
+            const mid = (lo + hi) >> 1
+            if (rows[mid].lat < south - dLat)
+                lo = mid + 1
             else
-                delete want[k]
+                hi = mid
         }
-        const add = Object.values(want)
-        if (add.length > 0)
-            shownMdl.append(add)
+        const want = new Map()
+        for (let i = lo; i < rows.length && rows[i].lat <= north + dLat; ++i) {
+            const e = rows[i]
+            if (!allLon && !LMMapMath.inBounds(e.lat, e.lon, 90, -90, wWest, wEast))
+                continue
+            want.set(e.row.key, e)
+        }
+        const keys = shownKeys
+        const free = []
+        for (let j = 0; j < keys.length; ++j) {
+            if (want.has(keys[j]))
+                want.delete(keys[j])
+            else
+                free.push(j)
+        }
+        const inView = [], nearby = []
+        for (const e of want.values())
+            (LMMapMath.inBounds(e.lat, e.lon, north, south, west, east) ? inView : nearby).push(e.row)
+        const add = inView.concat(nearby)
+        const pass = Math.min(add.length, markersPerPass)
+        let n = 0
+        for (; n < pass && n < free.length; ++n) {
+            shownMdl.set(free[n], add[n])
+            keys[free[n]] = add[n].key
+        }
+        if (n < pass) {
+            const more = add.slice(n, pass)
+            shownMdl.append(more)
+            for (let k = 0; k < more.length; ++k)
+                keys.push(more[k].key)
+        } else if (n === add.length) {
+            for (let f = free.length - 1; f >= n; --f) {
+                shownMdl.remove(free[f])
+                keys.splice(free[f], 1)
+            }
+        }
+        if (pass < add.length)
+            topUp.start()
+    }
+
+    // the next pass of markers, after a frame
+    Timer {
+        id: topUp
+        interval: 16
+        repeat: false
+        onTriggered: map_top.syncShownMarkers()
     }
 
     function raiseMarker(marker) {
@@ -498,16 +555,22 @@ Item {
         }
         function onClearModel() {
             mdl.clear()
-            map_top.allRows = []
+            map_top.rowsByLevel = {}
+            map_top.shownKeys = []
             shownMdl.clear()
         }
         function onAddItem(lat, lon, fn, lvl, lbl, full_lat, full_lon) {
             const row = { "key": lat + "::" + lon, "latitude": lat, "longitude": lon, "filename": fn, "levels": lvl, "labels": lbl,
                           "display_latitude": full_lat, "display_longitude": full_lon }
             mdl.append(row)
-            const levelSet = {}
-            lvl.split("_").forEach(l => levelSet[l] = true)
-            map_top.allRows.push({ "row": row, "lat": Number(lat), "lon": Number(lon), "levels": levelSet })
+            const entry = { "row": row, "lat": Number(lat), "lon": Number(lon) }
+            const byLevel = map_top.rowsByLevel
+            for (const l of lvl.split("_")) {
+                if (byLevel[l] === undefined)
+                    byLevel[l] = []
+                byLevel[l].push(entry)
+                byLevel[l].sorted = false
+            }
             refilter.start()
         }
     }

@@ -21,10 +21,9 @@ LMCMapMarker {
     property Item mapTop: null
 
     readonly property int level: mapTop !== null ? mapTop.detaillevel : 0
-    readonly property var keys: labels === undefined || labels === null ? [] : Object.keys(labels)
     readonly property var lvls: levels.split("_")
     readonly property int countHere: LMMapMath.countAt(labels, level)
-    readonly property bool showTruePos: keys.indexOf("" + level) !== -1 && countHere === 1
+    readonly property bool showTruePos: countHere === 1
 
     coordinate: showTruePos ? QtPositioning.coordinate(Number(display_latitude), Number(display_longitude))
                             : QtPositioning.coordinate(Number(latitude), Number(longitude))
@@ -38,9 +37,11 @@ LMCMapMarker {
     visible: shown
     opacity: shown ? (mapTop !== null ? mapTop.markerOpacity : 1) : 0
 
+    // made over the next frames: a zoom step brings hundreds of markers into view at once
     Loader {
         id: content
         active: deleg.shown
+        asynchronous: true
         sourceComponent: Rectangle {
             id: container
             width: 68
@@ -61,25 +62,22 @@ LMCMapMarker {
                 source: "image://thumb/" + LMCScriptsFilesPaths.toPercentEncoding(deleg.filename)
             }
 
-            Repeater {
-                model: deleg.keys
-                Rectangle {
-                    id: lbldeleg
-                    required property string modelData
-                    visible: deleg.labels[modelData] > 1 && modelData === "" + deleg.level
-                    width: numlabel.width + 20
-                    height: numlabel.height + 4
-                    radius: height / 4
-                    x: 68 - 0.8 * width
-                    y: -0.2 * height
-                    color: "#0088ff"
-                    LMText {
-                        id: numlabel
-                        anchors.centerIn: parent
-                        font.weight: LMCLook.fontWeightBold
-                        text: deleg.labels[lbldeleg.modelData]
-                        color: "white"
-                    }
+            // the count at the current level, for a cluster of more than one
+            Rectangle {
+                objectName: "countbubble"
+                visible: deleg.countHere > 1
+                width: numlabel.width + 20
+                height: numlabel.height + 4
+                radius: height / 4
+                x: 68 - 0.8 * width
+                y: -0.2 * height
+                color: "#0088ff"
+                LMText {
+                    id: numlabel
+                    anchors.centerIn: parent
+                    font.weight: LMCLook.fontWeightBold
+                    text: deleg.countHere
+                    color: "white"
                 }
             }
 
@@ -88,18 +86,15 @@ LMCMapMarker {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                property bool tooltipSetup: false
                 text: ""
+                // composed at each entry: a kept marker may have taken another cluster or level
                 onEntered: {
-                    if (!tooltipSetup) {
-                        tooltipSetup = true
-                        let t = image.source !== "" ? "<img src='" + image.source + "'>" : ""
-                        t += "<br><br> <b>" + LMCScriptsFilesPaths.createTooltipFilename(
-                                 LMCScriptsFilesPaths.getFilename(deleg.filename)) + "</b>"
-                        if (deleg.countHere > 1)
-                            t += " + " + (deleg.countHere - 1)
-                        text = t
-                    }
+                    let t = image.source !== "" ? "<img src='" + image.source + "'>" : ""
+                    t += "<br><br> <b>" + LMCScriptsFilesPaths.createTooltipFilename(
+                             LMCScriptsFilesPaths.getFilename(deleg.filename)) + "</b>"
+                    if (deleg.countHere > 1)
+                        t += " + " + (deleg.countHere - 1)
+                    text = t
                     if (deleg.mapTop !== null)
                         deleg.mapTop.raiseMarker(deleg)
                 }

@@ -93,7 +93,8 @@ Item {
             map.hideHightlightMarker()
             tryCompare(n, "opacity", 1)
 
-            // a click zooms one level toward the cluster
+            // a click zooms one level toward the cluster, once the marker's content is made
+            tryVerify(() => find(n, "countbubble") !== null)
             const p = map.map.fromCoordinate(QtPositioning.coordinate(48.01, 8.01), false)
             mouseClick(map, p.x, p.y)
             tryCompare(map, "mapZoomLevel", 14.5)
@@ -102,6 +103,63 @@ Item {
             map.clearModel()
             compare(map.markerModel.count, 0)
             compare(marker(map), null)
+        }
+
+        function markers(map) {
+            const out = []
+            for (let i = 0; i < map.map.children.length; ++i)
+                if (map.map.children[i].filename !== undefined)
+                    out.push(map.map.children[i])
+            return out
+        }
+        function find(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const f = find(item.children[i], name)
+                if (f !== null)
+                    return f
+            }
+            return null
+        }
+        function bubbleText(m) {
+            const b = find(m, "countbubble")
+            return b !== null && b.visible ? b.children[0].text : ""
+        }
+
+        // a marker whose cluster leaves the view takes the one that comes, count and all
+        function test_markerKept() {
+            const map = createTemporaryObject(mapComp, root)
+            map.addItem("48.01000000", "8.01000000", "/pics/a.jpg", "2", { "2": 3 }, "48.0123", "8.0098")
+            map.addItem("10.01000000", "100.01000000", "/pics/b.jpg", "2", { "2": 2 }, "10.0123", "100.0098")
+            map.mapZoomLevel = 13.5
+            map.setMapCenter(48.01, 8.01)
+            tryVerify(() => markers(map).length === 1 && markers(map)[0].filename === "/pics/a.jpg")
+            const m = markers(map)[0]
+            tryCompare(m, "visible", true)
+            tryVerify(() => bubbleText(m) === "3")
+
+            map.setMapCenter(10.01, 100.01)
+            tryVerify(() => m.filename === "/pics/b.jpg")
+            compare(markers(map).length, 1)
+            verify(markers(map)[0] === m)
+            fuzzyCompare(m.coordinate.latitude, 10.01, 1e-9)
+            tryVerify(() => bubbleText(m) === "2")
+        }
+
+        // markers come over several passes, but all of them come
+        function test_manyMarkers() {
+            const map = createTemporaryObject(mapComp, root)
+            map.mapZoomLevel = 13.5
+            map.setMapCenter(48.01, 8.01)
+            for (let i = 0; i < 100; ++i) {
+                const lat = (48 + 0.001 * (i % 10)).toFixed(8), lon = (8 + 0.001 * Math.floor(i / 10)).toFixed(8)
+                map.addItem(lat, lon, "/pics/" + i + ".jpg", "2", { "2": 2 }, lat, lon)
+            }
+            tryVerify(() => markers(map).length === 100, 5000)
+            tryVerify(() => markers(map).every(m => m.visible))
+            const names = markers(map).map(m => m.filename)
+            compare(new Set(names).size, 100)
         }
 
         function test_gestures() {
@@ -192,6 +250,32 @@ Item {
             compare(list.visibleImagesWithLocation.length, 0)
             tryVerify(() => list.visibleImagesWithLocation.length === 2, 2000)
             compare(list.visibleImagesWithLocation[1][0], "/x/c.jpg")
+            const paths = () => {
+                list.gridview.forceLayout()
+                const out = []
+                for (let i = 0; i < list.gridview.count; ++i)
+                    out.push(list.gridview.itemAtIndex(i).fpath)
+                return out
+            }
+            compare(paths(), ["/x/a.jpg", "/x/c.jpg"])
+            const tileA = list.gridview.itemAtIndex(0)
+
+            // the map moves: the tiles that stay keep their items, in path order
+            list.mapVisibleLatitudeRight = 39
+            tryVerify(() => list.visibleImagesWithLocation.length === 3, 2000)
+            compare(paths(), ["/x/a.jpg", "/x/b.jpg", "/x/c.jpg"])
+            verify(list.gridview.itemAtIndex(0) === tileA)
+            list.mapVisibleLatitudeLeft = 49.3
+            tryVerify(() => list.visibleImagesWithLocation.length === 2, 2000)
+            compare(paths(), ["/x/b.jpg", "/x/c.jpg"])
+            list.mapVisibleLatitudeLeft = 50
+            tryVerify(() => list.visibleImagesWithLocation.length === 3, 2000)
+            compare(paths(), ["/x/a.jpg", "/x/b.jpg", "/x/c.jpg"])
+
+            // another folder's list starts afresh
+            list.allImagesWithLocation = [["/y/d.jpg", 49.5, 8.5]]
+            list.loadImages()
+            compare(paths(), ["/y/d.jpg"])
             // the grid: 3 columns of a third at the default level
             compare(list.gridview.cellHeight, 110)
             fuzzyCompare(list.gridview.cellWidth, list.gridview.width / Math.floor(list.gridview.width / 110), 1e-9)
