@@ -215,6 +215,8 @@ Flickable {
         delete lv[col]
         listviews = lv
         listviewsReady = Object.keys(lv).length > 0
+        // its tiles went with it
+        _countTiles()
     }
 
     function _columnModel(c) {
