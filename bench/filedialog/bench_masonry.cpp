@@ -16,6 +16,7 @@
 #include "lmc_configfiles.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -159,22 +160,31 @@ int main(int argc, char **argv) {
                     first.elapsed(), stalls.take(), entriesOf(layout).size());
         lmcBenchSpin(500);
 
-        // wheel towards the end, 60 events a second, for at most 20 s
+        // Wheel towards the end, 60 events a second, for at most 120 s: the flicks the
+        // wheel gives go at most 1500 px/s, so 60,000 px take about 45 s. Each event
+        // carries its time, as a real one does: a view that has never been pressed
+        // has no clock of its own and takes an event without time as no time passed,
+        // which moves nothing.
         size_t most = 0;
         stalls.take();
         frames.start();
         const QPointF at(640, 400);
         int events = 0;
-        while(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 0.5 && events < 1200) {
+        QElapsedTimer wheelClock;
+        wheelClock.start();
+        const quint64 wheelStart = quint64(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
+        while(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 0.5 && wheelClock.elapsed() < 120000) {
             QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            ev.setTimestamp(wheelStart + quint64(wheelClock.elapsed()));
             QCoreApplication::sendEvent(window, &ev);
             ++events;
             lmcBenchSpin(16);
             most = std::max(most, entriesOf(layout).size());
         }
-        frames.print(layoutName + QStringLiteral(" wheel (%1 events, reached %2 of %3 px)").arg(events)
+        frames.print(layoutName + QStringLiteral(" wheel (%1 events in %4 s, reached %2 of %3 px)").arg(events)
                                       .arg(layout->property("contentY").toDouble(), 0, 'f', 0)
-                                      .arg(layout->property("contentHeight").toDouble() - layout->height(), 0, 'f', 0));
+                                      .arg(layout->property("contentHeight").toDouble() - layout->height(), 0, 'f', 0)
+                                      .arg(double(wheelClock.elapsed()) / 1000.0, 0, 'f', 1));
         std::printf("%s wheel: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
 
         // the window narrowed and widened again, a step a frame

@@ -22,10 +22,12 @@ public:
 };
 
 // The size pass for QML, on a thread of its own: request() answers at once with a
-// ticket; sizesReady() follows on the GUI thread with that ticket. A newer request
-// ends an older one of the same object that is still running, which then answers
-// nothing. Each user makes one of its own (the file dialog's masonry does), so
-// one user's request never ends another's.
+// ticket; sizesReady() follows on the GUI thread with that ticket. requestInParts()
+// answers in parts from the first path on, a small one first and larger ones after,
+// through sizesPart(): its user works with the first sizes while the rest are read.
+// A newer request ends an older one of the same object that is still running, which
+// then answers nothing more. Each user makes one of its own (the file dialog's
+// masonry does), so one user's request never ends another's.
 class LMCImageSizePassQML : public QObject {
 
     Q_OBJECT
@@ -36,12 +38,17 @@ public:
     ~LMCImageSizePassQML() override;
 
     Q_INVOKABLE int request(const QStringList &paths);
+    Q_INVOKABLE int requestInParts(const QStringList &paths, int firstPart);
 
 Q_SIGNALS:
     // widths and heights of the upright sizes, one entry per path
     void sizesReady(int ticket, const QList<int> &widths, const QList<int> &heights);
+    // the sizes of the paths from `from` on; `last` with the part that ends the list
+    void sizesPart(int ticket, int from, const QList<int> &widths, const QList<int> &heights, bool last);
 
 private:
+    int start(const QStringList &paths, int firstPart, bool inParts);
+
     QThreadPool m_pool;
     std::shared_ptr<std::atomic<int>> m_latest;
 };

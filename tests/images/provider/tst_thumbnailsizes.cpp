@@ -89,6 +89,58 @@ private Q_SLOTS:
         QCOMPARE(spy.at(0).at(1).value<QList<int>>(), (QList<int>{30, 10}));
         QCOMPARE(spy.at(0).at(2).value<QList<int>>(), (QList<int>{10, 30}));
     }
+    // In parts: each from where the one before ended, twice its size, in order, the
+    // last one marked; together the sizes of the whole list.
+    void partsFollowEachOther() {
+        const QString a = make(QStringLiteral("pa.png"), 30, 10, "PNG");
+        const QString b = make(QStringLiteral("pb.png"), 10, 30, "PNG");
+        LMCImageSizePassQML pass;
+        QSignalSpy spy(&pass, &LMCImageSizePassQML::sizesPart);
+        QSignalSpy whole(&pass, &LMCImageSizePassQML::sizesReady);
+        const QStringList paths{a, b, a, b, a, b, a, b, a};
+        const int ticket = pass.requestInParts(paths, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty() && spy.last().at(4).toBool(), 10000);
+        QList<int> from, widths;
+        for(const QList<QVariant> &part : spy) {
+            QCOMPARE(part.at(0).toInt(), ticket);
+            from << part.at(1).toInt();
+            widths += part.at(2).value<QList<int>>();
+            QCOMPARE(part.at(4).toBool(), &part == &spy.last());
+        }
+        QCOMPARE(from, (QList<int>{0, 2, 6}));
+        QCOMPARE(widths, (QList<int>{30, 10, 30, 10, 30, 10, 30, 10, 30}));
+        QCOMPARE(whole.count(), 0);
+
+        // an empty list answers with one last, empty part
+        spy.clear();
+        pass.requestInParts({}, 4);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QVERIFY(spy.at(0).at(4).toBool());
+        QVERIFY(spy.at(0).at(2).value<QList<int>>().isEmpty());
+    }
+
+    // a newer request, made as the first part of an older one arrives, ends the
+    // older one: nothing more of it comes, its end least of all
+    void newerRequestEndsTheParts() {
+        const QString a = make(QStringLiteral("qa.png"), 30, 10, "PNG");
+        LMCImageSizePassQML pass;
+        QSignalSpy spy(&pass, &LMCImageSizePassQML::sizesPart);
+        QStringList many;
+        for(int i = 0; i < 20000; ++i)
+            many << a;
+        int second = -1;
+        QObject::connect(&pass, &LMCImageSizePassQML::sizesPart, &pass, [&]() {
+            if(second == -1)
+                second = pass.requestInParts({a}, 1);
+        });
+        const int first = pass.requestInParts(many, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(second != -1 && spy.last().at(0).toInt() == second, 10000);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).toInt(), first);
+        QVERIFY(!spy.at(0).at(4).toBool());
+        QVERIFY(spy.at(1).at(4).toBool());
+    }
 };
 
 LUMENTO_TEST_MAIN(TestThumbnailSizes)

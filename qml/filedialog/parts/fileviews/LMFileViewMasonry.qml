@@ -5,9 +5,12 @@ import Lumento
 // The masonry layout of the file view: columns of equal width, folders as squares,
 // then files at their images' proportions, each into the shortest column. Every
 // tile is laid out at the height it is drawn with, so the columns stay even and
-// scrolling to a tile lands on it. The image sizes come from one pass on a worker;
-// the layout follows when they are in. Only the tiles near the visible area exist:
-// each column keeps a model of the window around the scroll position.
+// scrolling to a tile lands on it. The image sizes come from one pass on a worker,
+// in parts from the top: a tile's place depends only on the entries before it, so
+// the layout grows with each part and the first screen shows before the last size
+// is read. Only the tiles near the visible area exist: each column keeps a model of
+// the window around the scroll position, and a few tiles are made per frame, the
+// visible ones first.
 Flickable {
     id: masonryview
 
@@ -40,16 +43,31 @@ Flickable {
     // a layout is yet to come: sizes on their way, or columns made anew
     readonly property bool layoutPending: _sizesPending || callSetup.running || waitForListviewsReady.running
 
-    // Height over width of every entry's picture, -1 where a square is drawn: folders,
-    // unreadable sizes. Sizes that a delivered thumbnail corrects are kept by path.
+    // The listing as it was laid out. Height over width of every entry's picture as
+    // read, and as drawn (a delivered thumbnail corrects it), -1 where a square is
+    // drawn: folders, unreadable sizes. Corrections are kept by path as well, for the
+    // same folder listed again.
+    property var _entries: []
+    property int _folders: 0
     property var _ratios: []
+    property var _drawnRatios: []
     property var _deliveredRatios: ({})
     property var _entryColumn: []
     property var _entryRow: []
+    // entries whose heights are known, from the top, and entries laid out
+    property int _sized: 0
+    property int _placed: 0
     property int _sizeTicket: -1
     property bool _sizesPending: false
     property bool _restoreScroll: false
+    // the remembered place waits until the layout reaches it; the current entry
+    // is shown once it is laid out
+    property bool _restorePending: false
+    property bool _showCurrentPending: false
     property string _sizesFolder: ""
+    // the time in ms a frame gives to making tiles: a frame stays short while a
+    // screen of them is made
+    readonly property int _tileTimePerFrame: 10
 
     // the tiles draw their thumbnails (else every tile is a square)
     readonly property bool thumbnailsDrawn: LMCSettings.filedialogThumbnails && fv !== null
@@ -71,10 +89,17 @@ Flickable {
 
     LMCImageSizePass {
         id: sizepass
-        onSizesReady: (ticket, widths, heights) => {
+        onSizesPart: (ticket, from, widths, heights, last) => {
             if (ticket === masonryview._sizeTicket)
-                masonryview._applySizes(widths, heights)
+                masonryview._applySizes(from, widths, heights, last)
         }
+    }
+
+    // the tiles that the last frame had no time for
+    Timer {
+        id: moreTiles
+        interval: 16
+        onTriggered: masonryview._syncWindows()
     }
 
     NumberAnimation {
@@ -111,9 +136,10 @@ Flickable {
         if (model > 0)
             _load(false)
     }
+    // once per frame however many steps a resize takes
     onColumnWidthChanged: {
         if (numColumns > 0 && !callSetup.running)
-            _relayoutOffsets()
+            Qt.callLater(_relayoutOffsets)
     }
     onContentYChanged: {
         if (contentY > 0)
@@ -189,6 +215,8 @@ Flickable {
         delete lv[col]
         listviews = lv
         listviewsReady = Object.keys(lv).length > 0
+        // its tiles went with it
+        _countTiles()
     }
 
     function _columnModel(c) {
@@ -217,14 +245,15 @@ Flickable {
         columnSlotHeights = ({})
         _entryColumn = []
         _entryRow = []
+        _placed = 0
         contentHeight = 0
     }
 
     /****************************************************************/
     // layout
 
-    // A folder listing, or the same folder again: the sizes are asked for first
-    // unless every tile is a square anyway.
+    // A folder listing, or the same folder again: the folders are laid out at once,
+    // the files as their sizes come in, unless every tile is a square anyway.
     function _load(keepScroll) {
         const folder = LMCFileFolderModel.folderFileDialog
         _restoreScroll = keepScroll || folder === cachePath
@@ -232,54 +261,54 @@ Flickable {
             cachePath = folder
             cacheContentY = 0
         }
-        const folders = LMCFileFolderModel.countFoldersFileDialog
-        const all = LMCFileFolderModel.countAllFileDialog
-        if (!thumbnailsDrawn || all <= folders) {
+        _entries = Array.prototype.slice.call(LMCFileFolderModel.entriesFileDialog)
+        _folders = LMCFileFolderModel.countFoldersFileDialog
+        const all = Math.min(LMCFileFolderModel.countAllFileDialog, _entries.length)
+        _ratios = new Array(all).fill(-1)
+        _drawnRatios = new Array(all).fill(-1)
+        _clearLayout(true)
+        contentYAni.stop()
+        contentY = 0
+        _restorePending = _restoreScroll && cacheContentY > 0
+        // a folder met anew shows its current entry (the folder just left, going up)
+        _showCurrentPending = !_restoreScroll
+        if (!thumbnailsDrawn || all <= _folders) {
             _sizeTicket = -1
             _sizesPending = false
-            _ratios = []
-            _layoutAndScroll()
-            return
+            _sized = all
+        } else {
+            _sizesPending = true
+            _sized = _folders
+            _sizesFolder = folder
+            // about a screen of tiles in the first part
+            _sizeTicket = sizepass.requestInParts(_entries.slice(_folders, all), 48)
         }
-        _clearLayout(true)
-        _sizesPending = true
-        _sizesFolder = folder
-        _sizeTicket = sizepass.request(LMCFileFolderModel.entriesFileDialog.slice(folders, all))
+        setupData()
     }
 
-    function _applySizes(widths, heights) {
-        _sizesPending = false
+    function _applySizes(from, widths, heights, last) {
+        if (last)
+            _sizesPending = false
         if (_sizesFolder !== LMCFileFolderModel.folderFileDialog)
             return
-        const folders = LMCFileFolderModel.countFoldersFileDialog
-        const ratios = new Array(folders + widths.length)
-        for (let i = 0; i < folders; ++i)
-            ratios[i] = -1
-        for (let k = 0; k < widths.length; ++k)
-            ratios[folders + k] = widths[k] > 0 && heights[k] > 0 ? heights[k] / widths[k] : -1
-        _ratios = ratios
-        _layoutAndScroll()
-    }
-
-    function _layoutAndScroll() {
-        setupData()
-        contentYAni.stop()
-        contentY = _restoreScroll ? cacheContentY : 0
-        _syncWindows()
-        // a folder met anew shows its current entry (the folder just left, going up)
-        if (!_restoreScroll)
-            ensureCurrentItemIsVisible()
+        const read = _ratios, drawn = _drawnRatios, delivered = _deliveredRatios, entries = _entries
+        const base = _folders + from
+        for (let k = 0; k < widths.length && base + k < read.length; ++k) {
+            const r = widths[k] > 0 && heights[k] > 0 ? heights[k] / widths[k] : -1
+            read[base + k] = r
+            const d = delivered[entries[base + k]]
+            drawn[base + k] = d === undefined ? r : d
+        }
+        _sized = Math.min(read.length, base + widths.length)
+        _extendLayout()
     }
 
     // the height a slot is drawn with: the picture's proportions while thumbnails
     // are drawn, at least 30 px, else a square
     function slotHeight(index) {
-        if (!thumbnailsDrawn || index < LMCFileFolderModel.countFoldersFileDialog)
+        if (!thumbnailsDrawn || index < _folders)
             return columnWidth
-        const path = LMCFileFolderModel.entriesFileDialog[index]
-        let r = _deliveredRatios[path]
-        if (r === undefined)
-            r = index < _ratios.length ? _ratios[index] : -1
+        const r = index < _drawnRatios.length ? _drawnRatios[index] : -1
         return r > 0 ? Math.max(30, r * columnWidth) : columnWidth
     }
 
@@ -291,6 +320,7 @@ Flickable {
         return best
     }
 
+    // the layout from the top, of the entries whose heights are known
     function setupData() {
         // no column: nothing to lay out until the view is wide enough for one
         if (numColumns === 0) {
@@ -301,60 +331,87 @@ Flickable {
             waitForListviewsReady.restart()
             return
         }
-        if (_sizesPending)
-            return
         _clearLayout(true)
         const n = numColumns
-        if (n === 0 || model === 0)
+        if (model === 0)
             return
-
-        const folders = LMCFileFolderModel.countFoldersFileDialog
-        const all = Math.min(LMCFileFolderModel.countAllFileDialog, LMCFileFolderModel.entriesFileDialog.length)
-        const heights = new Array(n).fill(0)
         const indices = {}, offsets = {}, slots = {}
         for (let c = 0; c < n; ++c) {
             indices[c] = []
             offsets[c] = []
             slots[c] = []
         }
-        const entryColumn = new Array(all)
-        const entryRow = new Array(all)
-        for (let j = 0; j < all; ++j) {
-            const c = _shortestColumn(heights)
-            const h = j < folders ? columnWidth : slotHeight(j)
-            entryColumn[j] = c
-            entryRow[j] = indices[c].length
-            indices[c].push(j)
-            offsets[c].push(heights[c])
-            slots[c].push(h)
-            heights[c] += h
-        }
         columnIndices = indices
         columnOffsets = offsets
         columnSlotHeights = slots
-        columnHeights = heights
-        _entryColumn = entryColumn
-        _entryRow = entryRow
-        contentHeight = Math.max(0, ...heights)
+        columnHeights = new Array(n).fill(0)
+        _extendLayout()
+    }
+
+    // Each entry into the shortest column, from the first not yet laid out.
+    function _extendLayout() {
+        const n = numColumns
+        if (n === 0 || columnHeights.length !== n)
+            return
+        const end = Math.min(_sized, _entries.length)
+        if (_placed < end) {
+            const heights = columnHeights, indices = columnIndices, offsets = columnOffsets, slots = columnSlotHeights
+            const entryColumn = _entryColumn, entryRow = _entryRow
+            const drawn = _drawnRatios, folders = _folders, cw = columnWidth, thumbs = thumbnailsDrawn
+            for (let j = _placed; j < end; ++j) {
+                const c = _shortestColumn(heights)
+                const r = thumbs && j >= folders ? drawn[j] : -1
+                const h = r > 0 ? Math.max(30, r * cw) : cw
+                entryColumn[j] = c
+                entryRow[j] = indices[c].length
+                indices[c].push(j)
+                offsets[c].push(heights[c])
+                slots[c].push(h)
+                heights[c] += h
+            }
+            _placed = end
+            // the same arrays, grown: told to whoever reads them
+            columnIndices = indices
+            columnOffsets = offsets
+            columnSlotHeights = slots
+            columnHeights = heights
+            _entryColumn = entryColumn
+            _entryRow = entryRow
+            contentHeight = Math.max(0, ...heights)
+        }
+        if (_restorePending && (!_sizesPending || contentHeight >= cacheContentY + height)) {
+            _restorePending = false
+            contentYAni.stop()
+            contentY = cacheContentY
+        }
         _syncWindows()
+        if (_showCurrentPending && (!_sizesPending || findCurrentRowColumn()[0] !== -1)) {
+            _showCurrentPending = false
+            ensureCurrentItemIsVisible()
+        }
     }
 
     // The columns stay as they are; the slots take the heights the new width gives.
     function _relayoutOffsets() {
         const n = numColumns
-        if (columnHeights.length !== n)
+        if (n === 0 || columnHeights.length !== n)
             return
         const heights = new Array(n).fill(0)
+        const drawn = _drawnRatios, folders = _folders, cw = columnWidth, thumbs = thumbnailsDrawn
         for (let c = 0; c < n; ++c) {
             const idx = columnIndices[c]
             const offs = columnOffsets[c]
             const slots = columnSlotHeights[c]
+            let y = 0
             for (let r = 0; r < idx.length; ++r) {
-                const h = slotHeight(idx[r])
-                offs[r] = heights[c]
+                const j = idx[r]
+                const q = thumbs && j >= folders ? drawn[j] : -1
+                const h = q > 0 ? Math.max(30, q * cw) : cw
+                offs[r] = y
                 slots[r] = h
-                heights[c] += h
+                y += h
             }
+            heights[c] = y
         }
         columnHeights = heights
         contentHeight = Math.max(0, ...heights)
@@ -366,12 +423,12 @@ Flickable {
     // A thumbnail arrived at other proportions than the layout took (no size was
     // readable, a turned photo): its column moves down or up from there.
     function deliveredSize(index, w, h) {
-        if (w <= 0 || h <= 0 || !thumbnailsDrawn || index < LMCFileFolderModel.countFoldersFileDialog)
+        if (w <= 0 || h <= 0 || !thumbnailsDrawn || index < _folders || index >= _drawnRatios.length)
             return
         const c = _entryColumn[index]
         if (c === undefined || columnIndices[c] === undefined)
             return
-        const path = LMCFileFolderModel.entriesFileDialog[index]
+        const path = _entries[index]
         // a thumbnail's sides are whole pixels: within a pixel it says what was read
         const read = index < _ratios.length ? _ratios[index] : -1
         if (read > 0 && _deliveredRatios[path] === undefined && (Math.abs(h - w * read) <= 1 || Math.abs(w - h / read) <= 1))
@@ -380,6 +437,7 @@ Flickable {
         const ratios = _deliveredRatios
         ratios[path] = h / w
         _deliveredRatios = ratios
+        _drawnRatios[index] = h / w
         if (Math.abs(slotHeight(index) - before) < 1)
             return
         const r = _entryRow[index]
@@ -437,62 +495,92 @@ Flickable {
         return lo
     }
 
+    // the last row whose slot starts above y
+    function _lastAbove(offs, y, from) {
+        let b = from - 1
+        while (b + 1 < offs.length && offs[b + 1] < y)
+            ++b
+        return b
+    }
+
+    // Trims every column to its window, then makes the visible tiles of all columns,
+    // then those of the buffer, as many as a frame has time for; the rest follow.
     function _syncWindows() {
-        const top = contentY - height
-        const bottom = contentY + 2 * height
+        const budget = { "until": Date.now() + _tileTimePerFrame }
         for (let c = 0; c < numColumns; ++c)
-            _syncColumn(c, top, bottom)
+            _syncColumn(c, true, budget)
+        let done = true
+        for (let c = 0; c < numColumns; ++c)
+            done = _syncColumn(c, false, budget) && done
+        if (done)
+            moreTiles.stop()
+        else if (!moreTiles.running)
+            moreTiles.start()
     }
 
     function _element(c, r) {
-        return { "currentPath": LMCFileFolderModel.entriesFileDialog[columnIndices[c][r]],
-                 "modelData": columnIndices[c][r],
+        const j = columnIndices[c][r]
+        return { "currentPath": _entries[j],
+                 "modelData": j,
                  "offsetY": columnOffsets[c][r],
                  "itemHeight": columnSlotHeights[c][r] }
     }
 
-    function _syncColumn(c, top, bottom) {
+    // true when the column holds its whole window
+    function _syncColumn(c, visibleOnly, budget) {
         const m = _columnModel(c)
         if (m === null)
-            return
+            return true
         const idx = columnIndices[c]
         if (idx === undefined || idx.length === 0) {
             if (m.count > 0)
                 m.clear()
-            return
+            return true
         }
         const offs = columnOffsets[c]
         const slots = columnSlotHeights[c]
-        const a = _firstBelow(offs, slots, top)
-        let b = a - 1
-        while (b + 1 < idx.length && offs[b + 1] < bottom)
-            ++b
+        // the window: the view and one view height above and below
+        const a = _firstBelow(offs, slots, contentY - height)
+        const b = _lastAbove(offs, contentY + 2 * height, a)
         if (b < a) {
             if (m.count > 0)
                 m.clear()
-            return
+            return true
         }
-        // the window held now, by rows
+        // the rows to make in this pass
+        let ta = a, tb = b
+        if (visibleOnly) {
+            ta = Math.max(a, _firstBelow(offs, slots, contentY))
+            tb = Math.min(b, _lastAbove(offs, contentY + height, ta))
+        }
         let first = m.count > 0 ? _entryRow[m.get(0).modelData] : -1
         let last = m.count > 0 ? _entryRow[m.get(m.count - 1).modelData] : -1
-        if (m.count === 0 || last < a || first > b || last - first + 1 !== m.count) {
+        // a window that no longer meets what is wanted starts again where the view is
+        if (m.count > 0 && (last < a || first > b || last - first + 1 !== m.count || (tb >= ta && (last < ta || first > tb)))) {
             m.clear()
-            for (let r = a; r <= b; ++r)
-                m.append(_element(c, r))
-            return
+            first = last = -1
         }
-        if (first < a) {
-            m.remove(0, a - first)
-            first = a
+        if (m.count > 0) {
+            if (first < a) {
+                m.remove(0, a - first)
+                first = a
+            }
+            if (last > b) {
+                m.remove(m.count - (last - b), last - b)
+                last = b
+            }
         }
-        if (last > b) {
-            m.remove(m.count - (last - b), last - b)
-            last = b
+        if (tb < ta)
+            return m.count > 0 && first === a && last === b
+        if (m.count === 0) {
+            first = ta
+            last = ta - 1
         }
-        for (let r = first - 1; r >= a; --r)
-            m.insert(0, _element(c, r))
-        for (let r = last + 1; r <= b; ++r)
-            m.append(_element(c, r))
+        while (last < tb && Date.now() < budget.until)
+            m.append(_element(c, ++last))
+        while (first > ta && Date.now() < budget.until)
+            m.insert(0, _element(c, --first))
+        return first === a && last === b
     }
 
     /****************************************************************/
@@ -500,15 +588,10 @@ Flickable {
 
     function findCurrentRowColumn() {
         const cur = fv === null ? currentIndex : fv.currentIndex
-        for (let c = 0; c < numColumns; ++c) {
-            const idx = columnIndices[c]
-            if (idx === undefined)
-                continue
-            const r = idx.indexOf(cur)
-            if (r > -1)
-                return [c, r]
-        }
-        return [-1, -1]
+        const c = cur >= 0 && cur < _placed ? _entryColumn[cur] : undefined
+        if (c === undefined || c >= numColumns || columnIndices[c] === undefined)
+            return [-1, -1]
+        return [c, _entryRow[cur]]
     }
 
     function ensureCurrentItemIsVisible() {

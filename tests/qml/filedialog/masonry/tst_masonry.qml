@@ -28,6 +28,7 @@ Item {
 
         property var frame: null
         property var view: null
+        readonly property var partSizes: [[200, 100], [100, 300], [100, 100], [300, 100]]
 
         function initTestCase() {
             // the layout example: a folder, then 200x100, 100x300 and 100x100
@@ -41,6 +42,9 @@ Item {
                 fixtures.image("eight", "e" + i + ".png", 100, 100)
             for (let i = 0; i < 40; ++i)
                 fixtures.image("tall", "t" + (i < 10 ? "0" : "") + i + ".png", 100, 100)
+            // more than the size pass's first part: laid out in three parts
+            for (let i = 0; i < 150; ++i)
+                fixtures.image("parts", "p" + ("00" + i).slice(-3) + ".png", partSizes[i % 4][0], partSizes[i % 4][1])
             fixtures.image("heights", "a_wide.png", 400, 100)
             fixtures.image("heights", "b_thin.png", 1000, 10)
             fixtures.broken("heights", "c_broken.png")
@@ -184,6 +188,43 @@ Item {
             tryCompare(tileOf(m, 1), "height", 100)
             compare(tileOf(m, 2).y, 100)
             compare(m.contentHeight, 400)
+        }
+
+        // the layout grown part by part is the one made of all sizes at once, and the
+        // tiles made a frame at a time stay within the window around the view
+        function test_layoutAcrossParts() {
+            LMCSettings.thumbnailsSize = 10
+            const m = load("parts", 400)
+            frame.height = 300
+            compare(m.numColumns, 4)
+            const heights = [0, 0, 0, 0], want = { "0": [], "1": [], "2": [], "3": [] }
+            for (let j = 0; j < 150; ++j) {
+                let c = 0
+                for (let k = 1; k < 4; ++k)
+                    if (heights[k] < heights[c])
+                        c = k
+                want[c].push(j)
+                heights[c] += Math.max(30, partSizes[j % 4][1] / partSizes[j % 4][0] * 100)
+            }
+            compare(JSON.stringify(m.columnIndices), JSON.stringify(want))
+            for (let c = 0; c < 4; ++c)
+                fuzzyCompare(m.columnHeights[c], heights[c], 0.01)
+            m.contentY = 1500
+            tryVerify(() => tileOf(m, want[0][_rowAt(m, 0, 1600)]) !== null)
+            wait(100)
+            const t = tiles(m)
+            verify(t.length > 0)
+            for (let i = 0; i < t.length; ++i)
+                verify(t[i].offsetY + t[i].height > 1500 - m.height && t[i].offsetY < 1500 + 2 * m.height,
+                       "tile " + t[i].modelData + " at " + t[i].offsetY + " lies outside the window")
+        }
+
+        function _rowAt(m, c, y) {
+            const offs = m.columnOffsets[c]
+            let r = 0
+            while (r + 1 < offs.length && offs[r + 1] <= y)
+                ++r
+            return r
         }
 
         function test_threeFoldersThenColumnZero() {
