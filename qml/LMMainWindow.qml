@@ -58,14 +58,19 @@ ApplicationWindow {
                - (integratedFooter.visible ? integratedFooter.height : 0)
     }
 
-    // made in both variants, shown only in the integrated one
-    menuBar: LMMenuBarIntegrated {
+    // Made in the integrated variant only, by file name: named as types they would be
+    // compiled with the window in the modern variant too, which never shows them.
+    menuBar: Loader {
         id: integratedMenuBar
-        visible: toplevel.isIntegrated && !toplevel.isFullscreen
+        active: toplevel.isIntegrated
+        visible: active && !toplevel.isFullscreen
+        source: Qt.resolvedUrl("other/integrated/LMMenuBarIntegrated.qml")
     }
-    footer: LMFooterIntegrated {
+    footer: Loader {
         id: integratedFooter
-        visible: toplevel.isIntegrated && LMCSettings.interfaceStatusInfoShow && !toplevel.isFullscreen
+        active: toplevel.isIntegrated
+        visible: active && LMCSettings.interfaceStatusInfoShow && !toplevel.isFullscreen
+        source: Qt.resolvedUrl("other/integrated/LMFooterIntegrated.qml")
     }
 
     onWidthChanged: {

@@ -11,6 +11,8 @@ Rectangle {
     property string title: ""
     property string elementId: ""
     property alias content: ldr.sourceComponent
+    // the content's element, once made
+    signal contentLoaded(Item item)
     property bool letElementHandleClosing: false
     property bool dontAnimateFirstShow: false
 
@@ -155,6 +157,7 @@ Rectangle {
 
     Loader {
         id: ldr
+        onLoaded: modal_top.contentLoaded(item)
         y: modal_top.showTopBottom ? toprow.height : 0
         width: parent.width
         height: modal_top.showTopBottom ? parent.height - (toprow.height + bottomrow.height) : parent.height

@@ -19,6 +19,8 @@ Window {
 
     property string elementId: ""
     property alias content: ldr.sourceComponent
+    // the content's element, once made
+    signal contentLoaded(Item item)
     property bool letElementHandleClosing: false
 
     readonly property alias button1: btn1
@@ -203,6 +205,7 @@ Window {
 
     Loader {
         id: ldr
+        onLoaded: popout_top.contentLoaded(item)
         y: popout_top.showTopBottom ? popout_top.toprowHeight : 0
         width: parent.width
         height: popout_top.contentHeight

@@ -29,19 +29,9 @@ Item {
         showTopBottom: false
         popInOutVisible: LMCSettings.generalInterfaceVariant === "modern"
         dontAnimateFirstShow: true
-        element: Component {
-            LMFileDialog {
-                id: fd
-                Component.onCompleted: {
-                    ldr_top.popup = fd
-                    frameLoader.adopt(fd)
-                }
-                Component.onDestruction: {
-                    if (ldr_top.popup === fd)
-                        ldr_top.popup = null
-                }
-            }
-        }
+        // a dialog that goes clears the property by itself
+        elementSource: Qt.resolvedUrl("../filedialog/LMFileDialog.qml")
+        onElementCompleted: (el) => ldr_top.popup = el
     }
 
     Loader {

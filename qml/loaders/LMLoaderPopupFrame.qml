@@ -11,6 +11,27 @@ Loader {
     id: ldr_top
 
     property Component element: null
+    // The element's file, in place of element: compiled when the frame is first made.
+    // A type named in element is compiled with the window, before the first image.
+    property url elementSource: ""
+    // an element made from elementSource, adopted, as it completes
+    signal elementCompleted(Item el)
+
+    // made once, kept outside any property: it is made while a frame's binding runs
+    readonly property var _sourced: ({ component: null })
+    function _elementComponent() {
+        if (element !== null)
+            return element
+        if (_sourced.component === null && elementSource.toString() !== "")
+            _sourced.component = Qt.createComponent(elementSource, Component.PreferSynchronous, ldr_top)
+        return _sourced.component
+    }
+    function _contentLoaded(el) {
+        if (element !== null || el === null)
+            return
+        adopt(el)
+        elementCompleted(el)
+    }
 
     // the element's pop-out setting and the store's forcing flag
     property bool popoutSetting: false
@@ -65,7 +86,8 @@ Loader {
         LMTemplateModal {
             id: fr
             readonly property bool _known: ldr_top._setFrame(fr)
-            content: ldr_top.element
+            content: ldr_top._elementComponent()
+            onContentLoaded: (el) => ldr_top._contentLoaded(el)
             showTopBottom: ldr_top.showTopBottom
             customSizeSet: ldr_top.customSizeSet
             dontAnimateFirstShow: ldr_top.dontAnimateFirstShow
@@ -78,7 +100,8 @@ Loader {
         LMTemplateModalPopout {
             id: fr
             readonly property bool _known: ldr_top._setFrame(fr)
-            content: ldr_top.element
+            content: ldr_top._elementComponent()
+            onContentLoaded: (el) => ldr_top._contentLoaded(el)
             showTopBottom: ldr_top.showTopBottom
             popInOutButton.visible: ldr_top.popInOutVisible
             defaultPopoutGeometry: ldr_top.popoutGeometry

@@ -18,13 +18,6 @@ LMLoaderPopupFrame {
     // the integrated interface has no in-window frame to go back to
     popInOutVisible: LMCSettings.generalInterfaceVariant === "modern"
 
-    element: Component {
-        LMSettingsManager {
-            id: settingsmanager
-            Component.onCompleted: {
-                ldr_settingsmanager.popup = settingsmanager
-                ldr_settingsmanager.adopt(settingsmanager)
-            }
-        }
-    }
+    elementSource: Qt.resolvedUrl("../settingsmanager/LMSettingsManager.qml")
+    onElementCompleted: (el) => ldr_settingsmanager.popup = el
 }

@@ -165,15 +165,8 @@ Item {
         popoutMaximized: LMCWindowGeometry.advancedsortMaximized
         onPopoutRectUpdated: (r) => LMCWindowGeometry.advancedsortGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.advancedsortMaximized = m
-        element: Component {
-            LMAdvancedSort {
-                id: advancedsort
-                Component.onCompleted: {
-                    loader_advancedsort.popup = advancedsort
-                    loader_advancedsort.adopt(advancedsort)
-                }
-            }
-        }
+        elementSource: Qt.resolvedUrl("../actions/LMAdvancedSort.qml")
+        onElementCompleted: (el) => loader_advancedsort.popup = el
     }
 
     LMLoaderSettingsManager {
@@ -190,15 +183,8 @@ Item {
         popoutMaximized: LMCWindowGeometry.filterMaximized
         onPopoutRectUpdated: (r) => LMCWindowGeometry.filterGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.filterMaximized = m
-        element: Component {
-            LMFilter {
-                id: filter
-                Component.onCompleted: {
-                    loader_filter.popup = filter
-                    loader_filter.adopt(filter)
-                }
-            }
-        }
+        elementSource: Qt.resolvedUrl("../actions/LMFilter.qml")
+        onElementCompleted: (el) => loader_filter.popup = el
     }
 
     LMLoaderPopupFrame {
@@ -211,15 +197,8 @@ Item {
         popoutMaximized: LMCWindowGeometry.findMaximized
         onPopoutRectUpdated: (r) => LMCWindowGeometry.findGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.findMaximized = m
-        element: Component {
-            LMFind {
-                id: find
-                Component.onCompleted: {
-                    loader_find.popup = find
-                    loader_find.adopt(find)
-                }
-            }
-        }
+        elementSource: Qt.resolvedUrl("../actions/LMFind.qml")
+        onElementCompleted: (el) => loader_find.popup = el
     }
 
     LMLoaderPopupFrame {
@@ -233,15 +212,8 @@ Item {
         popoutMaximized: LMCWindowGeometry.mapexplorerMaximized
         onPopoutRectUpdated: (r) => LMCWindowGeometry.mapexplorerGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.mapexplorerMaximized = m
-        element: Component {
-            LMMapExplorer {
-                id: mapexplorer
-                Component.onCompleted: {
-                    loader_mapexplorer.popup = mapexplorer
-                    loader_mapexplorer.adopt(mapexplorer)
-                }
-            }
-        }
+        elementSource: Qt.resolvedUrl("../mapexplorer/LMMapExplorer.qml")
+        onElementCompleted: (el) => loader_mapexplorer.popup = el
     }
 
     LMLoaderPopupFrame {
@@ -254,15 +226,8 @@ Item {
         popoutMaximized: LMCWindowGeometry.aboutMaximized
         onPopoutRectUpdated: (r) => LMCWindowGeometry.aboutGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.aboutMaximized = m
-        element: Component {
-            LMAbout {
-                id: about
-                Component.onCompleted: {
-                    loader_about.popup = about
-                    loader_about.adopt(about)
-                }
-            }
-        }
+        elementSource: Qt.resolvedUrl("../actions/LMAbout.qml")
+        onElementCompleted: (el) => loader_about.popup = el
     }
 
     LMLoaderPopupFrame {
@@ -275,15 +240,8 @@ Item {
         popoutMaximized: LMCWindowGeometry.chromecastmanagerMaximized
         onPopoutRectUpdated: (r) => LMCWindowGeometry.chromecastmanagerGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.chromecastmanagerMaximized = m
-        element: Component {
-            LMChromeCastManager {
-                id: chromecastmanager
-                Component.onCompleted: {
-                    loader_chromecastmanager.popup = chromecastmanager
-                    loader_chromecastmanager.adopt(chromecastmanager)
-                }
-            }
-        }
+        elementSource: Qt.resolvedUrl("../actions/LMChromeCastManager.qml")
+        onElementCompleted: (el) => loader_chromecastmanager.popup = el
     }
 
     LMLoaderSlideshowHandler {
@@ -299,15 +257,8 @@ Item {
         popoutMaximized: LMCWindowGeometry.slideshowsetupMaximized
         onPopoutRectUpdated: (r) => LMCWindowGeometry.slideshowsetupGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.slideshowsetupMaximized = m
-        element: Component {
-            LMSlideshowSetup {
-                id: slideshowsetup
-                Component.onCompleted: {
-                    loader_slideshowsetup.popup = slideshowsetup
-                    loader_slideshowsetup.adopt(slideshowsetup)
-                }
-            }
-        }
+        elementSource: Qt.resolvedUrl("../actions/LMSlideshowSetup.qml")
+        onElementCompleted: (el) => loader_slideshowsetup.popup = el
     }
 
     LMLoaderNotification {

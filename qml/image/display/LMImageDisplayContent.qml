@@ -81,33 +81,12 @@ Item {
         }
     }
 
-    Component {
-        id: documentComponent
-        LMDocument {}
-    }
-    Component {
-        id: archiveComponent
-        LMArchive {}
-    }
+    // The other kinds by file name, but the placeholder of the second video back end:
+    // named as types they would be compiled with the image view, before the first
+    // image, and with them Qt PDF, Qt Multimedia and Qt Quick 3D.
     Component {
         id: mpvComponent
         LMVideoMpv {}
-    }
-    Component {
-        id: videoQtComponent
-        LMVideoQt {}
-    }
-    Component {
-        id: animatedComponent
-        LMImageAnimated {}
-    }
-    Component {
-        id: svgComponent
-        LMSVG {}
-    }
-    Component {
-        id: sphereComponent
-        LMPhotoSphere {}
     }
     Component {
         id: normalComponent
@@ -120,7 +99,7 @@ Item {
         slot: content.slot
         loaderTop: content.loaderTop
         wrapper: content.wrapper
-        sourceComponent: documentComponent
+        source: Qt.resolvedUrl("../imageitems/LMDocument.qml")
     }
     LMImageItemLoader {
         id: image_loader_arc
@@ -128,7 +107,7 @@ Item {
         slot: content.slot
         loaderTop: content.loaderTop
         wrapper: content.wrapper
-        sourceComponent: archiveComponent
+        source: Qt.resolvedUrl("../imageitems/LMArchive.qml")
     }
     LMImageItemLoader {
         id: image_loader_mpv
@@ -144,7 +123,7 @@ Item {
         slot: content.slot
         loaderTop: content.loaderTop
         wrapper: content.wrapper
-        sourceComponent: videoQtComponent
+        source: Qt.resolvedUrl("../imageitems/LMVideoQt.qml")
     }
     LMImageItemLoader {
         id: image_loader_ani
@@ -152,7 +131,7 @@ Item {
         slot: content.slot
         loaderTop: content.loaderTop
         wrapper: content.wrapper
-        sourceComponent: animatedComponent
+        source: Qt.resolvedUrl("../imageitems/LMImageAnimated.qml")
     }
     LMImageItemLoader {
         id: image_loader_svg
@@ -160,7 +139,7 @@ Item {
         slot: content.slot
         loaderTop: content.loaderTop
         wrapper: content.wrapper
-        sourceComponent: svgComponent
+        source: Qt.resolvedUrl("../imageitems/LMSVG.qml")
     }
     LMImageItemLoader {
         id: image_loader_sph
@@ -168,7 +147,7 @@ Item {
         slot: content.slot
         loaderTop: content.loaderTop
         wrapper: content.wrapper
-        sourceComponent: sphereComponent
+        source: Qt.resolvedUrl("../imageitems/LMPhotoSphere.qml")
     }
     LMImageItemLoader {
         id: image_loader_img

@@ -219,7 +219,7 @@ Item {
         }
         videoloader.active = false
         videoloader.mediaSrc = video
-        videoloader.active = true
+        videoloader.open()
     }
 
     // another image became current: the still picture is in view again
@@ -233,29 +233,35 @@ Item {
     }
 
     // The player lies inside the item, so the mirror turns apply to the video too. It
-    // plays mediaSrc turned by forceRotation and mirrored by forceMirror.
+    // plays mediaSrc turned by forceRotation and mirrored by forceMirror. The Qt
+    // Multimedia player by file name: named as a type it would be compiled, Qt
+    // Multimedia with it, with every still picture.
     Loader {
         id: videoloader
         objectName: "videoloader"
         property string mediaSrc: ""
         property int forceRotation: 0
         property bool forceMirror: false
+        readonly property bool mpvBackend: LMCScriptsConfig.isMPVSupportEnabled() && LMCSettings.filetypesVideoBackend.length > 0
+                                           && LMCSettings.filetypesVideoBackend[0] === "mpv"
+        readonly property bool qtBackend: !mpvBackend && LMCScriptsConfig.isVideoQtSupportEnabled()
         active: false
         asynchronous: true
         width: picture.width
         height: picture.height
-        sourceComponent: (LMCScriptsConfig.isMPVSupportEnabled() && LMCSettings.filetypesVideoBackend.length > 0
-                          && LMCSettings.filetypesVideoBackend[0] === "mpv")
-                         ? mpvPlayer : (LMCScriptsConfig.isVideoQtSupportEnabled() ? qtPlayer : noPlayer)
-    }
+        sourceComponent: mpvBackend ? mpvPlayer : noPlayer
 
-    Component {
-        id: qtPlayer
-        LMMotionPhotoPlayer {
-            sourceCache: videoloader.mediaSrc
-            isMainImage: imageItem.isMainImage
-            forceRotation: videoloader.forceRotation
-            forcedMirror: videoloader.forceMirror
+        // the source and the turn are set before this and stay while it is active
+        function open() {
+            if (qtBackend)
+                setSource(Qt.resolvedUrl("../components/LMMotionPhotoPlayer.qml"),
+                          { "sourceCache": mediaSrc, "isMainImage": imageItem.isMainImage,
+                            "forceRotation": forceRotation, "forcedMirror": forceMirror })
+            active = true
+        }
+        onLoaded: {
+            if (qtBackend)
+                item.isMainImage = Qt.binding(() => imageItem.isMainImage)
         }
     }
     Component {

@@ -37,6 +37,23 @@ Item {
         }
     }
 
+    // The same member with its element given by file name, as the hub's members are.
+    Component {
+        id: fileMemberComp
+        LMLoaderPopupFrame {
+            id: fileMember
+            property int created: 0
+            property var el: null
+            popoutSetting: LMCSettings.interfacePopoutAbout
+            forcePopout: LMCWindowGeometry.aboutForcePopout
+            elementSource: Qt.resolvedUrl("LMTestPopupElement.qml")
+            onElementCompleted: (e) => {
+                fileMember.created++
+                fileMember.el = e
+            }
+        }
+    }
+
     TestCase {
         name: "PopupFrameChoice"
         when: windowShown
@@ -71,19 +88,25 @@ Item {
         }
 
         function test_choice_data() {
-            return [
+            const rows = [
                 { tag: "modern, all off", setting: false, force: false, variant: "modern", window: false },
                 { tag: "pop-out setting", setting: true, force: false, variant: "modern", window: true },
                 { tag: "forcing flag", setting: false, force: true, variant: "modern", window: true },
                 { tag: "integrated", setting: false, force: false, variant: "integrated", window: true },
             ]
+            const all = []
+            for (const r of rows) {
+                all.push(Object.assign({ byFile: false }, r))
+                all.push(Object.assign({}, r, { tag: r.tag + ", element by file name", byFile: true }))
+            }
+            return all
         }
 
         function test_choice(data) {
             LMCSettings.interfacePopoutAbout = data.setting
             LMCWindowGeometry.aboutForcePopout = data.force
             LMCSettings.generalInterfaceVariant = data.variant
-            const ldr = createTemporaryObject(memberComp, root)
+            const ldr = createTemporaryObject(data.byFile ? fileMemberComp : memberComp, root)
             verify(ldr.item === null)
             ldr.active = true
             // built at once, closed, with the element's id and title in the frame
@@ -104,8 +127,11 @@ Item {
         }
 
         // the frame's buttons and height reach the element
-        function test_wiring() {
-            const ldr = createTemporaryObject(memberComp, root)
+        function test_wiring_data() {
+            return [ { tag: "element as a component", comp: memberComp }, { tag: "element by file name", comp: fileMemberComp } ]
+        }
+        function test_wiring(data) {
+            const ldr = createTemporaryObject(data.comp, root)
             ldr.active = true
             const fr = ldr.item
             compare(ldr.el.button1, fr.button1)
@@ -115,8 +141,12 @@ Item {
             verify(ldr.el.availableHeight > 0)
         }
 
-        function test_flipWhileOpenShowsAgain() {
-            const ldr = createTemporaryObject(memberComp, root)
+        // every frame makes its element anew and announces it once
+        function test_flipWhileOpenShowsAgain_data() {
+            return [ { tag: "element as a component", comp: memberComp }, { tag: "element by file name", comp: fileMemberComp } ]
+        }
+        function test_flipWhileOpenShowsAgain(data) {
+            const ldr = createTemporaryObject(data.comp, root)
             ldr.active = true
             LMCNotify.loaderPassOn("show", ["About"])
             compare(ldr.created, 1)
