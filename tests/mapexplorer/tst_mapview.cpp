@@ -195,11 +195,13 @@ private Q_SLOTS:
             for(const auto &r : server.requests())
                 QCOMPARE(r.userAgent, QStringLiteral("Lumento Image Viewer"));
             QTRY_COMPARE(w.map->tiles()->running(), 0);
-            QTRY_VERIFY(w.map->tiles()->image({2, 1, 1}) != nullptr);
-            // tile 2/1/1 fills the top-left quarter of the view
+            // tiles are decoded on workers, each in its own time
+            QTRY_VERIFY(w.map->tiles()->image({2, 1, 1}) != nullptr && w.map->tiles()->image({2, 2, 2}) != nullptr);
+            // tile 2/1/1 fills the top-left quarter of the view, 2/2/2 the bottom-right one
             QImage shot;
-            QTRY_VERIFY_WITH_TIMEOUT((shot = w.window.grabWindow(), near(shot.pixel(100, 100), LMCTestTileServer::colourOf(2, 1, 1))), 5000);
-            QVERIFY(near(shot.pixel(400, 400), LMCTestTileServer::colourOf(2, 2, 2)));
+            QTRY_VERIFY_WITH_TIMEOUT((shot = w.window.grabWindow(), near(shot.pixel(100, 100), LMCTestTileServer::colourOf(2, 1, 1))
+                                                                        && near(shot.pixel(400, 400), LMCTestTileServer::colourOf(2, 2, 2))),
+                                     5000);
             QCOMPARE(w.map->errorText(), QString());
         }
         server.close();
