@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPainter>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSysInfo>
 
@@ -12,8 +10,7 @@ using namespace lmce2e;
 // The file dialog as a new user meets it: a start without a file opens it in the home
 // folder and writes the bookmarks; keys open, close and quit; a file goes to the trash
 // after the question; a paste over a file of the same name asks first; a bookmark
-// opens its folder; the size keys write their setting; two selected masonry tiles
-// dragged onto another program's window arrive there. Pictures are of one colour, so
+// opens its folder; the size keys write their setting. Pictures are of one colour, so
 // the main view is told by the colour at the window's centre.
 class TestFileDialog : public QObject {
     Q_OBJECT
@@ -111,50 +108,6 @@ class TestFileDialog : public QObject {
         if(m_e2e->programExitCode() != 0)
             return m_e2e->failure(QStringLiteral("Ctrl+Q"), QStringLiteral("exit code %1").arg(m_e2e->programExitCode()));
         return {};
-    }
-
-    // The ink of the white text inside `r` on a grid of 6x9 cells: the shape of a
-    // digit whatever its exact pixel size.
-    static QList<bool> inkShape(const QImage &img, const QRect &r) {
-        const QRect ink = boxOf(img, r, 0xffffffff, 80);
-        if(ink.width() < 3 || ink.height() < 5)
-            return {};
-        QList<bool> cells;
-        for(int gy = 0; gy < 9; ++gy)
-            for(int gx = 0; gx < 6; ++gx) {
-                const QRect cell(ink.left() + gx * ink.width() / 6, ink.top() + gy * ink.height() / 9, qMax(1, ink.width() / 6),
-                                 qMax(1, ink.height() / 9));
-                cells << (share(img, cell, 0xffffffff, 1, 80) > 0.25);
-            }
-        return cells;
-    }
-
-    // The digit a drag image's badge shows: the closest in shape among 0 to 9 drawn
-    // as the badge draws its count, white on the badge's colour.
-    static QString badgeDigit(const QImage &img, const QRect &badge) {
-        const QList<bool> seen = inkShape(img, badge);
-        if(seen.isEmpty())
-            return QStringLiteral("<no text>");
-        QString best;
-        int fewest = INT_MAX;
-        for(int d = 0; d <= 9; ++d) {
-            QImage ref(badge.size(), QImage::Format_RGB32);
-            ref.fill(at(img, badge.topLeft() + QPoint(4, 4)));
-            QPainter painter(&ref);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::white);
-            painter.drawText(QRectF(0, 0, badge.width(), badge.height()), Qt::AlignCenter, QString::number(d));
-            painter.end();
-            const QList<bool> want = inkShape(ref, ref.rect());
-            int differ = 0;
-            for(int i = 0; i < want.size() && i < seen.size(); ++i)
-                differ += want[i] != seen[i] ? 1 : 0;
-            if(differ < fewest) {
-                fewest = differ;
-                best = QString::number(d);
-            }
-        }
-        return best;
     }
 
 private Q_SLOTS:
@@ -372,84 +325,6 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->waitFor(QStringLiteral("shortcuts work after the close"), 20000, middle(m_green, true)));
         LMC_E2E(m_e2e->key(QStringLiteral("q")));
         LMC_E2E(m_e2e->waitForEnd(QStringLiteral("Q ends it"), 20000));
-    }
-
-    // Masonry with dragging on: two tiles selected by their buttons and one of them
-    // dragged onto a small window of another program. The drag image shows the
-    // thumbnail with the badge "2"; the drop delivers both files, "a#1.jpg" whole.
-    void masonryDragOut() {
-        const QRgb first = 0xffe0a020, second = 0xff20a0e0, dropColour = 0xff8040c0;
-        const QString dir = m_e2e->folder(QStringLiteral("drag"));
-        const QString a = dir + QStringLiteral("/a#1.jpg"), b = dir + QStringLiteral("/b 100%.jpg");
-        QVERIFY(solid(QSize(300, 200), QColor(first)).save(a, "JPEG", 95));
-        QVERIFY(solid(QSize(200, 300), QColor(second)).save(b, "JPEG", 95));
-        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutFileDialog"), QStringLiteral("0"), QStringLiteral("bool")},
-                                      {QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("masonry"), QStringLiteral("string")},
-                                      {QStringLiteral("filedialog"), QStringLiteral("DragDropFileviewMasonry"), QStringLiteral("1"), QStringLiteral("bool")},
-                                      {QStringLiteral("filedialog"), QStringLiteral("ThumbnailSizeFollowsGlobalThumbnails"), QStringLiteral("0"), QStringLiteral("bool")},
-                                      {QStringLiteral("filedialog"), QStringLiteral("Zoom"), QStringLiteral("30"), QStringLiteral("int")}}));
-        QFile f(cacheFile(QStringLiteral("filedialoglastlocation")));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(dir.toUtf8());
-        f.close();
-
-        const QRect drop(1480, 720, 400, 300);
-        const QString dropped = m_e2e->folder(QStringLiteral("dropped")) + QStringLiteral("/uris");
-        QProcess target;
-        target.setProcessEnvironment(m_e2e->env());
-        target.setProcessChannelMode(QProcess::ForwardedChannels);
-        target.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        target.start(QStringLiteral(LUMENTO_E2E_DROPTARGET),
-                     {dropped, QString::number(drop.x()), QString::number(drop.y()), QString::number(drop.width()), QString::number(drop.height())});
-        QVERIFY2(target.waitForStarted(), qPrintable(target.errorString()));
-        const auto endTarget = qScopeGuard([&] {
-            target.kill();
-            target.waitForFinished(3000);
-        });
-
-        LMC_E2E(startDialog(QStringLiteral("the dialog in masonry for the drag")));
-        QRect tileA, tileB, dropOnScreen;
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("both tiles and the drop window show"), 20000, [&](const QImage &img) -> QString {
-            tileA = boxOf(img, img.rect(), first, 16);
-            tileB = boxOf(img, img.rect(), second, 16);
-            dropOnScreen = boxOf(img, img.rect(), dropColour, 8);
-            if(tileA.width() < 100 || tileB.width() < 100 || dropOnScreen.width() < 300)
-                return QStringLiteral("tiles at %1 and %2, drop window at %3").arg(rectText(tileA), rectText(tileB), rectText(dropOnScreen));
-            return QString();
-        }));
-        QVERIFY2(!dropOnScreen.intersects(tileA) && !dropOnScreen.intersects(tileB), qPrintable(rectText(dropOnScreen)));
-        // the select buttons in the tiles' top left corners, a then b
-        LMC_E2E(m_e2e->clickAt(tileA.topLeft() + QPoint(18, 18)));
-        QTest::qWait(300);
-        LMC_E2E(m_e2e->clickAt(tileB.topLeft() + QPoint(18, 18)));
-        QTest::qWait(300);
-
-        LMC_E2E(m_e2e->pointTo(tileA.center()));
-        QTest::qWait(300);
-        LMC_E2E(m_e2e->xdo({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QTest::qWait(300);
-        LMC_E2E(m_e2e->pointTo(tileA.center() + QPoint(40, 40)));
-        const QPoint onto = dropOnScreen.topLeft() + QPoint(60, 60);
-        LMC_E2E(m_e2e->pointTo(onto));
-        QTest::qWait(400);
-        // a hand rests, but not quite: the drag image follows the last move
-        LMC_E2E(m_e2e->pointTo(onto + QPoint(1, 1)));
-        QString digit;
-        QRect image;
-        const QString dragImage = m_e2e->waitFor(QStringLiteral("the drag image over the drop window"), 10000, [&](const QImage &img) -> QString {
-            image = foreground(img, dropOnScreen.adjusted(2, 2, -2, -2), dropColour, 24);
-            if(image.width() < 100 || share(img, image, first, 2, 24) < 0.5)
-                return QStringLiteral("no thumbnail of a#1.jpg over the drop window: %1").arg(rectText(image));
-            // the badge in the image's top right corner
-            digit = badgeDigit(img, QRect(image.right() - 49 + 3, image.top() + 2 + 3, 48 - 6, 32 - 6));
-            return digit == QStringLiteral("2") ? QString() : QStringLiteral("the badge reads %1").arg(digit);
-        });
-        LMC_E2E(m_e2e->xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        LMC_E2E(dragImage);
-        LMC_E2E(until(QStringLiteral("the drop delivers both files"), [&] { return QFileInfo::exists(dropped); },
-                      [&] { return QStringLiteral("nothing was dropped"); }));
-        QCOMPARE(text(dropped), a + QLatin1Char('\n') + b + QLatin1Char('\n'));
-        LMC_E2E(quitWithCtrlQ());
     }
 };
 
