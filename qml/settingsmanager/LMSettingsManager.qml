@@ -550,14 +550,10 @@ LMTemplate {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: LMVerticalScrollBar {}
 
-                // A page is made over several frames, so that the frames keep coming
-                // while it is; it shows once it is whole.
                 Loader {
                     id: settings_loader
                     x: 10
                     width: flickable.width - 20
-                    asynchronous: true
-                    opacity: status === Loader.Ready ? 1 : 0
                 }
             }
         },

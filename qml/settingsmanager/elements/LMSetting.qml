@@ -18,9 +18,6 @@ Column {
     property bool settingsLoaded: false
     // fixed when the page completes: a page keeps the variant it was made in
     property bool modernInterface: LMCSettings.generalInterfaceVariant === "modern"
-    // Made over several frames, a page may hear a command before it has loaded its
-    // values: an apply then would write what its controls start with.
-    property bool _complete: false
 
     width: parent ? parent.width : 0
     spacing: 10
@@ -32,13 +29,11 @@ Column {
 
     Component.onCompleted: {
         modernInterface = modernInterface
-        _complete = true
         setting_top.load()
     }
 
     Connections {
         target: LMCNotify
-        enabled: setting_top._complete
         function onSettingsmanagerSendCommand(what, args) {
             if (what === "applychanges")
                 setting_top.applyChanges()

@@ -72,12 +72,7 @@ Item {
             m.maintabbar.gotoMainCategory(1)
             return m
         }
-        // the page is made over several frames
-        function shownPage(m) {
-            tryVerify(() => m.settings_loader.status === Loader.Ready, 5000, "the page is made")
-            return m.settings_loader.item
-        }
-        function margin(m) { return findChild(shownPage(m), "marginslider") }
+        function margin(m) { return findChild(m.settings_loader.item, "marginslider") }
         function frameShown() { return hub.elementLoaders["SettingsManager"].item.opacity > 0 }
 
         function test_opensAtLook() {
@@ -107,7 +102,7 @@ Item {
             compare(m.maintabbar.width, data.tabs)
             compare(m.flickable.width, data.w - data.tabs - 2)
             compare(m.settings_loader.width, m.flickable.width - 20)
-            compare(shownPage(m).availableHeight, m.flickable.height)
+            compare(m.settings_loader.item.availableHeight, m.flickable.height)
         }
 
         // a close with edits pending asks; each answer
@@ -198,7 +193,7 @@ Item {
         // The key table, on the manager alone: look, capr and meta in category 1, bar in 2, slsh in 7.
         function test_keys_data() {
             const C = Qt.ControlModifier, S = Qt.ShiftModifier, A = Qt.AltModifier
-            const editLook = (m) => { margin(m).setValue(50) }
+            const editLook = (m) => { findChild(m.settings_loader.item, "marginslider").setValue(50) }
             const askClose = (m) => { editLook(m); m.hiding() }
             const askTabs = (m) => { editLook(m); m.maintabbar.gotoSubCategory(1) }
             return [
@@ -213,7 +208,7 @@ Item {
                 { tag: "Ctrl+S applies", pre: editLook, k: Qt.Key_S, m: C, check: (m) => LMCSettings.imageviewMargin === 50 },
                 { tag: "Ctrl+Shift+S does nothing", pre: editLook, k: Qt.Key_S, m: C | S, check: (m) => sent("applychanges") === 0 && LMCSettings.imageviewMargin === 5 },
                 { tag: "Ctrl+S under the confirmation", pre: askClose, k: Qt.Key_S, m: C, check: (m) => sent("applychanges") === 0 },
-                { tag: "Ctrl+R reverts", pre: editLook, k: Qt.Key_R, m: C, check: (m) => !LMCConstants.settingsManagerSettingChanged && margin(m).value === 5 },
+                { tag: "Ctrl+R reverts", pre: editLook, k: Qt.Key_R, m: C, check: (m) => !LMCConstants.settingsManagerSettingChanged && findChild(m.settings_loader.item, "marginslider").value === 5 },
                 { tag: "Ctrl+Alt+R does nothing", pre: editLook, k: Qt.Key_R, m: C | A, check: (m) => sent("loadcurrent") === 0 },
                 { tag: "Ctrl+Tab", pre: (m) => {}, k: Qt.Key_Tab, m: C, check: (m) => page(m) === "1_capr" },
                 { tag: "Alt+Down", pre: (m) => {}, k: Qt.Key_Down, m: A, check: (m) => page(m) === "1_capr" },
@@ -283,50 +278,13 @@ Item {
         function test_unknownPageKeepsEdits(data) {
             const m = createTemporaryObject(managerComp, root)
             m.showing()
-            const shown = shownPage(m)
+            const shown = m.settings_loader.item
             findChild(shown, "marginslider").setValue(61)
             LMCNotify.loaderPassOn("showSettings", data.req)
             compare(m.settings_loader.item, shown)
             compare(findChild(shown, "marginslider").value, 61)
             verify(LMCConstants.settingsManagerSettingChanged)
             compare(m.maintabbar.confirmation.opacity, 0)
-        }
-
-        // A page is made over several frames; what comes before it is whole does no harm,
-        // and it shows the stored values, unflagged, once it is.
-        function test_commandsWhilePageIsMade_data() {
-            return [
-                { tag: "apply", send: () => LMCNotify.settingsmanagerSendCommand("applychanges", []) },
-                { tag: "reload", send: () => LMCNotify.settingsmanagerSendCommand("loadcurrent", []) },
-                { tag: "Ctrl+S", send: () => key(Qt.Key_S, Qt.ControlModifier) },
-                { tag: "Ctrl+R", send: () => key(Qt.Key_R, Qt.ControlModifier) },
-                { tag: "a close", send: () => key(Qt.Key_Escape) },
-            ]
-        }
-        function test_commandsWhilePageIsMade(data) {
-            const m = createTemporaryObject(managerComp, root)
-            m.showing()
-            compare(m.settings_loader.status, Loader.Loading, "the page is still being made")
-            LMCSettings.imageviewMargin = 27
-            data.send()
-            compare(margin(m).value, 27)
-            compare(LMCSettings.imageviewMargin, 27)
-            verify(!LMCConstants.settingsManagerSettingChanged)
-            compare(m.settings_loader.opacity, 1)
-        }
-
-        // a step while the page is made drops it for the next; the page shows only when whole
-        function test_stepWhilePageIsMade() {
-            const m = createTemporaryObject(managerComp, root)
-            m.showing()
-            compare(m.settings_loader.status, Loader.Loading)
-            compare(m.settings_loader.opacity, 0)
-            key(Qt.Key_Tab, Qt.ControlModifier)
-            compare(page(m), "1_capr")
-            compare(m.settings_loader.sourceComponent, stubComp)
-            verify(shownPage(m) !== null)
-            compare(shownPage(m).loads, 1, "the stub, made once")
-            compare(m.settings_loader.opacity, 1)
         }
     }
 }
