@@ -92,10 +92,16 @@ TestCase {
         compare(item.player.audioOutput.volume, data.slideshow ? 0.25 : 1)
         let last = item.player.position
         let wrapped = false
+        // a wrap is a jump back that playing goes on from: a stop at the end also
+        // puts the position back, and may say so before it says it stopped
+        let from = -1
         const watch = () => {
-            if (item.player.position < last - 300)
+            const now = item.player.position
+            if (now < last - 300)
+                from = now
+            else if (from >= 0 && now > from + 300)
                 wrapped = true
-            last = item.player.position
+            last = now
         }
         item.player.positionChanged.connect(watch)
         if (data.wraps) {
