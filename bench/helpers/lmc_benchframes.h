@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 // Runs the event loop for ms milliseconds, events handled as they come.
@@ -66,19 +67,26 @@ struct LMCBenchFrameClock {
     }
 };
 
-// The longest gap between two runs of a 1 ms timer on the GUI thread.
+// The longest gap between two runs of a 1 ms timer on the GUI thread; `onLongGap`, when
+// set, hears each gap over `longGap` ms as it ends.
 struct LMCBenchStallWatch {
     QTimer timer;
     QElapsedTimer clock;
     qint64 last = -1;
     double longest = 0;
+    double longGap = 50;
+    std::function<void(double)> onLongGap;
     LMCBenchStallWatch() {
         timer.setTimerType(Qt::PreciseTimer);
         timer.setInterval(1);
         QObject::connect(&timer, &QTimer::timeout, [this]() {
             const qint64 now = clock.nsecsElapsed();
-            if(last >= 0)
-                longest = std::max(longest, double(now - last) / 1e6);
+            if(last >= 0) {
+                const double gap = double(now - last) / 1e6;
+                longest = std::max(longest, gap);
+                if(onLongGap && gap > longGap)
+                    onLongGap(gap);
+            }
             last = now;
         });
         clock.start();

@@ -28,7 +28,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <exiv2/exiv2.hpp>
@@ -200,20 +199,7 @@ int main(int argc, char **argv) {
     struct Stall { double ms, zoom; bool panning; };
     std::vector<Stall> long_;
     bool panning = false;
-    QElapsedTimer gapClock;
-    qint64 lastTick = -1;
-    QTimer gapTimer;
-    gapTimer.setTimerType(Qt::PreciseTimer);
-    gapTimer.setInterval(1);
-    QObject::connect(&gapTimer, &QTimer::timeout, [&]() {
-        const qint64 now = gapClock.nsecsElapsed();
-        const double gap = lastTick < 0 ? 0 : double(now - lastTick) / 1e6;
-        if(gap > 50)
-            long_.push_back({gap, mapView->property("zoomLevel").toDouble(), panning});
-        lastTick = now;
-    });
-    gapClock.start();
-    gapTimer.start();
+    stalls.onLongGap = [&](double gap) { long_.push_back({gap, mapView->property("zoomLevel").toDouble(), panning}); };
 
     frames.start();
     stalls.take();
@@ -234,7 +220,7 @@ int main(int argc, char **argv) {
         lmcBenchSpin(16);
     }
     const double stall = std::max(zoomStall, stalls.take());
-    gapTimer.stop();
+    stalls.onLongGap = nullptr;
     std::vector<double> v = frames.intervals;
     frames.print(QStringLiteral("zoom through 13 levels, then pan and zoom for 10 s"));
     std::printf("stalls over 50 ms: %zu while zooming through, %zu while panning\n",

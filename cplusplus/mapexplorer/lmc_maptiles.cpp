@@ -131,7 +131,7 @@ void LMCMapTiles::want(const QVector<LMCTileKey> &tiles) {
         if(wanted.contains(id))
             continue;
         wanted.insert(id);
-        if(!m_images.contains(id) && !m_running.contains(id) && !m_decoding.contains(id))
+        if(!haveOrComing(id))
             queue.append(id);
     }
 
@@ -154,7 +154,7 @@ void LMCMapTiles::startNext() {
     QDeadlineTimer soonest = QDeadlineTimer::Forever;
     for(qsizetype i = 0; i < m_queue.size() && m_running.size() < maxRunning;) {
         const quint64 id = m_queue.at(i);
-        if(m_images.contains(id) || m_running.contains(id) || m_decoding.contains(id)) {
+        if(haveOrComing(id)) {
             m_queue.remove(i);
             continue;
         }

@@ -76,6 +76,8 @@ private:
     void start(quint64 id, bool cacheOnly);
     void finished(QNetworkReply *reply);
     void decoded(quint64 id, quint64 generation, bool fromCache, const QImage &img, const QSize &size);
+    // decoded, being fetched or being decoded: nothing to start for it
+    bool haveOrComing(quint64 id) const { return m_images.contains(id) || m_running.contains(id) || m_decoding.contains(id); }
     void failed(quint64 id, const QString &why);
     void setErrorText(const QString &text);
     QString hostName() const;

@@ -10,7 +10,7 @@ Item {
     // set by the hub on the first request; never cleared
     property bool active: false
     // the program's own dialog, once created
-    property Item popup: null
+    readonly property Item popup: frameLoader.popup
     readonly property bool useNative: LMCSettings.filedialogUseNativeFileDialog
 
     anchors.fill: parent
@@ -29,9 +29,7 @@ Item {
         showTopBottom: false
         popInOutVisible: LMCSettings.generalInterfaceVariant === "modern"
         dontAnimateFirstShow: true
-        // a dialog that goes clears the property by itself
         elementSource: Qt.resolvedUrl("../filedialog/LMFileDialog.qml")
-        onElementCompleted: (el) => ldr_top.popup = el
     }
 
     Loader {

@@ -14,6 +14,8 @@ Loader {
     // The element's file, in place of element: compiled when the frame is first made.
     // A type named in element is compiled with the window, before the first image.
     property url elementSource: ""
+    // the element made from elementSource, once made; null again when it goes
+    property Item popup: null
     // an element made from elementSource, adopted, as it completes
     signal elementCompleted(Item el)
 
@@ -30,6 +32,7 @@ Loader {
         if (element !== null || el === null)
             return
         adopt(el)
+        popup = el
         elementCompleted(el)
     }
 

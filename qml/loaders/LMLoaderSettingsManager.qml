@@ -6,9 +6,6 @@ import Lumento
 LMLoaderPopupFrame {
     id: ldr_settingsmanager
 
-    // the manager in its frame, once created
-    property Item popup: null
-
     popoutSetting: LMCSettings.interfacePopoutSettingsManager
     forcePopout: LMCWindowGeometry.settingsmanagerForcePopout
     popoutGeometry: LMCWindowGeometry.settingsmanagerGeometry
@@ -19,5 +16,4 @@ LMLoaderPopupFrame {
     popInOutVisible: LMCSettings.generalInterfaceVariant === "modern"
 
     elementSource: Qt.resolvedUrl("../settingsmanager/LMSettingsManager.qml")
-    onElementCompleted: (el) => ldr_settingsmanager.popup = el
 }

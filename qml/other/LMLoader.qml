@@ -157,8 +157,6 @@ Item {
 
     LMLoaderPopupFrame {
         id: loader_advancedsort
-        // the element in its frame, once created
-        property Item popup: null
         popoutSetting: LMCSettings.interfacePopoutAdvancedSort
         forcePopout: LMCWindowGeometry.advancedsortForcePopout
         popoutGeometry: LMCWindowGeometry.advancedsortGeometry
@@ -166,7 +164,6 @@ Item {
         onPopoutRectUpdated: (r) => LMCWindowGeometry.advancedsortGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.advancedsortMaximized = m
         elementSource: Qt.resolvedUrl("../actions/LMAdvancedSort.qml")
-        onElementCompleted: (el) => loader_advancedsort.popup = el
     }
 
     LMLoaderSettingsManager {
@@ -175,8 +172,6 @@ Item {
 
     LMLoaderPopupFrame {
         id: loader_filter
-        // the element in its frame, once created
-        property Item popup: null
         popoutSetting: LMCSettings.interfacePopoutFilter
         forcePopout: LMCWindowGeometry.filterForcePopout
         popoutGeometry: LMCWindowGeometry.filterGeometry
@@ -184,13 +179,10 @@ Item {
         onPopoutRectUpdated: (r) => LMCWindowGeometry.filterGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.filterMaximized = m
         elementSource: Qt.resolvedUrl("../actions/LMFilter.qml")
-        onElementCompleted: (el) => loader_filter.popup = el
     }
 
     LMLoaderPopupFrame {
         id: loader_find
-        // the element in its frame, once created
-        property Item popup: null
         popoutSetting: LMCSettings.interfacePopoutFind
         forcePopout: LMCWindowGeometry.findForcePopout
         popoutGeometry: LMCWindowGeometry.findGeometry
@@ -198,13 +190,10 @@ Item {
         onPopoutRectUpdated: (r) => LMCWindowGeometry.findGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.findMaximized = m
         elementSource: Qt.resolvedUrl("../actions/LMFind.qml")
-        onElementCompleted: (el) => loader_find.popup = el
     }
 
     LMLoaderPopupFrame {
         id: loader_mapexplorer
-        // the element in its frame, once created
-        property Item popup: null
         showTopBottom: false
         popoutSetting: LMCSettings.interfacePopoutMapExplorer
         forcePopout: LMCWindowGeometry.mapexplorerForcePopout
@@ -213,13 +202,10 @@ Item {
         onPopoutRectUpdated: (r) => LMCWindowGeometry.mapexplorerGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.mapexplorerMaximized = m
         elementSource: Qt.resolvedUrl("../mapexplorer/LMMapExplorer.qml")
-        onElementCompleted: (el) => loader_mapexplorer.popup = el
     }
 
     LMLoaderPopupFrame {
         id: loader_about
-        // the element in its frame, once created
-        property Item popup: null
         popoutSetting: LMCSettings.interfacePopoutAbout
         forcePopout: LMCWindowGeometry.aboutForcePopout
         popoutGeometry: LMCWindowGeometry.aboutGeometry
@@ -227,13 +213,10 @@ Item {
         onPopoutRectUpdated: (r) => LMCWindowGeometry.aboutGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.aboutMaximized = m
         elementSource: Qt.resolvedUrl("../actions/LMAbout.qml")
-        onElementCompleted: (el) => loader_about.popup = el
     }
 
     LMLoaderPopupFrame {
         id: loader_chromecastmanager
-        // the element in its frame, once created
-        property Item popup: null
         popoutSetting: LMCSettings.interfacePopoutChromecast
         forcePopout: LMCWindowGeometry.chromecastmanagerForcePopout
         popoutGeometry: LMCWindowGeometry.chromecastmanagerGeometry
@@ -241,7 +224,6 @@ Item {
         onPopoutRectUpdated: (r) => LMCWindowGeometry.chromecastmanagerGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.chromecastmanagerMaximized = m
         elementSource: Qt.resolvedUrl("../actions/LMChromeCastManager.qml")
-        onElementCompleted: (el) => loader_chromecastmanager.popup = el
     }
 
     LMLoaderSlideshowHandler {
@@ -250,7 +232,6 @@ Item {
 
     LMLoaderPopupFrame {
         id: loader_slideshowsetup
-        property Item popup: null
         popoutSetting: LMCSettings.interfacePopoutSlideshowSetup
         forcePopout: LMCWindowGeometry.slideshowsetupForcePopout
         popoutGeometry: LMCWindowGeometry.slideshowsetupGeometry
@@ -258,7 +239,6 @@ Item {
         onPopoutRectUpdated: (r) => LMCWindowGeometry.slideshowsetupGeometry = r
         onPopoutMaximizedUpdated: (m) => LMCWindowGeometry.slideshowsetupMaximized = m
         elementSource: Qt.resolvedUrl("../actions/LMSlideshowSetup.qml")
-        onElementCompleted: (el) => loader_slideshowsetup.popup = el
     }
 
     LMLoaderNotification {

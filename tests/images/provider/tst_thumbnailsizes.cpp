@@ -75,9 +75,7 @@ private Q_SLOTS:
         const QString b = make(QStringLiteral("b.png"), 10, 30, "PNG");
         LMCThumbnailSizesQML sizes;
         QSignalSpy spy(&sizes, &LMCThumbnailSizesQML::sizesReady);
-        QStringList many;
-        for(int i = 0; i < 2000; ++i)
-            many << a;
+        const QStringList many(2000, a);
         const int first = sizes.request(many);
         const int second = sizes.request({a, b});
         QVERIFY(second != first);
@@ -125,9 +123,7 @@ private Q_SLOTS:
         const QString a = make(QStringLiteral("qa.png"), 30, 10, "PNG");
         LMCImageSizePassQML pass;
         QSignalSpy spy(&pass, &LMCImageSizePassQML::sizesPart);
-        QStringList many;
-        for(int i = 0; i < 20000; ++i)
-            many << a;
+        const QStringList many(20000, a);
         int second = -1;
         QObject::connect(&pass, &LMCImageSizePassQML::sizesPart, &pass, [&]() {
             if(second == -1)

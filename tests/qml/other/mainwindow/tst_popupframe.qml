@@ -139,6 +139,9 @@ Item {
             compare(ldr.el.popInOutButton, fr.popInOutButton)
             compare(ldr.el.availableHeight, fr.contentHeight)
             verify(ldr.el.availableHeight > 0)
+            // an element by file name is the frame's popup, for the hub's users
+            if (data.comp === fileMemberComp)
+                compare(ldr.popup, ldr.el)
         }
 
         // every frame makes its element anew and announces it once
