@@ -40,6 +40,9 @@ Item {
             tryVerify(() => host.video.item !== null)
             bar = host.video.item
             tryVerify(() => bar.width > 300)
+            // laid out before anything is clicked: under load the bar's rows can be
+            // placed after it has its width
+            waitForItemPolished(bar)
         }
         function cleanup() {
             LMCConstants.currentlyShowingVideo = false
