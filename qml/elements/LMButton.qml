@@ -38,23 +38,23 @@ Loader {
 
     sourceComponent: isModern ? modern_button : integrated_button
 
-    function _rightClick(menu) {
-        if (enableContextMenu)
-            menu.popup()
-        else
+    property LMButtonMenu _menu: null
+
+    function _rightClick(host) {
+        if (!enableContextMenu) {
             rightClicked()
+            return
+        }
+        if (_menu === null)
+            _menu = buttonMenu.createObject(host)
+        _menu.popup()
     }
 
-    component ButtonMenu: LMMenu {
-        id: menu
-        signal activate()
-        LMMenuItem {
-            text: menu.title
-            enabled: false
-        }
-        LMMenuItem {
-            text: qsTranslate("buttongeneric", "Activate button")
-            onTriggered: menu.activate()
+    Component {
+        id: buttonMenu
+        LMButtonMenu {
+            title: ldr.text
+            onActivate: ldr.clicked()
         }
     }
 
@@ -130,14 +130,8 @@ Loader {
                     if (mouse.button === Qt.LeftButton)
                         ldr.clicked()
                     else
-                        ldr._rightClick(menu)
+                        ldr._rightClick(modern_rect)
                 }
-            }
-
-            ButtonMenu {
-                id: menu
-                title: ldr.text
-                onActivate: ldr.clicked()
             }
 
             Tint { tint: ldr.tintButton }
@@ -195,13 +189,7 @@ Loader {
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.RightButton
-                onClicked: ldr._rightClick(menu)
-            }
-
-            ButtonMenu {
-                id: menu
-                title: ldr.text
-                onActivate: ldr.clicked()
+                onClicked: ldr._rightClick(control)
             }
 
             Tint { tint: ldr.tintButton }

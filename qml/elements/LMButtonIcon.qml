@@ -26,11 +26,16 @@ Loader {
 
     sourceComponent: isModern ? modern_button : integrated_button
 
-    function _rightClick(menu) {
-        if (enableContextMenu)
-            menu.popup()
-        else
+    property LMButtonMenu _menu: null
+
+    function _rightClick(host) {
+        if (!enableContextMenu) {
             rightClicked()
+            return
+        }
+        if (_menu === null)
+            _menu = buttonMenu.createObject(host)
+        _menu.popup()
     }
 
     function _activate() {
@@ -39,18 +44,13 @@ Loader {
             checked = !checked
     }
 
-    component ButtonMenu: LMMenu {
-        id: menu
-        property bool showEmptyTitle
-        signal activate()
-        LMMenuItem {
-            text: menu.title
-            enabled: false
-            visible: menu.showEmptyTitle || menu.title !== ""
-        }
-        LMMenuItem {
-            text: qsTranslate("buttongeneric", "Activate button")
-            onTriggered: menu.activate()
+    Component {
+        id: buttonMenu
+        LMButtonMenu {
+            title: ldr.tooltip
+            // the integrated menu always names the button, even without a name
+            showEmptyTitle: !ldr.isModern
+            onActivate: ldr._activate()
         }
     }
 
@@ -111,17 +111,10 @@ Loader {
                 }
                 onClicked: (mouse) => {
                     if (mouse.button === Qt.RightButton)
-                        ldr._rightClick(menu)
+                        ldr._rightClick(control)
                     else
                         ldr.clicked()
                 }
-            }
-
-            ButtonMenu {
-                id: menu
-                title: ldr.tooltip
-                showEmptyTitle: false
-                onActivate: ldr._activate()
             }
         }
     }
@@ -156,18 +149,22 @@ Loader {
                 acceptedButtons: Qt.RightButton
                 drag.target: ldr.dragTarget
                 cursorShape: ldr.cursorShape
-                onClicked: ldr._rightClick(menu)
+                onClicked: ldr._rightClick(control)
             }
 
-            LMToolTip {
-                id: ttip
-                text: ldr.tooltip
-                x: parent ? (parent.width - width) / 2 : 0
-                y: -height - 5
-                visible: control.hovered && text !== ""
-                Component.onCompleted: {
-                    ldr.tooltipDelay = delay
-                    ldr.tooltipWidth = width
+            // made the first time the pointer rests on the button
+            Loader {
+                active: control.hovered && ldr.tooltip !== ""
+                sourceComponent: LMToolTip {
+                    parent: control
+                    text: ldr.tooltip
+                    x: (control.width - width) / 2
+                    y: -height - 5
+                    visible: control.hovered
+                    Component.onCompleted: {
+                        ldr.tooltipDelay = delay
+                        ldr.tooltipWidth = width
+                    }
                 }
             }
 
@@ -180,12 +177,6 @@ Loader {
                 checked = Qt.binding(() => ldr.checked)
             }
 
-            ButtonMenu {
-                id: menu
-                title: ldr.tooltip
-                showEmptyTitle: true
-                onActivate: ldr._activate()
-            }
         }
     }
 }

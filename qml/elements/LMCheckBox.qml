@@ -37,35 +37,40 @@ CheckBox {
             opacity: 0.3
         }
 
-        Canvas {
+        // the marks are drawn only for a box that shows one
+        Loader {
             anchors.fill: parent
-            visible: control.checked
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                ctx.strokeStyle = palette.text
-                ctx.lineWidth = 2
-                ctx.beginPath()
-                ctx.moveTo(0.2 * width, 0.55 * height)
-                ctx.lineTo(0.45 * width, 0.75 * height)
-                ctx.lineTo(0.8 * width, 0.25 * height)
-                ctx.stroke()
+            active: control.checked
+            sourceComponent: Canvas {
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = palette.text
+                    ctx.lineWidth = 2
+                    ctx.beginPath()
+                    ctx.moveTo(0.2 * width, 0.55 * height)
+                    ctx.lineTo(0.45 * width, 0.75 * height)
+                    ctx.lineTo(0.8 * width, 0.25 * height)
+                    ctx.stroke()
+                }
             }
         }
 
-        Canvas {
+        Loader {
             anchors.fill: parent
-            visible: control.tristate && control.checkState === Qt.PartiallyChecked
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                ctx.strokeStyle = palette.text
-                ctx.lineWidth = 2
-                ctx.lineCap = "round"
-                ctx.beginPath()
-                ctx.moveTo(0.25 * width, 0.5 * height)
-                ctx.lineTo(0.75 * width, 0.5 * height)
-                ctx.stroke()
+            active: control.tristate && control.checkState === Qt.PartiallyChecked
+            sourceComponent: Canvas {
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = palette.text
+                    ctx.lineWidth = 2
+                    ctx.lineCap = "round"
+                    ctx.beginPath()
+                    ctx.moveTo(0.25 * width, 0.5 * height)
+                    ctx.lineTo(0.75 * width, 0.5 * height)
+                    ctx.stroke()
+                }
             }
         }
     }
@@ -81,10 +86,8 @@ CheckBox {
         leftPadding: control.indicator.width + control.spacing
     }
 
-    LMToolTip {
-        delay: 500
-        timeout: 5000
-        visible: control.hovered && control.tooltip !== ""
+    LMHoverToolTip {
+        shown: control.hovered
         text: control.tooltip
     }
 

@@ -22,9 +22,10 @@ LMComboBox {
         elide: control.elide
     }
 
-    LMToolTip {
-        visible: control.hovered
+    LMHoverToolTip {
+        shown: control.hovered
         text: control.mainEntryText
+        timeout: -1
     }
 
     // not a button: a click toggles the entry and leaves current index and pop-up alone

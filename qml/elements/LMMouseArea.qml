@@ -6,9 +6,11 @@ MouseArea {
 
     hoverEnabled: true
 
-    property alias text: ttip.text
-    property alias tooltip: ttip.text
-    property alias delay: ttip.delay
+    property string text: ""
+    property alias tooltip: tooltip_top.text
+    property int delay: 500
+    // the tip is made the first time it shows: most areas never show one
+    readonly property alias tip: tipLoader.item
     property Item tooltipReference: null
     // the tip under the area instead of above it
     property bool tooltipBelow: false
@@ -20,7 +22,8 @@ MouseArea {
     signal mouseDoubleClicked(var mouse)
 
     function closeTooltip() {
-        ttip.visible = false
+        if (tipLoader.item)
+            tipLoader.item.visible = false
     }
 
     onEntered: {
@@ -31,7 +34,7 @@ MouseArea {
     onExited: {
         hovered = false
         showToolTip.stop()
-        ttip.visible = false
+        closeTooltip()
     }
 
     // With a threshold the area decides about clicks itself: a first left press is
@@ -70,21 +73,30 @@ MouseArea {
         interval: tooltip_top.hoverDelay
         repeat: false
         onTriggered: {
-            if (tooltip_top.containsMouse && ttip.text !== "")
-                ttip.visible = true
+            if (tooltip_top.containsMouse && tooltip_top.text !== "") {
+                tipLoader.active = true
+                tipLoader.item.visible = true
+            }
         }
     }
 
-    LMToolTip {
-        id: ttip
-        x: tooltip_top.tooltipReference ? tooltip_top._referencedX() : (parent ? (parent.width - width) / 2 : 0)
-        y: tooltip_top.tooltipBelow ? tooltip_top.height + 5 : -height - 5
+    Loader {
+        id: tipLoader
+        active: false
+        sourceComponent: LMToolTip {
+            id: ttip
+            parent: tooltip_top
+            text: tooltip_top.text
+            delay: tooltip_top.delay
+            x: tooltip_top.tooltipReference ? tooltip_top._referencedX(width) : (tooltip_top.width - width) / 2
+            y: tooltip_top.tooltipBelow ? tooltip_top.height + 5 : -height - 5
+        }
     }
 
     // Near the pointer, but kept inside the reference item.
-    function _referencedX() {
+    function _referencedX(tipWidth) {
         const ref = tooltipReference
         const left = ref.mapToItem(tooltip_top, 0, 0).x
-        return Math.max(left, Math.min(mouseX, left + ref.width - ttip.width - 5))
+        return Math.max(left, Math.min(mouseX, left + ref.width - tipWidth - 5))
     }
 }

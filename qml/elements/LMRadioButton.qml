@@ -57,10 +57,8 @@ RadioButton {
         leftPadding: control.indicator.width + control.spacing
     }
 
-    LMToolTip {
-        delay: 500
-        timeout: 5000
-        visible: control.hovered && control.tooltip !== ""
+    LMHoverToolTip {
+        shown: control.hovered
         text: control.tooltip
     }
 

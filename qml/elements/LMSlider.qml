@@ -27,11 +27,9 @@ Slider {
 
     Component.onCompleted: _defaultValue = value
 
-    LMToolTip {
-        delay: 500
-        timeout: 5000
+    LMHoverToolTip {
+        shown: control.hovered
         text: (control.tooltip !== "" ? control.tooltip : control.value) + control.suffix
-        visible: control.hovered && text !== ""
     }
 
     function saveDefault() {

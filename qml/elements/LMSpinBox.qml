@@ -74,10 +74,8 @@ SpinBox {
         }
     }
 
-    LMToolTip {
-        delay: 500
-        timeout: 5000
-        visible: control.hovered
+    LMHoverToolTip {
+        shown: control.hovered
         text: control.tooltip
     }
 

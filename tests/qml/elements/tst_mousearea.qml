@@ -24,12 +24,6 @@ Item {
         name: "MouseArea"
         when: windowShown
 
-        function ttipOf(area) {
-            for (let i = 0; i < area.data.length; ++i)
-                if (area.data[i].delay !== undefined && area.data[i].text !== undefined && area.data[i].timeout !== undefined)
-                    return area.data[i]
-            return null
-        }
 
         function makeArea(props) {
             const area = createTemporaryObject(areaComp, root, props)
@@ -43,18 +37,18 @@ Item {
         // a tip comes after the hover delay and then the tip's own delay: 60 + 120 ms
         function test_tooltipTiming() {
             const area = makeArea({ text: "hello", hoverDelay: 60, delay: 120 })
-            const tip = ttipOf(area)
-            verify(tip !== null)
             mouseMove(area, 10, 10)
             verify(area.hovered)
             mouseMove(root, 5, 5)
             verify(!area.hovered)
             wait(600)
-            verify(!tip.visible, "entering and leaving before the hover delay shows no tip")
+            verify(area.tip === null, "entering and leaving before the hover delay makes no tip")
 
             const entered = Date.now()
             mouseMove(area, 10, 10)
-            tryVerify(() => tip.opened, 3000)
+            tryVerify(() => area.tip !== null && area.tip.opened, 3000)
+            const tip = area.tip
+            compare(tip.text, "hello")
             // either delay alone would have opened it after 120 ms at most
             verify(Date.now() - entered >= 150, "the tip's own delay still runs")
             mouseMove(root, 5, 5)
@@ -63,10 +57,9 @@ Item {
 
         function test_tooltipEmptyText() {
             const area = makeArea({ text: "", hoverDelay: 50, delay: 50 })
-            const tip = ttipOf(area)
             mouseMove(area, 10, 10)
             wait(400)
-            verify(!tip.visible)
+            verify(area.tip === null)
             mouseMove(root, 5, 5)
         }
 

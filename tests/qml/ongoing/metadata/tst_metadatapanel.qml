@@ -476,12 +476,6 @@ Item {
         }
 
         // the tool tip that an area embeds
-        function tipOf(area) {
-            for (let i = 0; i < area.data.length; ++i)
-                if (area.data[i] instanceof ToolTip)
-                    return area.data[i]
-            return null
-        }
 
         function rectIn(item) {
             const p = item.mapToItem(root, 0, 0)
@@ -501,13 +495,13 @@ Item {
             const star = row.children[2].children[0]
             mouseMove(star, star.width / 2, star.height / 2)
             wait(1000)
-            verify(!tipOf(star).visible)
+            verify(star.tip === null || !star.tip.visible)
 
             const value = findByText(p.content, "Dimensions:").parent.children[1]
             const area = value.children[0]
             mouseMove(value, 5, value.height / 2)
-            const tip = tipOf(area)
-            tryVerify(() => tip.opened && tip.contentItem.width > 0, 3000)
+            tryVerify(() => area.tip !== null && area.tip.opened && area.tip.contentItem.width > 0, 3000)
+            const tip = area.tip
             compare(tip.text, "Copy value to clipboard")
             const t = tip.contentItem.parent
             verify(!overlaps(rectIn(t), rectIn(row)), "the tip lies on the stars")
