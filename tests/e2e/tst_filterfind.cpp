@@ -217,7 +217,7 @@ private Q_SLOTS:
 
         LMC_E2E(filterBy(QStringLiteral(".xyz"), 1));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("no match brings a notification"), 10000, notification(true)));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the notification goes"), 15000, notification(false)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the notification fades"), 15000, notification(false)));
         const QImage open = m_e2e->settled();
         LMC_E2E(popupOver(1)(open));
         // The status info names the position in the listing: as over the whole folder,
@@ -230,7 +230,7 @@ private Q_SLOTS:
         // the text is still there: Enter tries it again
         LMC_E2E(m_e2e->key(QStringLiteral("Return")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("Enter again brings the notification again"), 10000, notification(true)));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the second notification goes"), 15000, notification(false)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the second notification fades"), 15000, notification(false)));
         LMC_E2E(popupOver(1)(m_e2e->settled()));
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(shows(QStringLiteral("Escape closes the filter"), 1));
@@ -251,7 +251,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("F3")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("F3 wraps around"), 10000, notification(true)));
         LMC_E2E(shows(QStringLiteral("F3 stays on IMG_0001.JPG"), 3));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the notification goes"), 15000, notification(false)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the notification fades"), 15000, notification(false)));
         LMC_E2E(showing(3)(m_e2e->settled()));
 
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+f")));
@@ -261,12 +261,17 @@ private Q_SLOTS:
         LMC_E2E(type(QStringLiteral("BA")));
         LMC_E2E(m_e2e->key(QStringLiteral("Return")));
         LMC_E2E(shows(QStringLiteral("BA wraps around to bar2.png"), 0));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("BA says it wrapped around"), 10000, notification(true)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("that notification fades"), 15000, notification(false)));
 
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+f")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("Ctrl+F opens the search a third time"), 20000, popupOver(0)));
         m_e2e->settled();
         LMC_E2E(m_e2e->key(QStringLiteral("Return")));
         LMC_E2E(shows(QStringLiteral("Enter alone searches BA again: baz.jpg"), 1));
+        // found ahead of bar2.png: no wrapping, nothing to say
+        const QImage found = m_e2e->settled();
+        QVERIFY2(!notificationIn(found, m_client.center()), "a notification after a match ahead of the current file");
     }
 
     // "I" over the picture and Escape; the configuration overview copied as plain text,
