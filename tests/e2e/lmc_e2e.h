@@ -558,26 +558,32 @@ public:
         return r.isValid() ? r : QRect();
     }
 
-    // The viewer's top-level window as the window system has it (frame excluded), or nothing.
-    QRect windowGeometry() const {
+    // The viewer's visible top-level windows as the window system has them (frames excluded).
+    QList<QRect> programWindows() const {
         const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                            QString::number(programPid())})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QRect largest;
+        QList<QRect> windows;
         for(const QString &id : ids) {
             // where the window's inside lies on the screen, its frame's offset included
             const xcb_window_t w = id.toUInt();
             xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr);
             xcb_translate_coordinates_reply_t *t =
                 xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, w, m_screen->root, 0, 0), nullptr);
-            if(g != nullptr && t != nullptr) {
-                const QRect r(t->dst_x, t->dst_y, g->width, g->height);
-                if(r.width() * r.height() > largest.width() * largest.height())
-                    largest = r;
-            }
+            if(g != nullptr && t != nullptr)
+                windows.append(QRect(t->dst_x, t->dst_y, g->width, g->height));
             std::free(g);
             std::free(t);
         }
+        return windows;
+    }
+
+    // The viewer's top-level window as the window system has it (frame excluded), or nothing.
+    QRect windowGeometry() const {
+        QRect largest;
+        for(const QRect &r : programWindows())
+            if(r.width() * r.height() > largest.width() * largest.height())
+                largest = r;
         return largest;
     }
 
