@@ -808,10 +808,12 @@ private Q_SLOTS:
         QRect menu;
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the footer's menu"), 15000, [&](const QImage &img) -> QString {
             // at the pointer, left of the thumbnails
-            menu = changed(before, img, QRect(m_client.left(), m_client.bottom() - 200, 400, 201));
-            return menu.height() > 40 && menu.width() > 120 && menuLines(img, menu).size() == 2
+            menu = changed(before, img, QRect(m_client.left(), m_client.bottom() - 150, 400, 151));
+            return menu.height() > 40 && menu.width() > 120 && menuLines(img, menu.adjusted(0, 0, qMin(0, 250 - menu.width()), 0)).size() == 2
                        ? QString() : QStringLiteral("%1 changed").arg(rectText(menu));
         }));
+        // the menu itself, not what else changed beside it in the footer
+        menu.setWidth(qMin(menu.width(), 250));
         lines = menuLines(m_e2e->settled(), menu);
         QCOMPARE(enabledPattern(lines, m_full), QStringLiteral("01"));
         LMC_E2E(clickAt(QPoint(menu.left() + 80, lines[1].middle())));
@@ -928,7 +930,11 @@ private Q_SLOTS:
         QVERIFY(solid(QSize(800, 1200), violet).save(marked, "JPEG", 95));
         const QString make = QStringLiteral("<b>x</b>");
         const QString model = QStringLiteral("<img src=\"http://127.0.0.1:%1/model.png\">").arg(port);
-        QVERIFY(lmcExiv2Modify(marked, {QStringLiteral("set Exif.Image.Make Ascii ") + make, QStringLiteral("set Exif.Image.Model Ascii ") + model}));
+        // every row down to Model has a value: none is drawn faded, each is found as a band
+        QVERIFY(lmcExiv2Modify(marked, {QStringLiteral("set Exif.Image.Make Ascii ") + make, QStringLiteral("set Exif.Image.Model Ascii ") + model,
+                                        QStringLiteral("set Exif.Photo.DateTimeOriginal 2020:01:02 03:04:05"),
+                                        QStringLiteral("set Exif.GPSInfo.GPSLatitudeRef N"), QStringLiteral("set Exif.GPSInfo.GPSLatitude 10/1 0/1 0/1"),
+                                        QStringLiteral("set Exif.GPSInfo.GPSLongitudeRef E"), QStringLiteral("set Exif.GPSInfo.GPSLongitude 20/1 0/1 0/1")}));
         const QMap<QString, QStringList> tags = lmcExiv2Print(marked, QStringLiteral("-pa"));
         QCOMPARE(tags.value(QStringLiteral("Exif.Image.Make")), QStringList{make});
         QCOMPARE(tags.value(QStringLiteral("Exif.Image.Model")), QStringList{model});
@@ -970,24 +976,24 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->second({marked}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the file named with markup"), 30000, picture(violet)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("its name and tags as typed"), 20000, [&](const QImage &img) -> QString {
-            const QList<QPair<int, int>> b = bands(img, column, 8);
-            const int line = lineIn(b);
+            const SideBar bar = readSideBar(img, t[0].y());
             // Type, Size, Dimensions, Image #, GPS, Created, Last modified, Make, Model
-            if(line < 1 || b.size() < line + 10)
-                return QStringLiteral("the line is band %1 of %2").arg(line).arg(b.size());
+            if(bar.line < 1 || bar.values.size() < 9)
+                return QStringLiteral("the line is band %1, %2 rows of values").arg(bar.line).arg(bar.values.size());
             const auto width = [&](int x, const QPair<int, int> &band, int w) {
                 return foreground(img, QRect(x, band.first, w, band.second - band.first + 1), at(img, QPoint(x, band.first - 3)), 40).width();
             };
             QStringList wrong;
             // the name as typed fills lines across the bar; as markup it would be "x.jpg"
-            const int header = width(barX + 15, b[0], 250);
+            const int header = width(barX + 15, bar.column[0], 250);
             if(header < 200)
                 wrong << QStringLiteral("the header is %1 px wide").arg(header);
-            const int makeWidth = width(barX + 10 + 110, b[line + 8], 155), modelWidth = width(barX + 10 + 110, b[line + 9], 155);
+            const QPair<int, int> makeRow = bar.values[7], modelRow = bar.values[8];
+            const int makeWidth = width(barX + 10 + 110, makeRow, 155), modelWidth = width(barX + 10 + 110, modelRow, 155);
             if(makeWidth < 40)
                 wrong << QStringLiteral("Make is %1 px wide").arg(makeWidth);
-            if(modelWidth < 100 || b[line + 9].second - b[line + 9].first < 25)
-                wrong << QStringLiteral("Model is %1 px wide, %2 px high").arg(modelWidth).arg(b[line + 9].second - b[line + 9].first + 1);
+            if(modelWidth < 100 || modelRow.second - modelRow.first < 25)
+                wrong << QStringLiteral("Model is %1 px wide, %2 px high").arg(modelWidth).arg(modelRow.second - modelRow.first + 1);
             const int footer = foreground(img, QRect(m_client.left() + 1, m_client.bottom() - 22, 1500, 18),
                                           at(img, QPoint(m_client.left() + 1, m_client.bottom() - 22)), 40).width();
             if(footer < footerPlain + 250)
