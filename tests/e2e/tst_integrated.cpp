@@ -2,8 +2,10 @@
 
 #include "../helpers/lmc_testexiv2.h"
 
+#include <QCryptographicHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
 
 using namespace lmce2e;
 
@@ -11,11 +13,20 @@ using namespace lmce2e;
 // start: the menu bar, the metadata side bar at the right, the footer and the start
 // message; then a folder of tagged photos: the side bar's rows and stars, the menus, the side bar moved and resized, and File > Quit. Every
 // photo is of one colour, so the picture is told by the colour in the image area.
+// Then the GPS value's clicks (the clipboard read as any X client reads it, the map
+// address handed to a stand-in xdg-open), which entries are enabled when, the footer's
+// menu, the Extensions menu, and files whose names and tags are markup.
 class TestIntegrated : public QObject {
     Q_OBJECT
 
     std::unique_ptr<LMCE2E> m_e2e;
     QString m_photos, m_first;
+    // what the stand-in xdg-open was handed, a line per call
+    QString m_opened;
+    // markup in names and tags points here: nothing may connect
+    QTcpServer m_web;
+    QPoint m_fileTitle;
+    int m_full = 0;
     QRect m_client;
     const QList<QRgb> m_colours{0xffdc2828, 0xff28b43c, 0xff2850dc};
 
@@ -187,19 +198,272 @@ class TestIntegrated : public QObject {
     }
 
     // the menu titles' middles, left to right, and the bar's lower edge
+    // how strongly the File title, which can always be used, stands out from the bar
+    int fullContrast(const QImage &img) const {
+        const QRgb bg = at(img, QPoint(m_client.left() + 1, m_fileTitle.y()));
+        int c = 0;
+        for(int y = m_fileTitle.y() - 8; y <= m_fileTitle.y() + 8; ++y)
+            for(int x = m_fileTitle.x() - 12; x <= m_fileTitle.x() + 12; ++x)
+                c = qMax(c, qAbs(qGray(at(img, QPoint(x, y))) - qGray(bg)));
+        return c;
+    }
+
     QString titles(QList<QPoint> &out) {
+        // no title lit by the pointer resting on it
+        LMC_E2E_RETURN(m_e2e->pointTo(QPoint(m_client.left() + 100, m_client.center().y())));
         const QDeadlineTimer dl{10000};
         for(;;) {
             const QImage img = m_e2e->grab();
             out.clear();
             for(const auto &c : columns(img, QRect(m_client.left() + 1, m_client.top() + 3, 700, 14), 10))
                 out << QPoint((c.first + c.second) / 2, m_client.top() + 10);
-            if(out.size() == 6)
+            if(out.size() == 6) {
+                m_fileTitle = out[0];
+                m_full = fullContrast(img);
                 return {};
+            }
             if(dl.hasExpired())
                 return m_e2e->failure(QStringLiteral("six menu titles"), QStringLiteral("%1 found").arg(out.size()));
             QTest::qWait(100);
         }
+    }
+
+    // The clipboard's text as another X client asks for it: a null string when no one
+    // holds the clipboard or its holder does not answer.
+    QString clipboardText() const {
+        const QByteArray display = m_e2e->env().value(QStringLiteral("DISPLAY")).toLatin1();
+        xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+        if(xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return {};
+        }
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        auto atom = [c](const char *name) {
+            xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+            const xcb_atom_t a = r != nullptr ? r->atom : XCB_ATOM_NONE;
+            std::free(r);
+            return a;
+        };
+        const xcb_atom_t clipboard = atom("CLIPBOARD"), utf8 = atom("UTF8_STRING"), into = atom("LMC_E2E_CLIPBOARD");
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_convert_selection(c, w, clipboard, utf8, into, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        QString text;
+        const QDeadlineTimer dl{5000};
+        bool answered = false;
+        while(!answered && !dl.hasExpired()) {
+            xcb_generic_event_t *e = xcb_poll_for_event(c);
+            if(e == nullptr) {
+                QTest::qWait(20);
+                continue;
+            }
+            if((e->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
+                answered = true;
+                const auto *n = reinterpret_cast<xcb_selection_notify_event_t *>(e);
+                if(n->property != XCB_ATOM_NONE) {
+                    xcb_get_property_reply_t *r =
+                        xcb_get_property_reply(c, xcb_get_property(c, 1, w, into, XCB_GET_PROPERTY_TYPE_ANY, 0, 65536), nullptr);
+                    if(r != nullptr)
+                        text = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+                    std::free(r);
+                    if(text.isNull())
+                        text = QLatin1String("");
+                }
+            }
+            std::free(e);
+        }
+        xcb_destroy_window(c, w);
+        xcb_disconnect(c);
+        return text;
+    }
+
+    QStringList openedUrls() const {
+        QFile f(m_opened);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+    }
+
+    // the side bar at the right in its first width, as at a first start
+    QString barAtTheRight() {
+        return m_e2e->writeSettings({{QStringLiteral("metadata"), QStringLiteral("SideBarLocation"), QStringLiteral("right"), QStringLiteral("string")},
+                                     {QStringLiteral("metadata"), QStringLiteral("SideBarWidth"), QStringLiteral("300"), QStringLiteral("int")},
+                                     {QStringLiteral("metadata"), QStringLiteral("SideBar"), QStringLiteral("1"), QStringLiteral("bool")}});
+    }
+
+    // the first band no higher than a pixel: the line below the name and the stars
+    static int lineIn(const QList<QPair<int, int>> &b) {
+        for(int i = 0; i < b.size(); ++i)
+            if(b[i].second - b[i].first <= 1)
+                return i;
+        return -1;
+    }
+
+    // The side bar of 300 px at the right as the screen shows it now: the bands of its
+    // column (the name, the stars when shown, the line, the rows; the manage button and
+    // the scroll bar left out) and of the values below the line.
+    struct SideBar {
+        QList<QPair<int, int>> column, values;
+        int line = -1;
+    };
+    SideBar readSideBar(const QImage &img, int titleY) const {
+        const int barX = m_client.right() + 1 - 300;
+        SideBar s;
+        // the lines of one row lie closer than 8 px, the rows farther
+        s.column = bands(img, QRect(barX + 15, titleY + 15, 250, m_client.height() - 200), 8);
+        s.line = lineIn(s.column);
+        if(s.line >= 0)
+            s.values = bands(img, QRect(barX + 10 + 112, s.column[s.line].first + 3, 150, m_client.height() - 200), 8);
+        return s;
+    }
+
+    // One line of text in a menu: where it lies, how strongly it stands out from the
+    // menu's colour (a disabled entry is drawn faded), and whether a line is drawn
+    // through it.
+    struct MenuLine {
+        int top = 0, bottom = 0, contrast = 0;
+        bool struck = false;
+        int left = INT_MAX, right = -1;
+        int middle() const { return (top + bottom) / 2; }
+    };
+    static QList<MenuLine> menuLines(const QImage &img, const QRect &menu) {
+        // text starts right of the icons and ends left of a submenu's arrow
+        const QRect inner = QRect(menu.left() + 28, menu.top() + 3, menu.width() - 60, menu.height() - 6).intersected(img.rect());
+        QHash<QRgb, int> counts;
+        for(int y = inner.top(); y <= inner.bottom(); y += 2)
+            for(int x = inner.left(); x <= inner.right(); x += 2)
+                ++counts[img.pixel(x, y)];
+        QRgb bg = 0;
+        int most = -1;
+        for(auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if(it.value() > most) {
+                most = it.value();
+                bg = it.key();
+            }
+        QList<MenuLine> out;
+        int lastInk = -100;
+        for(int y = inner.top(); y <= inner.bottom(); ++y) {
+            int contrast = 0, run = 0, longest = 0, left = INT_MAX, right = -1;
+            for(int x = inner.left(); x <= inner.right(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                const int d = qAbs(qGray(p) - qGray(bg));
+                contrast = qMax(contrast, d);
+                if(d > 30) {
+                    ++run;
+                    left = qMin(left, x);
+                    right = x;
+                } else {
+                    run = 0;
+                }
+                longest = qMax(longest, run);
+            }
+            if(contrast <= 30)
+                continue;
+            if(y - lastInk > 4 || out.isEmpty())
+                out.append(MenuLine{y, y});
+            MenuLine &l = out.last();
+            l.bottom = y;
+            l.left = qMin(l.left, left);
+            l.right = qMax(l.right, right);
+            l.contrast = qMax(l.contrast, contrast);
+            // a stroke through the text: one row inked along most of it
+            l.struck = l.struck || (longest >= 25 && longest * 10 >= (right - left) * 7);
+            lastInk = y;
+        }
+        // a separator is no line of text
+        out.erase(std::remove_if(out.begin(), out.end(), [](const MenuLine &l) { return l.bottom - l.top < 4; }), out.end());
+        return out;
+    }
+
+    // Which lines of a menu are drawn in full ('1') and which faded ('0'), top to bottom.
+    // `strongest`: how an enabled text stands out, as the File title does
+    static QString enabledPattern(const QList<MenuLine> &lines, int strongest) {
+        QString out;
+        for(const MenuLine &l : lines)
+            out += l.contrast * 100 >= strongest * 85 ? QLatin1Char('1') : QLatin1Char('0');
+        return out;
+    }
+
+    // Opens the menu below the title at `title` by a click, or, given the box of an
+    // open menu, the submenu of its entry at `title` by pointing at it; waits until it
+    // has opened and settled: its box on the screen, and the screen before.
+    QString openMenu(const QString &step, QPoint title, QRect &box, QImage &closed, const QRect &parent = {}) {
+        closed = m_e2e->settled();
+        const bool sub = parent.isValid();
+        if(sub)
+            LMC_E2E_RETURN(m_e2e->pointTo(title));
+        else
+            LMC_E2E_RETURN(clickAt(title));
+        // below the bar, or right of the open menu
+        const QRect where = sub ? QRect(parent.right() + 2, m_client.top() + 30, 500, m_client.height() - 60)
+                                : QRect(title.x() - 60, title.y() + 18, 500, m_client.height() - 60);
+        LMC_E2E_RETURN(m_e2e->waitFor(step, 15000, [&](const QImage &img) -> QString {
+            box = changed(closed, img, where);
+            return box.height() > 40 && box.width() > 120 ? QString() : QStringLiteral("nothing opened (%1)").arg(rectText(box));
+        }));
+        box = changed(closed, m_e2e->settled(), where);
+        return {};
+    }
+
+    // Which of the menu's lines are struck through ('1'), once there are as many as in `want`.
+    QString struckLines(const QString &step, const QRect &box, const QString &want, QList<MenuLine> &lines) {
+        return m_e2e->waitFor(step, 10000, [&](const QImage &img) -> QString {
+            lines = menuLines(img, box);
+            QString now;
+            for(const MenuLine &l : lines)
+                now += l.struck ? QLatin1Char('1') : QLatin1Char('0');
+            return now == want ? QString() : QStringLiteral("lines struck through: %1, expected %2").arg(now, want);
+        });
+    }
+
+    // The lines of the menu at `box`, once `want` lines are there.
+    QString linesOf(const QString &step, const QRect &box, int want, QList<MenuLine> &lines) {
+        return m_e2e->waitFor(step, 10000, [&](const QImage &img) -> QString {
+            lines = menuLines(img, box);
+            return lines.size() == want ? QString() : QStringLiteral("%1 lines of text in %2, not %3").arg(lines.size()).arg(rectText(box)).arg(want);
+        });
+    }
+
+    // A click on the side bar's empty lower part, where a left click does nothing,
+    // closes the menus (Escape would also run its shortcut, which opens the file
+    // dialog): the screen is as it was before they opened.
+    QString closeMenus(const QString &step, const QImage &closed, const QRect &box) {
+        LMC_E2E_RETURN(clickAt(QPoint(m_client.right() - 150, m_client.bottom() - 80)));
+        return m_e2e->waitFor(step, 10000, [&](const QImage &img) -> QString {
+            const QRect left = changed(closed, img, box);
+            return left.height() < 20 ? QString() : QStringLiteral("%1 still differs").arg(rectText(left));
+        });
+    }
+
+    // Opens the menu at `title`, compares which of its lines are enabled ('1') and
+    // which faded ('0'), and closes it.
+    QString menuShows(const QString &step, QPoint title, const QString &pattern) {
+        QRect box;
+        QImage closed;
+        LMC_E2E_RETURN(openMenu(step + QStringLiteral(": the menu opens"), title, box, closed));
+        QString now;
+        LMC_E2E_RETURN(m_e2e->waitFor(step, 10000, [&](const QImage &img) -> QString {
+            now = enabledPattern(menuLines(img, box), m_full);
+            return now == pattern ? QString() : QStringLiteral("entries enabled %1, expected %2").arg(now, pattern);
+        }));
+        return closeMenus(step + QStringLiteral(": the menu closes"), closed, box);
+    }
+
+    // how strongly each title stands out from the bar, against the strongest
+    QString titlePattern(const QImage &img, const QList<QPoint> &t) const {
+        QList<int> contrast;
+        const QRgb bg = at(img, QPoint(m_client.left() + 1, t[0].y()));
+        for(const QPoint &p : t) {
+            int c = 0;
+            for(int y = p.y() - 8; y <= p.y() + 8; ++y)
+                for(int x = p.x() - 15; x <= p.x() + 15; ++x)
+                    c = qMax(c, qAbs(qGray(at(img, QPoint(x, y))) - qGray(bg)));
+            contrast << c;
+        }
+        const int strongest = *std::max_element(contrast.cbegin(), contrast.cend());
+        QString out;
+        for(int c : contrast)
+            out += c * 100 >= strongest * 70 ? QLatin1Char('1') : QLatin1Char('0');
+        return out;
     }
 
 private Q_SLOTS:
@@ -224,6 +488,18 @@ private Q_SLOTS:
                                               QStringLiteral("set Exif.GPSInfo.GPSLongitude 2/1 21/1 35/10")}));
         }
         m_first = m_photos + QStringLiteral("/a.jpg");
+        // a stand-in for the desktop's opener, first on the program's PATH
+        const QString bin = m_e2e->folder(QStringLiteral("bin"));
+        m_opened = bin + QStringLiteral("/opened.txt");
+        {
+            QFile f(bin + QStringLiteral("/xdg-open"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(m_opened).toUtf8());
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        qputenv("PATH", (bin + QLatin1Char(':')).toUtf8() + qgetenv("PATH"));
+        QVERIFY(m_web.listen(QHostAddress::LocalHost));
         LMC_E2E(m_e2e->start());
         // a first start makes the settings, then the variant is stored
         LMC_E2E(m_e2e->launch({}));
@@ -403,6 +679,331 @@ private Q_SLOTS:
         LMC_E2E(clickAt(QPoint(t[0].x() + 40, t[0].y() + 97)));
         LMC_E2E(m_e2e->waitForEnd(QStringLiteral("File > Quit ends the viewer"), 15000));
         QCOMPARE(m_e2e->programExitCode(), 0);
+    }
+
+    // A plain click on the GPS value copies it; Ctrl+click hands the web map's address
+    // (of the default service) to the desktop's opener. A photo without GPS shows "--",
+    // and its value neither copies nor opens anything.
+    void gpsValue() {
+        LMC_E2E(barAtTheRight());
+        LMC_E2E(m_e2e->launch({m_first}));
+        LMC_E2E(lookAtWindow());
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the photo with GPS"), 60000, picture(m_colours[0])));
+        QList<QPoint> t;
+        LMC_E2E(titles(t));
+        const int barX = m_client.right() + 1 - 300;
+        SideBar bar;
+        const auto rowsShown = [&](const QImage &img) -> QString {
+            bar = readSideBar(img, t[0].y());
+            return bar.values.size() >= 16 ? QString() : QStringLiteral("%1 rows of values").arg(bar.values.size());
+        };
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the rows"), 20000, rowsShown));
+        // Type, Size, Dimensions, Image #, then the GPS position
+        const auto gpsAt = [&]() { return QPoint(barX + 10 + 110 + 30, (bar.values[4].first + bar.values[4].second) / 2); };
+        QCOMPARE(clipboardText(), QString());
+
+        LMC_E2E(clickAt(gpsAt()));
+        QString copied;
+        LMC_E2E(m_e2e->until(QStringLiteral("the GPS text on the clipboard"), 10000, [&]() { return !(copied = clipboardText()).isEmpty(); },
+                             [&]() { return QStringLiteral("the clipboard holds \"%1\"").arg(copied); }));
+        // the seconds as the metadata service writes them, whole
+        static const QRegularExpression gpsText(QStringLiteral("^48\\x{00b0}51'24\" N, 2\\x{00b0}21'3\" E$"));
+        QVERIFY2(gpsText.match(copied).hasMatch(), qPrintable(copied));
+        QCOMPARE(openedUrls(), QStringList());
+
+        LMC_E2E(m_e2e->xdo({QStringLiteral("keydown"), QStringLiteral("ctrl")}));
+        const QString clicked = m_e2e->click(1);
+        LMC_E2E(m_e2e->xdo({QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+        LMC_E2E(clicked);
+        LMC_E2E(m_e2e->until(QStringLiteral("the map address handed to xdg-open"), 15000, [&]() { return !openedUrls().isEmpty(); },
+                             []() { return QStringLiteral("xdg-open was not run"); }));
+        static const QRegularExpression osm(QStringLiteral("^https://www\\.openstreetmap\\.org/#map=15/48\\.856\\d*/2\\.350\\d*$"));
+        QVERIFY2(openedUrls().size() == 1 && osm.match(openedUrls().constFirst()).hasMatch(), qPrintable(openedUrls().join(QLatin1Char('\n'))));
+
+        // the next photo has no GPS: its name is longer, so the rows are found anew
+        LMC_E2E(m_e2e->second({m_photos + QStringLiteral("/b_with_a_much_longer_name.jpg")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the photo without GPS"), 30000, picture(m_colours[1])));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("\"--\" for its GPS position"), 20000, [&](const QImage &img) -> QString {
+            if(!rowsShown(img).isEmpty())
+                return rowsShown(img);
+            const QRect value = foreground(img, QRect(barX + 10 + 110, bar.values[4].first, 170, bar.values[4].second - bar.values[4].first + 1),
+                                           at(img, QPoint(barX + 10 + 110, bar.values[4].first - 2)), 40);
+            return value.width() > 0 && value.width() < 25 ? QString() : QStringLiteral("the GPS value is %1").arg(rectText(value));
+        }));
+        LMC_E2E(clickAt(gpsAt()));
+        LMC_E2E(m_e2e->xdo({QStringLiteral("keydown"), QStringLiteral("ctrl")}));
+        const QString again = m_e2e->click(1);
+        LMC_E2E(m_e2e->xdo({QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+        LMC_E2E(again);
+        // the program answers the clipboard's question after it took the clicks
+        QCOMPARE(clipboardText(), copied);
+        QTest::qWait(1000);
+        QCOMPARE(openedUrls().size(), 1);
+        m_e2e->stopProgram();
+    }
+
+    // Which entries can be used: without files, with files, with a search term, and
+    // while the settings manager is open, which the footer's menu opens.
+    void enabledEntries() {
+        LMC_E2E(barAtTheRight());
+        LMC_E2E(m_e2e->launch({}));
+        LMC_E2E(lookAtWindow());
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the file dialog at the start"), 60000, [this](const QImage &img) -> QString {
+            return drawnIn(img, QRect(m_client.left() + 400, m_client.top() + 30, 1000, 40)) ? QString() : QStringLiteral("no dialog's tool bar");
+        }));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the empty integrated window"), 30000, emptyWindow(300)));
+        QList<QPoint> t;
+        LMC_E2E(titles(t));
+        // File: Open, Settings manager, Quit; Navigation: Next, Previous, Last, First,
+        // Open, Map explorer; Folder: Slideshow, Advanced sort, Find, Find next, Filter,
+        // Streaming, Open in the file manager
+        LMC_E2E(menuShows(QStringLiteral("File without files"), t[0], QStringLiteral("111")));
+        LMC_E2E(menuShows(QStringLiteral("Navigation without files"), t[1], QStringLiteral("000010")));
+        LMC_E2E(menuShows(QStringLiteral("Folder without files"), t[3], QStringLiteral("0000000")));
+        m_e2e->stopProgram();
+
+        LMC_E2E(m_e2e->launch({m_first}));
+        LMC_E2E(lookAtWindow());
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the first photo"), 60000, picture(m_colours[0])));
+        LMC_E2E(titles(t));
+        LMC_E2E(menuShows(QStringLiteral("Navigation with files"), t[1], QStringLiteral("111111")));
+        LMC_E2E(menuShows(QStringLiteral("Folder before a search"), t[3], QStringLiteral("1110111")));
+
+        // Folder > Find, a term, Return: the match is shown and "Find next" can be used
+        QRect box;
+        QImage closed;
+        LMC_E2E(openMenu(QStringLiteral("the Folder menu"), t[3], box, closed));
+        QList<MenuLine> lines = menuLines(m_e2e->lastScreen(), box);
+        QCOMPARE(lines.size(), 7);
+        LMC_E2E(clickAt(QPoint(box.left() + 80, lines[2].middle())));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Find opens"), 15000, [&](const QImage &img) -> QString {
+            return changed(closed, img, m_client.adjusted(0, 40, -300, -40)).width() > 200 ? QString() : QStringLiteral("nothing opened");
+        }));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("c.jpg")}));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the match shown"), 15000, picture(m_colours[2])));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Find closed"), 15000, [&](const QImage &img) -> QString {
+            const QPoint c(m_client.left() + (m_client.width() - 300) / 2, m_client.center().y());
+            return share(img, QRect(c.x() - 200, c.y() - 300, 400, 600), m_colours[2], 8) > 0.95 ? QString() : QStringLiteral("the photo is covered");
+        }));
+        LMC_E2E(menuShows(QStringLiteral("Folder after a search"), t[3], QStringLiteral("1111111")));
+
+        // a right click on the footer's first element opens its menu, whose entry opens
+        // the settings manager
+        QRect footer;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the footer's elements"), 10000, [&](const QImage &img) -> QString {
+            const QRect band(m_client.left() + 1, m_client.bottom() - 22, 600, 18);
+            footer = foreground(img, band, at(img, band.topLeft()), 40);
+            return footer.width() > 100 ? QString() : QStringLiteral("the footer shows %1").arg(rectText(footer));
+        }));
+        // the pointer at the bottom brings up the thumbnails: the screen before the
+        // click is the one with them
+        LMC_E2E(m_e2e->pointTo(QPoint(footer.left() + 4, footer.center().y())));
+        QTest::qWait(500);
+        const QImage before = m_e2e->settled(5000);
+        LMC_E2E(m_e2e->click(3));
+        QRect menu;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the footer's menu"), 15000, [&](const QImage &img) -> QString {
+            // at the pointer, left of the thumbnails
+            menu = changed(before, img, QRect(m_client.left(), m_client.bottom() - 150, 400, 151));
+            return menu.height() > 40 && menu.width() > 120 && menuLines(img, menu.adjusted(0, 0, qMin(0, 250 - menu.width()), 0)).size() == 2
+                       ? QString() : QStringLiteral("%1 changed").arg(rectText(menu));
+        }));
+        // the menu itself, not what else changed beside it in the footer
+        menu.setWidth(qMin(menu.width(), 250));
+        lines = menuLines(m_e2e->settled(), menu);
+        QCOMPARE(enabledPattern(lines, m_full), QStringLiteral("01"));
+        LMC_E2E(clickAt(QPoint(menu.left() + 80, lines[1].middle())));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the settings manager opens"), 30000, [&](const QImage &img) -> QString {
+            const QPoint c(m_client.left() + (m_client.width() - 300) / 2, m_client.center().y());
+            return share(img, QRect(c.x() - 200, c.y() - 300, 400, 600), m_colours[2], 8) < 0.2 || shownWindows() > 1 ? QString() : QStringLiteral("the photo is still to be seen");
+        }));
+        m_e2e->settled();
+        // with it open (a window of its own, in front) only the File title is drawn usable
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the titles with the settings manager open"), 10000, [&](const QImage &img) -> QString {
+            const QString now = titlePattern(img, t);
+            return now == QStringLiteral("100000") ? QString() : QStringLiteral("titles enabled %1").arg(now);
+        }));
+        m_e2e->stopProgram();
+    }
+
+    // The Extensions menu with the shipped extension, a trusted user extension and a
+    // disabled one: the enabled ones first, the disabled one struck through; enabling
+    // and disabling is stored at once.
+    void extensionsMenu() {
+        const QString user = QDir::cleanPath(m_e2e->dataFolder() + QStringLiteral("/data/extensions"));
+        const auto extension = [&](const QString &folder, const QString &name) {
+            const QString dir = user + QLatin1Char('/') + folder;
+            QDir().mkpath(dir + QStringLiteral("/qml"));
+            QFile m(dir + QStringLiteral("/manifest.yml"));
+            if(m.open(QIODevice::WriteOnly))
+                m.write(QStringLiteral("about:\n  version: 1\n  name: %1\n  description: A sample\n  author: Tester\n"
+                                       "  contact: t@example.org\n  website: https://example.org\n  targetAPI: 3\n"
+                                       "setup:\n  integrated:\n    allow: true\n")
+                            .arg(name)
+                            .toUtf8());
+            QFile q(dir + QStringLiteral("/qml/") + folder + QStringLiteral(".qml"));
+            if(q.open(QIODevice::WriteOnly))
+                q.write("import QtQuick\nItem {}\n");
+            // the id the scan gives a user extension
+            return QString::fromLatin1(QCryptographicHash::hash(dir.toUtf8(), QCryptographicHash::Md5).toHex());
+        };
+        const QString on = extension(QStringLiteral("Trusted"), QStringLiteral("A trusted sample extension"));
+        const QString off = extension(QStringLiteral("Off"), QStringLiteral("Off sample"));
+        const QString sep = QStringLiteral(":://::");
+        LMC_E2E(barAtTheRight());
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("general"), QStringLiteral("ExtensionsEnabled"), QStringLiteral("Sendora") + sep + on, QStringLiteral("list")},
+                                      {QStringLiteral("general"), QStringLiteral("ExtensionsAllowUntrusted"), on + sep + off, QStringLiteral("list")}}));
+        const auto stored = [&]() {
+            return m_e2e->storedSetting(QStringLiteral("general"), QStringLiteral("ExtensionsEnabled")).split(sep, Qt::SkipEmptyParts);
+        };
+
+        LMC_E2E(m_e2e->launch({m_first}));
+        LMC_E2E(lookAtWindow());
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the first photo"), 60000, picture(m_colours[0])));
+        QList<QPoint> t;
+        LMC_E2E(titles(t));
+
+        // Manage extensions; the shipped one, the trusted one, the disabled one
+        QRect box;
+        QImage closed;
+        QList<MenuLine> lines;
+        LMC_E2E(openMenu(QStringLiteral("the Extensions menu"), t[4], box, closed));
+        LMC_E2E(struckLines(QStringLiteral("four entries, the last struck through"), box, QStringLiteral("0001"), lines));
+        // the enabled in the order found (the user's, then the shipped one), then the
+        // disabled: the trusted one's name is the longest, the disabled one's the shortest
+        {
+            const auto w = [&](int i) { return lines[i].right - lines[i].left; };
+            if(!(w(1) > w(2) + 20 && w(2) > w(3) + 20))
+                QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the trusted one, the shipped one, the disabled one"),
+                                                QStringLiteral("the names are %1, %2 and %3 px wide").arg(w(1)).arg(w(2)).arg(w(3)))));
+        }
+
+        // the disabled one's submenu: it cannot be shown, it can be enabled
+        QRect sub;
+        QImage open;
+        LMC_E2E(openMenu(QStringLiteral("the disabled one's submenu"), QPoint(box.left() + 80, lines[3].middle()), sub, open, box));
+        QList<MenuLine> entries;
+        LMC_E2E(linesOf(QStringLiteral("its two entries"), sub, 2, entries));
+        QCOMPARE(enabledPattern(entries, m_full), QStringLiteral("01"));
+        // across to the submenu along its row, as a hand does
+        LMC_E2E(m_e2e->pointTo(QPoint(sub.left() + 20, entries[0].middle())));
+        LMC_E2E(clickAt(QPoint(sub.left() + 80, entries[1].middle())));
+        LMC_E2E(m_e2e->until(QStringLiteral("enabling is stored"), 10000, [&]() { return stored().contains(off); },
+                             [&]() { return QStringLiteral("ExtensionsEnabled is %1").arg(stored().join(QLatin1Char(' '))); }));
+        QVERIFY(stored().contains(on));
+        LMC_E2E(closeMenus(QStringLiteral("the menu closed"), closed, box));
+
+        // no longer struck through; the trusted one disabled is stored at once, and struck
+        LMC_E2E(openMenu(QStringLiteral("the Extensions menu again"), t[4], box, closed));
+        LMC_E2E(struckLines(QStringLiteral("four entries, none struck through"), box, QStringLiteral("0000"), lines));
+        LMC_E2E(openMenu(QStringLiteral("the trusted one's submenu"), QPoint(box.left() + 80, lines[1].middle()), sub, open, box));
+        LMC_E2E(linesOf(QStringLiteral("its two entries"), sub, 2, entries));
+        QCOMPARE(enabledPattern(entries, m_full), QStringLiteral("11"));
+        LMC_E2E(m_e2e->pointTo(QPoint(sub.left() + 20, entries[0].middle())));
+        LMC_E2E(clickAt(QPoint(sub.left() + 80, entries[1].middle())));
+        LMC_E2E(m_e2e->until(QStringLiteral("disabling is stored"), 10000, [&]() { return !stored().contains(on); },
+                             [&]() { return QStringLiteral("ExtensionsEnabled is %1").arg(stored().join(QLatin1Char(' '))); }));
+        // the shipped one and the one enabled before
+        QCOMPARE(stored().size(), 2);
+        QVERIFY(stored().contains(off));
+        LMC_E2E(closeMenus(QStringLiteral("the menu closed again"), closed, box));
+        LMC_E2E(openMenu(QStringLiteral("the Extensions menu a third time"), t[4], box, closed));
+        LMC_E2E(struckLines(QStringLiteral("four entries, the trusted one struck through"), box, QStringLiteral("0100"), lines));
+        LMC_E2E(closeMenus(QStringLiteral("the menu closed a third time"), closed, box));
+        m_e2e->stopProgram();
+    }
+
+    // Names and tags that are markup show as typed and fetch nothing; a file that
+    // cannot hold a rating has no stars, and the rows below keep their place.
+    void markupAndNoRating() {
+        const QString odd = m_e2e->folder(QStringLiteral("odd"));
+        const QString plain = odd + QStringLiteral("/plain.jpg"), bmp = odd + QStringLiteral("/plain.bmp");
+        const QString port = QString::number(m_web.serverPort());
+        const QString marked = odd + QStringLiteral("/<img src=\"http:&#47;&#47;127.0.0.1:%1&#47;name.png\"><b>x.jpg").arg(port);
+        const QRgb grey = 0xff787878, olive = 0xff8c8c28, violet = 0xff6a3ca0;
+        QVERIFY(solid(QSize(800, 1200), grey).save(plain, "JPEG", 95));
+        QVERIFY(solid(QSize(800, 1200), olive).save(bmp, "BMP"));
+        QVERIFY(solid(QSize(800, 1200), violet).save(marked, "JPEG", 95));
+        const QString make = QStringLiteral("<b>x</b>");
+        const QString model = QStringLiteral("<img src=\"http://127.0.0.1:%1/model.png\">").arg(port);
+        // every row down to Model has a value: none is drawn faded, each is found as a band
+        QVERIFY(lmcExiv2Modify(marked, {QStringLiteral("set Exif.Image.Make Ascii ") + make, QStringLiteral("set Exif.Image.Model Ascii ") + model,
+                                        QStringLiteral("set Exif.Photo.DateTimeOriginal 2020:01:02 03:04:05"),
+                                        QStringLiteral("set Exif.GPSInfo.GPSLatitudeRef N"), QStringLiteral("set Exif.GPSInfo.GPSLatitude 10/1 0/1 0/1"),
+                                        QStringLiteral("set Exif.GPSInfo.GPSLongitudeRef E"), QStringLiteral("set Exif.GPSInfo.GPSLongitude 20/1 0/1 0/1")}));
+        const QMap<QString, QStringList> tags = lmcExiv2Print(marked, QStringLiteral("-pa"));
+        QCOMPARE(tags.value(QStringLiteral("Exif.Image.Make")), QStringList{make});
+        QCOMPARE(tags.value(QStringLiteral("Exif.Image.Model")), QStringList{model});
+
+        LMC_E2E(barAtTheRight());
+        LMC_E2E(m_e2e->launch({plain}));
+        LMC_E2E(lookAtWindow());
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the plain JPEG"), 60000, picture(grey)));
+        // no tool tip over the rows
+        LMC_E2E(m_e2e->pointTo(QPoint(m_client.left() + 100, m_client.center().y())));
+        QList<QPoint> t;
+        LMC_E2E(titles(t));
+        const int barX = m_client.right() + 1 - 300;
+        // the whole width of the column: the header, the stars, the line, then the rows
+        const QRect column(barX + 15, t[0].y() + 15, 250, m_client.height() - 200);
+        QList<QPair<int, int>> withStars;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("name, stars, line and rows"), 20000, [&](const QImage &img) -> QString {
+            withStars = bands(img, column, 8);
+            return lineIn(withStars) == 2 && withStars.size() > 12 ? QString() : QStringLiteral("the line is band %1 of %2").arg(lineIn(withStars)).arg(withStars.size());
+        }));
+        const int footerPlain = foreground(m_e2e->lastScreen(), QRect(m_client.left() + 1, m_client.bottom() - 22, 1500, 18),
+                                           at(m_e2e->lastScreen(), QPoint(m_client.left() + 1, m_client.bottom() - 22)), 40)
+                                    .width();
+
+        LMC_E2E(m_e2e->second({bmp}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the BMP"), 30000, picture(olive)));
+        QList<QPair<int, int>> noStars;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("no stars, the line and the rows in place"), 20000, [&](const QImage &img) -> QString {
+            noStars = bands(img, column, 8);
+            const int line = lineIn(noStars);
+            if(line != 1)
+                return QStringLiteral("the line is band %1 of %2").arg(line).arg(noStars.size());
+            if(qAbs(noStars[1].first - withStars[2].first) > 1 || qAbs(noStars[2].first - withStars[3].first) > 1)
+                return QStringLiteral("the line and the first row at %1 and %2, with stars at %3 and %4")
+                    .arg(noStars[1].first).arg(noStars[2].first).arg(withStars[2].first).arg(withStars[3].first);
+            return {};
+        }));
+
+        LMC_E2E(m_e2e->second({marked}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the file named with markup"), 30000, picture(violet)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("its name and tags as typed"), 20000, [&](const QImage &img) -> QString {
+            const SideBar bar = readSideBar(img, t[0].y());
+            // Type, Size, Dimensions, Image #, GPS, Created, Last modified, Make, Model
+            if(bar.line < 1 || bar.values.size() < 9)
+                return QStringLiteral("the line is band %1, %2 rows of values").arg(bar.line).arg(bar.values.size());
+            const auto width = [&](int x, const QPair<int, int> &band, int w) {
+                return foreground(img, QRect(x, band.first, w, band.second - band.first + 1), at(img, QPoint(x, band.first - 3)), 40).width();
+            };
+            QStringList wrong;
+            // the name as typed fills lines across the bar; as markup it would be "x.jpg"
+            const int header = width(barX + 15, bar.column[0], 250);
+            if(header < 200)
+                wrong << QStringLiteral("the header is %1 px wide").arg(header);
+            const QPair<int, int> makeRow = bar.values[7], modelRow = bar.values[8];
+            const int makeWidth = width(barX + 10 + 110, makeRow, 155), modelWidth = width(barX + 10 + 110, modelRow, 155);
+            if(makeWidth < 40)
+                wrong << QStringLiteral("Make is %1 px wide").arg(makeWidth);
+            if(modelWidth < 100 || modelRow.second - modelRow.first < 25)
+                wrong << QStringLiteral("Model is %1 px wide, %2 px high").arg(modelWidth).arg(modelRow.second - modelRow.first + 1);
+            const int footer = foreground(img, QRect(m_client.left() + 1, m_client.bottom() - 22, 1500, 18),
+                                          at(img, QPoint(m_client.left() + 1, m_client.bottom() - 22)), 40).width();
+            if(footer < footerPlain + 250)
+                wrong << QStringLiteral("the footer is %1 px wide, %2 for plain.jpg").arg(footer).arg(footerPlain);
+            return wrong.join(QStringLiteral("; "));
+        }));
+        // what markup would load has had time to ask
+        QTest::qWait(3000);
+        QVERIFY2(!m_web.hasPendingConnections(), "the listener was asked for an image");
+        m_e2e->stopProgram();
     }
 
     void cleanupTestCase() { m_e2e.reset(); }
