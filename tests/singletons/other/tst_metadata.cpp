@@ -242,6 +242,13 @@ private Q_SLOTS:
         QVERIFY(!spy.wait(800));
     }
 
+    // made after the file was shown, as a panel made late asks for it: that file is read
+    void madeAfterTheFileWasShown() {
+        show({m_files.value("full.jpg")}, 0);
+        LMCMetaData md;
+        QTRY_COMPARE(md.getExifMake(), "Canon");
+    }
+
     // a folder shown at the same index changes the file only
     void newFolderAtSameIndex() {
         show({m_files.value("full.jpg")}, 0);
