@@ -92,9 +92,15 @@ class TestMinimap : public QObject {
     QString showPicture(const QString &step) {
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("1")));
         m_zoomedAt = m_clock.elapsed();
+        // the same box on two screens in a row: not one read while a frame was drawn
+        QRect previous;
         return m_e2e->waitFor(step, 20000, [&](const QImage &img) -> QString {
             const QRect pic = brightPicture(img);
-            return pic.width() > 50 ? QString() : QStringLiteral("expected the minimap's outer bands at the lower right, found %1").arg(rectText(pic));
+            const bool same = pic == previous;
+            previous = pic;
+            return pic.width() > 50 && pic.height() > 30 && same
+                       ? QString()
+                       : QStringLiteral("expected the minimap's outer bands at the lower right, found %1").arg(rectText(pic));
         });
     }
 
