@@ -44,6 +44,8 @@ LMCMetaData::LMCMetaData(QObject *parent) : QObject(parent) {
     LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
     connect(&mirror, &LMCFileFolderModelCPP::currentIndexChanged, m_delay, qOverload<>(&QTimer::start));
     connect(&mirror, &LMCFileFolderModelCPP::currentFileChanged, m_delay, qOverload<>(&QTimer::start));
+    // the index can come before the listing it points into
+    connect(&mirror, &LMCFileFolderModelCPP::entriesMainViewChanged, m_delay, qOverload<>(&QTimer::start));
     // made when a panel first asks for it, which can be after the start-up file was shown
     if(mirror.getCurrentIndex() >= 0)
         m_delay->start();

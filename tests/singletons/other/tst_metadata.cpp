@@ -249,6 +249,18 @@ private Q_SLOTS:
         QTRY_COMPARE(md.getExifMake(), "Canon");
     }
 
+    // the index and the file can come before the listing they point into
+    void listingAfterTheIndex() {
+        show({}, -1);
+        LMCMetaData md;
+        LMCFileFolderModelCPP &m = LMCFileFolderModelCPP::get();
+        m.setCurrentIndex(0);
+        m.setCurrentFile(m_files.value("full.jpg"));
+        QTest::qWait(700);
+        m.setEntriesMainView({m_files.value("full.jpg")});
+        QTRY_COMPARE(md.getExifMake(), "Canon");
+    }
+
     // a folder shown at the same index changes the file only
     void newFolderAtSameIndex() {
         show({m_files.value("full.jpg")}, 0);
