@@ -447,6 +447,23 @@ public:
     }
 
     // xdotool on the session's display: empty when it ran well
+    // Another program run beside the viewer, on its display: empty when it ended well
+    // within 15 s, else what went wrong; its standard output into `out` if asked.
+    QString runTool(const QString &program, const QStringList &args, QByteArray *out = nullptr) const {
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.start(program, args);
+        if(!p.waitForFinished(15000)) {
+            p.kill();
+            p.waitForFinished();
+            return program + QStringLiteral(" did not end");
+        }
+        if(out != nullptr)
+            *out = p.readAllStandardOutput();
+        if(p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return QStringLiteral("%1 %2 failed: %3").arg(program, args.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.readAllStandardError()));
+        return {};
+    }
     QString xdo(const QStringList &args) const {
         QProcess p;
         p.setProcessEnvironment(env());

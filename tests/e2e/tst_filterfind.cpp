@@ -19,22 +19,6 @@ class TestFilterFind : public QObject {
                               QStringLiteral("IMG_0001.JPG")};
     const QList<QRgb> m_colours{0xffdc2828, 0xff28b43c, 0xff2850dc, 0xffe6c81e};
 
-    QString run(const QString &program, const QStringList &args, QByteArray *out = nullptr) const {
-        QProcess p;
-        p.setProcessEnvironment(m_e2e->env());
-        p.start(program, args);
-        if(!p.waitForFinished(15000)) {
-            p.kill();
-            p.waitForFinished();
-            return program + QStringLiteral(" did not end");
-        }
-        if(out != nullptr)
-            *out = p.readAllStandardOutput();
-        if(p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            return QStringLiteral("%1 %2 failed: %3").arg(program, args.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.readAllStandardError()));
-        return {};
-    }
-
     QString title(int i) const { return QRegularExpression::escape(m_names[i]) + QStringLiteral(" \\| Lumento"); }
 
     // the picture of file `i` fills the window's middle and the title names it
@@ -317,7 +301,7 @@ private Q_SLOTS:
         QString copied;
         LMC_E2E(m_e2e->until(QStringLiteral("the overview on the clipboard"), 10000, [&] {
             QByteArray out;
-            run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, &out);
+            m_e2e->runTool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, &out);
             copied = QString::fromUtf8(out);
             return copied.contains(QLatin1String("Qt"));
         }, [&] { return QStringLiteral("the clipboard holds \"%1\"").arg(copied.left(200)); }));

@@ -225,6 +225,19 @@ class TestIntegrated : public QObject {
         }
     }
 
+    // A start without a file: it opens the file dialog, which goes with Escape and
+    // leaves the empty integrated window.
+    QString startEmpty() {
+        LMC_E2E_RETURN(m_e2e->launch({}));
+        LMC_E2E_RETURN(lookAtWindow());
+        LMC_E2E_RETURN(m_e2e->waitFor(QStringLiteral("the file dialog at the start"), 60000, [this](const QImage &img) -> QString {
+            return drawnIn(img, QRect(m_client.left() + 400, m_client.top() + 30, 1000, 40)) ? QString() : QStringLiteral("no dialog's tool bar");
+        }));
+        LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Escape")));
+        return m_e2e->waitFor(QStringLiteral("the empty integrated window"), 30000, emptyWindow(300));
+    }
+
     // the side bar at the right in its first width, as at a first start
     QString barAtTheRight() {
         return m_e2e->writeSettings({{QStringLiteral("metadata"), QStringLiteral("SideBarLocation"), QStringLiteral("right"), QStringLiteral("string")},
@@ -445,15 +458,7 @@ private Q_SLOTS:
     }
 
     void emptyWindow() {
-        LMC_E2E(m_e2e->launch({}));
-        LMC_E2E(lookAtWindow());
-        // a start without a file opens the file dialog: it goes with Escape
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the file dialog at the start"), 60000, [this](const QImage &img) -> QString {
-            return drawnIn(img, QRect(m_client.left() + 400, m_client.top() + 30, 1000, 40)) ? QString() : QStringLiteral("no dialog's tool bar");
-        }));
-        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
-        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the empty integrated window"), 30000, emptyWindow(300)));
+        LMC_E2E(startEmpty());
         QList<QPoint> t;
         LMC_E2E(titles(t));
 
@@ -616,14 +621,7 @@ private Q_SLOTS:
     // while the settings manager is open, which the footer's menu opens.
     void enabledEntries() {
         LMC_E2E(barAtTheRight());
-        LMC_E2E(m_e2e->launch({}));
-        LMC_E2E(lookAtWindow());
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the file dialog at the start"), 60000, [this](const QImage &img) -> QString {
-            return drawnIn(img, QRect(m_client.left() + 400, m_client.top() + 30, 1000, 40)) ? QString() : QStringLiteral("no dialog's tool bar");
-        }));
-        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
-        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the empty integrated window"), 30000, emptyWindow(300)));
+        LMC_E2E(startEmpty());
         QList<QPoint> t;
         LMC_E2E(titles(t));
         // File: Open, Settings manager, Quit; Navigation: Next, Previous, Last, First,

@@ -23,26 +23,10 @@ class TestOverlays : public QObject {
     // where the code lies in its picture
     QRect m_code;
 
-    QString run(const QString &program, const QStringList &args, QByteArray *out = nullptr) const {
-        QProcess p;
-        p.setProcessEnvironment(m_e2e->env());
-        p.start(program, args);
-        if(!p.waitForFinished(15000)) {
-            p.kill();
-            p.waitForFinished();
-            return program + QStringLiteral(" did not end");
-        }
-        if(out != nullptr)
-            *out = p.readAllStandardOutput();
-        if(p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            return QStringLiteral("%1 %2 failed: %3").arg(program, args.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.readAllStandardError()));
-        return {};
-    }
-
     // the regions of a file as exiv2 lists them: name -> rectangle text
     QMap<QString, QString> regions(const QString &file) const {
         QByteArray out;
-        run(QStringLiteral("exiv2"), {QStringLiteral("-px"), file}, &out);
+        m_e2e->runTool(QStringLiteral("exiv2"), {QStringLiteral("-px"), file}, &out);
         QMap<QString, QString> rect, name;
         const QRegularExpression line(QStringLiteral("^Xmp\\.MP\\.RegionInfo/MPRI:Regions\\[(\\d+)\\]/MPReg:(Rectangle|PersonDisplayName)\\s+\\S+\\s+\\d+\\s+(.*)$"));
         for(const QString &l : QString::fromUtf8(out).split(QLatin1Char('\n'))) {
@@ -144,7 +128,7 @@ private Q_SLOTS:
         }
         m_face = m_e2e->folder(QStringLiteral("faces")) + QStringLiteral("/face.jpg");
         QVERIFY(face.save(m_face, "JPEG", 95));
-        LMC_E2E(run(QStringLiteral("exiv2"),
+        LMC_E2E(m_e2e->runTool(QStringLiteral("exiv2"),
                     {QStringLiteral("-Mset Xmp.MP.RegionInfo XmpText type=Struct"), QStringLiteral("-Mset Xmp.MP.RegionInfo/MPRI:Regions XmpText type=Bag"),
                      QStringLiteral("-Mset Xmp.MP.RegionInfo/MPRI:Regions[1] XmpText type=Struct"),
                      QStringLiteral("-Mset Xmp.MP.RegionInfo/MPRI:Regions[1]/MPReg:Rectangle 0.375, 0.25, 0.25, 0.4333"),
@@ -206,7 +190,7 @@ private Q_SLOTS:
         QByteArray clip;
         QDeadlineTimer dl(5000);
         while(!dl.hasExpired()) {
-            run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, &clip);
+            m_e2e->runTool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, &clip);
             if(!clip.isEmpty())
                 break;
             QTest::qWait(200);
