@@ -139,6 +139,22 @@ inline QRect changed(const QImage &before, const QImage &after, const QRect &r, 
     return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(ri, b));
 }
 
+// The most common colour in `r`, read on every second pixel: a box's own background.
+inline QRgb commonColour(const QImage &img, const QRect &r) {
+    QHash<QRgb, int> counts;
+    for(int y = r.top(); y <= r.bottom(); y += 2)
+        for(int x = r.left(); x <= r.right(); x += 2)
+            ++counts[img.pixel(x, y)];
+    QRgb colour = 0;
+    int most = -1;
+    for(auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if(it.value() > most) {
+            most = it.value();
+            colour = it.key();
+        }
+    return colour;
+}
+
 // The lines of text in a box such as a menu: runs of rows that hold pixels off the
 // box's own background (its most common colour), faint ones included; gaps of a few
 // rows join a line, and a run of fewer than four rows (a separator) is no line.
@@ -146,17 +162,7 @@ inline int textLines(const QImage &img, const QRect &box) {
     const QRect inner = box.adjusted(4, 4, -4, -4).intersected(img.rect());
     if(inner.isEmpty())
         return 0;
-    QHash<QRgb, int> counts;
-    for(int y = inner.top(); y <= inner.bottom(); y += 2)
-        for(int x = inner.left(); x <= inner.right(); x += 2)
-            ++counts[img.pixel(x, y)];
-    QRgb background = 0;
-    int most = -1;
-    for(auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if(it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
+    const QRgb background = commonColour(img, inner);
     int lines = 0, runStart = -1, lastText = -100;
     for(int y = inner.top(); y <= inner.bottom(); ++y) {
         int text = 0;

@@ -283,17 +283,7 @@ class TestIntegrated : public QObject {
     static QList<MenuLine> menuLines(const QImage &img, const QRect &menu) {
         // text starts right of the icons and ends left of a submenu's arrow
         const QRect inner = QRect(menu.left() + 28, menu.top() + 3, menu.width() - 60, menu.height() - 6).intersected(img.rect());
-        QHash<QRgb, int> counts;
-        for(int y = inner.top(); y <= inner.bottom(); y += 2)
-            for(int x = inner.left(); x <= inner.right(); x += 2)
-                ++counts[img.pixel(x, y)];
-        QRgb bg = 0;
-        int most = -1;
-        for(auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if(it.value() > most) {
-                most = it.value();
-                bg = it.key();
-            }
+        const QRgb bg = commonColour(img, inner);
         QList<MenuLine> out;
         int lastInk = -100;
         for(int y = inner.top(); y <= inner.bottom(); ++y) {
