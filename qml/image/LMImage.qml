@@ -67,6 +67,8 @@ Item {
                                                    Math.max(2, 2 * LMCSettings.imageviewPreloadInBackground + 2))
     property int bgOffset: 0
     property var bgFiles: []
+    // the file the pre-load list was built around
+    property string bgAround: ""
 
     function slotAt(i) {
         return repeaterimage.itemAt(i)
@@ -120,6 +122,7 @@ Item {
         bgFiles = LMMath.preloadList(LMCFileFolderModel.entriesMainView, LMCFileFolderModel.currentIndex,
                                      LMCSettings.imageviewPreloadInBackground,
                                      path => imageTest("isArchive", path))
+        bgAround = LMCFileFolderModel.currentFile
     }
 
     function chooseSlotForCurrentIndex() {
@@ -173,7 +176,10 @@ Item {
     // One pair of the pre-load list into slots that hold neither the current file
     // nor the partner of the pair.
     function preloadNextPair() {
-        if (bgOffset >= bgFiles.length)
+        // A neighbour that becomes the main image while a burst's step is still
+        // pending leaves the list of the previous file: pre-loading from it would free
+        // the slot of a neighbour the new file needs. The pending step rebuilds it.
+        if (bgOffset >= bgFiles.length || bgAround !== LMCFileFolderModel.currentFile)
             return
         const a = bgFiles[bgOffset]
         const hasB = bgOffset + 1 < bgFiles.length

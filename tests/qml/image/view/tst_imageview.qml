@@ -812,6 +812,24 @@ Item {
                 verify(decoded.indexOf(f(i)) < 0, f(i) + " was decoded")
         }
 
+        // A step back within a burst leaves the neighbours of the file passed alone:
+        // until the pending step is taken nothing is pre-loaded or freed, so the way
+        // back finds its neighbours still held and decodes nothing new.
+        function test_pendingStepKeepsNeighbours() {
+            openView("six", 0)
+            const f = i => fixtures.file("six", i)
+            tryVerify(() => slotHolding(f(1)) >= 0 && slotHolding(f(5)) >= 0)
+            wait(200)
+            fullRequests.reset()
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            LMCScriptsShortcuts.sendShortcutShowPrevImage()
+            tryCompare(LMCConstants, "currentImageSource", f(0))
+            wait(300)
+            compare(fullRequests.countFor(f(2)), 0)
+            for (const i of [0, 1, 5])
+                verify(slotHolding(f(i)) >= 0, f(i) + " is not held")
+        }
+
         // A folder that is gone gives the view a message, not an empty window; a
         // folder that lists again takes it away.
         // Only the exact projection name marks a photo sphere; with automatic loading
