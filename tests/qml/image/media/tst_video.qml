@@ -85,10 +85,10 @@ TestCase {
     function test_loopAndSlideshow(data) {
         LMCSettings.filetypesVideoLoop = true
         LMCConstants.slideshowVolume = 0.25
+        // running from the start: a loop begun before would land after the watch starts
+        LMCConstants.slideshowRunning = data.slideshow
         const item = showVideo()
         tryCompare(item, "playing", true, 5000)
-        if (data.slideshow)
-            LMCConstants.slideshowRunning = true
         compare(item.player.audioOutput.volume, data.slideshow ? 0.25 : 1)
         let last = item.player.position
         let wrapped = false
