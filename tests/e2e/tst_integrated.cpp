@@ -13,13 +13,16 @@ using namespace lmce2e;
 // start: the menu bar, the metadata side bar at the right, the footer and the start
 // message; then a folder of tagged photos: the side bar's rows and stars, the menus, the side bar moved and resized, and File > Quit. Every
 // photo is of one colour, so the picture is told by the colour in the image area.
-// Then which entries are enabled when, the footer's menu, the Extensions menu, and
-// files whose names and tags are markup.
+// Then the GPS value's clicks (the clipboard read as any X client reads it, the map
+// address handed to a stand-in xdg-open), which entries are enabled when, the footer's
+// menu, the Extensions menu, and files whose names and tags are markup.
 class TestIntegrated : public QObject {
     Q_OBJECT
 
     std::unique_ptr<LMCE2E> m_e2e;
     QString m_photos, m_first;
+    // what the stand-in xdg-open was handed, a line per call
+    QString m_opened;
     // markup in names and tags points here: nothing may connect
     QTcpServer m_web;
     QPoint m_fileTitle;
@@ -238,6 +241,61 @@ class TestIntegrated : public QObject {
         return m_e2e->waitFor(QStringLiteral("the empty integrated window"), 30000, emptyWindow(300));
     }
 
+    // The clipboard's text as another X client asks for it: a null string when no one
+    // holds the clipboard or its holder does not answer.
+    QString clipboardText() const {
+        const QByteArray display = m_e2e->env().value(QStringLiteral("DISPLAY")).toLatin1();
+        xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+        if(xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return {};
+        }
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        auto atom = [c](const char *name) {
+            xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+            const xcb_atom_t a = r != nullptr ? r->atom : XCB_ATOM_NONE;
+            std::free(r);
+            return a;
+        };
+        const xcb_atom_t clipboard = atom("CLIPBOARD"), utf8 = atom("UTF8_STRING"), into = atom("LMC_E2E_CLIPBOARD");
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_convert_selection(c, w, clipboard, utf8, into, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        QString text;
+        const QDeadlineTimer dl{5000};
+        bool answered = false;
+        while(!answered && !dl.hasExpired()) {
+            xcb_generic_event_t *e = xcb_poll_for_event(c);
+            if(e == nullptr) {
+                QTest::qWait(20);
+                continue;
+            }
+            if((e->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
+                answered = true;
+                const auto *n = reinterpret_cast<xcb_selection_notify_event_t *>(e);
+                if(n->property != XCB_ATOM_NONE) {
+                    xcb_get_property_reply_t *r =
+                        xcb_get_property_reply(c, xcb_get_property(c, 1, w, into, XCB_GET_PROPERTY_TYPE_ANY, 0, 65536), nullptr);
+                    if(r != nullptr)
+                        text = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+                    std::free(r);
+                    if(text.isNull())
+                        text = QLatin1String("");
+                }
+            }
+            std::free(e);
+        }
+        xcb_destroy_window(c, w);
+        xcb_disconnect(c);
+        return text;
+    }
+
+    QStringList openedUrls() const {
+        QFile f(m_opened);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+    }
+
     // the side bar at the right in its first width, as at a first start
     QString barAtTheRight() {
         return m_e2e->writeSettings({{QStringLiteral("metadata"), QStringLiteral("SideBarLocation"), QStringLiteral("right"), QStringLiteral("string")},
@@ -433,6 +491,17 @@ private Q_SLOTS:
                                               QStringLiteral("set Exif.GPSInfo.GPSLongitude 2/1 21/1 35/10")}));
         }
         m_first = m_photos + QStringLiteral("/a.jpg");
+        // a stand-in for the desktop's opener, first on the program's PATH
+        const QString bin = m_e2e->folder(QStringLiteral("bin"));
+        m_opened = bin + QStringLiteral("/opened.txt");
+        {
+            QFile f(bin + QStringLiteral("/xdg-open"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(m_opened).toUtf8());
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        qputenv("PATH", (bin + QLatin1Char(':')).toUtf8() + qgetenv("PATH"));
         QVERIFY(m_web.listen(QHostAddress::LocalHost));
         LMC_E2E(m_e2e->start());
         // a first start makes the settings, then the variant is stored
@@ -605,6 +674,77 @@ private Q_SLOTS:
         LMC_E2E(clickAt(QPoint(t[0].x() + 40, t[0].y() + 97)));
         LMC_E2E(m_e2e->waitForEnd(QStringLiteral("File > Quit ends the viewer"), 15000));
         QCOMPARE(m_e2e->programExitCode(), 0);
+    }
+
+    // A plain click on the GPS value copies it; Ctrl+click hands the web map's address
+    // (of the default service) to the desktop's opener. A photo without GPS shows "--",
+    // and its value neither copies nor opens anything.
+    void gpsValue() {
+        LMC_E2E(barAtTheRight());
+        LMC_E2E(m_e2e->launch({m_first}));
+        LMC_E2E(lookAtWindow());
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the photo with GPS"), 60000, picture(m_colours[0])));
+        QList<QPoint> t;
+        LMC_E2E(titles(t));
+        const int barX = m_client.right() + 1 - 300;
+        SideBar bar;
+        const auto rowsShown = [&](const QImage &img) -> QString {
+            bar = readSideBar(img, t[0].y());
+            return bar.values.size() >= 16 ? QString() : QStringLiteral("%1 rows of values").arg(bar.values.size());
+        };
+        // Type, Size, Dimensions, Image #, then the GPS position
+        const auto gpsAt = [&]() { return QPoint(barX + 10 + 110 + 30, (bar.values[4].first + bar.values[4].second) / 2); };
+        // how wide the GPS row's value is drawn: "--" is narrower than 25 px
+        const auto gpsWidth = [&](const QImage &img) {
+            return foreground(img, QRect(barX + 10 + 110, bar.values[4].first, 170, bar.values[4].second - bar.values[4].first + 1),
+                              at(img, QPoint(barX + 10 + 110, bar.values[4].first - 2)), 40).width();
+        };
+        // the metadata is read half a second after the file is listed: until then the
+        // row shows "--" and takes no click
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the GPS position"), 20000, [&](const QImage &img) -> QString {
+            if(!rowsShown(img).isEmpty())
+                return rowsShown(img);
+            return gpsWidth(img) > 60 ? QString() : QStringLiteral("the GPS value is %1 px wide").arg(gpsWidth(img));
+        }));
+        QCOMPARE(clipboardText(), QString());
+
+        LMC_E2E(clickAt(gpsAt()));
+        QString copied;
+        LMC_E2E(m_e2e->until(QStringLiteral("the GPS text on the clipboard"), 10000, [&]() { return !(copied = clipboardText()).isEmpty(); },
+                             [&]() { return QStringLiteral("the clipboard holds \"%1\"").arg(copied); }));
+        // the seconds as the metadata service writes them, whole
+        static const QRegularExpression gpsText(QStringLiteral("^48\\x{00b0}51'24\" N, 2\\x{00b0}21'3\" E$"));
+        QVERIFY2(gpsText.match(copied).hasMatch(), qPrintable(copied));
+        QCOMPARE(openedUrls(), QStringList());
+
+        LMC_E2E(m_e2e->xdo({QStringLiteral("keydown"), QStringLiteral("ctrl")}));
+        const QString clicked = m_e2e->click(1);
+        LMC_E2E(m_e2e->xdo({QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+        LMC_E2E(clicked);
+        LMC_E2E(m_e2e->until(QStringLiteral("the map address handed to xdg-open"), 15000, [&]() { return !openedUrls().isEmpty(); },
+                             []() { return QStringLiteral("xdg-open was not run"); }));
+        static const QRegularExpression osm(QStringLiteral("^https://www\\.openstreetmap\\.org/#map=15/48\\.856\\d*/2\\.350\\d*$"));
+        QVERIFY2(openedUrls().size() == 1 && osm.match(openedUrls().constFirst()).hasMatch(), qPrintable(openedUrls().join(QLatin1Char('\n'))));
+
+        // the next photo has no GPS: its name is longer, so the rows are found anew
+        LMC_E2E(m_e2e->second({m_photos + QStringLiteral("/b_with_a_much_longer_name.jpg")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the photo without GPS"), 30000, picture(m_colours[1])));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("\"--\" for its GPS position"), 20000, [&](const QImage &img) -> QString {
+            if(!rowsShown(img).isEmpty())
+                return rowsShown(img);
+            const int w = gpsWidth(img);
+            return w > 0 && w < 25 ? QString() : QStringLiteral("the GPS value is %1 px wide").arg(w);
+        }));
+        LMC_E2E(clickAt(gpsAt()));
+        LMC_E2E(m_e2e->xdo({QStringLiteral("keydown"), QStringLiteral("ctrl")}));
+        const QString again = m_e2e->click(1);
+        LMC_E2E(m_e2e->xdo({QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+        LMC_E2E(again);
+        // the program answers the clipboard's question after it took the clicks
+        QCOMPARE(clipboardText(), copied);
+        QTest::qWait(1000);
+        QCOMPARE(openedUrls().size(), 1);
+        m_e2e->stopProgram();
     }
 
     // Which entries can be used: without files, with files, with a search term, and
