@@ -703,6 +703,8 @@ public:
                 return {};
             QTest::qWait(100);
         }
+        // the screen as it is now, not as an earlier wait last saw it
+        m_last = grab();
         return failure(step, found());
     }
 
