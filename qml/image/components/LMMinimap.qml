@@ -239,17 +239,23 @@ Rectangle {
         }
     }
 
+    // The file on screen. A start-up file is shown before its folder is listed, and no
+    // other image is displayed when the listing comes.
+    function shownFile() {
+        return LMCFileFolderModel.currentFile !== "" ? LMCFileFolderModel.currentFile : LMCConstants.currentImageSource
+    }
+
     // The loader is asynchronous: a start-up file can be on screen before the minimap
     // exists, and it would stay without a picture until the next image.
     Component.onCompleted: {
         if (LMCConstants.currentImageSource !== "")
-            img.source = minimap_top.pictureSource(LMCFileFolderModel.currentFile)
+            img.source = minimap_top.pictureSource(minimap_top.shownFile())
     }
 
     Connections {
         target: LMCNotify
         function onNewImageHasBeenDisplayed() {
-            img.source = minimap_top.pictureSource(LMCFileFolderModel.currentFile)
+            img.source = minimap_top.pictureSource(minimap_top.shownFile())
         }
     }
 }

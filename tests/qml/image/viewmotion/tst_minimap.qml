@@ -125,6 +125,27 @@ Item {
             compare(late.img.height, 325)
         }
 
+        // A start-up file is on screen before its folder is listed: the picture is the
+        // file's, for a minimap made before or after it was displayed.
+        function test_shownBeforeTheListing_data() {
+            return [ { tag: "made before" }, { tag: "made after", late: true } ]
+        }
+        function test_shownBeforeTheListing(data) {
+            LMCFileFolderModel.resetModel()
+            tryCompare(LMCFileFolderModel, "currentFile", "")
+            let shown = map
+            LMCConstants.currentImageSource = fixtures.wide
+            if (data.late)
+                shown = createTemporaryObject(mapComp, root)
+            else
+                LMCNotify.newImageHasBeenDisplayed()
+            LMCConstants.currentImageSource = ""
+            tryCompare(shown.img, "status", Image.Ready, 5000)
+            compare(shown.img.width, 650)
+            LMCFileFolderModel.fileInFolderMainView = fixtures.wide
+            tryCompare(LMCFileFolderModel, "currentFile", fixtures.wide)
+        }
+
         // bright after a change, faint 2 s after the first of a stream of changes
         function test_activeTimer() {
             LMCConstants.currentImageScale = 1.2
