@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Lumento
+import "../other/LMCommonFunctions.js" as LMF
 
 // "Slideshow setup": a working copy of the slideshow settings, loaded afresh at every
 // show. Only starting stores it; Cancel and Escape drop it.
@@ -480,9 +481,11 @@ LMTemplate {
                                             textFormat: Text.PlainText
                                             text: musicdeleg.fname
                                             LMMouseArea {
+                                                objectName: "delegnametip" + musicdeleg.index
                                                 anchors.fill: parent
                                                 hoverEnabled: true
-                                                text: musicdeleg.fname
+                                                // a tool tip is rich text
+                                                text: LMF.escapeHtml(musicdeleg.fname)
                                             }
                                         }
                                         LMTextS {
@@ -493,7 +496,7 @@ LMTemplate {
                                             LMMouseArea {
                                                 anchors.fill: parent
                                                 hoverEnabled: true
-                                                text: musicdeleg.fpath
+                                                text: LMF.escapeHtml(musicdeleg.fpath)
                                             }
                                         }
                                     }

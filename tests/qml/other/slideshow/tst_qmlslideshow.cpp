@@ -104,6 +104,7 @@ public Q_SLOTS:
         m_fixtures->makeTone("a.wav", 300, 440);
         m_fixtures->makeTone("c.wav", 300, 523);
         m_fixtures->makeTone("track #1.wav", 300, 660);
+        m_fixtures->makeTone("<b>tune&amp;.wav", 300, 660);
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         lmcRestoreQuickTestConnections(m_tmp.path());

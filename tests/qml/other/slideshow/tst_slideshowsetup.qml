@@ -221,5 +221,17 @@ Item {
             p.musicfiles = []
             compare(p.musicStartFolder(), LMCScriptsFilesPaths.getHomeDir())
         }
+
+        // a name made of markup reads as typed, also in its tool tip
+        function test_musicNameAsTyped() {
+            LMCSettings.slideshowMusic = true
+            LMCSettings.slideshowMusicFiles = [fixtures.path("<b>tune&amp;.wav")]
+            open()
+            tryVerify(() => musicButton("delegnametip", 0) !== null)
+            const tip = musicButton("delegnametip", 0)
+            compare(tip.parent.text, "<b>tune&amp;")
+            compare(tip.parent.textFormat, Text.PlainText)
+            compare(tip.text, "&lt;b&gt;tune&amp;amp;")
+        }
     }
 }
