@@ -9,8 +9,8 @@
 //   overlay, counting down; Ctrl+Alt+Shift+R is refused and stops the count; F6,
 //   Escape, Ctrl with the keypad's plus and a right-button stroke down then right are
 //   each saved 2 s after they are made; "Apply changes" writes exactly those four for
-//   the script and touches no other row; F6 then runs the script with the current file
-//   as one argument;
+//   the script and touches no other row; 15 s without input close the overlay with
+//   nothing staged; F6 then runs the script with the current file as one argument;
 // - "Duplicate Shortcuts" lists Esc, now bound to "__open" and the script: run all at
 //   once with the script dragged first, and one Esc runs both;
 // - a second card whose program is picked through "...", with "quit after calling
@@ -83,7 +83,8 @@ class TestShortcutRecording : public LMCE2EShortcutPages {
     }
 
     // One recording saved by the overlay's own 2 s, counted from the last input: a
-    // key, or a stroke's last movement (its release does not count).
+    // key, or a stroke's last movement (its release does not count). The scene's timers
+    // run ahead of the clock under Xvfb (see the 15 s below): 2 s can pass in 1.4.
     QString savedAfterTwo(const QString &step, const QRect &manager) {
         QElapsedTimer made;
         made.start();
@@ -91,7 +92,7 @@ class TestShortcutRecording : public LMCE2EShortcutPages {
     }
     QString savedAfterTwo(const QString &step, const QRect &manager, const QElapsedTimer &made) {
         LMC_E2E_RETURN(overlayCloses(step, manager, 15000));
-        if(made.elapsed() < 1500)
+        if(made.elapsed() < 1000)
             return m_e2e->failure(step, QStringLiteral("the overlay closed %1 ms after the input").arg(made.elapsed()));
         m_e2e->settled();
         return {};
@@ -244,6 +245,27 @@ private Q_SLOTS:
             QVERIFY2(expected.value(it.key()) == it.value(),
                      qPrintable(QStringLiteral("%1 is stored as \"%2\", expected \"%3\"").arg(it.key(), it.value(), expected.value(it.key()))));
         QCOMPARE(after.size(), expected.size());
+
+        // 15 s without input: the overlay closes by itself and stages nothing, so the
+        // bottom buttons stay as "Apply changes" left them
+        const QRect buttons(manager.left(), manager.bottom() - 50, manager.width(), 50);
+        const QImage applied = m_e2e->settled();
+        LMC_E2E(addOnCard(QStringLiteral("\"add shortcut\" opens the overlay to wait"), manager, 1, 0));
+        QElapsedTimer waited;
+        waited.start();
+        LMC_E2E(overlayCloses(QStringLiteral("15 s without input close the overlay"), manager, 25000));
+        // The scene's timers count in its animation time, which runs ahead of the clock
+        // under Xvfb while frames are drawn without a vertical sync (15 s in about 10.5);
+        // closing before 8 s would be no countdown of 15.
+        if(waited.elapsed() < 8000)
+            QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the overlay waits 15 s"), QStringLiteral("it closed after %1 ms").arg(waited.elapsed()))));
+        {
+            // a lit label changes rows of text; a frame line of 2 px is focus, not an edit
+            const QRect c = changed(applied, m_e2e->settled(), buttons);
+            if(c.height() > 8)
+                QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the closed overlay stages nothing"), QStringLiteral("the buttons changed at %1").arg(rectText(c)))));
+        }
+        QCOMPARE(allRows(), after);
 
         LMC_E2E(closeManager(QStringLiteral("Escape closes the manager")));
         QFile::remove(m_marker);
