@@ -189,6 +189,15 @@ Item {
             compare(answers(), [[3, -1, "Wheel Down"]])
         }
 
+        // assistive technology reads the buttons by the text they show now
+        function test_accessibleButtonNames() {
+            compare(ov.cancelbut.item.Accessible.name, "Cancel (15)")
+            key(Qt.Key_F6, 0)
+            compare(ov.savebut.item.Accessible.name, "Save (2)")
+            compare(ov.cancelbut.item.Accessible.name, "Cancel")
+            compare(ov.savebut.item.Accessible.role, Accessible.Button)
+        }
+
         function test_cancelCountdown() {
             compare(ov.cancelbut.text, "Cancel (15)")
             compare(ov.cancelbut.fontWeight, LMCLook.fontWeightBold)

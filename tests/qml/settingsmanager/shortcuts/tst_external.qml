@@ -83,6 +83,21 @@ Item {
             compare(table.rows()[2], "W|/bin/first:/:/::/:/:0:://::" + root.viewer + "|1|0|0")
         }
 
+        // assistive technology reads a chip by its combination and its delete symbol as
+        // "Delete " and the same text
+        function test_accessibleChip() {
+            const p = makePage()
+            answer(0, -1, "Ctrl+Keypad++")
+            const chips = card(p, 0).chips
+            const chip = chips.itemAt(chips.count - 1)
+            const shown = LMCScriptsShortcuts.translateShortcut("Ctrl+Keypad++")
+            compare(chip.Accessible.name, shown)
+            compare(chip.Accessible.role, Accessible.Button)
+            const named = (item) => item.Accessible.name === "Delete " + shown
+                                    || Array.from(item.children).some(named)
+            verify(Array.from(chip.children).some(named))
+        }
+
         function test_marks() {
             const p = makePage()
             compare(p.duplicateCombos, ["X"], "X also runs an internal command")
