@@ -113,7 +113,17 @@ class TestSlideshowSetup : public QObject {
         LMC_E2E_RETURN(m_e2e->waitFor(QStringLiteral("the picture shown for the slideshow"), 60000, [&](const QImage &now) -> QString {
             return isPicture(at(now, m_e2e->windowGeometry().center())) ? QString() : QStringLiteral("expected the picture in the middle");
         }));
-        m_client = m_e2e->windowGeometry();
+        // the window where the window manager leaves it: a geometry read while it was
+        // still being placed put the sampled column beside the picture
+        LMC_E2E_RETURN(m_e2e->until(
+            QStringLiteral("the window placed"), 15000,
+            [&] {
+                const QRect first = m_e2e->windowGeometry();
+                QTest::qWait(500);
+                m_client = m_e2e->windowGeometry();
+                return m_client == first && m_client.width() > 1000 && m_client.height() > 700;
+            },
+            [&] { return QStringLiteral("the window at %1").arg(rectText(m_client)); }));
         LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
         QTest::qWait(3000);
         // a column in the middle, narrower than the tall picture
@@ -136,7 +146,7 @@ class TestSlideshowSetup : public QObject {
         return m_e2e->waitFor(QStringLiteral("the set-up closed by Enter"), 20000, [&](const QImage &now) -> QString {
             const double p = pictureShare(now);
             // where stripes meet, their blend is neither
-            return p > 0.9 ? QString() : QStringLiteral("expected the picture alone in the middle, %1 of it is").arg(p);
+            return p > 0.9 ? QString() : QStringLiteral("expected the picture alone in %1, %2 of it is").arg(rectText(middle)).arg(p);
         });
     }
 
