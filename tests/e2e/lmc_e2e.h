@@ -452,7 +452,6 @@ public:
         return {};
     }
 
-    // xdotool on the session's display: empty when it ran well
     // Another program run beside the viewer, on its display: empty when it ended well
     // within 15 s, else what went wrong; its standard output into `out` if asked.
     QString runTool(const QString &program, const QStringList &args, QByteArray *out = nullptr) const {
@@ -470,6 +469,7 @@ public:
             return QStringLiteral("%1 %2 failed: %3").arg(program, args.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.readAllStandardError()));
         return {};
     }
+    // xdotool on the session's display: empty when it ran well
     QString xdo(const QStringList &args) const {
         QProcess p;
         p.setProcessEnvironment(env());

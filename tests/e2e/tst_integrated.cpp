@@ -241,54 +241,11 @@ class TestIntegrated : public QObject {
         return m_e2e->waitFor(QStringLiteral("the empty integrated window"), 30000, emptyWindow(300));
     }
 
-    // The clipboard's text as another X client asks for it: a null string when no one
-    // holds the clipboard or its holder does not answer.
+    // The clipboard's text as another X client reads it: empty when no one holds it.
     QString clipboardText() const {
-        const QByteArray display = m_e2e->env().value(QStringLiteral("DISPLAY")).toLatin1();
-        xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
-        if(xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            return {};
-        }
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        auto atom = [c](const char *name) {
-            xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-            const xcb_atom_t a = r != nullptr ? r->atom : XCB_ATOM_NONE;
-            std::free(r);
-            return a;
-        };
-        const xcb_atom_t clipboard = atom("CLIPBOARD"), utf8 = atom("UTF8_STRING"), into = atom("LMC_E2E_CLIPBOARD");
-        const xcb_window_t w = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        xcb_convert_selection(c, w, clipboard, utf8, into, XCB_CURRENT_TIME);
-        xcb_flush(c);
-        QString text;
-        const QDeadlineTimer dl{5000};
-        bool answered = false;
-        while(!answered && !dl.hasExpired()) {
-            xcb_generic_event_t *e = xcb_poll_for_event(c);
-            if(e == nullptr) {
-                QTest::qWait(20);
-                continue;
-            }
-            if((e->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
-                answered = true;
-                const auto *n = reinterpret_cast<xcb_selection_notify_event_t *>(e);
-                if(n->property != XCB_ATOM_NONE) {
-                    xcb_get_property_reply_t *r =
-                        xcb_get_property_reply(c, xcb_get_property(c, 1, w, into, XCB_GET_PROPERTY_TYPE_ANY, 0, 65536), nullptr);
-                    if(r != nullptr)
-                        text = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
-                    std::free(r);
-                    if(text.isNull())
-                        text = QLatin1String("");
-                }
-            }
-            std::free(e);
-        }
-        xcb_destroy_window(c, w);
-        xcb_disconnect(c);
-        return text;
+        QByteArray out;
+        m_e2e->runTool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, &out);
+        return QString::fromUtf8(out);
     }
 
     QStringList openedUrls() const {
