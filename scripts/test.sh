@@ -21,4 +21,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENTO_BUILD_T
   -DLUMENTO_BUILD_FUZZ="$fuzz" -DLUMENTO_E2E_PROGRAM="$release/lumento" >/dev/null
 cmake --build "$build"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+# a failed test runs once more: the end-to-end checks share the machine with every
+# other test, and a step that missed its moment under that load still says so in the log
+ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"

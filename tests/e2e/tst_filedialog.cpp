@@ -81,6 +81,26 @@ class TestFileDialog : public QObject {
         return value;
     }
 
+    // The listing is in once the entries' pictures show: keys sent before it land in an
+    // empty view. Each of `shown` is a tile in the entry area, none of `gone` is.
+    QString tiles(const QString &step, const QList<QRgb> &shown, const QList<QRgb> &gone = {}) {
+        return m_e2e->waitFor(step, 30000, [=](const QImage &img) -> QString {
+            // right of the bookmarks; the current entry's tile is lighter under its highlight
+            const QRect area(296, 60, img.width() - 296, img.height() - 140);
+            const auto tile = [&](QRgb c) {
+                const QRect b = boxOf(img, area, c, 40);
+                return b.width() >= 10 && b.height() >= 10;
+            };
+            for(QRgb c : shown)
+                if(!tile(c))
+                    return QStringLiteral("no tile of %1 in %2").arg(hex(c), rectText(area));
+            for(QRgb c : gone)
+                if(tile(c))
+                    return QStringLiteral("a tile of %1 still in %2").arg(hex(c), rectText(boxOf(img, area, c, 40)));
+            return QString();
+        });
+    }
+
     QString windowWithTitle(const QString &title) const {
         return m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--name"), title}).trimmed();
     }
@@ -146,7 +166,7 @@ private Q_SLOTS:
         f.write(m_pics.toUtf8());
         f.close();
         LMC_E2E(startDialog(QStringLiteral("the dialog opens in the stored folder")));
-        QTest::qWait(800);
+        LMC_E2E(tiles(QStringLiteral("the stored folder's three pictures are listed"), {m_red, m_green, m_blue}));
         LMC_E2E(m_e2e->key(QStringLiteral("End")));
         LMC_E2E(m_e2e->key(QStringLiteral("Return")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("End + Enter shows the last picture"), 20000, middle(m_blue, true)));
@@ -180,7 +200,7 @@ private Q_SLOTS:
         f.write(del.toUtf8());
         f.close();
         LMC_E2E(startDialog(QStringLiteral("the dialog in the folder to delete from")));
-        QTest::qWait(800);
+        LMC_E2E(tiles(QStringLiteral("both pictures to delete are listed"), {m_red, m_green}));
         LMC_E2E(m_e2e->key(QStringLiteral("Home")));
         LMC_E2E(m_e2e->key(QStringLiteral("Delete")));
         QTest::qWait(500);
@@ -195,7 +215,7 @@ private Q_SLOTS:
                                    + QDir(trash + QStringLiteral("/files")).entryList(QDir::Files).join(QLatin1Char(',')); }));
         QVERIFY(QFileInfo::exists(del + QStringLiteral("/0.png")));
         QVERIFY(QFileInfo::exists(del + QStringLiteral("/b.png")));
-        QTest::qWait(800);
+        LMC_E2E(tiles(QStringLiteral("the listing follows the trash and the new file"), {m_green, m_blue}, {m_red}));
         LMC_E2E(m_e2e->key(QStringLiteral("End")));
         LMC_E2E(m_e2e->key(QStringLiteral("shift+Delete")));
         QTest::qWait(500);
@@ -219,7 +239,7 @@ private Q_SLOTS:
         f.write(from.toUtf8());
         f.close();
         LMC_E2E(startDialog(QStringLiteral("the dialog in the folder to copy from")));
-        QTest::qWait(800);
+        LMC_E2E(tiles(QStringLiteral("the picture to copy is listed"), {m_red}));
         LMC_E2E(m_e2e->key(QStringLiteral("Home")));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+c")));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+l")));
@@ -228,7 +248,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), to}));
         LMC_E2E(m_e2e->key(QStringLiteral("Return")));
         LMC_E2E(fileBecomes(QStringLiteral("the address edit loads the other folder"), cacheFile(QStringLiteral("filedialoglastlocation")), to));
-        QTest::qWait(500);
+        LMC_E2E(tiles(QStringLiteral("the other folder's picture is listed"), {m_blue}, {m_red}));
 
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+v")));
         LMC_E2E(until(QStringLiteral("the title says Existing files"), [&] { return !windowWithTitle(QStringLiteral("Existing files | Lumento")).isEmpty(); },
