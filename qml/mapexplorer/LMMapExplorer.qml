@@ -56,22 +56,14 @@ LMTemplate {
     }
 
     function loadImages() {
-        const items = LMCLocation.imageList
-        const labels = LMCLocation.labelList
         map.clearModel()
         visibleimages.allImagesWithLocation = []
-        for (const key in items) {
-            const entry = items[key]
-            const itemLabels = {}
-            for (let d = 0; d <= 12; ++d) {
-                const lk = d + "::" + key
-                if (labels[lk] !== undefined)
-                    itemLabels[d] = labels[lk]
-            }
-            const parts = key.split("::")
-            map.addItem(parts[0], parts[1], "" + entry[0], entry.slice(3).join("_"), itemLabels, "" + entry[1], "" + entry[2])
-        }
-        visibleimages.allImagesWithLocation = LMCLocation.allImages
+        // handed over in one call, south to north: a signal per cluster took seconds for
+        // a large folder, and each level's rows then need no sorting on the map
+        map.addItems(LMCLocation.markerRows())
+        // plain arrays, read once: each index into the list as the property gives it
+        // converts it anew, and the list's filter reads all of it at every move
+        visibleimages.allImagesWithLocation = Array.from(LMCLocation.allImages, (e) => ["" + e[0], Number(e[1]), Number(e[2])])
         const minL = LMCLocation.minimumLocation
         const maxL = LMCLocation.maximumLocation
         map.setMapCenter((minL.x + maxL.x) / 2, (minL.y + maxL.y) / 2)

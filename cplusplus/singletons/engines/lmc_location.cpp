@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <exception>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -133,6 +135,42 @@ LMCLocation::~LMCLocation() {
 bool LMCLocation::isValidPosition(const QPointF &pos) {
     // written so that NaN fails too
     return std::abs(pos.x()) <= 90.0 && std::abs(pos.y()) <= 180.0;
+}
+
+QVariantList LMCLocation::markerRows() const {
+    struct Row {
+        double lat;
+        QVariantList values;
+    };
+    std::vector<Row> rows;
+    rows.reserve(size_t(m_imageList.size()));
+    const auto text = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
+    for(auto it = m_imageList.cbegin(); it != m_imageList.cend(); ++it) {
+        const QString &key = it.key();
+        const QVariantList entry = it.value().toList();
+        const qsizetype sep = key.indexOf(QStringLiteral("::"));
+        if(entry.size() < 4 || sep < 0)
+            continue;
+        const QString lat = key.left(sep);
+        QStringList levels;
+        QVariantMap labels;
+        for(qsizetype i = 3; i < entry.size(); ++i) {
+            const QString level = entry.at(i).toString();
+            levels << level;
+            const QVariant count = m_labelList.value(level + QStringLiteral("::") + key);
+            if(count.isValid())
+                labels.insert(level, count);
+        }
+        rows.push_back({lat.toDouble(),
+                        {lat, key.mid(sep + 2), entry.at(0).toString(), levels.join(QLatin1Char('_')), labels, text(entry.at(1).toDouble()),
+                         text(entry.at(2).toDouble())}});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.lat < b.lat; });
+    QVariantList out;
+    out.reserve(qsizetype(rows.size()));
+    for(Row &r : rows)
+        out.append(QVariant(std::move(r.values)));
+    return out;
 }
 
 QString LMCLocation::cellKey(double lat, double lon, double g) {

@@ -37,6 +37,11 @@ public:
     Q_INVOKABLE void processSummary(QString folder);
     Q_INVOKABLE void closeDatabase();
 
+    // The clusters of the summary as the map takes them, south to north: per cell
+    // [lat, lon (of the key), first image, its levels "1_2", {level: count},
+    // the image's lat, lon] with the numbers as text.
+    Q_INVOKABLE QVariantList markerRows() const;
+
     // A position on the globe: the failure value of the GPS conversion (9999, 9999)
     // and anything else outside +-90 / +-180 (or not a number) is not one.
     static bool isValidPosition(const QPointF &pos);

@@ -39,6 +39,8 @@ Rectangle {
         const idx = LMMapMath.filterIndices(all, mapVisibleLatitudeLeft, mapVisibleLatitudeRight,
                                             mapVisibleLongitudeLeft, mapVisibleLongitudeRight)
         visibleImagesWithLocation = idx.map(i => all[i])
+        _syncAll = all
+        _syncIdx = idx
         syncGrid(all, idx)
         gridview.currentIndex = -1
     }
@@ -46,9 +48,16 @@ Rectangle {
     // the indices in allImagesWithLocation of the grid's rows
     property var gridIndices: []
     onAllImagesWithLocationChanged: {
+        moreRows.stop()
         shownImages.clear()
         gridIndices = []
     }
+
+    // at most this many rows join the grid in one pass, the rest in the next ones: a
+    // map zoomed out over thousands of images would stop the interface for a while
+    readonly property int rowsPerPass: 300
+    property var _syncAll: []
+    property var _syncIdx: []
 
     // Only the rows that came or went change: the tiles that stay keep their items and
     // thumbnails while the map moves. Both lists run in the folder's order.
@@ -57,6 +66,7 @@ Rectangle {
         const rowOf = (i) => ({ "path": "" + all[i][0], "latitude": all[i][1], "longitude": all[i][2] })
         const out = []
         let r = 0, a = 0, o = 0
+        let budget = rowsPerPass
         while (o < old.length || a < idx.length) {
             const cur = o < old.length ? old[o] : Infinity
             const nxt = a < idx.length ? idx[a] : Infinity
@@ -69,16 +79,31 @@ Rectangle {
                 shownImages.remove(r, n)
             } else {
                 const rows = []
-                while (a < idx.length && idx[a] < cur) { rows.push(rowOf(idx[a])); out.push(idx[a]); ++a }
+                while (a < idx.length && idx[a] < cur && rows.length < budget) { rows.push(rowOf(idx[a])); out.push(idx[a]); ++a }
                 if (r === shownImages.count)
                     shownImages.append(rows)
                 else
                     for (let k = 0; k < rows.length; ++k)
                         shownImages.insert(r + k, rows[k])
                 r += rows.length
+                budget -= rows.length
+                if (budget === 0 && a < idx.length) {
+                    // the rows after stay as they are until the next pass
+                    for (; o < old.length; ++o)
+                        out.push(old[o])
+                    gridIndices = out
+                    moreRows.start()
+                    return
+                }
             }
         }
         gridIndices = out
+    }
+
+    Timer {
+        id: moreRows
+        interval: 16
+        onTriggered: visibleimages_top.syncGrid(visibleimages_top._syncAll, visibleimages_top._syncIdx)
     }
 
     ListModel { id: shownImages }

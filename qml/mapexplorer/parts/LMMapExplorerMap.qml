@@ -18,7 +18,8 @@ Item {
     property real mapZoomLevel: 0
 
     readonly property alias map: map
-    readonly property alias markerModel: mdl
+    // the folder's clusters over all levels
+    property int markerCount: 0
     readonly property alias highlightMarker: highlightMarker
 
     signal computeDetailLevel()
@@ -26,6 +27,8 @@ Item {
     signal resetCurZ()
     signal resetMap()
     signal addItem(var lat, var lon, var fn, var lvl, var lbl, var full_lat, var full_lon)
+    // many at once, each row the seven values of addItem
+    signal addItems(var rows)
     signal setMapCenter(var lat, var lon)
     signal setMapCenterSmooth(var lat, var lon)
     signal setMapZoomLevelSmooth(var lvl)
@@ -208,10 +211,9 @@ Item {
             }
         }
 
-        // Every cluster of the folder is a row of mdl; markers are made only for the
-        // rows of the current level that lie in or near the view (shownMdl): a folder
+        // Every cluster of the folder is a row of rowsByLevel; markers are made only for
+        // the rows of the current level that lie in or near the view (shownMdl): a folder
         // of thousands of images has tens of thousands of clusters over all levels.
-        ListModel { id: mdl }
         ListModel { id: shownMdl }
 
         Repeater {
@@ -401,7 +403,7 @@ Item {
         smoothCenterLon.start()
     }
 
-    // the clusters of mdl by detail level, with their position as numbers
+    // the folder's clusters by detail level, with their position as numbers
     property var rowsByLevel: ({})
     // the keys of shownMdl's rows, in its order
     property var shownKeys: []
@@ -409,7 +411,7 @@ Item {
     onDetaillevelChanged: syncShownMarkers()
 
     // at most this many markers are made or handed on in one pass, the rest in the next ones
-    readonly property int markersPerPass: 40
+    readonly property int markersPerPass: 10
 
     // a level's rows by latitude, sorted once after they came
     function levelRows(lvl) {
@@ -513,7 +515,7 @@ Item {
             smoothCenterLon.from = map.center.longitude
             smoothCenterLon.to = (minL.y + maxL.y) / 2
             smoothZoom.from = map.zoomLevel
-            smoothZoom.to = mdl.count > 0 ? (map.maximumZoomLevel - map.minimumZoomLevel) * 0.25 : map.minimumZoomLevel
+            smoothZoom.to = map_top.markerCount > 0 ? (map.maximumZoomLevel - map.minimumZoomLevel) * 0.25 : map.minimumZoomLevel
             smoothRotation.from = map.bearing
             smoothRotation.to = 0
             smoothTilt.from = map.tilt
@@ -554,24 +556,40 @@ Item {
             map_top.detaillevel = LMMapMath.detailLevel(map.zoomLevel)
         }
         function onClearModel() {
-            mdl.clear()
+            map_top.markerCount = 0
             map_top.rowsByLevel = {}
             map_top.shownKeys = []
             shownMdl.clear()
         }
         function onAddItem(lat, lon, fn, lvl, lbl, full_lat, full_lon) {
+            map_top.addRows([[lat, lon, fn, lvl, lbl, full_lat, full_lon]])
+        }
+        function onAddItems(rows) {
+            map_top.addRows(rows)
+        }
+    }
+
+    function addRows(rows) {
+        const byLevel = rowsByLevel
+        for (let i = 0; i < rows.length; ++i) {
+            const [lat, lon, fn, lvl, lbl, full_lat, full_lon] = rows[i]
             const row = { "key": lat + "::" + lon, "latitude": lat, "longitude": lon, "filename": fn, "levels": lvl, "labels": lbl,
                           "display_latitude": full_lat, "display_longitude": full_lon }
-            mdl.append(row)
             const entry = { "row": row, "lat": Number(lat), "lon": Number(lon) }
-            const byLevel = map_top.rowsByLevel
             for (const l of lvl.split("_")) {
-                if (byLevel[l] === undefined)
-                    byLevel[l] = []
-                byLevel[l].push(entry)
-                byLevel[l].sorted = false
+                let level = byLevel[l]
+                if (level === undefined) {
+                    level = byLevel[l] = []
+                    level.sorted = true
+                }
+                // rows handed over south to north need no sorting later
+                if (level.length > 0 && level[level.length - 1].lat > entry.lat)
+                    level.sorted = false
+                level.push(entry)
             }
-            refilter.start()
         }
+        markerCount += rows.length
+        if (rows.length > 0)
+            refilter.start()
     }
 }

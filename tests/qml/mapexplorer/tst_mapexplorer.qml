@@ -56,7 +56,7 @@ Item {
         function test_markers() {
             const map = createTemporaryObject(mapComp, root)
             addCluster(map)
-            compare(map.markerModel.count, 1)
+            compare(map.markerCount, 1)
 
             // one image at this level: its own place, no bubble; a marker is made once
             // its row is of the level and near the view
@@ -101,7 +101,7 @@ Item {
             fuzzyCompare(map.map.center.latitude, 48.01, 1e-6)
 
             map.clearModel()
-            compare(map.markerModel.count, 0)
+            compare(map.markerCount, 0)
             compare(marker(map), null)
         }
 
@@ -222,7 +222,7 @@ Item {
             compare(summaries.count, 2)
 
             // no position in the folder: the message, no marker, the centre at 0, 0
-            compare(ex.map.markerModel.count, 0)
+            compare(ex.map.markerCount, 0)
             verify(ex.visibleimages.allImagesWithLocation.length === 0)
             tryVerify(() => Math.abs(ex.map.map.center.latitude) < 1e-6 && Math.abs(ex.map.map.center.longitude) < 1e-6)
 
@@ -279,6 +279,38 @@ Item {
             // the grid: 3 columns of a third at the default level
             compare(list.gridview.cellHeight, 110)
             fuzzyCompare(list.gridview.cellWidth, list.gridview.width / Math.floor(list.gridview.width / 110), 1e-9)
+        }
+
+        // Many images come into view at once: they join the grid over several passes, in
+        // path order, and a move while they come is followed, not mixed with the old rows.
+        function test_imageListInPasses() {
+            const ex = createTemporaryObject(explorerComp, root)
+            const list = ex.visibleimages
+            const all = []
+            for (let i = 0; i < 1000; ++i)
+                all.push(["/z/" + (10000 + i) + ".jpg", 40 + i / 100, 8.5])
+            list.allImagesWithLocation = all
+            list.mapVisibleLatitudeLeft = 60
+            list.mapVisibleLatitudeRight = 30
+            list.mapVisibleLongitudeLeft = 8
+            list.mapVisibleLongitudeRight = 9
+            list.loadImages()
+            compare(list.gridIndices.length, list.rowsPerPass)
+            tryVerify(() => list.gridIndices.length === 1000, 3000)
+            // the southern half, while the rows are still coming
+            list.mapVisibleLatitudeLeft = 44.995
+            list.loadImages()
+            tryVerify(() => list.gridIndices.length === 500 && list.gridview.count === 500, 3000)
+            list.mapVisibleLatitudeLeft = 60
+            list.loadImages()
+            list.mapVisibleLatitudeRight = 45
+            list.loadImages()
+            tryVerify(() => list.gridview.count === 500 && list.gridIndices[0] === 500, 3000)
+            for (let k = 0; k < 500; ++k)
+                compare(list.gridIndices[k], 500 + k)
+            list.gridview.positionViewAtBeginning()
+            list.gridview.forceLayout()
+            compare(list.gridview.itemAtIndex(0).fpath, "/z/10500.jpg")
         }
     }
 }

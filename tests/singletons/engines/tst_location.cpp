@@ -280,6 +280,38 @@ private Q_SLOTS:
         QCOMPARE(loc.getLabelList().value("2::48.01000000::8.01000000"), QVariant(2));
     }
 
+    // The clusters as the map takes them: south to north by number, not by the keys'
+    // text ("10.5" sorts before "9.5"), each with its levels and the counts at them.
+    void markerRowsSouthToNorth() {
+        const QString folder = newFolder();
+        photo(folder, "a1.jpg");
+        const QString a2 = photo(folder, "a2.jpg");
+        photo(folder, "n.jpg");
+        photo(folder, "s.jpg");
+        LMCLocation loc;
+        QVERIFY(inspect().open());
+        QVERIFY(insertRaw(folder, "a1.jpg", "48.01400000", "8.01000000"));
+        QVERIFY(insertRaw(folder, "a2.jpg", "48.01000000", "8.01000000"));
+        QVERIFY(insertRaw(folder, "n.jpg", "10.50000000", "1.00000000"));
+        QVERIFY(insertRaw(folder, "s.jpg", "9.50000000", "1.00000000"));
+        loc.processSummary(folder);
+        const QVariantList rows = loc.markerRows();
+        QCOMPARE(rows.size(), loc.getImageList().size());
+        double last = -90;
+        for(const QVariant &r : rows) {
+            const QVariantList row = r.toList();
+            QCOMPARE(row.size(), 7);
+            QVERIFY2(row.at(0).toDouble() >= last, qPrintable(row.at(0).toString()));
+            last = row.at(0).toDouble();
+            QVERIFY(loc.getImageList().contains(row.at(0).toString() + "::" + row.at(1).toString()));
+        }
+        QVariantList cell;
+        for(const QVariant &r : rows)
+            if(r.toList().at(0) == QVariant("48.01000000") && r.toList().at(1) == QVariant("8.01000000"))
+                cell = r.toList();
+        QCOMPARE(cell, QVariantList({"48.01000000", "8.01000000", a2, "2_0_1", QVariantMap({{"0", 1}, {"1", 1}, {"2", 2}}), "48.01", "8.01"}));
+    }
+
     void summaryOnGridLine() {
         const QString folder = newFolder();
         const QString path = photo(folder, "a.jpg");
