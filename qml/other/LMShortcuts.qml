@@ -154,6 +154,10 @@ Item {
             return
         }
 
+        // an open menu of the menu bar moves and closes itself
+        if(LMCConstants.isContextmenuOpen("menubar"))
+            return
+
         if(LMCConstants.currentArchiveComboOpen) {
             LMCNotify.currentArchiveCloseCombo()
             return

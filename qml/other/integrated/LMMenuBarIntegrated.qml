@@ -18,6 +18,18 @@ MenuBar {
     readonly property alias extensionsMenu: menu_extensions
     readonly property alias helpMenu: menu_about
 
+    // An open menu takes the keys itself: the shortcuts must not act on them as well
+    // (Escape closing the menu would also run Escape's command behind it).
+    readonly property bool menuOpen: {
+        for (let i = 0; i < menus.length; ++i)
+            if (menus[i].visible)
+                return true
+        return false
+    }
+    onMenuOpenChanged: menuOpen ? LMCConstants.addToWhichContextMenusOpen("menubar")
+                                : LMCConstants.removeFromWhichContextMenusOpen("menubar")
+    Component.onDestruction: LMCConstants.removeFromWhichContextMenusOpen("menubar")
+
     // whether the pop-up hub has the element an entry opens
     function knows(ele) {
         const hub = LMGlobalItems.loaderHub

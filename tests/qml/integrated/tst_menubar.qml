@@ -190,6 +190,19 @@ Item {
 
         // a click runs a click entry and keeps the menu open; keyboard activation of it
         // runs nothing; a triggered entry runs on both and closes the menu
+        // an open menu, a submenu's too, tells the shortcuts the keys are its own
+        function test_openMenuListed() {
+            verify(!LMCConstants.isContextmenuOpen("menubar"))
+            bar.imageMenu.open()
+            tryVerify(() => LMCConstants.isContextmenuOpen("menubar"))
+            bar.imageMenu.close()
+            tryVerify(() => !LMCConstants.isContextmenuOpen("menubar"))
+            bar.extensionsMenu.open()
+            tryVerify(() => LMCConstants.isContextmenuOpen("menubar"))
+            bar.extensionsMenu.close()
+            tryVerify(() => !LMCConstants.isContextmenuOpen("menubar"))
+        }
+
         function test_clickVersusTriggered() {
             setFiles(true)
             const menu = bar.navigationMenu

@@ -244,6 +244,18 @@ Item {
             compare(nexts.count, 0)
         }
 
+        // an open menu of the menu bar handles its keys: Escape closes it and nothing else
+        function test_menuBarMenuTakesKeys() {
+            LMCConstants.addToWhichContextMenusOpen("menubar")
+            LMCNotify.keyPress(Qt.Key_Escape, 0)
+            LMCNotify.keyPress(Qt.Key_Right, 0)
+            LMCConstants.removeFromWhichContextMenusOpen("menubar")
+            compare(nexts.count, 0)
+            compare(passOn.count, 0)
+            LMCNotify.keyPress(Qt.Key_Right, 0)
+            compare(nexts.count, 1)
+        }
+
         function test_archiveListTakesKey() {
             const spy = aim(LMCNotify, "currentArchiveCloseCombo")
             LMCConstants.currentArchiveComboOpen = true
