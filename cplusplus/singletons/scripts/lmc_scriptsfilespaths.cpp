@@ -532,6 +532,8 @@ QStringList LMCScriptsFilesPaths::openFilesFromDialog(QString buttonlabel, QStri
     qDebug() << "args: endings =" << endings;
 
     QFileDialog dlg;
+    // the settings manager's own window stays on top: the dialog must show above it
+    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
     dlg.setFileMode(QFileDialog::ExistingFiles);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setLabelText(QFileDialog::Accept, buttonlabel);
@@ -564,6 +566,7 @@ QString LMCScriptsFilesPaths::selectFileFromDialog(QString buttonlabel, QString 
     qDebug() << "args: confirmOverwrite =" << confirmOverwrite;
 
     QFileDialog dlg;
+    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setLabelText(QFileDialog::Accept, buttonlabel);
@@ -586,6 +589,7 @@ QString LMCScriptsFilesPaths::selectFolderFromDialog(QString buttonlabel, QStrin
     qDebug() << "args: preselectFolder =" << preselectFolder;
 
     QFileDialog dlg;
+    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setLabelText(QFileDialog::Accept, buttonlabel);
     dlg.setDirectory(preselectFolder);
@@ -597,7 +601,14 @@ QString LMCScriptsFilesPaths::selectFolderFromDialog(QString buttonlabel, QStrin
 
 QString LMCScriptsFilesPaths::getExistingDirectory(QString startDir) {
     qDebug() << "args: startDir =" << startDir;
-    return QFileDialog::getExistingDirectory(nullptr, QString(), startDir, QFileDialog::ShowDirsOnly);
+    QFileDialog dlg;
+    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    dlg.setDirectory(startDir);
+    if(dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().first();
 }
 
 QString LMCScriptsFilesPaths::saveLogToFile(QString txt) {
