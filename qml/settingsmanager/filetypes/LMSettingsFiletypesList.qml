@@ -250,13 +250,13 @@ LMSetting {
         return t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
 
-    // Tab, Ctrl+S and Ctrl+R belong to the settings manager, also inside a filter
-    function _passOnKey(event) {
+    // Tab, Ctrl+S and Ctrl+R belong to the settings manager, also inside a filter. The
+    // program's key hook has handed the key to the manager already: sending it again
+    // made Ctrl+Tab, which lands on this page with a filter focused, move on twice.
+    function _keepManagerKeys(event) {
         if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab
-                || ((event.key === Qt.Key_S || event.key === Qt.Key_R) && event.modifiers === Qt.ControlModifier)) {
-            LMCNotify.loaderPassOn("keyEvent", [event.key, event.modifiers])
+                || ((event.key === Qt.Key_S || event.key === Qt.Key_R) && event.modifiers === Qt.ControlModifier))
             event.accepted = true
-        }
     }
 
     content: [
@@ -309,7 +309,7 @@ LMSetting {
                     width: set_ft.contentWidth / 2 - 5
                     placeholderText: qsTranslate("settingsmanager", "Search by description or file ending")
                     onTextChanged: set_ft.refilter()
-                    Keys.onPressed: (event) => set_ft._passOnKey(event)
+                    Keys.onPressed: (event) => set_ft._keepManagerKeys(event)
                 }
                 LMLineEdit {
                     id: pluginfilter
@@ -317,7 +317,7 @@ LMSetting {
                     width: set_ft.contentWidth / 2 - 5
                     placeholderText: qsTranslate("settingsmanager", "Search by image library or category")
                     onTextChanged: set_ft.refilter()
-                    Keys.onPressed: (event) => set_ft._passOnKey(event)
+                    Keys.onPressed: (event) => set_ft._keepManagerKeys(event)
                 }
             }
         },
