@@ -149,14 +149,27 @@ class TestFiletypePages : public QObject {
         return p;
     }
 
+    // The column animates while a category opens: it is read once three readings
+    // 150 ms apart agree (a focused field's cursor keeps the screen itself changing).
+    Place restingPlace(const QRect &manager) const {
+        Place last = place(m_e2e->grab(), manager);
+        QDeadlineTimer dl(3000);
+        for(int same = 0; same < 2 && !dl.hasExpired();) {
+            QTest::qWait(150);
+            const Place now = place(m_e2e->grab(), manager);
+            same = now == last ? same + 1 : 0;
+            last = now;
+        }
+        return last;
+    }
+
     // Ctrl+Down to the category, then Ctrl+Tab to the page; every key waits for the
     // frame to move on, and goes again when it never arrived.
     QString showPage(const QString &step, const QRect &manager, int category, int entry) {
         const Place target{category, entry};
         Place now;
         for(int tries = 0; tries < 30; ++tries) {
-            // the column animates while a category opens: read it once it rests
-            now = place(m_e2e->settled(), manager);
+            now = restingPlace(manager);
             if(now == target)
                 return {};
             LMC_E2E_RETURN(m_e2e->key(now.category != category ? QStringLiteral("ctrl+Down") : QStringLiteral("ctrl+Tab")));
@@ -304,31 +317,37 @@ class TestFiletypePages : public QObject {
         return entries;
     }
 
-    // the wheel over the page until the page stops moving
+    // The wheel over the page's margin, left of its controls: nothing there is hovered.
+    QString wheel(const QRect &manager, int notches) {
+        const QRect page = pageArea(manager);
+        LMC_E2E_RETURN(m_e2e->pointTo(QPoint(page.left() + 4, page.center().y())));
+        return m_e2e->xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(notches), QStringLiteral("--delay"), QStringLiteral("20"),
+                           QStringLiteral("5")});
+    }
+
     QString scrollToEnd(const QRect &manager) {
-        LMC_E2E_RETURN(m_e2e->pointTo(pageArea(manager).center()));
-        for(int i = 0; i < 3; ++i)
-            LMC_E2E_RETURN(m_e2e->click(5, 15));
-        LMC_E2E_RETURN(m_e2e->pointTo(QPoint(m_client.left() + 100, m_client.bottom() - 120)));
+        LMC_E2E_RETURN(wheel(manager, 60));
         m_e2e->settled();
         return {};
     }
 
-    // The wheel down the page, a notch at a time, until a slider shows in its lower
-    // half; the topmost slider then.
-    QString scrollToSlider(const QString &step, const QRect &manager, Slider &found) {
+    // The wheel down the page until the size slider shows: the slider with the two
+    // radio buttons of the size's source left of it.
+    QString scrollToSizeSlider(const QString &step, const QRect &manager, Slider &found) {
         const QRect page = pageArea(manager);
-        for(int i = 0; i < 40; ++i) {
-            const QList<Slider> s = sliders(m_e2e->settled(), page.adjusted(0, 0, 0, -page.height() / 3));
-            if(!s.isEmpty()) {
-                found = s.first();
-                return {};
+        for(int i = 0; i < 20; ++i) {
+            const QImage now = m_e2e->settled();
+            const QList<Mark> m = marks(now, page);
+            for(const Slider &s : sliders(now, page)) {
+                const auto beside = [&](const Mark &k) { return k.box.right() < s.left && qAbs(k.box.center().y() - s.y) < 40; };
+                if(std::count_if(m.begin(), m.end(), beside) == 2) {
+                    found = s;
+                    return {};
+                }
             }
-            LMC_E2E_RETURN(m_e2e->pointTo(page.center()));
-            LMC_E2E_RETURN(m_e2e->click(5));
-            LMC_E2E_RETURN(m_e2e->pointTo(QPoint(m_client.left() + 100, m_client.bottom() - 120)));
+            LMC_E2E_RETURN(wheel(manager, 3));
         }
-        return m_e2e->failure(step, QStringLiteral("no slider came into view"));
+        return m_e2e->failure(step, QStringLiteral("no slider beside two radio buttons came into view"));
     }
 
     // a click in the middle of `r`, the pointer back out of the manager afterwards
@@ -430,8 +449,8 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->until(QStringLiteral("Ctrl+Tab shows the category's first page"), 10000, [&] {
             return (now = place(m_e2e->grab(), manager)) == Place{3, 0};
         }, [&] { return QStringLiteral("the column shows ") + placeText(now); }));
-        QTest::qWait(1000);
-        QCOMPARE(placeText(place(m_e2e->settled(), manager)), placeText(Place{3, 0}));
+        QTest::qWait(500);
+        QCOMPARE(placeText(restingPlace(manager)), placeText(Place{3, 0}));
         LMC_E2E(closeManager(QStringLiteral("Escape closes the manager")));
     }
 
@@ -456,7 +475,7 @@ private Q_SLOTS:
         keep(QStringLiteral("3-filedialog-applied"), m_e2e->settled());
 
         Slider size;
-        LMC_E2E(scrollToSlider(QStringLiteral("the size slider"), manager, size));
+        LMC_E2E(scrollToSizeSlider(QStringLiteral("the size slider"), manager, size));
         if(size.filledTo < 0 || size.grooveFrom < 0)
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the size slider"), QStringLiteral("no handle between filled part and groove at y %1").arg(size.y))));
         // its right end: the largest size
@@ -585,7 +604,7 @@ private Q_SLOTS:
                           [](const QList<Mark> &m) { return m.size() >= 5 && !m[0].ticked && m[1].ticked && !m[2].ticked && m[3].ticked; }, boxes));
         keep(QStringLiteral("10-filedialog-restarted"), m_e2e->lastScreen());
         Slider size;
-        LMC_E2E(scrollToSlider(QStringLiteral("the size slider after the restart"), manager, size));
+        LMC_E2E(scrollToSizeSlider(QStringLiteral("the size slider after the restart"), manager, size));
         if(size.grooveFrom >= 0)
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the size slider is at its right end"), QStringLiteral("its groove starts at %1").arg(size.grooveFrom))));
         keep(QStringLiteral("11-filedialog-size-restarted"), m_e2e->lastScreen());
