@@ -2,6 +2,7 @@
 
 #include "lmc_e2e.h"
 
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -68,6 +69,27 @@ protected:
         }
         QSqlDatabase::removeDatabase(connection);
         return value;
+    }
+    // every row of the shortcuts table: combination -> "commands|cycle|cycletimeout|simultaneous"
+    QMap<QString, QString> allRows() const {
+        const QString connection = QStringLiteral("e2e-shortcutrows");
+        QMap<QString, QString> rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_e2e->dataFolder() + QStringLiteral("/config/shortcuts.db"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if(db.open()) {
+                QSqlQuery q(db);
+                if(q.exec(QStringLiteral("SELECT combo, commands, cycle, cycletimeout, simultaneous FROM shortcuts")))
+                    while(q.next())
+                        rows.insert(q.value(0).toString(), QStringList{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                                                       q.value(4).toString()}
+                                                               .join(QLatin1Char('|')));
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return rows;
     }
     QString storedAs(const QString &step, const QString &combo, const QString &expected) {
         return until(step, [&] { return stored(combo) == expected; },
@@ -242,6 +264,20 @@ protected:
     }
     QString overlayCloses(const QString &step, const QRect &manager, int ms) {
         return m_e2e->waitFor(step, ms, [&](const QImage &now) { return overlayShown(now, manager) ? QStringLiteral("the overlay is still there") : QString(); });
+    }
+
+    // "Apply changes", the first of the manager's bottom buttons: an edit lights it and
+    // "Revert changes" beside it, against `unlit`, a screen without pending edits
+    QString apply(const QString &step, const QRect &manager, const QImage &unlit) {
+        const QRect band(manager.left(), manager.bottom() - 50, manager.width(), 50);
+        QRect lit;
+        LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the edit lights the buttons"), 10000, [&](const QImage &now) -> QString {
+            lit = changed(unlit, now, band);
+            return lit.width() > 100 ? QString() : QStringLiteral("the bottom changed at %1").arg(rectText(lit));
+        }));
+        LMC_E2E_RETURN(clickAt(QPoint(lit.left() + lit.width() / 4, band.center().y())));
+        QTest::qWait(500);
+        return {};
     }
 
     // "External Shortcuts" with the button "add new external shortcut action" (40 px

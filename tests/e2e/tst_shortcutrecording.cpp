@@ -24,28 +24,6 @@ class TestShortcutRecording : public LMCE2EShortcutPages {
     QString m_script, m_marker, m_tool, m_toolMarker, m_command, m_shots;
     QMap<QString, QString> m_before;
 
-    // every row of the shortcuts table: combination -> "commands|cycle|cycletimeout|simultaneous"
-    QMap<QString, QString> allRows() const {
-        const QString connection = QStringLiteral("e2e-shortcutrows");
-        QMap<QString, QString> rows;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(m_e2e->dataFolder() + QStringLiteral("/config/shortcuts.db"));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if(db.open()) {
-                QSqlQuery q(db);
-                if(q.exec(QStringLiteral("SELECT combo, commands, cycle, cycletimeout, simultaneous FROM shortcuts")))
-                    while(q.next())
-                        rows.insert(q.value(0).toString(), QStringList{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                                                       q.value(4).toString()}
-                                                               .join(QLatin1Char('|')));
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(connection);
-        return rows;
-    }
-
     // what a user would look at, kept beside the failures' screenshots
     void keep(const QString &name, const QImage &img) {
         QDir().mkpath(m_shots);
@@ -95,20 +73,6 @@ class TestShortcutRecording : public LMCE2EShortcutPages {
         if(made.elapsed() < 1000)
             return m_e2e->failure(step, QStringLiteral("the overlay closed %1 ms after the input").arg(made.elapsed()));
         m_e2e->settled();
-        return {};
-    }
-
-    // "Apply changes", the first of the manager's bottom buttons: an edit lights it and
-    // "Revert changes" beside it, against `unlit`, a screen without pending edits
-    QString apply(const QString &step, const QRect &manager, const QImage &unlit) {
-        const QRect band(manager.left(), manager.bottom() - 50, manager.width(), 50);
-        QRect lit;
-        LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the edit lights the buttons"), 10000, [&](const QImage &now) -> QString {
-            lit = changed(unlit, now, band);
-            return lit.width() > 100 ? QString() : QStringLiteral("the bottom changed at %1").arg(rectText(lit));
-        }));
-        LMC_E2E_RETURN(clickAt(QPoint(lit.left() + lit.width() / 4, band.center().y())));
-        QTest::qWait(500);
         return {};
     }
 
