@@ -213,9 +213,16 @@ protected:
     QString toShortcutList(const QString &step, const QRect &manager) {
         const QRect page = pageArea(manager);
         for(int i = 0; i < 9; ++i) {
-            if(i > 0)
+            if(i > 0) {
+                const QImage before = m_e2e->grab();
                 LMC_E2E_RETURN(press(QStringLiteral("ctrl+Down")));
-            QDeadlineTimer dl(5000);
+                // the manager makes the next page before it draws it: once the page
+                // changes, the new one shows; a key that never arrived is pressed again
+                QDeadlineTimer turned(5000);
+                while(!turned.hasExpired() && changed(before, m_e2e->grab(), page).width() < 200)
+                    QTest::qWait(100);
+            }
+            QDeadlineTimer dl(1500);
             while(!dl.hasExpired()) {
                 if(listShown(m_e2e->grab(), page) && listShown(m_e2e->settled(), page))
                     return {};

@@ -76,19 +76,25 @@ class TestShortcutList : public LMCE2EShortcutPages {
     // everything the external program has made in the pictures' folder
     QStringList made() const { return QDir(m_folder).entryList({QStringLiteral("ext-*")}, QDir::Files); }
 
-    // The box of all that changes in `areas` over 1.6 s: a pulse goes through its whole
-    // swing of 1.5 s in that time.
-    QRect pulsing(const QList<QRect> &areas) {
+    // The box of all that changes in each of `areas` over 1.6 s: a pulse goes through
+    // its whole swing of 1.5 s in that time.
+    QList<QRect> pulsingEach(const QList<QRect> &areas) {
         const QImage first = m_e2e->grab();
-        QRect all;
+        QList<QRect> boxes(areas.size());
         QElapsedTimer t;
         t.start();
         while(t.elapsed() < 1600) {
             QTest::qWait(80);
             const QImage now = m_e2e->grab();
-            for(const QRect &a : areas)
-                all |= changed(first, now, a, 8);
+            for(int i = 0; i < areas.size(); ++i)
+                boxes[i] |= changed(first, now, areas[i], 8);
         }
+        return boxes;
+    }
+    QRect pulsing(const QList<QRect> &areas) {
+        QRect all;
+        for(const QRect &r : pulsingEach(areas))
+            all |= r;
         return all;
     }
     QRect pulsing(const QRect &area) { return pulsing(QList<QRect>{area}); }
@@ -318,11 +324,14 @@ private Q_SLOTS:
         const QList<QRect> rows = listRows(shown, page);
         QVERIFY2(rows.size() > 5, qPrintable(QStringLiteral("%1 rows").arg(rows.size())));
         // the legend's mark above the field pulses, and on "Next image", the first row, one chip
-        const QRect legend = pulsing(QRect(page.left(), page.top(), page.width(), rows[0].top() - 2 - page.top()));
+        // the legend above the field, the first row, and all below it
+        const QList<QRect> pulses = pulsingEach({QRect(page.left(), page.top(), page.width(), rows[0].top() - 2 - page.top()), strip(rows[1]),
+                                                 QRect(page.left(), rows[1].bottom() + 2, page.width(), page.bottom() - rows[1].bottom() - 2)});
+        const QRect legend = pulses[0];
         qInfo("the legend pulses at %s", qPrintable(rectText(legend)));
         if(legend.isNull() || legend.width() > 30 || legend.height() > 30)
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the legend's mark pulses"), QStringLiteral("a change of %1 above the field").arg(rectText(legend)))));
-        const QRect chip = pulsing(strip(rows[1]));
+        const QRect chip = pulses[1];
         qInfo("on the first row %s pulses", qPrintable(rectText(chip)));
         if(chip.width() < 50 || chip.width() > 200 || chip.height() < 25)
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("one chip pulses on \"Next image\""), QStringLiteral("a change of %1 in the row").arg(rectText(chip)))));
@@ -330,7 +339,7 @@ private Q_SLOTS:
         const QRect all = foreground(shown, strip(rows[1]), commonColour(shown, strip(rows[1])));
         QVERIFY2(qAbs(all.right() - chip.right()) <= 3 && chip.left() - all.left() > 200, qPrintable(rectText(all)));
         // and the only one anywhere
-        const QRect rest = pulsing(QRect(page.left(), rows[1].bottom() + 2, page.width(), page.bottom() - rows[1].bottom() - 2));
+        const QRect rest = pulses[2];
         if(!rest.isNull())
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("nothing else pulses"), QStringLiteral("a change of %1 below the first row").arg(rectText(rest)))));
 
@@ -408,16 +417,6 @@ private Q_SLOTS:
         LMC_E2E(table(QStringLiteral("closing writes nothing"), m_applied));
     }
 
-    void usedWithTheManagerClosed() {
-        if(m_applied.isEmpty() || m_e2e->programExitCode() != -1)
-            QSKIP("nothing was applied");
-        LMC_E2E(bindingsWork(QStringLiteral("the bindings")));
-        m_e2e->stopProgram();
-        LMC_E2E(start(QStringLiteral("restart")));
-        LMC_E2E(bindingsWork(QStringLiteral("after a restart")));
-        LMC_E2E(table(QStringLiteral("using them writes nothing"), m_applied));
-    }
-
     void extraPages() {
         if(m_e2e->programExitCode() != -1 || m_client.isNull())
             QSKIP("the viewer does not run");
@@ -479,7 +478,16 @@ private Q_SLOTS:
         LMC_E2E(setting(QStringLiteral("Ctrl+S stores Escape keeping a filter"), QStringLiteral("imageview"), QStringLiteral("EscapeExitFilter"), QStringLiteral("0")));
         QCOMPARE(m_e2e->storedSetting(QStringLiteral("imageview"), QStringLiteral("EscapeExitSphere")), QString());
         LMC_E2E(closeManager(QStringLiteral("Escape closes the manager after the extra pages")));
+    }
+
+    void usedWithTheManagerClosed() {
+        if(m_applied.isEmpty() || m_e2e->programExitCode() != -1)
+            QSKIP("nothing was applied");
+        LMC_E2E(bindingsWork(QStringLiteral("the bindings")));
         m_e2e->stopProgram();
+        LMC_E2E(start(QStringLiteral("restart")));
+        LMC_E2E(bindingsWork(QStringLiteral("after a restart")));
+        LMC_E2E(table(QStringLiteral("using them writes nothing"), m_applied));
     }
 
     void notWritable() {
