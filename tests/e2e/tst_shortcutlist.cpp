@@ -92,6 +92,8 @@ class TestShortcutList : public LMCE2EShortcutPages {
             for(int i = 0; i < areas.size(); ++i)
                 boxes[i] |= changed(first, now, areas[i], 8);
         }
+        if(t.elapsed() > 2000)
+            qInfo("the pulses were watched for %lld ms", t.elapsed());
         return boxes;
     }
     QRect pulsing(const QList<QRect> &areas) {
