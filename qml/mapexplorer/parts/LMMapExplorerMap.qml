@@ -233,6 +233,7 @@ Item {
         onCenterChanged: refilter.start()
         onWidthChanged: refilter.start()
         onHeightChanged: refilter.start()
+        onMinimumZoomLevelChanged: map_top.followOverview()
 
         LMCMapMarker {
             id: highlightMarker
@@ -496,6 +497,43 @@ Item {
         onTriggered: map_top.syncShownMarkers()
     }
 
+    // The overview's zoom depends on the map's size, and a window shown for the first
+    // time lays the map out at its size only after the reset: a zoom still at (or on
+    // its way to) the overview follows the size.
+    property real overviewZoom: NaN
+    function followOverview() {
+        if (isNaN(overviewZoom))
+            return
+        const untouched = smoothZoom.running ? smoothZoom.to === overviewZoom : Math.abs(map.zoomLevel - overviewZoom) < 1e-9
+        if (!untouched)
+            return
+        overviewZoom = markerCount > 0 ? (map.maximumZoomLevel - map.minimumZoomLevel) * 0.25 : map.minimumZoomLevel
+        smoothZoom.stop()
+        smoothZoom.from = map.zoomLevel
+        smoothZoom.to = overviewZoom
+        smoothZoom.start()
+    }
+    function resetView() {
+        const minL = LMCLocation.minimumLocation
+        const maxL = LMCLocation.maximumLocation
+        smoothCenterLat.from = map.center.latitude
+        smoothCenterLat.to = (minL.x + maxL.x) / 2
+        smoothCenterLon.from = map.center.longitude
+        smoothCenterLon.to = (minL.y + maxL.y) / 2
+        smoothZoom.from = map.zoomLevel
+        smoothZoom.to = markerCount > 0 ? (map.maximumZoomLevel - map.minimumZoomLevel) * 0.25 : map.minimumZoomLevel
+        overviewZoom = smoothZoom.to
+        smoothRotation.from = map.bearing
+        smoothRotation.to = 0
+        smoothTilt.from = map.tilt
+        smoothTilt.to = 0
+        smoothZoom.start()
+        smoothCenterLat.start()
+        smoothCenterLon.start()
+        smoothRotation.start()
+        smoothTilt.start()
+    }
+
     function raiseMarker(marker) {
         map.curZ += 1
         marker.z = map.curZ
@@ -508,23 +546,7 @@ Item {
             map.curZ = 0
         }
         function onResetMap() {
-            const minL = LMCLocation.minimumLocation
-            const maxL = LMCLocation.maximumLocation
-            smoothCenterLat.from = map.center.latitude
-            smoothCenterLat.to = (minL.x + maxL.x) / 2
-            smoothCenterLon.from = map.center.longitude
-            smoothCenterLon.to = (minL.y + maxL.y) / 2
-            smoothZoom.from = map.zoomLevel
-            smoothZoom.to = map_top.markerCount > 0 ? (map.maximumZoomLevel - map.minimumZoomLevel) * 0.25 : map.minimumZoomLevel
-            smoothRotation.from = map.bearing
-            smoothRotation.to = 0
-            smoothTilt.from = map.tilt
-            smoothTilt.to = 0
-            smoothZoom.start()
-            smoothCenterLat.start()
-            smoothCenterLon.start()
-            smoothRotation.start()
-            smoothTilt.start()
+            map_top.resetView()
         }
         function onSetMapCenter(lat, lon) {
             map.center = QtPositioning.coordinate(lat, map.center.longitude)
