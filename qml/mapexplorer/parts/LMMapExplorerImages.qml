@@ -126,8 +126,10 @@ Rectangle {
         interval: 100
         repeat: false
         property int oldIndex: -1
+        // a refilter while the pointer rested on a tile has already cleared the index:
+        // the pin must go all the same
         onTriggered: {
-            if (gridview.currentIndex === oldIndex) {
+            if (gridview.currentIndex === oldIndex || gridview.currentIndex === -1) {
                 gridview.currentIndex = -1
                 visibleimages_top.mapHideHighlightMarker()
             }
