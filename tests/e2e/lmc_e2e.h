@@ -306,7 +306,7 @@ public:
         if(!QFileInfo(program()).isExecutable())
             return QStringLiteral("the program to check, %1, is missing: build it with scripts/run.sh or scripts/test.sh").arg(program());
         for(const QString &tool : {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), windowManager})
-            if(QStandardPaths::findExecutable(tool).isEmpty())
+            if(!tool.isEmpty() && QStandardPaths::findExecutable(tool).isEmpty())
                 return QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(tool);
         return {};
     }
@@ -320,7 +320,8 @@ public:
     }
 
     // The virtual screen (1920x1080) and a window manager on it (openbox, or another
-    // that sets the EWMH check property), ready once the manager has set it.
+    // that sets the EWMH check property), ready once the manager has set it; an empty
+    // name runs no window manager.
     QString start(const QString &windowManager = QStringLiteral("openbox")) {
         QElapsedTimer took;
         took.start();
@@ -354,6 +355,14 @@ public:
         xcb_clear_area(m_conn, 0, m_screen->root, 0, 0, 0, 0);
         xcb_flush(m_conn);
 
+        m_managed = !windowManager.isEmpty();
+        if(!m_managed) {
+            const QString warped = xdo({QStringLiteral("mousemove"), QString::number(m_pointer.x()), QString::number(m_pointer.y())});
+            if(!warped.isEmpty())
+                return warped;
+            qInfo("display %s without a window manager ready in %lld ms", qPrintable(m_display), took.elapsed());
+            return {};
+        }
         m_wm.setProcessEnvironment(env());
         m_wm.setStandardOutputFile(m_root + QStringLiteral("/wm.log"));
         m_wm.setStandardErrorFile(m_root + QStringLiteral("/wm.log"), QIODevice::Append);
@@ -610,14 +619,21 @@ public:
         return largest;
     }
 
-    // Waits until the window manager has given the viewer's window the keyboard.
+    // Waits until the window manager (or, without one, the program itself) has given
+    // the viewer's window the keyboard.
     QString waitForFocus(const QString &step, int ms) {
         const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");
         const QDeadlineTimer dl{qint64(ms)};
         QString found;
         for(;;) {
-            const QByteArray v = property(m_screen->root, active);
-            const quint32 focused = v.size() >= 4 ? *reinterpret_cast<const quint32 *>(v.constData()) : 0;
+            quint32 focused = 0;
+            if(m_managed) {
+                const QByteArray v = property(m_screen->root, active);
+                focused = v.size() >= 4 ? *reinterpret_cast<const quint32 *>(v.constData()) : 0;
+            } else if(xcb_get_input_focus_reply_t *f = xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr)) {
+                focused = f->focus;
+                std::free(f);
+            }
             const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(programPid())})
                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             for(const QString &id : ids)
@@ -850,6 +866,7 @@ private:
     QTemporaryDir m_tmp;
     QString m_root, m_data, m_runtime, m_display;
     QProcess m_xvfb, m_wm;
+    bool m_managed = true;
     std::unique_ptr<QProcess> m_program;
     QStringList m_wrapper;
     xcb_connection_t *m_conn = nullptr;

@@ -21,7 +21,8 @@
 
 // A map tile server on loopback, in the test's own event loop: every tile
 // "/<z>/<x>/<y>.png" is a 256-px PNG in a colour of its own (colourOf), with a black
-// dot at each mark that falls inside it. It records the paths and User-Agents asked,
+// cross at each mark: arms of 64 px each way, 3 px thick, long enough to show around
+// a 68-px marker standing on it at any drawn scale, and a square of 8 px in its middle. It records the paths and User-Agents asked,
 // and can answer with an error, late, too much, or garbage.
 class LMCTestTileServer : public QObject {
 
@@ -67,10 +68,15 @@ public:
         img.fill(colourOf(z, x, y));
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, false);
+        const double k = size / 256.0;
         for(const auto &m : m_marks) {
+            // a cross that reaches into this tile from a neighbour is drawn too
             const QPointF w = LMCMapProjection::toWorld(m.first, m.second, z) - QPointF(x * 256.0, y * 256.0);
-            if(w.x() >= 0 && w.y() >= 0 && w.x() < 256 && w.y() < 256)
-                p.fillRect(QRectF(w * (size / 256.0) - QPointF(3, 3), QSizeF(6, 6)), Qt::black);
+            if(!QRectF(-70, -70, 256 + 140, 256 + 140).contains(w))
+                continue;
+            p.fillRect(QRectF((w - QPointF(64, 1.5)) * k, QSizeF(128, 3) * k), Qt::black);
+            p.fillRect(QRectF((w - QPointF(1.5, 64)) * k, QSizeF(3, 128) * k), Qt::black);
+            p.fillRect(QRectF((w - QPointF(4, 4)) * k, QSizeF(8, 8) * k), Qt::black);
         }
         return img;
     }
