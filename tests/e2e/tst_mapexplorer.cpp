@@ -572,8 +572,12 @@ private Q_SLOTS:
         const QString plain = m_e2e->folder(QStringLiteral("plain")) + QStringLiteral("/x.jpg");
         QCOMPARE(photo(plain, {}, m_colourD), QString());
         LMC_E2E(m_e2e->second({plain}));
-        LMC_E2E(m_e2e->until(QStringLiteral("x.jpg shown"), 20000, [&] { return m_e2e->windowNamed(QStringLiteral("x.jpg | Lumento")).isValid(); },
-                             [] { return QStringLiteral("no window \"x.jpg | Lumento\""); }));
+        // its picture shown: the title changes before the view has the folder
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("x.jpg shown"), 20000, [&](const QImage &img) {
+            const QPoint c = m_e2e->windowGeometry().center();
+            return near(at(img, c), m_colourD) ? QString() : QStringLiteral("expected x.jpg, found %1").arg(describe(img, {c}));
+        }));
+        QTest::qWait(500);
         LMC_E2E(m_e2e->key(QStringLiteral("m")));
         LMC_E2E(m_e2e->until(QStringLiteral("the explorer for the folder without positions"), 20000,
                              [&] { return view(v).isEmpty(); }, [] { return QStringLiteral("no explorer window"); }));
@@ -717,7 +721,11 @@ private Q_SLOTS:
             m_e2e->stopProgram();
             std::swap(m_e2e, bare);
         });
-        LMC_E2E(launchAt(m_first, QStringLiteral("without a window manager: the picture")));
+        LMC_E2E(m_e2e->launch({m_first}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("without a window manager: the picture"), 60000, [this](const QImage &img) { return pictureShown(img); }));
+        // nothing gives the window the keyboard but a click into it
+        LMC_E2E(m_e2e->clickAt(QPoint(300, 900)));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("without a window manager: the keyboard after a click"), 20000));
         QTest::qWait(1000);
         LMC_E2E(openExplorer(QStringLiteral("without a window manager: the explorer")));
         View v;
