@@ -531,6 +531,10 @@ private Q_SLOTS:
         LMC_E2E(wait(QStringLiteral("the overview again"), {{QStringLiteral("48 N 8 E"), 48.0, lon, m_colour, true}}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the list of the overview again"), 15000,
                                [&](const QImage &img) { return listed(img, v, {m_colour, m_colourB, m_colourC}); }));
+        // the list refilters 500 ms after the map last reported its area, which it does
+        // every 500 ms: a click lands on a tile that stays
+        m_e2e->settled();
+        QTest::qWait(1200);
         LMC_E2E(m_e2e->clickAt(tile(2)));
         LMC_E2E(m_e2e->pointTo(aside));
         cam = {latC, lon, 9};

@@ -153,7 +153,7 @@ Item {
                 smoothZoom.stop()
                 smoothZoom.from = map.zoomLevel
                 smoothZoom.to = map.zoomLevel + 1
-                smoothZoom.start()
+                smoothZoom.restart()
             }
         }
 
@@ -383,7 +383,9 @@ Item {
             }
         }
 
-        // they run also with animations switched off: these are the map's own moves
+        // they run also with animations switched off: these are the map's own moves;
+        // each is restarted, as start() leaves a running one (also one paused while the
+        // window was hidden) on its old way
         NumberAnimation { id: smoothZoom; target: map; property: "zoomLevel"; duration: 200; easing.type: Easing.Linear }
         NumberAnimation { id: smoothCenterLat; target: map; property: "center.latitude"; duration: 200; easing.type: Easing.Linear }
         NumberAnimation { id: smoothCenterLon; target: map; property: "center.longitude"; duration: 200; easing.type: Easing.Linear }
@@ -399,9 +401,9 @@ Item {
         smoothCenterLon.to = lon
         smoothZoom.from = map.zoomLevel
         smoothZoom.to = Math.min(map.zoomLevel + 1, map.maximumZoomLevel)
-        smoothZoom.start()
-        smoothCenterLat.start()
-        smoothCenterLon.start()
+        smoothZoom.restart()
+        smoothCenterLat.restart()
+        smoothCenterLon.restart()
     }
 
     // the folder's clusters by detail level, with their position as numbers
@@ -511,7 +513,7 @@ Item {
         smoothZoom.stop()
         smoothZoom.from = map.zoomLevel
         smoothZoom.to = overviewZoom
-        smoothZoom.start()
+        smoothZoom.restart()
     }
     function resetView() {
         const minL = LMCLocation.minimumLocation
@@ -527,11 +529,11 @@ Item {
         smoothRotation.to = 0
         smoothTilt.from = map.tilt
         smoothTilt.to = 0
-        smoothZoom.start()
-        smoothCenterLat.start()
-        smoothCenterLon.start()
-        smoothRotation.start()
-        smoothTilt.start()
+        smoothZoom.restart()
+        smoothCenterLat.restart()
+        smoothCenterLon.restart()
+        smoothRotation.restart()
+        smoothTilt.restart()
     }
 
     function raiseMarker(marker) {
@@ -557,13 +559,13 @@ Item {
             smoothCenterLat.to = lat
             smoothCenterLon.from = map.center.longitude
             smoothCenterLon.to = lon
-            smoothCenterLat.start()
-            smoothCenterLon.start()
+            smoothCenterLat.restart()
+            smoothCenterLon.restart()
         }
         function onSetMapZoomLevelSmooth(lvl) {
             smoothZoom.from = map.zoomLevel
             smoothZoom.to = Math.floor(lvl)
-            smoothZoom.start()
+            smoothZoom.restart()
         }
         function onUpdateVisibleRegionNow() {
             updateVisibleRegion.execute()
