@@ -185,6 +185,30 @@ Item {
             fuzzyCompare(now.longitude, before.longitude, 1e-6)
         }
 
+        // A glide asked for while another runs goes where it was last asked to. The
+        // overview's zoom follows the map's size until the user zooms.
+        function test_glidesAndOverview() {
+            const map = createTemporaryObject(mapComp, root)
+            addCluster(map)
+            map.setMapCenterSmooth(40, 5)
+            map.setMapCenterSmooth(45, 6)
+            tryVerify(() => Math.abs(map.map.center.latitude - 45) < 1e-9 && Math.abs(map.map.center.longitude - 6) < 1e-9, 2000)
+
+            const overview = () => (map.map.maximumZoomLevel - map.map.minimumZoomLevel) * 0.25
+            map.resetMap()
+            tryVerify(() => Math.abs(map.map.zoomLevel - overview()) < 1e-9, 2000)
+            const small = map.map.zoomLevel
+            map.width = 1000
+            map.height = 700
+            tryVerify(() => Math.abs(map.map.zoomLevel - overview()) < 1e-9, 2000)
+            verify(map.map.zoomLevel < small)
+            map.map.zoomBy(1)
+            const own = map.map.zoomLevel
+            map.width = 800
+            wait(300)
+            compare(map.map.zoomLevel, own)
+        }
+
         function test_visibleRegion() {
             const map = createTemporaryObject(mapComp, root)
             compare(map.visibleLatitudeLeft, -180)
@@ -271,6 +295,15 @@ Item {
             list.mapVisibleLatitudeLeft = 50
             tryVerify(() => list.visibleImagesWithLocation.length === 3, 2000)
             compare(paths(), ["/x/a.jpg", "/x/b.jpg", "/x/c.jpg"])
+
+            // the pointer leaves a tile after a refilter cleared the current one: the pin goes
+            const first = list.gridview.itemAtIndex(0)
+            mouseMove(first, 20, 20)
+            tryVerify(() => ex.map.highlightMarker.visible, 1000)
+            list.loadImages()
+            compare(list.gridview.currentIndex, -1)
+            mouseMove(ex, 20, 20)
+            tryVerify(() => !ex.map.highlightMarker.visible, 1000)
 
             // another folder's list starts afresh
             list.allImagesWithLocation = [["/y/d.jpg", 49.5, 8.5]]
