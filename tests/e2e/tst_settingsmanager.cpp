@@ -68,33 +68,15 @@ class TestSettingsManager : public QObject {
     // The margin slider, the page's first control: the row in the manager's upper half
     // whose runs of the groove's two colours (filled left of the handle, plain right of
     // it) are longest; the handle stands where the filled part ends.
-    struct Slider {
-        int left = 0, right = -1, handle = 0, y = 0;
-        int length() const { return right - left; }
-    };
+    using Slider = SliderRow;
     Slider slider(const QImage &img, const QRect &manager) const {
         Slider best;
-        int most = 0;
         for(int y = manager.top(); y < manager.top() + manager.height() / 2; ++y) {
-            Slider s;
-            int total = 0;
-            for(const Run &r : runsAlong(img, y, {m_filled, m_groove}, 3, 10)) {
-                if(r.from < manager.left() || r.to > manager.right())
-                    continue;
-                total += r.to - r.from;
-                s.left = s.right < 0 ? r.from : s.left;
-                s.right = r.to;
-                if(r.colour == m_filled)
-                    s.handle = r.to;
-            }
-            s.handle = qMax(s.handle, s.left);
-            s.y = y;
-            if(total > most) {
-                most = total;
+            const Slider s = sliderAlong(img, y, manager, m_filled, m_groove);
+            if(s.covered > best.covered)
                 best = s;
-            }
         }
-        return most >= 60 ? best : Slider();
+        return best.covered >= 60 ? best : Slider();
     }
 
     // the red box: the picture at its default zoom

@@ -206,27 +206,14 @@ class TestShortcutList : public LMCE2EShortcutPages {
         return found;
     }
 
-    // The topmost slider in `area`: the row along which the groove's two colours run
-    // longest; its left end and where the filled part ends (the handle).
-    struct Slider {
-        int left = 0, right = -1, handle = 0, y = 0;
-    };
+    // The topmost slider in `area`: the first row along which the groove's two colours
+    // cover 60 px or more; its ends and where the filled part ends (the handle).
+    using Slider = SliderRow;
     Slider slider(const QImage &img, const QRect &area) const {
         for(int y = area.top(); y <= area.bottom(); ++y) {
-            Slider s;
-            int total = 0;
-            for(const Run &r : runsAlong(img, y, {m_filled, m_groove}, 3, 10)) {
-                if(r.from < area.left() || r.to > area.right())
-                    continue;
-                total += r.to - r.from;
-                s.left = s.right < 0 ? r.from : s.left;
-                s.right = r.to;
-                if(r.colour == m_filled)
-                    s.handle = r.to;
-            }
-            if(total >= 60) {
+            Slider s = sliderAlong(img, y, area, m_filled, m_groove);
+            if(s.covered >= 60) {
                 s.y = y + 1;
-                s.handle = qMax(s.handle, s.left);
                 return s;
             }
         }
