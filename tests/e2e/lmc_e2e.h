@@ -305,8 +305,10 @@ public:
         m_keep = QStringLiteral(LUMENTO_E2E_FAILURES);
         if(m_keep.isEmpty())
             m_keep = QDir::tempPath() + QStringLiteral("/lumento-e2e-failures");
+        m_shots = m_keep + QStringLiteral("/../e2e-shots/") + m_name;
         m_keep += QLatin1Char('/') + m_name;
         QDir(m_keep).removeRecursively();
+        QDir(m_shots).removeRecursively();
         m_clock.start();
     }
     LMCE2E(const LMCE2E &) = delete;
@@ -747,6 +749,13 @@ public:
         return failure(step, found());
     }
 
+    // Keeps a screenshot that a step passed on, for a look at the pages afterwards:
+    // <failures>/../e2e-shots/<check>/<name>.png
+    void keepShot(const QString &name, const QImage &img) const {
+        QDir().mkpath(m_shots);
+        img.save(m_shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     QString failure(const QString &step, const QString &found) {
         QDir().mkpath(m_keep);
         QString file = step;
@@ -896,6 +905,7 @@ private:
     xcb_screen_t *m_screen = nullptr;
     QImage m_last;
     QString m_keep;
+    QString m_shots;
     int m_failures = 0;
     QPoint m_pointer{960, 540};
     QElapsedTimer m_clock;

@@ -30,7 +30,7 @@ class TestFiletypePages : public QObject {
     const QRgb m_groove = 0xffd8d8d8;
     const QRgb m_frame = 0xff4d4d4d;
     const QString m_title = QStringLiteral("Settings Manager");
-    QString m_first, m_gone, m_song, m_shots;
+    QString m_first, m_gone, m_song;
     QRect m_client;
     // the sphere page's combo box as it showed when applied
     QImage m_spheresApplied;
@@ -48,11 +48,6 @@ class TestFiletypePages : public QObject {
     }
 
     // what a user would look at, kept beside the failures' screenshots
-    void keep(const QString &name, const QImage &img) {
-        QDir().mkpath(m_shots);
-        img.save(m_shots + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-
     QString shows(const QString &step, QRgb colour) {
         return m_e2e->waitFor(step, 20000, [&](const QImage &now) -> QString {
             return near(at(now, m_client.center()), colour) ? QString() : QStringLiteral("the middle is %1").arg(hex(at(now, m_client.center())));
@@ -382,10 +377,6 @@ private Q_SLOTS:
         if(!missing.isEmpty())
             QSKIP(qPrintable(missing));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_filetypepages"));
-        m_shots = QStringLiteral(LUMENTO_E2E_FAILURES);
-        m_shots = (m_shots.isEmpty() ? QDir::tempPath() + QStringLiteral("/lumento-e2e-failures") : m_shots)
-                  + QStringLiteral("/../e2e-shots/tst_filetypepages");
-        QDir(m_shots).removeRecursively();
         const QString dir = m_e2e->folder(QStringLiteral("pics"));
         m_first = dir + QStringLiteral("/a.jpg");
         QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(m_first));
@@ -427,7 +418,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(storedIs(QStringLiteral("Ctrl+S stores entering documents"), QStringLiteral("filetypes"), QStringLiteral("DocumentAlwaysEnterAutomatically"), QStringLiteral("1")));
         QCOMPARE(stored(QStringLiteral("filetypes"), QStringLiteral("PDFQuality")), QStringLiteral("400"));
-        keep(QStringLiteral("1-documents-applied"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("1-documents-applied"), m_e2e->settled());
 
         LMC_E2E(showPage(QStringLiteral("\"Photo spheres\""), manager, 3, 7));
         QRect combo;
@@ -441,7 +432,7 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("filetypes"), QStringLiteral("PhotoSphereAutoLoad")), QStringLiteral("0"));
         m_spheresApplied = m_e2e->settled();
         m_spheresCombo = combo;
-        keep(QStringLiteral("2-spheres-applied"), m_spheresApplied);
+        m_e2e->keepShot(QStringLiteral("2-spheres-applied"), m_spheresApplied);
 
         // once: the list page, which focuses its filter, must not take the key again
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+Tab")));
@@ -472,7 +463,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(storedIs(QStringLiteral("Ctrl+S stores the descending order"), QStringLiteral("imageview"), QStringLiteral("SortImagesAscending"), QStringLiteral("0")));
         LMC_E2E(storedIs(QStringLiteral("Ctrl+S stores the list view"), QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("list")));
-        keep(QStringLiteral("3-filedialog-applied"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("3-filedialog-applied"), m_e2e->settled());
 
         Slider size;
         LMC_E2E(scrollToSizeSlider(QStringLiteral("the size slider"), manager, size));
@@ -490,7 +481,7 @@ private Q_SLOTS:
         LMC_E2E(storedIs(QStringLiteral("Ctrl+S stores the global size"), QStringLiteral("thumbnails"), QStringLiteral("Size"), QStringLiteral("100")));
         QCOMPARE(stored(QStringLiteral("filedialog"), QStringLiteral("Zoom")), QStringLiteral("30"));
         QCOMPARE(stored(QStringLiteral("filedialog"), QStringLiteral("ThumbnailSizeFollowsGlobalThumbnails"), QStringLiteral("1")), QStringLiteral("1"));
-        keep(QStringLiteral("4-filedialog-size-applied"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("4-filedialog-size-applied"), m_e2e->settled());
 
         LMC_E2E(closeManager(QStringLiteral("Escape closes the manager after the file dialog page")));
         LMC_E2E(m_e2e->pointTo(m_client.center()));
@@ -530,7 +521,7 @@ private Q_SLOTS:
         LMC_E2E(marksHold(QStringLiteral("\"Enable animations\" is off"), page, [](const QList<Mark> &m) { return !m.isEmpty() && !m[0].ticked; }, boxes));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(storedIs(QStringLiteral("Ctrl+S stores no animation"), QStringLiteral("slideshow"), QStringLiteral("ImageTransition"), QStringLiteral("0")));
-        keep(QStringLiteral("5-slideshow-applied"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("5-slideshow-applied"), m_e2e->settled());
 
         LMC_E2E(scrollToEnd(manager));
         QRect list;
@@ -556,7 +547,7 @@ private Q_SLOTS:
             return drawn.width() * drawn.height() * 10 >= shown.width() * shown.height() * 8
                        ? QString() : QStringLiteral("only %1 of the dialog's %2 changed").arg(rectText(drawn), rectText(shown));
         }));
-        keep(QStringLiteral("6-music-dialog"), m_e2e->lastScreen());
+        m_e2e->keepShot(QStringLiteral("6-music-dialog"), m_e2e->lastScreen());
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+a")));
         LMC_E2E(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), m_song}));
         QTest::qWait(300);
@@ -571,7 +562,7 @@ private Q_SLOTS:
         LMC_E2E(storedIs(QStringLiteral("Ctrl+S stores both files, the missing one first"), QStringLiteral("slideshow"), QStringLiteral("MusicFiles"),
                          m_gone + QStringLiteral(":://::") + m_song));
         QCOMPARE(stored(QStringLiteral("slideshow"), QStringLiteral("Music")), QStringLiteral("1"));
-        keep(QStringLiteral("7-music-applied"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("7-music-applied"), m_e2e->settled());
         LMC_E2E(closeManager(QStringLiteral("Escape closes the manager after the slideshow page")));
     }
 
@@ -589,7 +580,7 @@ private Q_SLOTS:
 
         LMC_E2E(showPage(QStringLiteral("\"Documents\" after the restart"), manager, 3, 4));
         LMC_E2E(marksHold(QStringLiteral("entering documents is ticked"), page, [](const QList<Mark> &m) { return m.size() == 5 && m[2].ticked; }, boxes));
-        keep(QStringLiteral("8-documents-restarted"), m_e2e->lastScreen());
+        m_e2e->keepShot(QStringLiteral("8-documents-restarted"), m_e2e->lastScreen());
         QCOMPARE(stored(QStringLiteral("filetypes"), QStringLiteral("PDFQuality")), QStringLiteral("400"));
 
         LMC_E2E(showPage(QStringLiteral("\"Photo spheres\" after the restart"), manager, 3, 7));
@@ -597,21 +588,21 @@ private Q_SLOTS:
             const QRect differs = changed(m_spheresApplied, img, m_spheresCombo);
             return differs.isNull() ? QString() : QStringLiteral("%1 differs from the box as applied").arg(rectText(differs));
         }));
-        keep(QStringLiteral("9-spheres-restarted"), m_e2e->lastScreen());
+        m_e2e->keepShot(QStringLiteral("9-spheres-restarted"), m_e2e->lastScreen());
 
         LMC_E2E(showPage(QStringLiteral("\"File dialog\" after the restart"), manager, 7, 0));
         LMC_E2E(marksHold(QStringLiteral("descending and list view are chosen"), page,
                           [](const QList<Mark> &m) { return m.size() >= 5 && !m[0].ticked && m[1].ticked && !m[2].ticked && m[3].ticked; }, boxes));
-        keep(QStringLiteral("10-filedialog-restarted"), m_e2e->lastScreen());
+        m_e2e->keepShot(QStringLiteral("10-filedialog-restarted"), m_e2e->lastScreen());
         Slider size;
         LMC_E2E(scrollToSizeSlider(QStringLiteral("the size slider after the restart"), manager, size));
         if(size.grooveFrom >= 0)
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the size slider is at its right end"), QStringLiteral("its groove starts at %1").arg(size.grooveFrom))));
-        keep(QStringLiteral("11-filedialog-size-restarted"), m_e2e->lastScreen());
+        m_e2e->keepShot(QStringLiteral("11-filedialog-size-restarted"), m_e2e->lastScreen());
 
         LMC_E2E(showPage(QStringLiteral("\"Slideshow\" after the restart"), manager, 7, 1));
         LMC_E2E(marksHold(QStringLiteral("animations are off"), page, [](const QList<Mark> &m) { return !m.isEmpty() && !m[0].ticked; }, boxes));
-        keep(QStringLiteral("12-slideshow-restarted"), m_e2e->lastScreen());
+        m_e2e->keepShot(QStringLiteral("12-slideshow-restarted"), m_e2e->lastScreen());
         LMC_E2E(scrollToEnd(manager));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("music is on with both files"), 10000, [&](const QImage &img) -> QString {
             const QRect list = musicList(img, page);
@@ -619,7 +610,7 @@ private Q_SLOTS:
             const int n = list.isValid() ? musicEntries(img, list) : -1;
             return n == 2 && m.size() >= 2 && m[m.size() - 2].ticked ? QString() : QStringLiteral("%1 entries; %2").arg(n).arg(marksText(m));
         }));
-        keep(QStringLiteral("13-music-restarted"), m_e2e->lastScreen());
+        m_e2e->keepShot(QStringLiteral("13-music-restarted"), m_e2e->lastScreen());
         LMC_E2E(closeManager(QStringLiteral("Escape closes the manager after the restart")));
         m_e2e->stopProgram();
     }

@@ -29,7 +29,6 @@ class TestFiletypes : public QObject {
     const QRgb m_off = 0xffff0000;
     const QRgb m_button = 0xff222222;
     const QString m_title = QStringLiteral("Settings Manager");
-    QString m_shots;
     QRect m_client;
 
     QRect managerWindow() const { return m_e2e->windowNamed(m_title).intersected(QRect(0, 0, 1920, 1080)); }
@@ -193,7 +192,7 @@ class TestFiletypes : public QObject {
             return panelButton(img, manager, enable, index, count).isNull() ? QStringLiteral("no column of buttons") : QString();
         }));
         const QImage panel = m_e2e->settled();
-        keep(QStringLiteral("panel-") + QString::number(count), panel);
+        m_e2e->keepShot(QStringLiteral("panel-") + QString::number(count), panel);
         LMC_E2E_RETURN(m_e2e->clickAt(panelButton(panel, manager, enable, index, count)));
         LMC_E2E_RETURN(m_e2e->pointTo(m_client.bottomLeft() + QPoint(100, -120)));
         return m_e2e->waitFor(step + QStringLiteral(": the panel closes"), 10000, [&](const QImage &img) -> QString {
@@ -207,11 +206,6 @@ class TestFiletypes : public QObject {
     }
 
     // what a user would look at, kept beside the failures' screenshots
-    void keep(const QString &name, const QImage &img) {
-        QDir().mkpath(m_shots);
-        img.save(m_shots + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-
     QString closeManager(const QString &step) {
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Escape")));
         return m_e2e->until(step, 20000, [&] { return !managerWindow().isValid() && pictureShows(m_e2e->grab()); },
@@ -225,10 +219,6 @@ private Q_SLOTS:
         if(!missing.isEmpty())
             QSKIP(qPrintable(missing));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_filetypes"));
-        m_shots = QStringLiteral(LUMENTO_E2E_FAILURES);
-        m_shots = (m_shots.isEmpty() ? QDir::tempPath() + QStringLiteral("/lumento-e2e-failures") : m_shots)
-                  + QStringLiteral("/../e2e-shots/tst_filetypes");
-        QDir(m_shots).removeRecursively();
         LMC_E2E(m_e2e->start());
     }
 
@@ -297,7 +287,7 @@ private Q_SLOTS:
                     return QString();
             return QStringLiteral("no tile of a.jpg right before d.jpg's: %1").arg(runsText(runsAlong(now, d.center().y(), {m_red}, 40, 40)));
         }));
-        keep(QStringLiteral("1-dialog-without-png"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("1-dialog-without-png"), m_e2e->settled());
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(shows(QStringLiteral("Escape closes the file dialog"), m_red));
 
@@ -359,7 +349,7 @@ private Q_SLOTS:
 
         LMC_E2E(toggle(QStringLiteral("\"Toggle a category\", red \"videos\""), buttons[0], manager, false, 3, 4));
         LMC_E2E(framesHold(QStringLiteral("every video row is off"), manager, allOf(false, 8)));
-        keep(QStringLiteral("2-videos-off"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("2-videos-off"), m_e2e->settled());
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         const QStringList videos{QStringLiteral("11556"), QStringLiteral("15485"), QStringLiteral("16452"), QStringLiteral("23588"), QStringLiteral("33221"),
                                  QStringLiteral("33332"), QStringLiteral("44664"), QStringLiteral("45123"), QStringLiteral("46512"), QStringLiteral("47564"),
@@ -402,7 +392,7 @@ private Q_SLOTS:
         }, listed(QStringLiteral("qt"))));
         LMC_E2E(toggle(QStringLiteral("\"Toggle a plugin\", green \"Qt\""), buttons[1], manager, true, 0, 8));
         LMC_E2E(framesHold(QStringLiteral("Qt's column is on again"), manager, qtColumn(true)));
-        keep(QStringLiteral("3-qt-on"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("3-qt-on"), m_e2e->settled());
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(m_e2e->until(QStringLiteral("Qt stores no format as off"), 10000, [&] { return disabledIn(QStringLiteral("qt")).isEmpty(); },
                              listed(QStringLiteral("qt"))));

@@ -26,16 +26,11 @@ class TestShortcutList : public LMCE2EShortcutPages {
     // a chip's face, and its delete icon's faint red on it
     const QRgb m_chip = 0xff272727;
     const QRgb m_deleteTint = 0xff3d2323;
-    QString m_folder, m_shots;
+    QString m_folder;
     QMap<QString, QString> m_before, m_applied;
     QImage m_calm;
     // where Ctrl+N's chip stands in its row, from the row's top
     QRect m_ctrlN;
-
-    void keep(const QString &name, const QImage &img) {
-        QDir().mkpath(m_shots);
-        img.save(m_shots + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 
     // The screen once nothing moves on it but slowly (two grabs 100 ms apart alike
     // within the usual tolerance), or as it is after 3 s. A pulse changes too little in
@@ -270,10 +265,6 @@ private Q_SLOTS:
         if(!missing.isEmpty())
             QSKIP(qPrintable(missing));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_shortcutlist"));
-        m_shots = QStringLiteral(LUMENTO_E2E_FAILURES);
-        m_shots = (m_shots.isEmpty() ? QDir::tempPath() + QStringLiteral("/lumento-e2e-failures") : m_shots)
-                  + QStringLiteral("/../e2e-shots/tst_shortcutlist");
-        QDir(m_shots).removeRecursively();
         m_folder = m_e2e->folder(QStringLiteral("pics"));
         m_first = m_folder + QStringLiteral("/a.png");
         QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(m_first));
@@ -312,7 +303,7 @@ private Q_SLOTS:
         const QRect page = pageArea(manager);
         LMC_E2E(m_e2e->pointTo(QPoint(page.left() - 100, page.bottom() - 40)));
         const QImage shown = calm();
-        keep(QStringLiteral("01-list"), shown);
+        m_e2e->keepShot(QStringLiteral("01-list"), shown);
         const QList<QRect> rows = listRows(shown, page);
         QVERIFY2(rows.size() > 5, qPrintable(QStringLiteral("%1 rows").arg(rows.size())));
         // what pulses: the legend's mark above the field, one chip on "Next image", the
@@ -338,12 +329,12 @@ private Q_SLOTS:
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("nothing else pulses"), QStringLiteral("a change of %1 below the first row").arg(rectText(rest)))));
 
         LMC_E2E(filterFor(QStringLiteral("\"ZOOM\" leaves the six zoom commands"), page, QStringLiteral("ZOOM"), 6));
-        keep(QStringLiteral("02-filter-zoom"), m_calm);
+        m_e2e->keepShot(QStringLiteral("02-filter-zoom"), m_calm);
         LMC_E2E(filterFor(QStringLiteral("\"Current Folder\" leaves its seven commands without the heading"), page, QStringLiteral("Current Folder"), 7));
-        keep(QStringLiteral("03-filter-current-folder"), m_calm);
+        m_e2e->keepShot(QStringLiteral("03-filter-current-folder"), m_calm);
         LMC_E2E(filterFor(QStringLiteral("\"qqqq\" leaves no row"), page, QStringLiteral("qqqq"), 0));
         const QImage none = calm();
-        keep(QStringLiteral("04-filter-nothing"), none);
+        m_e2e->keepShot(QStringLiteral("04-filter-nothing"), none);
         // "no shortcut found", one line of text below the field
         const QRect under = below(none, page);
         const QRect text = foreground(none, QRect(under.left() + 20, under.top(), under.width() - 50, 300), m_page);
@@ -369,7 +360,7 @@ private Q_SLOTS:
             const QRect f = field(now, page);
             return f.isValid() && f.top() < fieldTop - 10 ? QString() : QStringLiteral("the field is at %1, was at y %2").arg(rectText(f)).arg(fieldTop);
         }));
-        keep(QStringLiteral("05-ctrl-n-deleted"), calm());
+        m_e2e->keepShot(QStringLiteral("05-ctrl-n-deleted"), calm());
         {
             const QRect left = pulsing(aroundField(m_calm, page));
             if(!left.isNull())
@@ -378,10 +369,10 @@ private Q_SLOTS:
 
         LMC_E2E(rowFor(QStringLiteral("the filter leaves \"Previous image\""), page, QStringLiteral("previous image"), row));
         LMC_E2E(record(QStringLiteral("K for \"Previous image\""), manager, row, [&] { return m_e2e->key(QStringLiteral("k")); }, chip));
-        keep(QStringLiteral("06-k-added"), calm());
+        m_e2e->keepShot(QStringLiteral("06-k-added"), calm());
         LMC_E2E(rowFor(QStringLiteral("the filter leaves \"Go to last image\""), page, QStringLiteral("last image"), row));
         LMC_E2E(record(QStringLiteral("a stroke up for \"Go to last image\""), manager, row, [&] { return strokeUp(pageArea(manager)); }, chip));
-        keep(QStringLiteral("07-stroke-added"), calm());
+        m_e2e->keepShot(QStringLiteral("07-stroke-added"), calm());
         QCOMPARE(allRows(), m_before);
 
         LMC_E2E(apply(QStringLiteral("Apply changes"), manager, unlit));
@@ -394,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(allRows().size(), 90);
         QCOMPARE(stored(QStringLiteral("Right")), QStringLiteral("__next|1|0|0"));
         QCOMPARE(stored(QStringLiteral("Ctrl+Shift+I")), QStringLiteral("__imgurAnonym|1|0|0"));
-        keep(QStringLiteral("08-applied"), calm());
+        m_e2e->keepShot(QStringLiteral("08-applied"), calm());
 
         // J added to "Previous image" and deleted again: nothing is pending
         LMC_E2E(rowFor(QStringLiteral("the filter leaves \"Previous image\" again"), page, QStringLiteral("previous image"), row));
@@ -426,7 +417,7 @@ private Q_SLOTS:
             return threshold.right > 0 && tickedBoxes(now, page).size() == 2 ? QString() : QStringLiteral("no slider below two ticked boxes");
         }));
         threshold = slider(calm(), page);
-        keep(QStringLiteral("09-extra-mouse"), m_calm);
+        m_e2e->keepShot(QStringLiteral("09-extra-mouse"), m_calm);
         // pressed on the groove and dragged past its left end
         LMC_E2E(m_e2e->pointTo(QPoint(threshold.handle, threshold.y)));
         QTest::qWait(200);
@@ -443,7 +434,7 @@ private Q_SLOTS:
             return !boxes.isEmpty() && boxes.last().y() > page.center().y() ? QString() : QStringLiteral("%1 ticked boxes").arg(boxes.size());
         }));
         boxes = tickedBoxes(calm(), page);
-        keep(QStringLiteral("10-extra-mouse-foot"), m_calm);
+        m_e2e->keepShot(QStringLiteral("10-extra-mouse-foot"), m_calm);
         const QPoint hide = boxes.last();
         LMC_E2E(clickAt(hide));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the box is unticked"), 10000, [&](const QImage &now) -> QString {
@@ -460,7 +451,7 @@ private Q_SLOTS:
             return boxes.size() == 5 && slider(now, page).right < 0 ? QString() : QStringLiteral("%1 ticked boxes").arg(boxes.size());
         }));
         boxes = tickedBoxes(calm(), page);
-        keep(QStringLiteral("11-extra-keys"), m_calm);
+        m_e2e->keepShot(QStringLiteral("11-extra-keys"), m_calm);
         // "remove filter if any set", the fourth
         LMC_E2E(clickAt(boxes[3]));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("\"remove filter if any set\" is unticked"), 10000, [&](const QImage &now) -> QString {
@@ -519,7 +510,7 @@ private Q_SLOTS:
             note = changed(edited, now, middle);
             return note.width() > 150 && note.height() > 40 ? QString() : QStringLiteral("the middle changed at %1").arg(rectText(note));
         }));
-        keep(QStringLiteral("12-not-written"), calm());
+        m_e2e->keepShot(QStringLiteral("12-not-written"), calm());
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the notification fades"), 15000, [&](const QImage &now) -> QString {
             const QRect c = changed(edited, now, middle);
             return c.isNull() ? QString() : QStringLiteral("the middle differs at %1").arg(rectText(c));
@@ -547,7 +538,7 @@ private Q_SLOTS:
             return answers.size() == 3 ? QString() : QStringLiteral("no row of three buttons");
         }));
         answers = threeButtons(calm(), manager, m_page);
-        keep(QStringLiteral("13-unsaved-question"), m_calm);
+        m_e2e->keepShot(QStringLiteral("13-unsaved-question"), m_calm);
         if(answers.size() != 3)
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("the question's buttons"), QStringLiteral("no row of three buttons"))));
         LMC_E2E(clickAt(answers[1]));

@@ -21,15 +21,10 @@
 class TestShortcutRecording : public LMCE2EShortcutPages {
     Q_OBJECT
 
-    QString m_script, m_marker, m_tool, m_toolMarker, m_command, m_shots;
+    QString m_script, m_marker, m_tool, m_toolMarker, m_command;
     QMap<QString, QString> m_before;
 
     // what a user would look at, kept beside the failures' screenshots
-    void keep(const QString &name, const QImage &img) {
-        QDir().mkpath(m_shots);
-        img.save(m_shots + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-
     // the band of the overlay's buttons ("Save", "Cancel"): its lowest fifth
     static QRect buttonBand(const QRect &manager) {
         const QRect page = pageArea(manager);
@@ -83,10 +78,6 @@ private Q_SLOTS:
         if(!missing.isEmpty())
             QSKIP(qPrintable(missing));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_shortcutrecording"));
-        m_shots = QStringLiteral(LUMENTO_E2E_FAILURES);
-        m_shots = (m_shots.isEmpty() ? QDir::tempPath() + QStringLiteral("/lumento-e2e-failures") : m_shots)
-                  + QStringLiteral("/../e2e-shots/tst_shortcutrecording");
-        QDir(m_shots).removeRecursively();
         const QString folder = m_e2e->folder(QStringLiteral("pics"));
         m_first = folder + QStringLiteral("/a b;c.png");
         QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(m_first));
@@ -130,11 +121,11 @@ private Q_SLOTS:
         QList<QRect> found;
         LMC_E2E(externalPage(QStringLiteral("\"External Shortcuts\" shows F7's script as one card"), pageArea(manager), 1, found));
         const QImage unlit = m_e2e->settled();
-        keep(QStringLiteral("01-external-one-card"), unlit);
+        m_e2e->keepShot(QStringLiteral("01-external-one-card"), unlit);
 
         // waiting: "Cancel (15)" counts down
         LMC_E2E(addOnCard(QStringLiteral("\"add shortcut\" opens the overlay"), manager, 1, 0));
-        keep(QStringLiteral("02-overlay-waiting"), m_e2e->grab());
+        m_e2e->keepShot(QStringLiteral("02-overlay-waiting"), m_e2e->grab());
         LMC_E2E(counting(QStringLiteral("the overlay counts down"), manager));
 
         // refused: the reserved box, and the count stops
@@ -146,7 +137,7 @@ private Q_SLOTS:
         }));
         QTest::qWait(1500);
         const QImage refused = m_e2e->grab();
-        keep(QStringLiteral("03-overlay-refused"), refused);
+        m_e2e->keepShot(QStringLiteral("03-overlay-refused"), refused);
         // the box's two sentences (close enough to count as one) above the three lines of the combination
         const int refusedLines = textLines(refused, middleBand(manager));
         qInfo("the refusal shows %d lines of text", refusedLines);
@@ -165,7 +156,7 @@ private Q_SLOTS:
         // complete: F6 replaces the refused combination and is saved 2 s later
         LMC_E2E(m_e2e->key(QStringLiteral("F6")));
         QTest::qWait(300);
-        keep(QStringLiteral("04-overlay-complete"), m_e2e->grab());
+        m_e2e->keepShot(QStringLiteral("04-overlay-complete"), m_e2e->grab());
         LMC_E2E(savedAfterTwo(QStringLiteral("F6 is saved"), manager));
 
         // Escape is recorded: the manager stays
@@ -194,7 +185,7 @@ private Q_SLOTS:
         QTest::qWait(200);
         LMC_E2E(m_e2e->xdo({QStringLiteral("mouseup"), QStringLiteral("3")}));
         LMC_E2E(savedAfterTwo(QStringLiteral("the stroke is saved"), manager, moved));
-        keep(QStringLiteral("05-external-staged"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("05-external-staged"), m_e2e->settled());
         QCOMPARE(allRows(), m_before);
 
         LMC_E2E(apply(QStringLiteral("Apply changes"), manager, unlit));
@@ -259,7 +250,7 @@ private Q_SLOTS:
             return n == 1 ? QString() : QStringLiteral("%1 bars").arg(n);
         }));
         const QImage shown = m_e2e->settled();
-        keep(QStringLiteral("06-duplicates"), shown);
+        m_e2e->keepShot(QStringLiteral("06-duplicates"), shown);
         for(int y = page.top(); y <= page.bottom() && barTop < 0; ++y)
             if(!runsAlong(shown, y, {m_bar}, page.width() / 2, 4).isEmpty())
                 barTop = y;
@@ -288,7 +279,7 @@ private Q_SLOTS:
             QTest::qWait(40);
         }
         LMC_E2E(m_e2e->xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        keep(QStringLiteral("07-duplicates-edited"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("07-duplicates-edited"), m_e2e->settled());
         LMC_E2E(apply(QStringLiteral("Apply changes on the duplicates"), manager, shown));
         LMC_E2E(storedAs(QStringLiteral("\"Apply changes\" stores Esc to run all, the script first"), QStringLiteral("Esc"),
                          m_command + QStringLiteral(":://::__open|0|0|1")));
@@ -303,7 +294,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->waitFor(QStringLiteral("Escape opens the file dialog"), 20000, [&](const QImage &now) {
             return pictureShows(now) ? QStringLiteral("the picture still shows") : QString();
         }));
-        keep(QStringLiteral("08-both-ran"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("08-both-ran"), m_e2e->settled());
         LMC_E2E(press(QStringLiteral("Escape")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("Escape closes the file dialog"), 20000, showing(m_red)));
     }
@@ -328,7 +319,7 @@ private Q_SLOTS:
         LMC_E2E(until(QStringLiteral("\"...\" opens a file dialog"), [&] { return m_e2e->windowNamed(dialog).isValid(); },
                       [] { return QStringLiteral("no window \"Open\""); }));
         QTest::qWait(800);
-        keep(QStringLiteral("09-picker"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("09-picker"), m_e2e->settled());
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+a")));
         LMC_E2E(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), m_tool}));
         QTest::qWait(300);
@@ -341,7 +332,7 @@ private Q_SLOTS:
         LMC_E2E(addOnCard(QStringLiteral("the second card's \"add shortcut\" opens the overlay"), manager, 2, 1));
         LMC_E2E(m_e2e->key(QStringLiteral("F8")));
         LMC_E2E(savedAfterTwo(QStringLiteral("F8 is saved"), manager));
-        keep(QStringLiteral("10-second-card"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("10-second-card"), m_e2e->settled());
         LMC_E2E(apply(QStringLiteral("Apply changes on the second card"), manager, unlit));
         // outside the search path: the full path is kept
         LMC_E2E(storedAs(QStringLiteral("\"Apply changes\" stores F8"), QStringLiteral("F8"), m_tool + QStringLiteral(":/:/::/:/:1|1|0|0")));
@@ -370,13 +361,13 @@ private Q_SLOTS:
         QList<QRect> found;
         const int cards = stored(QStringLiteral("F8")).isEmpty() ? 1 : 2;
         LMC_E2E(externalPage(QStringLiteral("\"External Shortcuts\" shows the cards after the restart"), page, cards, found));
-        keep(QStringLiteral("11-external-after-restart"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("11-external-after-restart"), m_e2e->settled());
         LMC_E2E(press(QStringLiteral("ctrl+Tab")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("\"Duplicate Shortcuts\" shows Esc after the restart"), 20000, [&](const QImage &now) -> QString {
             const int n = bars(now, page);
             return n == 1 ? QString() : QStringLiteral("%1 bars").arg(n);
         }));
-        keep(QStringLiteral("12-duplicates-after-restart"), m_e2e->settled());
+        m_e2e->keepShot(QStringLiteral("12-duplicates-after-restart"), m_e2e->settled());
 
         // back on the shortcut list: the settings of "Next sibling file"
         LMC_E2E(press(QStringLiteral("ctrl+shift+Tab")));
@@ -391,7 +382,7 @@ private Q_SLOTS:
             return c.height() > 150 ? QString() : QStringLiteral("the bottom changed at %1").arg(rectText(c));
         }));
         const QImage opened = m_e2e->settled();
-        keep(QStringLiteral("13-sibling-panel"), opened);
+        m_e2e->keepShot(QStringLiteral("13-sibling-panel"), opened);
         QCOMPARE(m_e2e->storedSetting(QStringLiteral("imageview"), QStringLiteral("SiblingFilemaxLevelDown")), QStringLiteral("25"));
         QCOMPARE(m_e2e->storedSetting(QStringLiteral("imageview"), QStringLiteral("SiblingFileMaxLevelUp")), QString());
 
@@ -419,7 +410,7 @@ private Q_SLOTS:
                       10000));
         QCOMPARE(m_e2e->storedSetting(QStringLiteral("imageview"), QStringLiteral("SiblingFilemaxLevelDown")), QStringLiteral("25"));
         const QImage moved = m_e2e->settled();
-        keep(QStringLiteral("14-sibling-levels-up-moved"), moved);
+        m_e2e->keepShot(QStringLiteral("14-sibling-levels-up-moved"), moved);
         const int dy = downShift(moved);
         qInfo("levels down looks as levels up at 20 %d px below it", dy);
         if(dy < 0)
