@@ -39,7 +39,6 @@ Rectangle {
         const idx = LMMapMath.filterIndices(all, mapVisibleLatitudeLeft, mapVisibleLatitudeRight,
                                             mapVisibleLongitudeLeft, mapVisibleLongitudeRight)
         visibleImagesWithLocation = idx.map(i => all[i])
-        _syncAll = all
         _syncIdx = idx
         syncGrid(all, idx)
         gridview.currentIndex = -1
@@ -56,7 +55,7 @@ Rectangle {
     // at most this many rows join the grid in one pass, the rest in the next ones: a
     // map zoomed out over thousands of images would stop the interface for a while
     readonly property int rowsPerPass: 300
-    property var _syncAll: []
+    // the rows the grid is still to take, as the last filter left them
     property var _syncIdx: []
 
     // Only the rows that came or went change: the tiles that stay keep their items and
@@ -103,7 +102,7 @@ Rectangle {
     Timer {
         id: moreRows
         interval: 16
-        onTriggered: visibleimages_top.syncGrid(visibleimages_top._syncAll, visibleimages_top._syncIdx)
+        onTriggered: visibleimages_top.syncGrid(visibleimages_top.allImagesWithLocation, visibleimages_top._syncIdx)
     }
 
     ListModel { id: shownImages }

@@ -503,13 +503,17 @@ Item {
     // time lays the map out at its size only after the reset: a zoom still at (or on
     // its way to) the overview follows the size.
     property real overviewZoom: NaN
+    // the zoom that shows the folder's images, or the whole world without any
+    function overviewZoomLevel() {
+        return markerCount > 0 ? (map.maximumZoomLevel - map.minimumZoomLevel) * 0.25 : map.minimumZoomLevel
+    }
     function followOverview() {
         if (isNaN(overviewZoom))
             return
         const untouched = smoothZoom.running ? smoothZoom.to === overviewZoom : Math.abs(map.zoomLevel - overviewZoom) < 1e-9
         if (!untouched)
             return
-        overviewZoom = markerCount > 0 ? (map.maximumZoomLevel - map.minimumZoomLevel) * 0.25 : map.minimumZoomLevel
+        overviewZoom = overviewZoomLevel()
         smoothZoom.stop()
         smoothZoom.from = map.zoomLevel
         smoothZoom.to = overviewZoom
@@ -523,7 +527,7 @@ Item {
         smoothCenterLon.from = map.center.longitude
         smoothCenterLon.to = (minL.y + maxL.y) / 2
         smoothZoom.from = map.zoomLevel
-        smoothZoom.to = markerCount > 0 ? (map.maximumZoomLevel - map.minimumZoomLevel) * 0.25 : map.minimumZoomLevel
+        smoothZoom.to = overviewZoomLevel()
         overviewZoom = smoothZoom.to
         smoothRotation.from = map.bearing
         smoothRotation.to = 0
