@@ -49,6 +49,6 @@ QSize LMCImageLimits::fitted(const QSize &size, int bytesPerPixel, int maxSide, 
 }
 
 int LMCImageLimits::textureSide() {
-    const int side = LMCScriptsImages::get().getMaxTextureLimit();
+    const int side = LMCScriptsImages::get().knownMaxTextureLimit();
     return side > 0 ? side : 16384;
 }

@@ -12,11 +12,13 @@
 #include "images/provider/lmc_providersvgcolor.h"
 #include "images/provider/lmc_providertheme.h"
 #include "other/lmc_extensionsettings.h"
+#include "other/lmc_graphicswarmup.h"
 #include "other/lmc_shutdown.h"
 #include "other/lmc_singleinstance.h"
 #include "other/lmc_startuphandler.h"
 #include "other/startuphandler/lmc_databasetrust.h"
 #include "other/startuphandler/lmc_validate.h"
+#include "singletons/scripts/lmc_scriptsimages.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
 
 #include <QDir>
@@ -155,6 +157,8 @@ int main(int argc, char **argv) {
     // The first image decodes while the interface loads; the provider's first request
     // takes it. Only here: a start that hands over to a running instance has ended.
     LMCDecodeAhead::startForStartup();
+    // the graphics driver loads while the interface does
+    LMCGraphicsWarmUp::start();
 
     // after a fresh install the wizard has already chosen the language
     if(checks != 1)
@@ -180,9 +184,12 @@ int main(int argc, char **argv) {
     engine.addImageProvider(QStringLiteral("dragthumb"), new LMCAsyncImageProviderDragThumb);
     qmlRegisterType<ExtensionSettings>("ExtensionSettings", 1, 0, "ExtensionSettings");
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
+    if(!engine.rootObjects().isEmpty())
+        LMCScriptsImages::get().followSceneGraph(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     LMCScriptsLocalization::get().setEngine(&engine);
 
     const int exitCode = app.exec();
+    LMCGraphicsWarmUp::wait(1000);
     // The state is stored by now (the last image by the interface, the rest on
     // aboutToQuit). A decode inside a library call is not waited for, nor anything
     // else that would keep the process up for longer than a moment.

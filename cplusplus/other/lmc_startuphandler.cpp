@@ -18,7 +18,6 @@
 #include "singletons/other/lmc_resolutioncache.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
-#include "singletons/scripts/lmc_scriptsimages.h"
 #include "singletons/scripts/lmc_scriptsconfig.h"
 
 #include <QApplication>
@@ -382,7 +381,5 @@ void LMCStartupHandler::createThreadAffineSingletons() {
     LMCScriptsFilesPaths::get();
     LMCImageCache::get();
     LMCScriptsColorProfiles::get();
-    // the texture limit is found on this thread, before any window holds a context
-    LMCScriptsImages::get().getMaxTextureLimit();
     LMCResolutionCache::get();
 }

@@ -25,6 +25,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPixmap>
+#include <QQuickWindow>
 #include <QThread>
 #include <QTransform>
 
@@ -269,6 +270,24 @@ int LMCScriptsImages::probeMaxTextureSize() {
     context.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     context.doneCurrent();
     return size > 0 ? int(size) : 0;
+}
+
+void LMCScriptsImages::followSceneGraph(QQuickWindow *window) {
+    if(window == nullptr)
+        return;
+    // on the render thread, with the window's context current
+    QObject::connect(window, &QQuickWindow::sceneGraphInitialized, window, [this]() {
+        QOpenGLContext *context = QOpenGLContext::currentContext();
+        if(context == nullptr || m_textureProbed.load())
+            return;
+        GLint size = 0;
+        context->functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+        if(size <= 0)
+            return;
+        m_maxTextureSize.store(int(size));
+        m_textureProbed.store(true);
+        qDebug() << "largest texture side:" << int(size);
+    }, Qt::DirectConnection);
 }
 
 int LMCScriptsImages::getMaxTextureLimit() {

@@ -15,6 +15,8 @@
 
 // The image services for the back end and, through its facade, for QML: what kind
 // of content a file holds, MIME names, small conversions and jobs on image files.
+class QQuickWindow;
+
 class LMCScriptsImages : public QObject {
 
     Q_OBJECT
@@ -70,9 +72,16 @@ public:
     // The MIME type's description, else the loading plug-ins' name for the file's format.
     QString getNameFromMimetype(QString mimetype, QString filename);
 
-    // The largest texture side the graphics back end takes, found once on the GUI
-    // thread; 0 while unknown (no OpenGL, or asked first on another thread).
+    // The largest texture side the graphics back end takes: as the window's scene
+    // graph reported it, else found once by a probe on the GUI thread; 0 while unknown
+    // (no OpenGL, or asked first on another thread).
     int getMaxTextureLimit();
+    // The limit as far as it is known, without a probe: 0 until the scene graph (or an
+    // earlier probe) told it. For what only needs a bound, such as icons drawn at start.
+    int knownMaxTextureLimit() const { return m_maxTextureSize.load(); }
+    // The window's scene graph tells its limit from its own context once it has one,
+    // so a start needs no probe context of its own before the first frame.
+    void followSceneGraph(QQuickWindow *window);
 
     // "mm:ss", minutes unbounded: 3600 gives "60:00".
     QString convertSecondsToPosition(int seconds);

@@ -1,0 +1,48 @@
+#include "lmc_graphicswarmup.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+
+#include <atomic>
+
+namespace {
+std::atomic<bool> s_madeContext{false};
+}
+
+std::unique_ptr<QThread> &LMCGraphicsWarmUp::thread() {
+    static std::unique_ptr<QThread> t;
+    return t;
+}
+
+void LMCGraphicsWarmUp::start() {
+    if(thread() || qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
+        return;
+    const QString platform = QGuiApplication::platformName();
+    if(platform != QLatin1String("xcb") && platform != QLatin1String("wayland"))
+        return;
+    thread().reset(QThread::create([]() {
+        QElapsedTimer timer;
+        timer.start();
+        QOpenGLContext context;
+        const bool made = context.create();
+        s_madeContext.store(made);
+        qDebug() << "graphics driver" << (made ? "loaded" : "not usable") << "in" << timer.elapsed() << "ms";
+    }));
+    thread()->setObjectName(QStringLiteral("graphics warm-up"));
+    thread()->start();
+}
+
+bool LMCGraphicsWarmUp::wait(int ms) {
+    if(!thread() || thread()->wait(QDeadlineTimer(ms)))
+        return true;
+    // a driver that hangs must not abort the end of the program with a running thread
+    qWarning() << "the graphics driver did not load in time";
+    thread().release();
+    return false;
+}
+
+bool LMCGraphicsWarmUp::madeContext() {
+    return s_madeContext.load();
+}
