@@ -361,22 +361,23 @@ Item {
                  ? image_top.mainSlot.item : null
     }
 
-    // The control bars of the content kinds: each places its bar in this item, above
-    // the newest image. The minimap has its hosting point here too.
-    LMAnimatedImageControls {}
-    LMPhotoSphereControls {}
-    LMArchiveControls {}
-    LMDocumentControls {}
-    LMVideoControls {}
-    LMMotionPhotoControls {}
+    // The control bars of the content kinds, above the newest image. By file name and
+    // in the background, so that the first picture does not wait for their types.
+    Loader {
+        objectName: "controlbars"
+        anchors.fill: parent
+        z: LMCConstants.currentZValue + 1
+        asynchronous: true
+        source: Qt.resolvedUrl("components/LMImageControlBars.qml")
+    }
 
-    // minimap: hosting points
+    // minimap: hosting point; by file name for the same reason
     Loader {
         id: minimaploader
         objectName: "minimaploader"
         asynchronous: true
         active: LMCSettings.imageviewShowMinimap && !LMCConstants.showingPhotoSphere
-        sourceComponent: Component { LMMinimap {} }
+        source: Qt.resolvedUrl("components/LMMinimap.qml")
     }
     // a new one, shown without a picture until the next image is displayed
     function reloadMinimap() {
