@@ -1,9 +1,11 @@
 // The integrated interface (menu bar, metadata side bar and footer shown) in the main
 // window on a folder of 10,000 generated pictures: 500 steps to the next image at 10
 // per second. A 60 Hz ticker keeps frames coming, so a blocked GUI thread shows as a
-// long frame. Prints frame-time median, p99 and maximum and the longest GUI-thread
-// stall. Run under xvfb-run (xcb):
-// xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_integrated [count]
+// long frame. Prints frame-time median, p99 and maximum, the longest GUI-thread stall,
+// and the processor time the GUI thread spent per step, which a busy machine does not
+// inflate as it does the wall-clock figures. "bare" hides the side bar and the footer,
+// to tell what they cost. Run under xvfb-run (xcb):
+// xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_integrated [count] [bare]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
@@ -26,12 +28,25 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
+namespace {
+
+// processor time of the calling thread, in milliseconds
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const bool bare = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("bare");
     QTemporaryDir tmp;
     qInstallMessageHandler(lmcBenchQuietLog);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
@@ -60,8 +75,8 @@ int main(int argc, char **argv) {
         sets = qvariant_cast<QObject *>(o->property("s"));
     }
     sets->setProperty("generalInterfaceVariant", QStringLiteral("integrated"));
-    sets->setProperty("metadataSideBar", true);
-    sets->setProperty("interfaceStatusInfoShow", true);
+    sets->setProperty("metadataSideBar", !bare);
+    sets->setProperty("interfaceStatusInfoShow", !bare);
     sets->setProperty("imageviewAnimationDuration", 1);
 
     engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
@@ -97,15 +112,22 @@ int main(int argc, char **argv) {
     frames.start();
     double longest = 0;
     std::vector<std::pair<double, int>> worst; // the longest stall of each step, and the step
+    std::vector<double> cpu;                   // the GUI thread's processor time of each step
     for(int i = 0; i < 500; ++i) {
+        const double before = threadCpuMs();
         model->setProperty("currentIndex", model->property("currentIndex").toInt() + 1);
-        lmcBenchSpin(100);
+        // waits as the program's own loop does: a loop that polls would use the
+        // processor all the time and count as stalls whenever the machine preempts it
+        lmcBenchIdle(100);
+        cpu.push_back(threadCpuMs() - before);
         const double s = stalls.take();
         longest = std::max(longest, s);
         worst.emplace_back(s, i + 1);
     }
-    frames.print(QStringLiteral("500 steps at 10/s, side bar and footer shown"));
+    frames.print(bare ? QStringLiteral("500 steps at 10/s, side bar and footer hidden") : QStringLiteral("500 steps at 10/s, side bar and footer shown"));
     std::printf("longest GUI-thread stall %.1f ms\n", longest);
+    std::printf("GUI-thread processor time per step: median %.1f ms, p99 %.1f ms, max %.1f ms\n", lmcBenchPercentile(cpu, 0.5),
+                lmcBenchPercentile(cpu, 0.99), lmcBenchPercentile(cpu, 1));
     std::sort(worst.begin(), worst.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     std::printf("longest stalls by step:");
     for(int i = 0; i < 5 && i < int(worst.size()); ++i)

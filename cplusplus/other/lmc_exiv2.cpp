@@ -64,12 +64,35 @@ bool LMCExiv2::isVideoType(int imageType) {
            || imageType == asfType;
 }
 
+namespace {
+
+// a pipe or a device is read for ever, and one named like a photo would freeze us
+bool isSpecialFile(const QByteArray &name) {
+    struct stat st;
+    return ::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+int LMCExiv2::imageType(const QString &path) {
+    initialise();
+    const QByteArray name = QFile::encodeName(path);
+    if(isSpecialFile(name))
+        return -1;
+    try {
+        Exiv2::FileIo io(name.toStdString());
+        const int type = Exiv2::ImageFactory::getType(io);
+        return type == Exiv2::ImageType::none ? -1 : type;
+    } catch(const std::exception &e) {
+        qDebug() << "No image type of" << path << "-" << e.what();
+    }
+    return -1;
+}
+
 Exiv2::Image::AutoPtr LMCExiv2::openWithMetadata(const QString &path, bool quiet, const char *failure) {
     initialise();
     const QByteArray name = QFile::encodeName(path);
-    // a pipe or a device is read for ever, and one named like a photo would freeze us
-    struct stat st;
-    if(::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if(isSpecialFile(name)) {
         if(!quiet)
             qDebug() << "Metadata is read from regular files only, not from" << path;
         return Exiv2::Image::AutoPtr();

@@ -17,6 +17,10 @@ void initialise();
 // files, so nothing of ours hands them a file.
 bool isVideoType(int imageType);
 
+// Exiv2's type of the file at path as its first bytes tell, without reading its
+// metadata; -1 for anything but a readable regular file of a type Exiv2 knows.
+int imageType(const QString &path);
+
 // The file opened by its path with its metadata read, or null with the reason logged
 // (unless quiet): Exiv2's error after `failure`, at debug level for a file of a type
 // Exiv2 does not know and as a warning otherwise. A video, told by its content before

@@ -783,6 +783,22 @@ private Q_SLOTS:
             return now == QStringLiteral("100000") ? QString() : QStringLiteral("titles enabled %1").arg(now);
         }));
         m_e2e->stopProgram();
+
+        // The manager is modal: the window's bar then takes neither clicks nor Alt+F. Opened
+        // by another start's shortcut while File is open, its entry greys out in the menu.
+        LMC_E2E(m_e2e->launch({m_first}));
+        LMC_E2E(lookAtWindow());
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the first photo again"), 60000, picture(m_colours[0])));
+        LMC_E2E(titles(t));
+        LMC_E2E(openMenu(QStringLiteral("the File menu"), t[0], box, closed));
+        QCOMPARE(enabledPattern(menuLines(m_e2e->lastScreen(), box), m_full), QStringLiteral("111"));
+        LMC_E2E(m_e2e->second({QStringLiteral("--send-shortcut"), QStringLiteral("P")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Settings manager greyed out in the open File menu"), 30000, [&](const QImage &img) -> QString {
+            const QString now = enabledPattern(menuLines(img, box), m_full);
+            return now == QStringLiteral("101") && shownWindows() > 1 ? QString()
+                                                                      : QStringLiteral("entries enabled %1, %2 windows").arg(now).arg(shownWindows());
+        }));
+        m_e2e->stopProgram();
     }
 
     // The Extensions menu with the shipped extension, a trusted user extension and a

@@ -11,7 +11,9 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exiv2/exiv2.hpp>
 
@@ -34,6 +36,9 @@ LMCMetaData::LMCMetaData(QObject *parent) : QObject(parent) {
 
     LMCExiv2::initialise();
 
+    // one read at a time; the latest is the one that counts
+    m_reader.setMaxThreadCount(1);
+
     m_delay = new QTimer(this);
     m_delay->setInterval(500);
     m_delay->setSingleShot(true);
@@ -51,7 +56,11 @@ LMCMetaData::LMCMetaData(QObject *parent) : QObject(parent) {
         m_delay->start();
 }
 
-LMCMetaData::~LMCMetaData() = default;
+LMCMetaData::~LMCMetaData() {
+    // reads not begun are of no use; the one running ends before its watcher goes
+    m_reader.clear();
+    m_reader.waitForDone();
+}
 
 void LMCMetaData::setValidFile(bool val) {
     if(val == m_validFile)
@@ -74,86 +83,100 @@ void LMCMetaData::setText(QString &member, const QString &val, void (LMCMetaData
     Q_EMIT(this->*changed)();
 }
 
-void LMCMetaData::resetTexts() {
-    setExifMake(QString());
-    setExifModel(QString());
-    setExifSoftware(QString());
-    setExifDateTimeOriginal(QString());
-    setExifExposureTime(QString());
-    setExifFlash(QString());
-    setExifISOSpeedRatings(QString());
-    setExifSceneCaptureType(QString());
-    setExifFocalLength(QString());
-    setExifFNumber(QString());
-    setExifLightSource(QString());
-    setExifPixelXDimension(QString());
-    setExifPixelYDimension(QString());
-    setExifGPS(QString());
-    setIptcKeywords(QString());
-    setIptcLocation(QString());
-    setIptcCopyright(QString());
+const std::array<LMCMetaData::Field, LMCMetaData::textCount> &LMCMetaData::fields() {
+    static const std::array<Field, textCount> table{{
+        {"exifMake", &LMCMetaData::m_exifMake, &LMCMetaData::exifMakeChanged},
+        {"exifModel", &LMCMetaData::m_exifModel, &LMCMetaData::exifModelChanged},
+        {"exifSoftware", &LMCMetaData::m_exifSoftware, &LMCMetaData::exifSoftwareChanged},
+        {"exifDateTimeOriginal", &LMCMetaData::m_exifDateTimeOriginal, &LMCMetaData::exifDateTimeOriginalChanged},
+        {"exifExposureTime", &LMCMetaData::m_exifExposureTime, &LMCMetaData::exifExposureTimeChanged},
+        {"exifFlash", &LMCMetaData::m_exifFlash, &LMCMetaData::exifFlashChanged},
+        {"exifISOSpeedRatings", &LMCMetaData::m_exifISOSpeedRatings, &LMCMetaData::exifISOSpeedRatingsChanged},
+        {"exifSceneCaptureType", &LMCMetaData::m_exifSceneCaptureType, &LMCMetaData::exifSceneCaptureTypeChanged},
+        {"exifFocalLength", &LMCMetaData::m_exifFocalLength, &LMCMetaData::exifFocalLengthChanged},
+        {"exifFNumber", &LMCMetaData::m_exifFNumber, &LMCMetaData::exifFNumberChanged},
+        {"exifLightSource", &LMCMetaData::m_exifLightSource, &LMCMetaData::exifLightSourceChanged},
+        {"exifPixelXDimension", &LMCMetaData::m_exifPixelXDimension, &LMCMetaData::exifPixelXDimensionChanged},
+        {"exifPixelYDimension", &LMCMetaData::m_exifPixelYDimension, &LMCMetaData::exifPixelYDimensionChanged},
+        {"exifGPS", &LMCMetaData::m_exifGPS, &LMCMetaData::exifGPSChanged},
+        {"iptcKeywords", &LMCMetaData::m_iptcKeywords, &LMCMetaData::iptcKeywordsChanged},
+        {"iptcLocation", &LMCMetaData::m_iptcLocation, &LMCMetaData::iptcLocationChanged},
+        {"iptcCopyright", &LMCMetaData::m_iptcCopyright, &LMCMetaData::iptcCopyrightChanged},
+    }};
+    return table;
+}
+
+void LMCMetaData::setTexts(const Texts &texts) {
+    for(std::size_t i = 0; i < textCount; ++i)
+        setText(this->*fields()[i].member, texts[i], fields()[i].changed);
 }
 
 QVariantMap LMCMetaData::toMap() const {
-    return {{QStringLiteral("fileSize"), m_fileSize},
-            {QStringLiteral("exifMake"), m_exifMake},
-            {QStringLiteral("exifModel"), m_exifModel},
-            {QStringLiteral("exifSoftware"), m_exifSoftware},
-            {QStringLiteral("exifDateTimeOriginal"), m_exifDateTimeOriginal},
-            {QStringLiteral("exifExposureTime"), m_exifExposureTime},
-            {QStringLiteral("exifFlash"), m_exifFlash},
-            {QStringLiteral("exifISOSpeedRatings"), m_exifISOSpeedRatings},
-            {QStringLiteral("exifSceneCaptureType"), m_exifSceneCaptureType},
-            {QStringLiteral("exifFocalLength"), m_exifFocalLength},
-            {QStringLiteral("exifFNumber"), m_exifFNumber},
-            {QStringLiteral("exifLightSource"), m_exifLightSource},
-            {QStringLiteral("exifPixelXDimension"), m_exifPixelXDimension},
-            {QStringLiteral("exifPixelYDimension"), m_exifPixelYDimension},
-            {QStringLiteral("exifGPS"), m_exifGPS},
-            {QStringLiteral("iptcKeywords"), m_iptcKeywords},
-            {QStringLiteral("iptcLocation"), m_iptcLocation},
-            {QStringLiteral("iptcCopyright"), m_iptcCopyright}};
+    QVariantMap map{{QStringLiteral("fileSize"), m_fileSize}};
+    for(const Field &f : fields())
+        map.insert(QLatin1String(f.name), this->*f.member);
+    return map;
 }
 
 void LMCMetaData::updateMetadata() {
 
-    resetTexts();
+    // whatever answer is still out is for a file no longer asked about
+    const quint64 request = ++m_request;
 
-    [this]() {
-        const LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
-        const int index = mirror.getCurrentIndex();
-        const QStringList entries = mirror.getEntriesMainView();
-        if(index < 0 || index >= entries.size())
-            return;
-
-        QString path = entries.at(index);
-        if(path.isEmpty()) {
+    const LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
+    const int index = mirror.getCurrentIndex();
+    const QStringList entries = mirror.getEntriesMainView();
+    if(index < 0 || index >= entries.size() || entries.at(index).isEmpty()) {
+        setTexts({});
+        if(index >= 0 && index < entries.size()) {
             setValidFile(true);
             setFileSize(0);
-            return;
         }
+        Q_EMIT LMCMetadataCPP::get().metadataUpdatedMap(toMap());
+        return;
+    }
 
-        // a document page or an archive member is described by its container
-        path = LMCHelper::getPDFFileFromPath(path);
-        path = LMCHelper::getArchiveFileFromPath(path);
+    // a document page or an archive member is described by its container
+    const QString path = LMCHelper::getArchiveFileFromPath(LMCHelper::getPDFFileFromPath(entries.at(index)));
 
-        const QFileInfo info(path);
-        if(!info.exists()) {
-            qWarning() << "ERROR: File does not exist:" << path;
-            setValidFile(false);
-            return;
-        }
+    // the file is opened on the reader thread: a slow disk or a large file must not stop the window
+    auto *watcher = new QFutureWatcher<Answer>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, path]() {
+        watcher->deleteLater();
+        if(request == m_request)
+            take(path, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&m_reader, [path]() { return readPath(path); }));
+}
+
+void LMCMetaData::take(const QString &path, const Answer &answer) {
+    if(!answer.exists) {
+        qWarning() << "ERROR: File does not exist:" << path;
+        setTexts({});
+        setValidFile(false);
+    } else {
         setValidFile(true);
-        setFileSize(info.size());
-
-        readFile(path);
-    }();
-
+        setFileSize(answer.size);
+        setTexts(answer.texts);
+        if(answer.position.has_value())
+            Q_EMIT LMCNotifyCPP::get().storeLocationToDatabase(path, *answer.position);
+    }
     // also after a read that stopped early, so that no listener keeps the last file's values
     Q_EMIT LMCMetadataCPP::get().metadataUpdatedMap(toMap());
 }
 
-bool LMCMetaData::readFile(const QString &path) {
+LMCMetaData::Answer LMCMetaData::readPath(const QString &path) {
+    Answer answer;
+    const QFileInfo info(path);
+    answer.exists = info.exists();
+    if(!answer.exists)
+        return answer;
+    answer.size = info.size();
+    readFile(path, answer);
+    return answer;
+}
+
+bool LMCMetaData::readFile(const QString &path, Answer &answer) {
 
     Exiv2::Image::AutoPtr image = LMCExiv2::openWithMetadata(path);
     if(image.get() == nullptr)
@@ -167,33 +190,33 @@ bool LMCMetaData::readFile(const QString &path) {
         for(const Exiv2::Exifdatum &d : exif) {
             const std::string key = d.key();
             if(key == "Exif.Image.Make")
-                setExifMake(valueText(d));
+                answer.texts[TextExifMake] = valueText(d);
             else if(key == "Exif.Image.Model")
-                setExifModel(valueText(d));
+                answer.texts[TextExifModel] = valueText(d);
             else if(key == "Exif.Image.Software")
-                setExifSoftware(valueText(d));
+                answer.texts[TextExifSoftware] = valueText(d);
             else if(key == "Exif.Photo.DateTimeOriginal")
                 dateText = valueText(d);
             else if(key == "Exif.Photo.OffsetTimeOriginal")
                 offsetText = valueText(d);
             else if(key == "Exif.Photo.ExposureTime")
-                setExifExposureTime(fmt.analyzeExposureTime(valueText(d)));
+                answer.texts[TextExifExposureTime] = fmt.analyzeExposureTime(valueText(d));
             else if(key == "Exif.Photo.Flash")
-                setExifFlash(fmt.analyzeFlash(valueText(d)));
+                answer.texts[TextExifFlash] = fmt.analyzeFlash(valueText(d));
             else if(key == "Exif.Photo.ISOSpeedRatings")
-                setExifISOSpeedRatings(valueText(d));
+                answer.texts[TextExifISOSpeedRatings] = valueText(d);
             else if(key == "Exif.Photo.SceneCaptureType")
-                setExifSceneCaptureType(fmt.analyzeSceneCaptureType(valueText(d)));
+                answer.texts[TextExifSceneCaptureType] = fmt.analyzeSceneCaptureType(valueText(d));
             else if(key == "Exif.Photo.FocalLength")
-                setExifFocalLength(fmt.analyzeFocalLength(valueText(d)));
+                answer.texts[TextExifFocalLength] = fmt.analyzeFocalLength(valueText(d));
             else if(key == "Exif.Photo.FNumber")
-                setExifFNumber(fmt.analyzeFNumber(valueText(d)));
+                answer.texts[TextExifFNumber] = fmt.analyzeFNumber(valueText(d));
             else if(key == "Exif.Photo.LightSource")
-                setExifLightSource(fmt.analyzeLightSource(valueText(d)));
+                answer.texts[TextExifLightSource] = fmt.analyzeLightSource(valueText(d));
             else if(key == "Exif.Photo.PixelXDimension")
-                setExifPixelXDimension(valueText(d));
+                answer.texts[TextExifPixelXDimension] = valueText(d);
             else if(key == "Exif.Photo.PixelYDimension")
-                setExifPixelYDimension(valueText(d));
+                answer.texts[TextExifPixelYDimension] = valueText(d);
             else if(key == "Exif.GPSInfo.GPSLatitudeRef")
                 latRef = valueText(d);
             else if(key == "Exif.GPSInfo.GPSLatitude")
@@ -211,14 +234,14 @@ bool LMCMetaData::readFile(const QString &path) {
     if(!lat.isEmpty() && !lon.isEmpty()) {
         const QPointF pos = fmt.convertGPSToDecimal(latRef, lat, lonRef, lon);
         if(LMCLocation::isValidPosition(pos))
-            Q_EMIT LMCNotifyCPP::get().storeLocationToDatabase(path, pos);
+            answer.position = pos;
         else
             qDebug() << "No usable position in" << path << "of" << lat << lon;
-        setExifGPS(fmt.analyzeGPS(latRef, lat, lonRef, lon));
+        answer.texts[TextExifGPS] = fmt.analyzeGPS(latRef, lat, lonRef, lon);
     }
 
     if(!dateText.isEmpty())
-        setExifDateTimeOriginal(fmt.analyzeDateTimeOriginal(dateText, offsetText));
+        answer.texts[TextExifDateTimeOriginal] = fmt.analyzeDateTimeOriginal(dateText, offsetText);
 
     QStringList keywords;
     QString city, country;
@@ -234,18 +257,18 @@ bool LMCMetaData::readFile(const QString &path) {
             else if(key == "Iptc.Application2.CountryName")
                 country = valueText(d);
             else if(key == "Iptc.Application2.Copyright")
-                setIptcCopyright(valueText(d));
+                answer.texts[TextIptcCopyright] = valueText(d);
         }
     } catch(const std::exception &e) {
         qDebug() << "ERROR: Unable to read iptc metadata:" << e.what();
         return false;
     }
 
-    setIptcKeywords(keywords.join(QStringLiteral(", ")));
+    answer.texts[TextIptcKeywords] = keywords.join(QStringLiteral(", "));
     if(!city.isEmpty() && !country.isEmpty())
-        setIptcLocation(city + QStringLiteral(", ") + country);
+        answer.texts[TextIptcLocation] = city + QStringLiteral(", ") + country;
     else
-        setIptcLocation(city.isEmpty() ? country : city);
+        answer.texts[TextIptcLocation] = city.isEmpty() ? country : city;
 
     return true;
 }

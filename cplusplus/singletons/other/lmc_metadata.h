@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
+#include <QThreadPool>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <optional>
 
 class QTimer;
 
 // The Exif and IPTC metadata of the file the main view shows, for the metadata panels.
 // Read half a second after the current index last changed, so that flicking through
-// a folder does not open every file on the way. GUI thread only.
+// a folder does not open every file on the way, and on a thread of its own: only the
+// answer to the latest request is taken. The object itself lives on the GUI thread.
 class LMCMetaData : public QObject {
 
     Q_OBJECT
@@ -110,13 +116,58 @@ Q_SIGNALS:
     void iptcCopyrightChanged();
 
 private:
-    void setText(QString &member, const QString &val, void (LMCMetaData::*changed)());
-    void resetTexts();
+    // the 17 texts, in the order of fields()
+    enum Text {
+        TextExifMake,
+        TextExifModel,
+        TextExifSoftware,
+        TextExifDateTimeOriginal,
+        TextExifExposureTime,
+        TextExifFlash,
+        TextExifISOSpeedRatings,
+        TextExifSceneCaptureType,
+        TextExifFocalLength,
+        TextExifFNumber,
+        TextExifLightSource,
+        TextExifPixelXDimension,
+        TextExifPixelYDimension,
+        TextExifGPS,
+        TextIptcKeywords,
+        TextIptcLocation,
+        TextIptcCopyright,
+        textCount
+    };
+    using Texts = std::array<QString, textCount>;
+    struct Field {
+        const char *name;
+        QString LMCMetaData::*member;
+        void (LMCMetaData::*changed)();
+    };
+    static const std::array<Field, textCount> &fields();
+
+    // what a read of one file found, made off the GUI thread
+    struct Answer {
+        bool exists = false;
+        qint64 size = 0;
+        Texts texts;
+        // a usable GPS position, for the location cache
+        std::optional<QPointF> position;
+    };
+    static Answer readPath(const QString &path);
     // Fills the texts from the file at path (a container already resolved); false
     // when Exiv2 cannot give what is needed, with the texts read so far kept.
-    bool readFile(const QString &path);
+    static bool readFile(const QString &path, Answer &answer);
+    void take(const QString &path, const Answer &answer);
+
+    void setText(QString &member, const QString &val, void (LMCMetaData::*changed)());
+    void setTexts(const Texts &texts);
 
     QTimer *m_delay;
+    // its own pool: a read never waits behind image loading, and the object can be
+    // made anew in a forked test process, where a shared pool's threads are gone
+    QThreadPool m_reader;
+    // counts the reads asked for: an answer to an earlier one is dropped
+    quint64 m_request = 0;
 
     bool m_validFile = true;
     qint64 m_fileSize = 0;

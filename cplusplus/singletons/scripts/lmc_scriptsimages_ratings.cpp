@@ -53,11 +53,16 @@ int valueOf(const Datum &d) {
 
 } // namespace
 
+// The metadata views ask at every step: the file's first bytes tell, its metadata is not read.
 bool LMCScriptsImages::canHaveStarRating(QString path) {
-    const Exiv2::Image::AutoPtr image = LMCExiv2::openWithMetadata(path, true);
-    if(image.get() == nullptr)
+    const int type = LMCExiv2::imageType(path);
+    if(type < 0 || LMCExiv2::isVideoType(type))
         return false;
-    return (Exiv2::ImageFactory::checkMode(image->imageType(), Exiv2::mdXmp) & Exiv2::amWrite) != 0;
+    try {
+        return (Exiv2::ImageFactory::checkMode(type, Exiv2::mdXmp) & Exiv2::amWrite) != 0;
+    } catch(const std::exception &) {
+        return false;
+    }
 }
 
 int LMCScriptsImages::getStarRating(QString path) {

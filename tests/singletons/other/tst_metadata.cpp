@@ -34,6 +34,16 @@ void show(const QStringList &entries, int index) {
     m.setCurrentFile(entries.value(index));
 }
 
+// Asks for a read and waits for its answer, which comes from another thread; the
+// listeners' map of that answer.
+QVariantMap read(LMCMetaData &md) {
+    QSignalSpy spy(&LMCMetadataCPP::get(), &LMCMetadataCPP::metadataUpdatedMap);
+    md.forceUpdateMetadata();
+    if(spy.isEmpty() && !spy.wait(5000))
+        return {};
+    return spy.first().first().toMap();
+}
+
 } // namespace
 
 class TestMetaData : public QObject {
@@ -182,7 +192,7 @@ private Q_SLOTS:
         LMCMetaData md;
         QSignalSpy spy(&LMCMetadataCPP::get(), &LMCMetadataCPP::metadataUpdatedMap);
         show({path}, 0);
-        md.forceUpdateMetadata();
+        read(md);
         QCOMPARE(md.property(property.toLatin1().constData()).toString(), expected);
         QCOMPARE(spy.count(), 1);
         const QVariantMap map = spy.first().first().toMap();
@@ -212,7 +222,7 @@ private Q_SLOTS:
         LMCMetaData md;
         QSignalSpy spy(&LMCNotifyCPP::get(), &LMCNotifyCPP::storeLocationToDatabase);
         show({m_files.value(file)}, 0);
-        md.forceUpdateMetadata();
+        read(md);
         QCOMPARE(spy.count(), announced ? 1 : 0);
         if(announced) {
             QCOMPARE(spy.first().at(0).toString(), m_files.value(file));
@@ -265,10 +275,31 @@ private Q_SLOTS:
     void newFolderAtSameIndex() {
         show({m_files.value("full.jpg")}, 0);
         LMCMetaData md;
-        md.forceUpdateMetadata();
+        read(md);
         QCOMPARE(md.getExifMake(), "Canon");
         show({m_files.value("sw.jpg")}, 0);
         QTRY_COMPARE(md.getIptcLocation(), "Rio de Janeiro");
+        QCOMPARE(md.getExifMake(), "");
+    }
+
+    // Steps come faster than files are read: only the answer for the file asked about
+    // last is taken, whichever answer comes last.
+    void earlierAnswerDropped() {
+        const QStringList entries{m_files.value("full.jpg"), m_files.value("sw.jpg")};
+        show(entries, 0);
+        LMCMetaData md;
+        md.findChild<QTimer *>()->stop();
+        QSignalSpy spy(&LMCMetadataCPP::get(), &LMCMetadataCPP::metadataUpdatedMap);
+        QSignalSpy made(&md, &LMCMetaData::exifMakeChanged);
+        md.forceUpdateMetadata();
+        show(entries, 1);
+        md.forceUpdateMetadata();
+        md.findChild<QTimer *>()->stop();
+        QTRY_COMPARE(md.getIptcLocation(), "Rio de Janeiro");
+        QVERIFY(!spy.wait(300));
+        QCOMPARE(spy.count(), 1);
+        // full.jpg's make never showed
+        QCOMPARE(made.count(), 0);
         QCOMPARE(md.getExifMake(), "");
     }
 
@@ -278,45 +309,43 @@ private Q_SLOTS:
         const QString gone = m_tmp.filePath("gone.jpg");
         const QStringList entries{full, gone, plain, QString(), sw};
         LMCMetaData md;
-        QSignalSpy spy(&LMCMetadataCPP::get(), &LMCMetadataCPP::metadataUpdatedMap);
-        auto read = [&](int index) {
+        auto readAt = [&](int index) {
             show(entries, index);
-            md.forceUpdateMetadata();
-            return spy.takeLast().first().toMap();
+            return read(md);
         };
 
-        read(0);
+        readAt(0);
         QCOMPARE(md.getExifMake(), "Canon");
         const qint64 fullSize = QFileInfo(full).size();
         QCOMPARE(md.getFileSize(), fullSize);
 
         // no current file: the texts go, the file's state stays; listeners learn it too
-        QVariantMap map = read(-1);
+        QVariantMap map = readAt(-1);
         verifyAllTextsEmpty(md, map);
         QVERIFY(md.getValidFile());
         QCOMPARE(md.getFileSize(), fullSize);
 
-        read(0);
+        readAt(0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("File does not exist"));
-        map = read(1);
+        map = readAt(1);
         verifyAllTextsEmpty(md, map);
         QVERIFY(!md.getValidFile());
         QCOMPARE(md.getFileSize(), fullSize);
 
-        map = read(2);
+        map = readAt(2);
         verifyAllTextsEmpty(md, map);
         QVERIFY(md.getValidFile());
         QCOMPARE(md.getFileSize(), QFileInfo(plain).size());
         QCOMPARE(map.value("fileSize").toLongLong(), QFileInfo(plain).size());
 
-        read(0);
-        read(3);
+        readAt(0);
+        readAt(3);
         QVERIFY(md.getValidFile());
         QCOMPARE(md.getFileSize(), 0);
 
         // fewer keys than the file before: nothing of that one stays
-        read(0);
-        map = read(4);
+        readAt(0);
+        map = readAt(4);
         QCOMPARE(md.getExifMake(), "");
         QCOMPARE(md.getExifFNumber(), "");
         QCOMPARE(md.getIptcCopyright(), "");
@@ -331,9 +360,9 @@ private Q_SLOTS:
             [avi, photoPath]() {
                 LMCMetaData md;
                 show({photoPath, avi}, 0);
-                md.forceUpdateMetadata();
+                read(md);
                 show({photoPath, avi}, 1);
-                md.forceUpdateMetadata();
+                read(md);
                 return md.getValidFile() && md.getFileSize() == QFileInfo(avi).size() && md.getExifMake().isEmpty() ? 1 : 0;
             },
             10000);
@@ -359,10 +388,10 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression("."));
         show({m_files.value("full.jpg"), path}, 0);
         LMCMetaData md;
-        md.forceUpdateMetadata();
+        read(md);
         QSignalSpy spy(&LMCMetadataCPP::get(), &LMCMetadataCPP::metadataUpdatedMap);
         show({m_files.value("full.jpg"), path}, 1);
-        md.forceUpdateMetadata();
+        read(md);
         QVERIFY(md.getValidFile());
         QCOMPARE(md.getFileSize(), QFileInfo(container).size());
         QCOMPARE(md.getExifMake(), make);
