@@ -34,6 +34,14 @@ void returnLargeBuffers() {
 #endif
 }
 
+// What a decode freed below that threshold (the decoder's rows, the scaler's tables)
+// is handed back too, rather than kept in the worker's heap for the next one.
+void trimFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 LMCFullImageQueue::LMCFullImageQueue() {
@@ -187,6 +195,7 @@ void LMCFullImageQueue::runNext() {
     } catch(...) {
         qWarning() << "Decoding a full image failed with an unknown exception";
     }
+    trimFreedMemory();
     if(!preload)
         return;
     bool waiting = false;
