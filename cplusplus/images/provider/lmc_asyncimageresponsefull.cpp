@@ -29,10 +29,12 @@ public:
             const QMutexLocker lock(&m_mutex);
             image = std::exchange(m_image, QImage());
         }
-        // asked again (another window, a scene graph made afresh): nothing is drawn
-        // rather than an empty texture
-        if(image.isNull())
-            return nullptr;
+        // asked again (another window, a scene graph made afresh): a clear pixel, drawn
+        // as nothing, which the scene graph keeps instead of asking on every frame
+        if(image.isNull()) {
+            image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
         return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
     }
     QSize textureSize() const override { return m_size; }
