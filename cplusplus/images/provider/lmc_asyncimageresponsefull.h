@@ -16,6 +16,9 @@ public:
     LMCAsyncImageResponseFull(const QString &id, const QSize &requestedSize);
     ~LMCAsyncImageResponseFull() override;
 
+    // The picture, handed on to the first texture made of it and not kept after that.
+    QQuickTextureFactory *textureFactory() const override;
+
 protected:
     bool removeFromQueue() override;
 

@@ -17,6 +17,33 @@
 #include <limits>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A decoded photo takes megabytes. After the first such buffer is freed the allocator
+// raises its threshold above it and serves the next ones from the decoding threads'
+// heaps, which keep what is freed: stepping through large photos left tens of MiB
+// behind in each. Set once, the threshold stays, and a freed picture goes back to the
+// system at once.
+void returnLargeBuffers() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
+// What a decode freed below that threshold (the decoder's rows, the scaler's tables)
+// is handed back too, rather than kept in the worker's heap for the next one.
+void trimFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 LMCFullImageQueue::LMCFullImageQueue() {
     // A job still running at exit uses these; made first, they are destroyed after
     // this queue has waited for it.
@@ -25,6 +52,7 @@ LMCFullImageQueue::LMCFullImageQueue() {
     LMCScriptsColorProfiles::get();
     LMCScriptsFilesPaths::get();
     LMCFileFolderModelCPP::get();
+    returnLargeBuffers();
     m_pool.setMaxThreadCount(defaultThreadCount());
     // The workers end with the application object, while fonts and the rest of Qt
     // still exist, not among the static destructors after main.
@@ -89,12 +117,11 @@ bool LMCFullImageQueue::remove(quint64 ticket) {
     return false;
 }
 
-qsizetype LMCFullImageQueue::pickLocked() {
+qsizetype LMCFullImageQueue::pickLocked(bool &preload) {
 
+    preload = false;
     if(m_pending.isEmpty())
         return -1;
-    if(m_pending.size() == 1)
-        return 0;
 
     const LMCFileFolderModelCPP &mirror = LMCFileFolderModelCPP::get();
     const QString current = mirror.getCurrentFile();
@@ -124,29 +151,40 @@ qsizetype LMCFullImageQueue::pickLocked() {
         return 1 + qAbs(qint64(it.value()) - qint64(currentIndex));
     };
 
-    qsizetype best = 0;
-    qint64 bestRank = rank(m_pending.at(0));
-    for(qsizetype i = 1; i < m_pending.size(); ++i) {
+    constexpr qint64 outside = std::numeric_limits<qint64>::max();
+    auto isPreload = [](qint64 r) { return r > 0 && r != outside; };
+    // a pre-load waits while another runs; its runnable starts the next when done
+    const bool preloadFree = m_runningPreloads == 0;
+
+    qsizetype best = -1;
+    qint64 bestRank = 0;
+    for(qsizetype i = 0; i < m_pending.size(); ++i) {
         const qint64 r = rank(m_pending.at(i));
+        if(!preloadFree && isPreload(r))
+            continue;
         // tickets grow with every request: a later one wins a tie
-        if(r < bestRank || (r == bestRank && m_pending.at(i).ticket > m_pending.at(best).ticket)) {
+        if(best < 0 || r < bestRank || (r == bestRank && m_pending.at(i).ticket > m_pending.at(best).ticket)) {
             best = i;
             bestRank = r;
         }
     }
+    preload = best >= 0 && isPreload(bestRank);
     return best;
 }
 
 void LMCFullImageQueue::runNext() {
     std::function<void()> work;
     std::optional<LMCShutdown::RunningJob> running;
+    bool preload = false;
     {
         const QMutexLocker lock(&m_mutex);
-        const qsizetype i = pickLocked();
+        const qsizetype i = pickLocked(preload);
         if(i < 0)
             return;
         work = std::move(m_pending[i].work);
         m_pending.removeAt(i);
+        if(preload)
+            ++m_runningPreloads;
         running.emplace();
     }
     // a decoder library may throw; nothing may escape into the pool's thread
@@ -157,4 +195,16 @@ void LMCFullImageQueue::runNext() {
     } catch(...) {
         qWarning() << "Decoding a full image failed with an unknown exception";
     }
+    trimFreedMemory();
+    if(!preload)
+        return;
+    bool waiting = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        --m_runningPreloads;
+        waiting = !m_pending.isEmpty();
+    }
+    // the runnables of the pre-loads held back have ended without a job
+    if(waiting)
+        m_pool.start([this]() { runNext(); });
 }

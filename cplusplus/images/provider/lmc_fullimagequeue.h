@@ -12,7 +12,10 @@
 // The decodes of the "full" provider, on a pool of their own. Which waiting job
 // runs next is decided when a worker becomes free, not when the job was queued:
 // the image on screen first, then by distance from the current index of the main
-// view, paths outside the folder last; among equals the newest request.
+// view, paths outside the folder last; among equals the newest request. The
+// pre-loads of the main view's other entries run one at a time: each holds a
+// decode of a large photo in memory at once, and only the image on screen is
+// waited for.
 class LMCFullImageQueue {
 
 public:
@@ -57,11 +60,13 @@ private:
     };
 
     void runNext();
-    qsizetype pickLocked();
+    // the job to run now, -1 for none; preload tells whether it is a pre-load
+    qsizetype pickLocked(bool &preload);
 
     mutable QMutex m_mutex;
     QList<Job> m_pending;
     quint64 m_nextTicket = 1;
+    int m_runningPreloads = 0;
 
     // index of every entry of the main view's list, rebuilt when the list changes
     QStringList m_entries;

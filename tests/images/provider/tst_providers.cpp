@@ -21,6 +21,9 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QQuickImageProvider>
+#include <QQuickWindow>
+#include <QSGTexture>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QQmlComponent>
@@ -31,6 +34,10 @@
 
 #include <memory>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 class TestProviders : public QObject {
     Q_OBJECT
@@ -303,6 +310,77 @@ private Q_SLOTS:
             order << QFileInfo(p).baseName();
         QCOMPARE(order, expected);
     }
+
+    // The folder's other files are pre-loaded one at a time, each a large photo's decode
+    // in memory; the image on screen and files from elsewhere do not wait for them.
+    void preloadsOneAtATime() {
+        const QStringList list = folder();
+        const QString elsewhere = fixture("elsewhere.png", {8, 8});
+        LMCFullImageQueue::get().setMaxThreadCount(4);
+        showInMainView(list, 5);
+        DecodeLog log;
+        log.holdAt(list[6]);
+        Request first(*m_full, list[6]);
+        // a failed check returns with the decode still held: let it go first
+        const auto letGo = qScopeGuard([&log]() { log.release(); });
+        QVERIFY(log.waitUntilHeld());
+        Request second(*m_full, list[4]);
+        Request current(*m_full, list[5]);
+        Request other(*m_full, elsewhere);
+        QVERIFY(current.waitFinished());
+        QVERIFY(other.waitFinished());
+        QTest::qWait(100);
+        QCOMPARE(log.count(list[4]), 0);
+        QCOMPARE(LMCFullImageQueue::get().pendingCount(), 1);
+        log.release();
+        QVERIFY(first.waitFinished());
+        QVERIFY(second.waitFinished());
+        QCOMPARE(second.image().size(), QSize(8, 8));
+        QCOMPARE(LMCFullImageQueue::get().pendingCount(), 0);
+    }
+
+    // The picture goes to the first texture made of it; the factory keeps its size and
+    // cost for the engine's cache but no copy; a second texture is a clear pixel.
+    void textureTakesThePicture() {
+        const QString path = fixture("texture.png", {40, 30});
+        Request r(*m_full, path);
+        QVERIFY(r.waitFinished());
+        const std::unique_ptr<QQuickTextureFactory> factory(r.response->textureFactory());
+        QVERIFY(factory);
+        QCOMPARE(factory->image().pixel(5, 5), qRgb(250, 180, 20));
+        QQuickWindow window;
+        window.resize(60, 60);
+        window.show();
+        QTRY_VERIFY(window.isSceneGraphInitialized());
+        const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window));
+        QVERIFY(texture);
+        QCOMPARE(texture->textureSize(), QSize(40, 30));
+        QVERIFY(factory->image().isNull());
+        QCOMPARE(factory->textureSize(), QSize(40, 30));
+        QCOMPARE(factory->textureByteCount(), 40 * 30 * 4);
+        const std::unique_ptr<QSGTexture> again(factory->createTexture(&window));
+        QVERIFY(again);
+        QCOMPARE(again->textureSize(), QSize(1, 1));
+    }
+
+#if defined(__GLIBC__)
+    // A freed picture goes back to the system at once, also after the first: by the
+    // allocator's own rule the later ones would stay in its heaps once freed.
+    void freedPicturesLeaveTheProcess() {
+        LMCFullImageQueue::get();
+        for(int round = 0; round < 3; ++round) {
+            const size_t before = mallinfo2().hblkhd;
+            qsizetype bytes = 0;
+            {
+                QImage img(1200, 1000, QImage::Format_RGB32);
+                img.fill(Qt::red);
+                bytes = img.sizeInBytes();
+                QVERIFY2(mallinfo2().hblkhd >= before + size_t(bytes), qPrintable(QString("round %1").arg(round)));
+            }
+            QVERIFY2(mallinfo2().hblkhd < before + size_t(bytes), qPrintable(QString("round %1").arg(round)));
+        }
+    }
+#endif
 
     void cancelBeforeStart() {
         const QString blocker = fixture("blocker.png", {8, 8});
