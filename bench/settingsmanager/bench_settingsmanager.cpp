@@ -109,6 +109,9 @@ struct Host {
             return false;
         }
         window = qobject_cast<QQuickWindow *>(root);
+        // as the program's engine does with its window: asynchronous loaders build
+        // between frames
+        engine.setIncubationController(window->incubationController());
         return true;
     }
     void call(const char *f) { QMetaObject::invokeMethod(root, f); }
@@ -131,10 +134,13 @@ QObject *findFirst(QObject *o, const std::function<bool(QObject *)> &is) {
     for(QObject *c : o->children())
         if(QObject *f = findFirst(c, is))
             return f;
+    // an item that is also a child object was seen above: twice at every level
+    // made the search grow with the power of the tree's depth
     if(auto *item = qobject_cast<QQuickItem *>(o))
         for(QQuickItem *c : item->childItems())
-            if(QObject *f = findFirst(c, is))
-                return f;
+            if(c->parent() != o)
+                if(QObject *f = findFirst(c, is))
+                    return f;
     return nullptr;
 }
 
