@@ -18,6 +18,7 @@
 #include "../helpers/lmc_benchwait.h"
 #include "header/lmc_configfiles.h"
 #include "../helpers/lmc_benchframes.h"
+#include "../helpers/lmc_benchfolder.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
@@ -174,20 +175,11 @@ void drag(QQuickWindow *w, QPointF from, QPointF to, int moves, const std::funct
     QTest::mouseRelease(w, Qt::LeftButton, {}, to.toPoint());
 }
 
-void makeFolder(const QString &dir, int count) {
-    QDir().mkpath(dir);
-    QImage img(160, 120, QImage::Format_RGB32);
-    for(int i = 0; i < count; ++i) {
-        img.fill(QColor::fromHsv((i * 37) % 360, 200, 60 + (i * 13) % 180));
-        img.save(QStringLiteral("%1/img%2.png").arg(dir).arg(i, 5, 10, QLatin1Char('0')), "PNG", 100);
-    }
-}
-
 // The main window on a folder with the bar held visible, the manager open at "Image"
 // under auto-save, and its size slider dragged from end to end and back.
 int dragSizeSlider(const QString &data) {
     const QString folder = data + QStringLiteral("/pictures");
-    makeFolder(folder, 1000);
+    lmcBenchMakeFolder(folder, 1000);
     lmcRestoreQuickTestConnections(data);
     QQmlApplicationEngine engine;
     engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
