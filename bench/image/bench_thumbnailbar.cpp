@@ -15,6 +15,7 @@
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
 #include "../helpers/lmc_benchframes.h"
+#include "../helpers/lmc_benchfolder.h"
 #include "../helpers/lmc_benchlog.h"
 
 #include <QApplication>
@@ -125,15 +126,6 @@ QPair<int, int> visibleTilesReady(QQuickItem *strip) {
     return {ready, seen};
 }
 
-void makeFolder(const QString &dir, int count) {
-    QDir().mkpath(dir);
-    QImage img(160, 120, QImage::Format_RGB32);
-    for(int i = 0; i < count; ++i) {
-        img.fill(QColor::fromHsv((i * 37) % 360, 200, 60 + (i * 13) % 180));
-        img.save(QStringLiteral("%1/img%2.png").arg(dir).arg(i, 5, 10, QLatin1Char('0')), "PNG", 100);
-    }
-}
-
 void printStats(const char *what, int maxTiles) {
     QMutexLocker lock(&g_stats.mutex);
     std::printf("%s: most tiles alive %d; thumbnail requests started %d, finished %d (cancelled %d), cancelled but decoded %d\n",
@@ -158,7 +150,7 @@ int main(int argc, char **argv) {
     const QString folder = tmp.path() + QStringLiteral("/pictures");
     QElapsedTimer gen;
     gen.start();
-    makeFolder(folder, count);
+    lmcBenchMakeFolder(folder, count);
     std::printf("%d pictures made in %.1f s\n", count, double(gen.elapsed()) / 1000.0);
 
     QQmlApplicationEngine engine;
