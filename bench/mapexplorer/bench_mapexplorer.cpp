@@ -33,6 +33,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -67,6 +68,15 @@ Window {
     LMMapExplorer {
         id: explorer
         anchors.fill: parent
+    }
+
+    // something always moves, as a glide or a fade does: the time between two frames
+    // is then time the window could not draw, not time it had nothing new to draw
+    Rectangle {
+        width: 2
+        height: 2
+        z: 10
+        NumberAnimation on x { from: 0; to: 100; duration: 1000; loops: Animation.Infinite }
     }
 }
 )";
@@ -111,6 +121,14 @@ bool writeFixtures(const QString &dir) {
         return false;
     }
     return true;
+}
+
+// CPU time of the calling thread: on a shared machine the wall time between frames
+// also holds the time other programs had the cores
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -203,12 +221,15 @@ int main(int argc, char **argv) {
 
     frames.start();
     stalls.take();
+    const double cpuStart = threadCpuMs();
     // through every detail level, from the coarsest to the finest
     for(double z = 3.0; z <= 17.0; z += 0.25) {
         explorer->setProperty("mapZoomLevel", z);
         lmcBenchSpin(60);
     }
     const double zoomStall = stalls.take();
+    const double cpuZoom = threadCpuMs() - cpuStart;
+    const size_t zoomFrames = frames.intervals.size();
     panning = true;
     QElapsedTimer pan;
     pan.start();
@@ -220,9 +241,14 @@ int main(int argc, char **argv) {
         lmcBenchSpin(16);
     }
     const double stall = std::max(zoomStall, stalls.take());
+    const double cpuPan = threadCpuMs() - cpuStart - cpuZoom;
+    const size_t panFrames = frames.intervals.size() - zoomFrames;
     stalls.onLongGap = nullptr;
     std::vector<double> v = frames.intervals;
     frames.print(QStringLiteral("zoom through 13 levels, then pan and zoom for 10 s"));
+    std::printf("GUI thread CPU time: zoom through %.0f ms over %zu frames (%.1f ms a frame), pan %.0f ms over %zu frames (%.1f ms a frame)\n",
+                cpuZoom, zoomFrames, cpuZoom / double(std::max<size_t>(1, zoomFrames)), cpuPan, panFrames,
+                cpuPan / double(std::max<size_t>(1, panFrames)));
     std::printf("stalls over 50 ms: %zu while zooming through, %zu while panning\n",
                 size_t(std::count_if(long_.begin(), long_.end(), [](const Stall &s) { return !s.panning; })),
                 size_t(std::count_if(long_.begin(), long_.end(), [](const Stall &s) { return s.panning; })));

@@ -78,4 +78,14 @@ inline Bounds visibleBounds(double centerLat, double centerLon, double zoom, con
     return b;
 }
 
+// Inside the bounds, each edge widened by 0.001 degree. Across the 180th meridian
+// (west > east) the longitude passes on either side of it.
+inline bool inBounds(double lat, double lon, double north, double south, double west, double east) {
+    if(lat < south - 0.001 || lat > north + 0.001)
+        return false;
+    if(west <= east)
+        return lon >= west - 0.001 && lon <= east + 0.001;
+    return lon >= west - 0.001 || lon <= east + 0.001;
+}
+
 }

@@ -58,12 +58,11 @@ LMTemplate {
     function loadImages() {
         map.clearModel()
         visibleimages.allImagesWithLocation = []
-        // handed over in one call, south to north: a signal per cluster took seconds for
-        // a large folder, and each level's rows then need no sorting on the map
-        map.addItems(LMCLocation.markerRows())
-        // plain arrays, read once: each index into the list as the property gives it
-        // converts it anew, and the list's filter reads all of it at every move
-        visibleimages.allImagesWithLocation = Array.from(LMCLocation.allImages, (e) => ["" + e[0], Number(e[1]), Number(e[2])])
+        // handed over in one call each, read by the models from the location cache: a
+        // signal per cluster took seconds for a large folder, and script copies of
+        // tens of thousands of rows slowed every collection of the script heap
+        map.addSummary(LMCLocation)
+        visibleimages.takeSummary(LMCLocation)
         const minL = LMCLocation.minimumLocation
         const maxL = LMCLocation.maximumLocation
         map.setMapCenter((minL.x + maxL.x) / 2, (minL.y + maxL.y) / 2)

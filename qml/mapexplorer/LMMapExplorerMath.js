@@ -1,7 +1,7 @@
 .pragma library
 
 // The arithmetic of the map explorer: detail levels, copied position texts, the
-// list's filter and grid. Pure functions, so the explorer and its tests share them.
+// list's grid. Pure functions, so the explorer and its tests share them.
 
 // detail level -> [grid step in degrees, zoom threshold]; the location cache groups
 // positions on the same grid steps
@@ -42,39 +42,6 @@ function copyText(lat, lon, decimals) {
 // "+49.01" above 0, "-8.4" below, "0" for 0
 function tooltipCoordinate(x) {
     return (x > 0 ? "+" : "") + roundTo(x, 2)
-}
-
-// Inside the bounds, each edge widened by 0.001 degree. Across the 180th meridian
-// (west > east) the longitude passes on either side of it.
-function inBounds(lat, lon, north, south, west, east) {
-    if (lat < south - 0.001 || lat > north + 0.001)
-        return false
-    if (west <= east)
-        return lon >= west - 0.001 && lon <= east + 0.001
-    return lon >= west - 0.001 || lon <= east + 0.001
-}
-
-// into [-180, 180)
-function wrapLon(lon) {
-    let l = (lon + 180) % 360
-    if (l < 0)
-        l += 360
-    return l - 180
-}
-
-// the indices of the entries that pass, in their order
-function filterIndices(entries, north, south, west, east) {
-    const out = []
-    for (let i = 0; i < entries.length; ++i) {
-        const e = entries[i]
-        if (inBounds(e[1], e[2], north, south, west, east))
-            out.push(i)
-    }
-    return out
-}
-
-function filterEntries(entries, north, south, west, east) {
-    return filterIndices(entries, north, south, west, east).map(i => entries[i])
 }
 
 function baseSize(level) {

@@ -253,6 +253,17 @@ class TestMapExplorer : public QObject {
         return m_e2e->waitFor(step, 30000, [](const QImage &img) { return explorerShown(img); });
     }
 
+    // at the overview the one marker "3" (a's thumbnail, a count) on the cross where
+    // the three meet, and no other marker
+    QString overviewMarker(const QString &step) {
+        View v;
+        LMC_E2E_RETURN(view(v));
+        const Camera cam = overview(v, {{latA, lon}, {latB, lon}, {latC, lon}});
+        return m_e2e->waitFor(step, 15000, [&](const QImage &img) {
+            return standing(img, v, cam, {{QStringLiteral("48 N 8 E"), 48.0, lon, m_colour, true}});
+        });
+    }
+
     QString launchAt(const QString &file, const QString &step) {
         LMC_E2E_RETURN(m_e2e->launch({file}));
         LMC_E2E_RETURN(m_e2e->waitFor(step, 60000, [this](const QImage &img) { return pictureShown(img); }));
@@ -732,12 +743,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->waitForFocus(QStringLiteral("without a window manager: the keyboard after a click"), 20000));
         QTest::qWait(1000);
         LMC_E2E(openExplorer(QStringLiteral("without a window manager: the explorer")));
-        View v;
-        LMC_E2E(view(v));
-        const Camera cam = overview(v, {{latA, lon}, {latB, lon}, {latC, lon}});
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("without a window manager: the marker 3 on its cross"), 15000, [&](const QImage &img) {
-            return standing(img, v, cam, {{QStringLiteral("48 N 8 E"), 48.0, lon, m_colour, true}});
-        }));
+        LMC_E2E(overviewMarker(QStringLiteral("without a window manager: the marker 3 on its cross")));
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(m_e2e->until(QStringLiteral("without a window manager: the explorer closed"), 20000,
                              [&] { return !m_e2e->windowNamed(QStringLiteral("Map explorer")).isValid(); },
@@ -745,15 +751,16 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->waitFor(QStringLiteral("without a window manager: the picture again"), 20000, [this](const QImage &img) { return pictureShown(img); }));
     }
 
-    // the disk cache: a second start draws what the first fetched, the server gone
+    // the disk cache: a second start draws what the first fetched, the server gone; the
+    // server's crosses stand where the camera puts them, so these are the right tiles
     void cachedTilesWithoutServer() {
         m_server.close();
         LMC_E2E(m_e2e->launch({m_first}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture shown again"), 60000, [this](const QImage &img) { return pictureShown(img); }));
         LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard again"), 20000));
         QTest::qWait(2000);
-        LMC_E2E(m_e2e->key(QStringLiteral("m")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the cached map with its marker"), 30000, [](const QImage &img) { return explorerShown(img); }));
+        LMC_E2E(openExplorer(QStringLiteral("the cached map with its marker")));
+        LMC_E2E(overviewMarker(QStringLiteral("the cached map: the marker 3 on its cross")));
         m_e2e->stopProgram();
     }
 

@@ -12,8 +12,11 @@ Rectangle {
     color: palette.base
     clip: true
 
-    property var allImagesWithLocation: []
-    property var visibleImagesWithLocation: []
+    // [path, latitude, longitude] each, kept in the model: a script array of thousands
+    // of entries made every collection of the script heap slow
+    property alias allImagesWithLocation: imagemodel.entries
+    // what the last filter passed, in the folder's order; the grid's rows follow it
+    readonly property alias visibleImagesWithLocation: imagemodel.matchedEntries
 
     property real mapVisibleLatitudeLeft: -180
     property real mapVisibleLatitudeRight: 180
@@ -35,77 +38,19 @@ Rectangle {
     Component.onCompleted: loadImages()
 
     function loadImages() {
-        const all = allImagesWithLocation
-        const idx = LMMapMath.filterIndices(all, mapVisibleLatitudeLeft, mapVisibleLatitudeRight,
-                                            mapVisibleLongitudeLeft, mapVisibleLongitudeRight)
-        visibleImagesWithLocation = idx.map(i => all[i])
-        _syncIdx = idx
-        syncGrid(all, idx)
+        imagemodel.filter(mapVisibleLatitudeLeft, mapVisibleLatitudeRight, mapVisibleLongitudeLeft, mapVisibleLongitudeRight)
         gridview.currentIndex = -1
     }
 
-    // the indices in allImagesWithLocation of the grid's rows
-    property var gridIndices: []
-    onAllImagesWithLocationChanged: {
-        moreRows.stop()
-        shownImages.clear()
-        gridIndices = []
+    // the location cache's images, handed over in one call
+    function takeSummary(location) {
+        imagemodel.setSummary(location)
     }
-
-    // at most this many rows join the grid in one pass, the rest in the next ones: a
-    // map zoomed out over thousands of images would stop the interface for a while
-    readonly property int rowsPerPass: 300
-    // the rows the grid is still to take, as the last filter left them
-    property var _syncIdx: []
 
     // Only the rows that came or went change: the tiles that stay keep their items and
-    // thumbnails while the map moves. Both lists run in the folder's order.
-    function syncGrid(all, idx) {
-        const old = gridIndices
-        const rowOf = (i) => ({ "path": "" + all[i][0], "latitude": all[i][1], "longitude": all[i][2] })
-        const out = []
-        let r = 0, a = 0, o = 0
-        let budget = rowsPerPass
-        while (o < old.length || a < idx.length) {
-            const cur = o < old.length ? old[o] : Infinity
-            const nxt = a < idx.length ? idx[a] : Infinity
-            if (cur === nxt) {
-                out.push(cur)
-                ++r; ++o; ++a
-            } else if (cur < nxt) {
-                let n = 0
-                while (o < old.length && old[o] < nxt) { ++o; ++n }
-                shownImages.remove(r, n)
-            } else {
-                const rows = []
-                while (a < idx.length && idx[a] < cur && rows.length < budget) { rows.push(rowOf(idx[a])); out.push(idx[a]); ++a }
-                if (r === shownImages.count)
-                    shownImages.append(rows)
-                else
-                    for (let k = 0; k < rows.length; ++k)
-                        shownImages.insert(r + k, rows[k])
-                r += rows.length
-                budget -= rows.length
-                if (budget === 0 && a < idx.length) {
-                    // the rows after stay as they are until the next pass
-                    for (; o < old.length; ++o)
-                        out.push(old[o])
-                    gridIndices = out
-                    moreRows.start()
-                    return
-                }
-            }
-        }
-        gridIndices = out
-    }
-
-    Timer {
-        id: moreRows
-        interval: 16
-        onTriggered: visibleimages_top.syncGrid(visibleimages_top.allImagesWithLocation, visibleimages_top._syncIdx)
-    }
-
-    ListModel { id: shownImages }
+    // thumbnails while the map moves.
+    LMCMapImages { id: imagemodel }
+    readonly property alias images: imagemodel
 
     function loadInMainView(path) {
         LMCFileFolderModel.fileInFolderMainView = path
@@ -163,7 +108,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: LMVerticalScrollBar {}
 
-        model: shownImages
+        model: imagemodel
 
         delegate: Item {
             id: maindeleg
@@ -325,7 +270,7 @@ Rectangle {
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         text: qsTranslate("mapexplorer", "no images with location data in current folder")
         opacity: 0.75
-        visible: visibleimages_top.allImagesWithLocation.length === 0
+        visible: imagemodel.total === 0
     }
 
     LMTextL {
@@ -337,6 +282,6 @@ Rectangle {
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         text: qsTranslate("mapexplorer", "no images in currently visible area")
         opacity: 0.75
-        visible: visibleimages_top.visibleImagesWithLocation.length === 0 && !nolocation.visible
+        visible: imagemodel.matched === 0 && !nolocation.visible
     }
 }

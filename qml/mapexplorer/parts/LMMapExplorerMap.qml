@@ -19,7 +19,7 @@ Item {
 
     readonly property alias map: map
     // the folder's clusters over all levels
-    property int markerCount: 0
+    readonly property int markerCount: clusters.total
     readonly property alias highlightMarker: highlightMarker
 
     signal computeDetailLevel()
@@ -27,8 +27,9 @@ Item {
     signal resetCurZ()
     signal resetMap()
     signal addItem(var lat, var lon, var fn, var lvl, var lbl, var full_lat, var full_lon)
-    // many at once, each row the seven values of addItem
-    signal addItems(var rows)
+    // the clusters of the location cache's summary at once: a signal per cluster took
+    // seconds for a large folder
+    signal addSummary(var location)
     signal setMapCenter(var lat, var lon)
     signal setMapCenterSmooth(var lat, var lon)
     signal setMapZoomLevelSmooth(var lvl)
@@ -211,14 +212,13 @@ Item {
             }
         }
 
-        // Every cluster of the folder is a row of rowsByLevel; markers are made only for
-        // the rows of the current level that lie in or near the view (shownMdl): a folder
-        // of thousands of images has tens of thousands of clusters over all levels.
-        ListModel { id: shownMdl }
+        // Every cluster of the folder is kept by the model; markers are made only for the
+        // clusters of the current level that lie in or near the view.
+        LMCMapClusters { id: clusters }
 
         Repeater {
             id: markerview
-            model: shownMdl
+            model: clusters
             delegate: LMMapExplorerMarker {
                 mapTop: map_top
             }
@@ -406,88 +406,17 @@ Item {
         smoothCenterLon.restart()
     }
 
-    // the folder's clusters by detail level, with their position as numbers
-    property var rowsByLevel: ({})
-    // the keys of shownMdl's rows, in its order
-    property var shownKeys: []
     // a new level swaps the markers at once: the old ones are hidden by now
     onDetaillevelChanged: syncShownMarkers()
 
     // at most this many markers are made or handed on in one pass, the rest in the next ones
     readonly property int markersPerPass: 10
 
-    // a level's rows by latitude, sorted once after they came
-    function levelRows(lvl) {
-        const rows = rowsByLevel[lvl]
-        if (rows === undefined)
-            return []
-        if (rows.sorted !== true) {
-            rows.sort((a, b) => a.lat - b.lat)
-            rows.sorted = true
-        }
-        return rows
-    }
-
-    // The rows of the current level within the view and half of it around: markers
-    // that stay keep their items, those that go hand their items to those that come,
-    // the ones in the view first.
     function syncShownMarkers() {
         refilter.stop()
         const r = map.visibleRegion()
-        const north = r.topLeft.latitude, south = r.bottomRight.latitude
-        const west = r.topLeft.longitude, east = r.bottomRight.longitude
-        const dLat = (north - south) / 2
-        const wide = west <= east ? east - west : 360 - (west - east)
-        const dLon = wide / 2
-        const allLon = wide + 2 * dLon >= 360
-        const wWest = LMMapMath.wrapLon(west - dLon), wEast = LMMapMath.wrapLon(east + dLon)
-        const rows = levelRows("" + detaillevel)
-        // the first row at or above the southern edge of the band
-        let lo = 0, hi = rows.length
-        while (lo < hi) {
-            const mid = (lo + hi) >> 1
-            if (rows[mid].lat < south - dLat)
-                lo = mid + 1
-            else
-                hi = mid
-        }
-        const want = new Map()
-        for (let i = lo; i < rows.length && rows[i].lat <= north + dLat; ++i) {
-            const e = rows[i]
-            if (!allLon && !LMMapMath.inBounds(e.lat, e.lon, 90, -90, wWest, wEast))
-                continue
-            want.set(e.row.key, e)
-        }
-        const keys = shownKeys
-        const free = []
-        for (let j = 0; j < keys.length; ++j) {
-            if (want.has(keys[j]))
-                want.delete(keys[j])
-            else
-                free.push(j)
-        }
-        const inView = [], nearby = []
-        for (const e of want.values())
-            (LMMapMath.inBounds(e.lat, e.lon, north, south, west, east) ? inView : nearby).push(e.row)
-        const add = inView.concat(nearby)
-        const pass = Math.min(add.length, markersPerPass)
-        let n = 0
-        for (; n < pass && n < free.length; ++n) {
-            shownMdl.set(free[n], add[n])
-            keys[free[n]] = add[n].key
-        }
-        if (n < pass) {
-            const more = add.slice(n, pass)
-            shownMdl.append(more)
-            for (let k = 0; k < more.length; ++k)
-                keys.push(more[k].key)
-        } else if (n === add.length) {
-            for (let f = free.length - 1; f >= n; --f) {
-                shownMdl.remove(free[f])
-                keys.splice(free[f], 1)
-            }
-        }
-        if (pass < add.length)
+        if (clusters.sync(detaillevel, r.topLeft.latitude, r.bottomRight.latitude, r.topLeft.longitude, r.bottomRight.longitude,
+                          markersPerPass))
             topUp.start()
     }
 
@@ -584,40 +513,15 @@ Item {
             map_top.detaillevel = LMMapMath.detailLevel(map.zoomLevel)
         }
         function onClearModel() {
-            map_top.markerCount = 0
-            map_top.rowsByLevel = {}
-            map_top.shownKeys = []
-            shownMdl.clear()
+            clusters.clear()
         }
         function onAddItem(lat, lon, fn, lvl, lbl, full_lat, full_lon) {
-            map_top.addRows([[lat, lon, fn, lvl, lbl, full_lat, full_lon]])
-        }
-        function onAddItems(rows) {
-            map_top.addRows(rows)
-        }
-    }
-
-    function addRows(rows) {
-        const byLevel = rowsByLevel
-        for (let i = 0; i < rows.length; ++i) {
-            const [lat, lon, fn, lvl, lbl, full_lat, full_lon] = rows[i]
-            const row = { "key": lat + "::" + lon, "latitude": lat, "longitude": lon, "filename": fn, "levels": lvl, "labels": lbl,
-                          "display_latitude": full_lat, "display_longitude": full_lon }
-            const entry = { "row": row, "lat": Number(lat), "lon": Number(lon) }
-            for (const l of lvl.split("_")) {
-                let level = byLevel[l]
-                if (level === undefined) {
-                    level = byLevel[l] = []
-                    level.sorted = true
-                }
-                // rows handed over south to north need no sorting later
-                if (level.length > 0 && level[level.length - 1].lat > entry.lat)
-                    level.sorted = false
-                level.push(entry)
-            }
-        }
-        markerCount += rows.length
-        if (rows.length > 0)
+            clusters.append([[lat, lon, fn, lvl, lbl, full_lat, full_lon]])
             refilter.start()
+        }
+        function onAddSummary(location) {
+            clusters.appendSummary(location)
+            refilter.start()
+        }
     }
 }

@@ -314,36 +314,43 @@ Item {
             fuzzyCompare(list.gridview.cellWidth, list.gridview.width / Math.floor(list.gridview.width / 110), 1e-9)
         }
 
-        // Many images come into view at once: they join the grid over several passes, in
-        // path order, and a move while they come is followed, not mixed with the old rows.
+        // A change of many scattered rows comes over several passes, in path order, and a
+        // move while they come is followed, not mixed with the old rows.
         function test_imageListInPasses() {
             const ex = createTemporaryObject(explorerComp, root)
             const list = ex.visibleimages
             const all = []
             for (let i = 0; i < 1000; ++i)
-                all.push(["/z/" + (10000 + i) + ".jpg", 40 + i / 100, 8.5])
+                all.push(["/z/" + (10000 + i) + ".jpg", i % 2 === 0 ? 45 : 25, 8.5])
             list.allImagesWithLocation = all
-            list.mapVisibleLatitudeLeft = 60
-            list.mapVisibleLatitudeRight = 30
-            list.mapVisibleLongitudeLeft = 8
-            list.mapVisibleLongitudeRight = 9
-            list.loadImages()
-            compare(list.gridIndices.length, list.rowsPerPass)
-            tryVerify(() => list.gridIndices.length === 1000, 3000)
-            // the southern half, while the rows are still coming
-            list.mapVisibleLatitudeLeft = 44.995
-            list.loadImages()
-            tryVerify(() => list.gridIndices.length === 500 && list.gridview.count === 500, 3000)
-            list.mapVisibleLatitudeLeft = 60
-            list.loadImages()
-            list.mapVisibleLatitudeRight = 45
-            list.loadImages()
-            tryVerify(() => list.gridview.count === 500 && list.gridIndices[0] === 500, 3000)
+            const show = (north, south) => {
+                list.mapVisibleLatitudeLeft = north
+                list.mapVisibleLatitudeRight = south
+                list.mapVisibleLongitudeLeft = 8
+                list.mapVisibleLongitudeRight = 9
+                list.loadImages()
+            }
+            // the even ones: one run, at once
+            show(50, 40)
+            compare(list.gridview.count, 500)
+            verify(!list.images.pending)
+            // every odd one between them: 500 runs
+            show(50, 20)
+            compare(list.visibleImagesWithLocation.length, 1000)
+            verify(list.images.pending)
+            verify(list.gridview.count < 1000)
+            tryVerify(() => !list.images.pending && list.gridview.count === 1000, 3000)
+            // the odd ones only, asked for while the rows are still coming
+            show(50, 40)
+            show(30, 20)
+            tryVerify(() => !list.images.pending, 3000)
+            const rows = list.images.rowEntries()
+            compare(rows.length, 500)
             for (let k = 0; k < 500; ++k)
-                compare(list.gridIndices[k], 500 + k)
+                compare(rows[k], 2 * k + 1)
             list.gridview.positionViewAtBeginning()
             list.gridview.forceLayout()
-            compare(list.gridview.itemAtIndex(0).fpath, "/z/10500.jpg")
+            compare(list.gridview.itemAtIndex(0).fpath, "/z/10001.jpg")
         }
     }
 }

@@ -48,9 +48,12 @@ TestCase {
             { tag: "before the map spoke", lat: 0, lon: 0, bounds: [-180, 180, -180, 180], inside: false }
         ]
     }
+    LMCMapImages { id: filtered }
     function test_filter(data) {
-        const got = LMMapMath.filterEntries([["/a.jpg", data.lat, data.lon]], data.bounds[0], data.bounds[1], data.bounds[2], data.bounds[3])
-        compare(got.length === 1, data.inside)
+        filtered.entries = [["/a.jpg", data.lat, data.lon]]
+        filtered.filter(data.bounds[0], data.bounds[1], data.bounds[2], data.bounds[3])
+        compare(filtered.matched === 1, data.inside)
+        compare(filtered.rowEntries().length, filtered.matched)
     }
 
     function test_grid() {
