@@ -68,6 +68,9 @@ Item {
             LMMultiEffect {
                 parent: previewtop
                 source: preview
+                // no picture: nothing to blur, and its full-size layers would be drawn
+                // anew at every change of the view's size
+                visible: preview.status !== Image.Null
                 blurEnabled: true
                 blurMax: 32
                 blur: LMCSettings.filedialogPreviewBlur ? 1.0 : 0.0

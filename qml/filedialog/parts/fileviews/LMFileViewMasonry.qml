@@ -10,7 +10,10 @@ import Lumento
 // the layout grows with each part and the first screen shows before the last size
 // is read. Only the tiles near the visible area exist: each column keeps a model of
 // the window around the scroll position, and a few tiles are made per frame, the
-// visible ones first.
+// visible ones first. While the width changes without changing the number of
+// columns, each column keeps its tiles at the width it laid them out with and is
+// drawn scaled to the new one; once the width rests, the columns take the new
+// width one after another, so no frame rebinds every tile.
 Flickable {
     id: masonryview
 
@@ -35,9 +38,11 @@ Flickable {
     // height laid out in each column, and the entries of each column from the top
     property var columnHeights: []
     property var columnIndices: ({})
-    // per column: the top of each slot, and its height
+    // per column: the top of each slot, and its height, at the column's laid width
     property var columnOffsets: ({})
     property var columnSlotHeights: ({})
+    // per column: the column width its slots and tiles were laid out with
+    property var _laidWidths: []
     // tiles alive in all columns
     property int tilesAlive: 0
     // a layout is yet to come: sizes on their way, or columns made anew
@@ -102,6 +107,23 @@ Flickable {
         onTriggered: masonryview._syncWindows()
     }
 
+    // the width has rested (and the split handle is let go): the columns take it,
+    // as many a frame as its time allows
+    Timer {
+        id: settleColumns
+        interval: 50
+        onTriggered: {
+            if (LMCConstants.filedialogSplitviewResizing) {
+                restart()
+                return
+            }
+            if (!masonryview._settleSome()) {
+                interval = 16
+                restart()
+            }
+        }
+    }
+
     NumberAnimation {
         id: contentYAni
         target: masonryview
@@ -136,10 +158,14 @@ Flickable {
         if (model > 0)
             _load(false)
     }
-    // once per frame however many steps a resize takes
+    // the columns are drawn scaled until the width rests
     onColumnWidthChanged: {
-        if (numColumns > 0 && !callSetup.running)
-            Qt.callLater(_relayoutOffsets)
+        if (numColumns === 0 || callSetup.running || columnHeights.length !== numColumns)
+            return
+        contentHeight = _drawnContentHeight()
+        settleColumns.interval = 50
+        settleColumns.restart()
+        _syncWindows()
     }
     onContentYChanged: {
         if (contentY > 0)
@@ -169,13 +195,16 @@ Flickable {
             ensureCurrentItemIsVisible()
     }
 
-    Row {
+    Item {
         id: columnsRow
         Repeater {
             model: masonryview.numColumns
             delegate: Item {
                 id: column
                 required property int index
+                readonly property real laidWidth: masonryview._laidWidths[index] > 0 ? masonryview._laidWidths[index]
+                                                                                      : masonryview.columnWidth
+                x: index * masonryview.columnWidth
                 width: masonryview.columnWidth
                 height: masonryview.contentHeight
 
@@ -184,10 +213,18 @@ Flickable {
                     onCountChanged: masonryview._countTiles()
                 }
 
-                Repeater {
-                    model: colmodel
-                    delegate: LMFileViewMasonryTile {
-                        view: masonryview
+                Item {
+                    objectName: "columntiles"
+                    width: column.laidWidth
+                    transformOrigin: Item.TopLeft
+                    scale: masonryview.columnWidth / column.laidWidth
+
+                    Repeater {
+                        model: colmodel
+                        delegate: LMFileViewMasonryTile {
+                            view: masonryview
+                            width: column.laidWidth
+                        }
                     }
                 }
 
@@ -243,6 +280,8 @@ Flickable {
         columnIndices = ({})
         columnOffsets = ({})
         columnSlotHeights = ({})
+        _laidWidths = []
+        settleColumns.stop()
         _entryColumn = []
         _entryRow = []
         _placed = 0
@@ -345,6 +384,7 @@ Flickable {
         columnOffsets = offsets
         columnSlotHeights = slots
         columnHeights = new Array(n).fill(0)
+        _laidWidths = new Array(n).fill(columnWidth)
         _extendLayout()
     }
 
@@ -355,6 +395,8 @@ Flickable {
             return
         const end = Math.min(_sized, _entries.length)
         if (_placed < end) {
+            // the shortest column is found among heights at one width
+            _settleAll()
             const heights = columnHeights, indices = columnIndices, offsets = columnOffsets, slots = columnSlotHeights
             const entryColumn = _entryColumn, entryRow = _entryRow
             const drawn = _drawnRatios, folders = _folders, cw = columnWidth, thumbs = thumbnailsDrawn
@@ -391,33 +433,69 @@ Flickable {
         }
     }
 
-    // The columns stay as they are; the slots take the heights the new width gives.
-    function _relayoutOffsets() {
-        const n = numColumns
-        if (n === 0 || columnHeights.length !== n)
-            return
-        const heights = new Array(n).fill(0)
-        const drawn = _drawnRatios, folders = _folders, cw = columnWidth, thumbs = thumbnailsDrawn
-        for (let c = 0; c < n; ++c) {
-            const idx = columnIndices[c]
-            const offs = columnOffsets[c]
-            const slots = columnSlotHeights[c]
-            let y = 0
-            for (let r = 0; r < idx.length; ++r) {
-                const j = idx[r]
-                const q = thumbs && j >= folders ? drawn[j] : -1
-                const h = q > 0 ? Math.max(30, q * cw) : cw
-                offs[r] = y
-                slots[r] = h
-                y += h
-            }
-            heights[c] = y
+    // how much larger column c is drawn than it was laid out
+    function _scaleOf(c) {
+        const laid = _laidWidths[c]
+        return laid > 0 ? columnWidth / laid : 1
+    }
+
+    function _drawnContentHeight() {
+        let most = 0
+        for (let c = 0; c < columnHeights.length; ++c)
+            most = Math.max(most, columnHeights[c] * _scaleOf(c))
+        return most
+    }
+
+    // The column keeps its entries; its slots take the heights the present width
+    // gives, and its tiles follow. False when it already had that width.
+    function _settleColumn(c) {
+        const cw = columnWidth
+        if (c >= numColumns || columnHeights.length !== numColumns || _laidWidths[c] === cw || columnIndices[c] === undefined)
+            return false
+        const drawn = _drawnRatios, folders = _folders, thumbs = thumbnailsDrawn
+        const idx = columnIndices[c]
+        const offs = columnOffsets[c]
+        const slots = columnSlotHeights[c]
+        let y = 0
+        for (let r = 0; r < idx.length; ++r) {
+            const j = idx[r]
+            const q = thumbs && j >= folders ? drawn[j] : -1
+            const h = q > 0 ? Math.max(30, q * cw) : cw
+            offs[r] = y
+            slots[r] = h
+            y += h
         }
+        const heights = columnHeights.slice()
+        heights[c] = y
         columnHeights = heights
-        contentHeight = Math.max(0, ...heights)
-        for (let c = 0; c < n; ++c)
-            _refreshColumn(c, 0)
+        const laid = _laidWidths.slice()
+        laid[c] = cw
+        _laidWidths = laid
+        _refreshColumn(c, 0)
+        return true
+    }
+
+    // true when every column has the present width
+    function _settleSome() {
+        const until = Date.now() + _tileTimePerFrame
+        let c = 0
+        for (; c < numColumns && Date.now() < until; ++c)
+            _settleColumn(c)
+        for (; c < numColumns; ++c)
+            if (_laidWidths[c] !== columnWidth)
+                break
+        contentHeight = _drawnContentHeight()
         _syncWindows()
+        return c >= numColumns
+    }
+
+    function _settleAll() {
+        settleColumns.stop()
+        let changed = false
+        for (let c = 0; c < numColumns; ++c)
+            changed = _settleColumn(c) || changed
+        if (changed)
+            contentHeight = _drawnContentHeight()
     }
 
     // A thumbnail arrived at other proportions than the layout took (no size was
@@ -428,6 +506,9 @@ Flickable {
         const c = _entryColumn[index]
         if (c === undefined || columnIndices[c] === undefined)
             return
+        // its column is measured at the present width
+        if (_settleColumn(c))
+            contentHeight = _drawnContentHeight()
         const path = _entries[index]
         // a thumbnail's sides are whole pixels: within a pixel it says what was read
         const read = index < _ratios.length ? _ratios[index] : -1
@@ -454,7 +535,7 @@ Flickable {
         const heights = columnHeights.slice()
         heights[c] = y
         columnHeights = heights
-        contentHeight = Math.max(0, ...heights)
+        contentHeight = _drawnContentHeight()
         _refreshColumn(c, r)
         _syncWindows()
     }
@@ -539,9 +620,12 @@ Flickable {
         }
         const offs = columnOffsets[c]
         const slots = columnSlotHeights[c]
-        // the window: the view and one view height above and below
-        const a = _firstBelow(offs, slots, contentY - height)
-        const b = _lastAbove(offs, contentY + 2 * height, a)
+        // the window: the view and one view height above and below, in the
+        // column's own units while it is drawn scaled
+        const s = _scaleOf(c)
+        const top = contentY / s, vh = height / s
+        const a = _firstBelow(offs, slots, top - vh)
+        const b = _lastAbove(offs, top + 2 * vh, a)
         if (b < a) {
             if (m.count > 0)
                 m.clear()
@@ -550,8 +634,8 @@ Flickable {
         // the rows to make in this pass
         let ta = a, tb = b
         if (visibleOnly) {
-            ta = Math.max(a, _firstBelow(offs, slots, contentY))
-            tb = Math.min(b, _lastAbove(offs, contentY + height, ta))
+            ta = Math.max(a, _firstBelow(offs, slots, top))
+            tb = Math.min(b, _lastAbove(offs, top + vh, ta))
         }
         let first = m.count > 0 ? _entryRow[m.get(0).modelData] : -1
         let last = m.count > 0 ? _entryRow[m.get(m.count - 1).modelData] : -1
@@ -598,8 +682,9 @@ Flickable {
         const pos = findCurrentRowColumn()
         if (pos[0] === -1)
             return
-        const top = columnOffsets[pos[0]][pos[1]]
-        const h = columnSlotHeights[pos[0]][pos[1]]
+        const s = _scaleOf(pos[0])
+        const top = columnOffsets[pos[0]][pos[1]] * s
+        const h = columnSlotHeights[pos[0]][pos[1]] * s
         if (top < contentY) {
             contentYAni.stop()
             contentYAni.from = contentY

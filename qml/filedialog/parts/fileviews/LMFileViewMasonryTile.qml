@@ -3,8 +3,9 @@ import Lumento
 
 // One tile of the masonry: the file-type icon, the thumbnail or the folder's pictures
 // with their badges, the name, the highlight and the select button. Its height is
-// the slot the layout gave it; a thumbnail of other proportions tells the layout,
-// which moves the column. Mouse events go straight to the file view.
+// the slot the layout gave it, its width that of its column as laid out; a thumbnail
+// of other proportions tells the layout, which moves the column. Mouse events go
+// straight to the file view.
 Rectangle {
     id: deleg
 
@@ -41,7 +42,6 @@ Rectangle {
 
     x: 0
     y: offsetY
-    width: view === null ? 0 : view.columnWidth
     height: itemHeight
     color: palette.base
     clip: true

@@ -304,6 +304,97 @@ Item {
             verify(m.tilesAlive <= 9, "tiles alive: " + m.tilesAlive)
         }
 
+        function columnTileSets(m) {
+            const out = []
+            const walk = (item) => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    if (item.children[i].objectName === "columntiles")
+                        out.push(item.children[i])
+                    else
+                        walk(item.children[i])
+                }
+            }
+            walk(m.contentItem)
+            return out
+        }
+
+        // the entries of the shortest-column layout of the first `count` entries of
+        // `sizes` (cycled) in n columns of cw px: [column lists, slot tops]
+        function shortestColumnLayout(sizes, count, n, cw) {
+            const heights = new Array(n).fill(0), indices = {}, offsets = {}
+            for (let c = 0; c < n; ++c) {
+                indices[c] = []
+                offsets[c] = []
+            }
+            for (let j = 0; j < count; ++j) {
+                let c = 0
+                for (let k = 1; k < n; ++k)
+                    if (heights[k] < heights[c])
+                        c = k
+                indices[c].push(j)
+                offsets[c].push(heights[c])
+                const sz = sizes[j % sizes.length]
+                heights[c] += Math.max(30, sz[1] / sz[0] * cw)
+            }
+            return [indices, offsets]
+        }
+
+        // A width change that keeps the number of columns: the columns are drawn
+        // scaled, still filling the view, until the width rests; then every tile
+        // stands where the layout at the new width puts it. [folder, sizes, count,
+        // width before, after, scrolled to]
+        function test_resizeKeepingTheColumns_data() {
+            return [
+                { tag: "wider", folder: "parts", sizes: partSizes, count: 150, from: 400, to: 460, y: 0 },
+                { tag: "narrower, scrolled", folder: "parts", sizes: partSizes, count: 150, from: 480, to: 410, y: 900 },
+                { tag: "a slot held at 30 px", folder: "heights", sizes: [[400, 100], [1000, 10], [200, 200]], count: 3,
+                  from: 200, to: 240, y: 0 },
+            ]
+        }
+
+        function test_resizeKeepingTheColumns(data) {
+            LMCSettings.thumbnailsSize = 10
+            const m = load(data.folder, data.from)
+            frame.height = 300
+            const n = m.numColumns
+            const before = JSON.stringify(m.columnIndices)
+            m.contentY = data.y
+            tryVerify(() => tiles(m).length > 0 && !m.layoutPending)
+            wait(50)
+            frame.width = data.to
+            compare(m.numColumns, n)
+            const s = data.to / data.from
+            const tileSets = columnTileSets(m)
+            compare(tileSets.length, n)
+            tileSets.forEach(t => fuzzyCompare(t.scale, s, 1e-9))
+            // what the view shows is covered by tiles in every column
+            for (let c = 0; c < n; ++c) {
+                const mine = tiles(m).filter(t => m._entryColumn[t.modelData] === c)
+                const top = Math.min(...mine.map(t => t.y * s)), bottom = Math.max(...mine.map(t => (t.y + t.height) * s))
+                verify(top <= m.contentY + 0.5 && bottom >= Math.min(m.contentY + m.height, m.columnHeights[c] * s) - 0.5,
+                       "column " + c + " covers " + top + "-" + bottom)
+            }
+            // rested: the columns keep their entries, laid out at the new width
+            const cw = data.to / n
+            tryVerify(() => columnTileSets(m).every(t => t.scale === 1), 2000)
+            compare(JSON.stringify(m.columnIndices), before)
+            const want = shortestColumnLayout(data.sizes, data.count, n, cw)
+            compare(JSON.stringify(m.columnIndices), JSON.stringify(want[0]))
+            for (let c = 0; c < n; ++c)
+                for (let r = 0; r < want[1][c].length; ++r)
+                    fuzzyCompare(m.columnOffsets[c][r], want[1][c][r], 0.01)
+            tryVerify(() => !m.layoutPending && tiles(m).length > 0)
+            wait(50)
+            tiles(m).forEach(t => {
+                const c = m._entryColumn[t.modelData], r = m._entryRow[t.modelData]
+                fuzzyCompare(t.width, cw, 0.001)
+                fuzzyCompare(t.y, want[1][c][r], 0.01)
+                fuzzyCompare(t.height, m.columnSlotHeights[c][r], 0.01)
+                fuzzyCompare(t.mapToItem(m.contentItem, 0, 0).x, c * cw, 0.01)
+            })
+            fuzzyCompare(m.contentHeight, Math.max(...m.columnHeights), 0.01)
+        }
+
         function test_narrowerLaysOutAgain() {
             const m = load("eight", 480)
             compare(m.numColumns, 4)
