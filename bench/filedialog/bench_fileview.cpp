@@ -16,6 +16,7 @@
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptsfiledialogqml.h"
 #include "../helpers/lmc_benchframes.h"
+#include "../helpers/lmc_benchticker.h"
 #include "../helpers/lmc_benchlog.h"
 
 #include <QApplication>
@@ -149,13 +150,8 @@ int main(int argc, char **argv) {
     window->show();
 
     LMCBenchFrameClock frames;
-    frames.clock.start();
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(16);
-    QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
-    ticker.start();
+    LMCBenchTicker ticker;
+    ticker.follow(window, frames);
     LMCBenchStallWatch stalls;
 
     for(const QString layoutName : {QStringLiteral("grid"), QStringLiteral("list")}) {

@@ -8,6 +8,7 @@
 // xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_integrated [count] [bare]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchframes.h"
+#include "../helpers/lmc_benchticker.h"
 #include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchwait.h"
 #include "images/lmc_imagehandler.h"
@@ -92,13 +93,8 @@ int main(int argc, char **argv) {
     window->show();
 
     LMCBenchFrameClock frames;
-    frames.clock.start();
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(16);
-    QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
-    ticker.start();
+    LMCBenchTicker ticker;
+    ticker.follow(window, frames);
 
     model->setProperty("fileInFolderMainView", folder + QStringLiteral("/img00000.jpg"));
     if(!lmcBenchWaitFor([&]() { return model->property("countMainView").toInt() == count; }, 60000)) {

@@ -15,6 +15,7 @@
 #include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
 #include "../helpers/lmc_benchframes.h"
+#include "../helpers/lmc_benchticker.h"
 #include "../helpers/lmc_benchfolder.h"
 #include "../helpers/lmc_benchlog.h"
 
@@ -184,13 +185,8 @@ int main(int argc, char **argv) {
     sets->setProperty("imageviewAnimationDuration", 1);
 
     LMCBenchFrameClock frames;
-    frames.clock.start();
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(16);
-    QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
-    ticker.start();
+    LMCBenchTicker ticker;
+    ticker.follow(window, frames);
 
     QElapsedTimer first;
     first.start();

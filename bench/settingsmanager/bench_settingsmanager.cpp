@@ -18,6 +18,7 @@
 #include "../helpers/lmc_benchwait.h"
 #include "header/lmc_configfiles.h"
 #include "../helpers/lmc_benchframes.h"
+#include "../helpers/lmc_benchticker.h"
 #include "../helpers/lmc_benchfolder.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_providerfull.h"
@@ -238,13 +239,8 @@ int dragSizeSlider(const QString &data) {
 
     LMCBenchStallWatch stalls;
     LMCBenchFrameClock frames;
-    frames.clock.start();
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames]() { frames.swapped(); }, Qt::DirectConnection);
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(16);
-    QObject::connect(&ticker, &QTimer::timeout, window, [window]() { window->update(); });
-    ticker.start();
+    LMCBenchTicker ticker;
+    ticker.follow(window, frames);
     lmcBenchIdle(300);
     // the handle's ends, inside the track
     const double pad = slider->property("leftPadding").toDouble();
