@@ -1,6 +1,7 @@
 #include "lmc_e2e.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QImage>
 
 using namespace lmce2e;
@@ -166,7 +167,8 @@ private Q_SLOTS:
         m_secondFiles = writeFolder(m_e2e->folder(QStringLiteral("second")), QStringLiteral("pic"), m_second);
         LMC_E2E(m_e2e->start());
         // one setting at the start: the slideshow's interval, kept short
-        LMC_E2E(m_e2e->launch({QStringLiteral("--setting"), QStringLiteral("slideshowTime:%1").arg(slideshowSeconds), m_firstFiles[0]}));
+        // with its debug lines, which tell how the graphics came up
+        LMC_E2E(m_e2e->launch({QStringLiteral("--debug"), QStringLiteral("--setting"), QStringLiteral("slideshowTime:%1").arg(slideshowSeconds), m_firstFiles[0]}));
     }
 
     // every step after the first works in the window that the first one found
@@ -185,6 +187,15 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->waitFor(QStringLiteral("status info shown once the folder is listed"), 30000, statusShown()));
         m_e2e->settled();
         LMC_E2E(m_e2e->pointTo(m_client.center()));
+
+        // The driver was loaded beside the interface, and the texture limit came once,
+        // from the window's own context: no probe context of its own before the window.
+        const QString log = m_e2e->programOutput();
+        QVERIFY2(log.contains(QStringLiteral("graphics driver loaded in")), qPrintable(log.right(4000)));
+        static const QRegularExpression side(QStringLiteral("largest texture side: (\\d+)"));
+        const QStringList sides = log.split(QLatin1Char('\n')).filter(side);
+        QVERIFY2(sides.size() == 1 && sides.first().contains(QStringLiteral("followSceneGraph")), qPrintable(sides.join(QLatin1Char('\n'))));
+        QVERIFY2(side.match(sides.first()).captured(1).toInt() >= 2048, qPrintable(sides.first()));
     }
 
     void stepRightAndLeft() {
