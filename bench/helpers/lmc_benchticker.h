@@ -2,8 +2,11 @@
 
 #include "lmc_benchframes.h"
 
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <cstdio>
 
 // Asks the window for a frame at 60 Hz and lets the frame clock follow its swaps, so
 // that a blocked GUI thread shows as a long frame even while nothing on screen moves.
@@ -20,3 +23,18 @@ struct LMCBenchTicker {
     }
     void stop() { timer.stop(); }
 };
+
+// Loads the program's main window into the engine and shows it at w x h; null, with a
+// line saying so, when it does not load.
+inline QQuickWindow *lmcBenchShowMainWindow(QQmlApplicationEngine &engine, int w, int h) {
+    engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
+    if(engine.rootObjects().isEmpty()) {
+        std::printf("the main window did not load\n");
+        return nullptr;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    window->setWidth(w);
+    window->setHeight(h);
+    window->show();
+    return window;
+}

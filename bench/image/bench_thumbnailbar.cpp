@@ -158,15 +158,9 @@ int main(int argc, char **argv) {
     engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
     engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
     engine.addImageProvider(QStringLiteral("thumb"), new CountingProviderThumb);
-    engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
-    if(engine.rootObjects().isEmpty()) {
-        std::printf("the main window did not load\n");
+    QQuickWindow *window = lmcBenchShowMainWindow(engine, 1280, 800);
+    if(window == nullptr)
         return 1;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    window->setWidth(1280);
-    window->setHeight(800);
-    window->show();
 
     QObject *model = nullptr;
     QObject *sets = nullptr;

@@ -200,15 +200,9 @@ int dragSizeSlider(const QString &data) {
     sets->setProperty("interfacePopoutWhenWindowIsSmall", false);
     // as if the picture were named on the command line: no file dialog comes up
     qvariant_cast<QObject *>(access->property("k"))->setProperty("startupFilePath", folder + QStringLiteral("/img00000.png"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
-    if(engine.rootObjects().isEmpty()) {
-        std::printf("the main window did not load\n");
+    QQuickWindow *window = lmcBenchShowMainWindow(engine, 1600, 1000);
+    if(window == nullptr)
         return 1;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    window->setWidth(1600);
-    window->setHeight(1000);
-    window->show();
     QQuickItem *strip = nullptr;
     lmcBenchWaitFor([&]() {
         strip = window->findChild<QQuickItem *>(QStringLiteral("thumbnailsstrip"));
