@@ -5,12 +5,6 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 
-#include <atomic>
-
-namespace {
-std::atomic<bool> s_madeContext{false};
-}
-
 std::unique_ptr<QThread> &LMCGraphicsWarmUp::thread() {
     static std::unique_ptr<QThread> t;
     return t;
@@ -27,7 +21,6 @@ void LMCGraphicsWarmUp::start() {
         timer.start();
         QOpenGLContext context;
         const bool made = context.create();
-        s_madeContext.store(made);
         qDebug() << "graphics driver" << (made ? "loaded" : "not usable") << "in" << timer.elapsed() << "ms";
     }));
     thread()->setObjectName(QStringLiteral("graphics warm-up"));
@@ -41,8 +34,4 @@ bool LMCGraphicsWarmUp::wait(int ms) {
     qWarning() << "the graphics driver did not load in time";
     thread().release();
     return false;
-}
-
-bool LMCGraphicsWarmUp::madeContext() {
-    return s_madeContext.load();
 }

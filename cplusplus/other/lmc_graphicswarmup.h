@@ -13,10 +13,8 @@ public:
     // Starts the worker, once, where a window will use OpenGL (not on the offscreen
     // or minimal platforms). Does nothing when called again.
     static void start();
-    // Waits for the worker; for the end of the program and for tests.
+    // Waits for the worker, at the end of the program.
     static bool wait(int ms);
-    // Whether the worker made a context.
-    static bool madeContext();
 
 private:
     static std::unique_ptr<QThread> &thread();
