@@ -1,7 +1,8 @@
 #!/bin/bash
 # startup_trace.sh PROGRAM FILE [RUNS] - where the time of a start goes, up to the first
 # image: the dynamic loader (from LD_DEBUG=statistics), then the program's own debug log
-# and the scene graph's frame log, in ms from the launch, and the shared libraries
+# and the scene graph's frame log, in ms from the launch (with the processor time the
+# start took until the first frame), and the shared libraries
 # mapped once the first image is shown. A private Xvfb 1920x1080 with matchbox and a
 # private home, made by one discarded warm-up start. Prints one block per run; run it
 # before and after a change, on the same machine, back to back.
@@ -70,7 +71,7 @@ for ((r = 1; r <= RUNS; ++r)); do
             if (rel < -1000) rel += 86400000
             line = $0; sub(/^[^]]*\] /, "", line)
             if (!first++) printf "%8.1f  first log line: %s\n", rel, substr(line, 1, 100)
-            if (line ~ /decoding ahead|full image decode|taken from the decode ahead|stage 1:|Frame rendered|Frame prepared/)
+            if (line ~ /decoding ahead|full image decode|taken from the decode ahead|first frame:|stage 1:|Frame rendered|Frame prepared/)
                 printf "%8.1f  %s\n", rel, substr(line, 1, 140)
         }' "$WORK/run.log" | awk '/Frame/ { if (++f > 4) next } { print }'
     echo "         libraries mapped at the first image: $(grep -o '/[^ ]*\.so[^ ]*' "$WORK/run.maps" | sort -u | wc -l)"

@@ -196,6 +196,12 @@ private Q_SLOTS:
         const QStringList sides = log.split(QLatin1Char('\n')).filter(side);
         QVERIFY2(sides.size() == 1 && sides.first().contains(QStringLiteral("followSceneGraph")), qPrintable(sides.join(QLatin1Char('\n'))));
         QVERIFY2(side.match(sides.first()).captured(1).toInt() >= 2048, qPrintable(sides.first()));
+        // the cost of the start until its first frame, told once
+        static const QRegularExpression cost(QStringLiteral("first frame: (\\d+) ms of processor time on the interface thread, (\\d+) ms in all"));
+        const QStringList costs = log.split(QLatin1Char('\n')).filter(cost);
+        QVERIFY2(costs.size() == 1, qPrintable(costs.join(QLatin1Char('\n'))));
+        const QRegularExpressionMatch c = cost.match(costs.first());
+        QVERIFY2(c.captured(1).toInt() > 0 && c.captured(1).toInt() <= c.captured(2).toInt(), qPrintable(costs.first()));
     }
 
     void stepRightAndLeft() {

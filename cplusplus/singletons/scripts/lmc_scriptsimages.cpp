@@ -33,6 +33,8 @@
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <ctime>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -288,6 +290,22 @@ void LMCScriptsImages::followSceneGraph(QQuickWindow *window) {
         m_textureProbed.store(true);
         qDebug() << "largest texture side:" << int(size);
     }, Qt::DirectConnection);
+    // What the start cost until the first frame, in processor time, which a busy
+    // machine does not inflate as it does the clock. Frames swapped before the first
+    // call here are queued already: the flag lets one of them tell.
+    auto first = std::make_shared<QMetaObject::Connection>();
+    auto told = std::make_shared<bool>(false);
+    *first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [first, told]() {
+        QObject::disconnect(*first);
+        if(*told)
+            return;
+        *told = true;
+        timespec thread{}, process{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
+        qDebug().nospace() << "first frame: " << thread.tv_sec * 1000 + thread.tv_nsec / 1000000 << " ms of processor time on the interface thread, "
+                           << process.tv_sec * 1000 + process.tv_nsec / 1000000 << " ms in all";
+    }, Qt::QueuedConnection);
 }
 
 int LMCScriptsImages::getMaxTextureLimit() {
