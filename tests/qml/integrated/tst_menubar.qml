@@ -203,6 +203,15 @@ Item {
             tryVerify(() => !LMCConstants.isContextmenuOpen("menubar"))
         }
 
+        function test_escapeThenOtherTitle() {
+            mouseClick(bar.itemAt(0))
+            tryCompare(bar.fileMenu, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(bar.fileMenu, "visible", false)
+            mouseClick(bar.itemAt(1))
+            tryCompare(bar.navigationMenu, "opened", true)
+        }
+
         function test_clickVersusTriggered() {
             setFiles(true)
             const menu = bar.navigationMenu
