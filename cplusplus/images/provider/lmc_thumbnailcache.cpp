@@ -117,6 +117,9 @@ QByteArray encodePng(const QImage &image, const QList<std::pair<QString, QString
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
+        // zlib's fastest level: a quarter of the default level's time for about a
+        // tenth more bytes; writing was a third of making a thumbnail
+        writer.setQuality(80);
         if(!writer.write(image)) {
             error = writer.errorString();
             return {};
