@@ -15,7 +15,10 @@ Item {
     property bool logarithmicScale: false
     property real logarithmicScaleFactor: 2.5
     property alias title: titletxt.text
-    property int value: spinbox.value
+    // Follows the field by assignment, not by a binding: a handler of valueChanged may
+    // put another number into the field (a page showing what it stored), and a binding
+    // refuses that nested change and keeps the old number.
+    property int value: 0
     property string suffix: ""
     property string overrideMinValText: ""
     property string overrideMaxValText: ""
@@ -179,6 +182,8 @@ Item {
                     // the field takes a typed number; the handle follows what is entered
                     editable: true
                     onValueModified: control._moveSlider(value)
+                    onValueChanged: control.value = value
+                    Component.onCompleted: control.value = value
                     width: sliderrow.width - (control.showSlider ? savebutton.width : 0)
                     tooltip: qsTranslate("settingsmanager", "Enter a value")
                     Keys.onEnterPressed: savebutton.clicked()

@@ -84,6 +84,22 @@ Item {
             verify(!size.hasChanged())
         }
 
+        // under auto-save a size is stored at once and shown as stored: the control's
+        // value is what its field shows
+        function test_sizeAutoSaved_data() {
+            return [ { tag: "123 px", px: 123, stored: 14, shown: 120 }, { tag: "200 px", px: 200, stored: 30, shown: 200 } ]
+        }
+        function test_sizeAutoSaved(data) {
+            LMCSettings.generalAutoSaveSettings = true
+            const p = createTemporaryObject(imageComp, root)
+            const size = c(p, "thumb_size")
+            size.setValue(data.px)
+            compare(LMCSettings.thumbnailsSize, data.stored)
+            compare(size.value, data.shown)
+            compare(size.spinboxItem.value, data.shown)
+            verify(!pending())
+        }
+
         // typed into the slider's field: the handle follows, the stored size is whole steps
         function test_sizeTyped() {
             const p = createTemporaryObject(imageComp, root)
