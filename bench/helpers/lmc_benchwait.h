@@ -13,6 +13,9 @@ inline bool lmcBenchWaitFor(const std::function<bool()> &cond, int ms) {
         if(t.elapsed() > ms)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // as the program's event loop does: objects let go of with deleteLater() go,
+        // and their destruction counts where it happens
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
