@@ -1,9 +1,10 @@
 // The file dialog's masonry against its grid on a folder of generated JPEGs of mixed
 // proportions (5,000 by default), in a window of their own: the time from listing to
 // the first painted tiles, the longest GUI-thread stall while opening, frame times
-// while wheel-scrolling from end to end and while the window is resized, and the most
-// tiles alive at once. A 60 Hz ticker keeps frames coming, so a blocked GUI thread
-// shows as a long frame; a 1 ms timer measures the longest stall.
+// while wheel-scrolling from end to end, while the window is resized and after a step
+// to another number of columns and back, and the most tiles alive at once. A 60 Hz
+// ticker keeps frames coming, so a blocked GUI thread shows as a long frame; a 1 ms
+// timer measures the longest stall.
 // Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_masonry [count]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchframes.h"
@@ -125,6 +126,9 @@ int main(int argc, char **argv) {
         std::printf("the window did not load: %s\n", qPrintable(c.errorString()));
         return 1;
     }
+    // as the program's engine does with its window: asynchronous loaders build
+    // between frames
+    engine.setIncubationController(window->incubationController());
     QObject *model = qvariant_cast<QObject *>(window->property("m"));
     QObject *sets = qvariant_cast<QObject *>(window->property("s"));
     QQuickItem *view = qvariant_cast<QQuickItem *>(window->property("view"));
@@ -195,6 +199,21 @@ int main(int argc, char **argv) {
         lmcBenchSpin(500);
         frames.print(layoutName + QStringLiteral(" resizing"));
         std::printf("%s resizing: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
+
+        // one step to a width with fewer columns, then back, each followed by a rest:
+        // the layout over the new number of columns
+        most = 0;
+        stalls.take();
+        frames.start();
+        for(const int w : {1000, 1280}) {
+            window->setWidth(w);
+            for(int t = 0; t < 40; ++t) {
+                lmcBenchSpin(16);
+                most = std::max(most, entriesOf(layout).size());
+            }
+        }
+        frames.print(layoutName + QStringLiteral(" new column count"));
+        std::printf("%s new column count: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
     }
     ticker.stop();
     return 0;
