@@ -73,6 +73,9 @@ Flickable {
     // the time in ms a frame gives to making tiles: a frame stays short while a
     // screen of them is made
     readonly property int _tileTimePerFrame: 10
+    // when the tile time of the present frame began: the calls within one frame share
+    // it (wheel events and size parts come faster than frames)
+    property real _tileTimeStart: 0
 
     // the tiles draw their thumbnails (else every tile is a square)
     readonly property bool thumbnailsDrawn: LMCSettings.filedialogThumbnails && fv !== null
@@ -587,7 +590,7 @@ Flickable {
     // Trims every column to its window, then makes the visible tiles of all columns,
     // then those of the buffer, as many as a frame has time for; the rest follow.
     function _syncWindows() {
-        const budget = { "until": Date.now() + _tileTimePerFrame }
+        const budget = { "until": _frameBudgetUntil() }
         for (let c = 0; c < numColumns; ++c)
             _syncColumn(c, true, budget)
         let done = true
@@ -597,6 +600,13 @@ Flickable {
             moreTiles.stop()
         else if (!moreTiles.running)
             moreTiles.start()
+    }
+
+    function _frameBudgetUntil() {
+        const now = Date.now()
+        if (now - _tileTimeStart >= 16)
+            _tileTimeStart = now
+        return _tileTimeStart + _tileTimePerFrame
     }
 
     function _element(c, r) {
