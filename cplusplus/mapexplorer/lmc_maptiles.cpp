@@ -25,6 +25,19 @@ struct DecodedTile {
     QSize size; // as the header gives it; invalid when it is not an image
 };
 
+bool allOpaque(const QImage &img) {
+    if(!img.hasAlphaChannel())
+        return true;
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for(int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for(int x = 0; x < argb.width(); ++x)
+            if(qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 // off the GUI thread: a zoom step brings a screenful of tiles at once
 DecodedTile decodeTile(const QByteArray &data, int maxPixels) {
     QBuffer buf;
@@ -35,8 +48,11 @@ DecodedTile decodeTile(const QByteArray &data, int maxPixels) {
     out.size = reader.size();
     if(out.size.isValid() && out.size.width() <= maxPixels && out.size.height() <= maxPixels)
         out.image = reader.read();
-    if(!out.image.isNull())
-        out.image = out.image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if(out.image.isNull())
+        return out;
+    // An opaque tile is drawn without blending, in the renderer's opaque pass: with a
+    // software rasteriser blending a screenful of tiles costs every frame.
+    out.image = out.image.convertToFormat(allOpaque(out.image) ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888_Premultiplied);
     return out;
 }
 

@@ -27,7 +27,7 @@
 class LMCTestTileServer : public QObject {
 
 public:
-    enum class Mode { Tiles, Status500, NotFound, Garbage, Oversized, Slow, Tile512 };
+    enum class Mode { Tiles, Status500, NotFound, Garbage, Oversized, Slow, Tile512, LeftHalfClear };
 
     struct Request {
         QString path;
@@ -136,7 +136,15 @@ private:
             const int size = m_mode == Mode::Tile512 ? 512 : 256;
             QBuffer b(&body);
             b.open(QIODevice::WriteOnly);
-            tile(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), size).save(&b, "PNG");
+            QImage img = tile(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), size);
+            // an overlay's tile: nothing drawn in its left half
+            if(m_mode == Mode::LeftHalfClear) {
+                img = img.convertToFormat(QImage::Format_ARGB32);
+                QPainter p(&img);
+                p.setCompositionMode(QPainter::CompositionMode_Clear);
+                p.fillRect(0, 0, size / 2, size, Qt::transparent);
+            }
+            img.save(&b, "PNG");
         }
         QByteArray head = "HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
                           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n";

@@ -284,6 +284,30 @@ private Q_SLOTS:
         QCOMPARE(tiles.image({0, 0, 0})->size(), QSize(512, 512));
     }
 
+    // An opaque tile is kept without alpha (drawn without blending); one with clear
+    // parts keeps them, so the map's background shows there.
+    void tileTransparency_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("alpha");
+        QTest::newRow("opaque") << int(LMCTestTileServer::Mode::Tiles) << false;
+        QTest::newRow("left half clear") << int(LMCTestTileServer::Mode::LeftHalfClear) << true;
+    }
+    void tileTransparency() {
+        QFETCH(int, mode);
+        QFETCH(bool, alpha);
+        LMCTestTileServer server;
+        QVERIFY(server.listen());
+        server.setMode(LMCTestTileServer::Mode(mode));
+        LMCMapTiles tiles;
+        tiles.setServer(server.address());
+        tiles.want({{0, 0, 0}});
+        QTRY_VERIFY(tiles.image({0, 0, 0}) != nullptr);
+        const QImage *img = tiles.image({0, 0, 0});
+        QCOMPARE(img->hasAlphaChannel(), alpha);
+        QCOMPARE(qAlpha(img->pixel(10, 128)), alpha ? 0 : 255);
+        QCOMPARE(QColor(img->pixel(250, 128)).rgb(), LMCTestTileServer::colourOf(0, 0, 0));
+    }
+
     void unusableAddresses_data() {
         QTest::addColumn<QString>("address");
         QTest::newRow("empty") << QString();

@@ -109,9 +109,17 @@ Rectangle {
         ScrollBar.vertical: LMVerticalScrollBar {}
 
         model: imagemodel
+        // a refilter while the map moves swaps tens of tiles at once: a tile that goes
+        // hands its item to one that comes instead of one being made anew
+        reuseItems: true
 
         delegate: Item {
             id: maindeleg
+
+            GridView.onReused: {
+                delegmouse.tooltipSetup = false
+                delegmouse.text = ""
+            }
 
             required property int index
             required property string path

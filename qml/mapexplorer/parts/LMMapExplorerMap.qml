@@ -53,6 +53,31 @@ Item {
 
     clip: true
 
+    // A marker body and a mipmapped picture drawn under the map for its first frames:
+    // with a software rasteriser the first markers of a session otherwise wait for
+    // their shaders to be compiled, a stall of a tenth of a second amid a zoom.
+    Loader {
+        id: warmUp
+        property bool done: false
+        active: map_top.mapVisible && !done
+        sourceComponent: LMMapExplorerMarkerBody {
+            count: 1234567890
+            // a mipmapped picture, as the thumbnails are
+            Image {
+                width: 64
+                height: 50
+                source: map_top.markerSource
+                sourceSize: Qt.size(256, 201)
+                mipmap: true
+            }
+        }
+        Timer {
+            interval: 500
+            running: warmUp.status === Loader.Ready
+            onTriggered: warmUp.done = true
+        }
+    }
+
     LMCMapView {
         id: map
 

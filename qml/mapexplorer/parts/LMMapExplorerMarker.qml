@@ -42,44 +42,10 @@ LMCMapMarker {
         id: content
         active: deleg.shown
         asynchronous: true
-        sourceComponent: Rectangle {
+        sourceComponent: LMMapExplorerMarkerBody {
             id: container
-            width: 68
-            height: 68
-            color: "white"
-
-            Image {
-                id: image
-                x: 2
-                y: 2
-                width: 64
-                height: 64
-                fillMode: Image.PreserveAspectCrop
-                sourceSize: Qt.size(64, 64)
-                mipmap: true
-                cache: true
-                asynchronous: true
-                source: "image://thumb/" + LMCScriptsFilesPaths.toPercentEncoding(deleg.filename)
-            }
-
-            // the count at the current level, for a cluster of more than one
-            Rectangle {
-                objectName: "countbubble"
-                visible: deleg.countHere > 1
-                width: numlabel.width + 20
-                height: numlabel.height + 4
-                radius: height / 4
-                x: 68 - 0.8 * width
-                y: -0.2 * height
-                color: "#0088ff"
-                LMText {
-                    id: numlabel
-                    anchors.centerIn: parent
-                    font.weight: LMCLook.fontWeightBold
-                    text: deleg.countHere
-                    color: "white"
-                }
-            }
+            filename: deleg.filename
+            count: deleg.countHere
 
             LMMouseArea {
                 id: markermouse
@@ -89,7 +55,7 @@ LMCMapMarker {
                 text: ""
                 // composed at each entry: a kept marker may have taken another cluster or level
                 onEntered: {
-                    let t = image.source !== "" ? "<img src='" + image.source + "'>" : ""
+                    let t = container.source !== "" ? "<img src='" + container.source + "'>" : ""
                     t += "<br><br> <b>" + LMCScriptsFilesPaths.createTooltipFilename(
                              LMCScriptsFilesPaths.getFilename(deleg.filename)) + "</b>"
                     if (deleg.countHere > 1)
