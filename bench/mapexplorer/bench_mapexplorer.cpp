@@ -18,12 +18,14 @@
 #include "../helpers/lmc_benchwait.h"
 
 #include <QBuffer>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -219,6 +221,13 @@ int main(int argc, char **argv) {
     bool panning = false;
     stalls.onLongGap = [&](double gap) { long_.push_back({gap, mapView->property("zoomLevel").toDouble(), panning}); };
 
+    // the pointer over the map, as a hand that zooms and pans it has it: where the
+    // screen leaves it at first, a tile of the list is hovered, its pin shown and
+    // every marker dimmed
+    if(auto *mapItem = qobject_cast<QQuickItem *>(mapView)) {
+        QCursor::setPos(window->screen(), mapItem->mapToGlobal(QPointF(mapItem->width() / 2, mapItem->height() / 2)).toPoint());
+        lmcBenchSpin(500);
+    }
     frames.start();
     stalls.take();
     const double cpuStart = threadCpuMs();
