@@ -110,8 +110,8 @@ LMTemplate {
 
     readonly property int tabColumnWidth: Math.max(Math.min(width * 0.25, 350), 200)
 
-    // The shortcut-detection overlay over the whole frame. While it is visible it
-    // reads the keys itself.
+    // The shortcut-detection overlay over the whole frame. While it records it reads
+    // the keys itself.
     property Item detectNew: detectnew_overlay
 
     property alias maintabbar: maintabbar
@@ -215,7 +215,9 @@ LMTemplate {
     }
 
     function handleKey(key, modifiers) {
-        if (detectNew !== null && detectNew.visible)
+        // an overlay fading out after its answer records nothing: a Ctrl+S right after
+        // a recording was saved must not be lost in its last 200 ms
+        if (detectNew !== null && detectNew.visible && detectNew.recording !== false)
             return
         const mods = Number(modifiers)
         const tabConfirm = maintabbar.confirmation

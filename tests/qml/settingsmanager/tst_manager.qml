@@ -254,6 +254,22 @@ Item {
             compare(commandSpy.count, 0, "a cancelled recording answers nothing")
         }
 
+        // from its hiding on, the fading overlay leaves the keys to the manager
+        function test_keysWhileOverlayFades() {
+            LMCSettings.generalDisableAllAnimations = false
+            const m = createTemporaryObject(managerComp, root)
+            m.showing()
+            findChild(m.settings_loader.item, "marginslider").setValue(50)
+            LMCNotify.settingsmanagerSendCommand("newShortcut", [0])
+            tryCompare(m.detectNew, "opacity", 1)
+            key(Qt.Key_S, Qt.ControlModifier)
+            compare(LMCSettings.imageviewMargin, 5, "recorded, not applied")
+            m.detectNew.hide()
+            verify(m.detectNew.visible)
+            key(Qt.Key_S, Qt.ControlModifier)
+            compare(LMCSettings.imageviewMargin, 50)
+        }
+
         function test_toggles() {
             const m = createTemporaryObject(managerComp, root)
             m.showing()
