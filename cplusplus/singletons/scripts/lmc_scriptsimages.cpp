@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -291,21 +290,15 @@ void LMCScriptsImages::followSceneGraph(QQuickWindow *window) {
         qDebug() << "largest texture side:" << int(size);
     }, Qt::DirectConnection);
     // What the start cost until the first frame, in processor time, which a busy
-    // machine does not inflate as it does the clock. Frames swapped before the first
-    // call here are queued already: the flag lets one of them tell.
-    auto first = std::make_shared<QMetaObject::Connection>();
-    auto told = std::make_shared<bool>(false);
-    *first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [first, told]() {
-        QObject::disconnect(*first);
-        if(*told)
-            return;
-        *told = true;
+    // machine does not inflate as it does the clock. Single shot: the connection is
+    // gone as the first frame is swapped, so no later frame queues a second line.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, []() {
         timespec thread{}, process{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
         qDebug().nospace() << "first frame: " << thread.tv_sec * 1000 + thread.tv_nsec / 1000000 << " ms of processor time on the interface thread, "
                            << process.tv_sec * 1000 + process.tv_nsec / 1000000 << " ms in all";
-    }, Qt::QueuedConnection);
+    }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 int LMCScriptsImages::getMaxTextureLimit() {

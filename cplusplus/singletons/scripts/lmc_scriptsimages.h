@@ -13,9 +13,10 @@
 
 #include <atomic>
 
+class QQuickWindow;
+
 // The image services for the back end and, through its facade, for QML: what kind
 // of content a file holds, MIME names, small conversions and jobs on image files.
-class QQuickWindow;
 
 class LMCScriptsImages : public QObject {
 
