@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -25,6 +26,14 @@ inline void lmcBenchIdle(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Processor time of the calling thread, in ms: on a shared machine the wall time
+// between frames also holds the time other programs had the cores.
+inline double lmcBenchThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // The value at fraction p (0..1) of the sorted values, nearest rank; 0 when there are none.

@@ -30,21 +30,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
-
-namespace {
-
-// processor time of the calling thread, in milliseconds
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char **argv) {
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
@@ -108,12 +96,12 @@ int main(int argc, char **argv) {
     std::vector<std::pair<double, int>> worst; // the longest stall of each step, and the step
     std::vector<double> cpu;                   // the GUI thread's processor time of each step
     for(int i = 0; i < 500; ++i) {
-        const double before = threadCpuMs();
+        const double before = lmcBenchThreadCpuMs();
         model->setProperty("currentIndex", model->property("currentIndex").toInt() + 1);
         // waits as the program's own loop does: a loop that polls would use the
         // processor all the time and count as stalls whenever the machine preempts it
         lmcBenchIdle(100);
-        cpu.push_back(threadCpuMs() - before);
+        cpu.push_back(lmcBenchThreadCpuMs() - before);
         const double s = stalls.take();
         longest = std::max(longest, s);
         worst.emplace_back(s, i + 1);

@@ -35,7 +35,6 @@
 #include <exiv2/exiv2.hpp>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -123,14 +122,6 @@ bool writeFixtures(const QString &dir) {
         return false;
     }
     return true;
-}
-
-// CPU time of the calling thread: on a shared machine the wall time between frames
-// also holds the time other programs had the cores
-double threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -230,14 +221,14 @@ int main(int argc, char **argv) {
     }
     frames.start();
     stalls.take();
-    const double cpuStart = threadCpuMs();
+    const double cpuStart = lmcBenchThreadCpuMs();
     // through every detail level, from the coarsest to the finest
     for(double z = 3.0; z <= 17.0; z += 0.25) {
         explorer->setProperty("mapZoomLevel", z);
         lmcBenchSpin(60);
     }
     const double zoomStall = stalls.take();
-    const double cpuZoom = threadCpuMs() - cpuStart;
+    const double cpuZoom = lmcBenchThreadCpuMs() - cpuStart;
     const size_t zoomFrames = frames.intervals.size();
     panning = true;
     QElapsedTimer pan;
@@ -250,7 +241,7 @@ int main(int argc, char **argv) {
         lmcBenchSpin(16);
     }
     const double stall = std::max(zoomStall, stalls.take());
-    const double cpuPan = threadCpuMs() - cpuStart - cpuZoom;
+    const double cpuPan = lmcBenchThreadCpuMs() - cpuStart - cpuZoom;
     const size_t panFrames = frames.intervals.size() - zoomFrames;
     stalls.onLongGap = nullptr;
     std::vector<double> v = frames.intervals;
