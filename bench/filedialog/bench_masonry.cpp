@@ -139,8 +139,24 @@ int main(int argc, char **argv) {
     LMCBenchTicker ticker;
     ticker.follow(window, frames);
     LMCBenchStallWatch stalls;
+    // LMC_BENCH_GAPS=ms: each stall over ms is told as it ends, on the clock of Qt's own lines
+    if(qEnvironmentVariableIsSet("LMC_BENCH_GAPS")) {
+        stalls.longGap = qEnvironmentVariableIntValue("LMC_BENCH_GAPS");
+        stalls.onLongGap = [](double gap) {
+            QMessageLogContext ctx(nullptr, 0, nullptr, "qt.bench.gap");
+            lmcBenchQuietLog(QtDebugMsg, ctx, QStringLiteral("stall %1 ms").arg(gap, 0, 'f', 1));
+        };
+    }
 
-    for(const QString layoutName : {QStringLiteral("grid"), QStringLiteral("masonry")}) {
+    // while looking for where the time goes: LMC_BENCH_LAYOUTS=masonry runs one layout,
+    // LMC_BENCH_PASSES=resizing,columns some passes (wheel, resizing, columns)
+    const QStringList layouts = qEnvironmentVariable("LMC_BENCH_LAYOUTS", QStringLiteral("grid,masonry")).split(QLatin1Char(','));
+    const QStringList passes = qEnvironmentVariable("LMC_BENCH_PASSES", QStringLiteral("wheel,resizing,columns")).split(QLatin1Char(','));
+    const auto mark = [](const QString &what) {
+        QMessageLogContext ctx(nullptr, 0, nullptr, "qt.bench.pass");
+        lmcBenchQuietLog(QtDebugMsg, ctx, what);
+    };
+    for(const QString &layoutName : layouts) {
         sets->setProperty("filedialogLayout", layoutName);
         model->setProperty("folderFileDialog", QString());
         lmcBenchSpin(300);
@@ -166,54 +182,75 @@ int main(int argc, char **argv) {
         // has no clock of its own and takes an event without time as no time passed,
         // which moves nothing.
         size_t most = 0;
-        stalls.take();
-        frames.start();
-        const QPointF at(640, 400);
-        int events = 0;
-        QElapsedTimer wheelClock;
-        wheelClock.start();
-        const quint64 wheelStart = quint64(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
-        while(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 0.5 && wheelClock.elapsed() < 120000) {
-            QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            ev.setTimestamp(wheelStart + quint64(wheelClock.elapsed()));
-            QCoreApplication::sendEvent(window, &ev);
-            ++events;
-            lmcBenchSpin(16);
-            most = std::max(most, entriesOf(layout).size());
+        // The passes wait between their steps as the program's event loop does,
+        // asleep until the next event: a spinning wait keeps a core busy, which the
+        // render thread and the software rasteriser's threads of this machine miss,
+        // and it hides how long the GUI thread itself works. Its processor time in
+        // a pass hardly grows when other programs share the machine.
+        double cpuFrom = 0;
+        const auto begin = [&](const QString &pass) {
+            mark(layoutName + QLatin1Char(' ') + pass);
+            most = 0;
+            stalls.take();
+            frames.start();
+            cpuFrom = lmcBenchThreadCpuMs();
+        };
+        const auto end = [&](const QString &pass) {
+            const double cpu = lmcBenchThreadCpuMs() - cpuFrom;
+            std::printf("%s %s: longest GUI stall %.1f ms, most tiles alive %zu, GUI thread busy %.0f ms\n", qPrintable(layoutName),
+                        qPrintable(pass), stalls.take(), most, cpu);
+        };
+        if(passes.contains(QStringLiteral("wheel"))) {
+            begin(QStringLiteral("wheel"));
+            const QPointF at(640, 400);
+            int events = 0;
+            QElapsedTimer wheelClock;
+            wheelClock.start();
+            const quint64 wheelStart = quint64(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
+            while(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 0.5
+                  && wheelClock.elapsed() < 120000) {
+                QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                ev.setTimestamp(wheelStart + quint64(wheelClock.elapsed()));
+                QCoreApplication::sendEvent(window, &ev);
+                ++events;
+                lmcBenchIdle(16);
+                most = std::max(most, entriesOf(layout).size());
+            }
+            frames.print(layoutName + QStringLiteral(" wheel (%1 events in %4 s, reached %2 of %3 px)").arg(events)
+                                          .arg(layout->property("contentY").toDouble(), 0, 'f', 0)
+                                          .arg(layout->property("contentHeight").toDouble() - layout->height(), 0, 'f', 0)
+                                          .arg(double(wheelClock.elapsed()) / 1000.0, 0, 'f', 1));
+            end(QStringLiteral("wheel"));
         }
-        frames.print(layoutName + QStringLiteral(" wheel (%1 events in %4 s, reached %2 of %3 px)").arg(events)
-                                      .arg(layout->property("contentY").toDouble(), 0, 'f', 0)
-                                      .arg(layout->property("contentHeight").toDouble() - layout->height(), 0, 'f', 0)
-                                      .arg(double(wheelClock.elapsed()) / 1000.0, 0, 'f', 1));
-        std::printf("%s wheel: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
 
-        // the window narrowed and widened again, a step a frame
-        most = 0;
-        stalls.take();
-        frames.start();
-        for(int step = 0; step < 120; ++step) {
-            window->setWidth(1280 - 6 * (step < 60 ? step : 120 - step));
-            lmcBenchSpin(16);
-            most = std::max(most, entriesOf(layout).size());
+        // the window narrowed and widened again, a step a frame: from 10 columns to 7
+        // and back at the default zoom
+        if(passes.contains(QStringLiteral("resizing"))) {
+            begin(QStringLiteral("resizing"));
+            for(int step = 0; step < 120; ++step) {
+                window->setWidth(1280 - 6 * (step < 60 ? step : 120 - step));
+                lmcBenchIdle(16);
+                most = std::max(most, entriesOf(layout).size());
+            }
+            lmcBenchIdle(500);
+            frames.print(layoutName + QStringLiteral(" resizing"));
+            end(QStringLiteral("resizing"));
         }
-        lmcBenchSpin(500);
-        frames.print(layoutName + QStringLiteral(" resizing"));
-        std::printf("%s resizing: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
 
         // one step to a width with fewer columns, then back, each followed by a rest:
         // the layout over the new number of columns
-        most = 0;
-        stalls.take();
-        frames.start();
-        for(const int w : {1000, 1280}) {
-            window->setWidth(w);
-            for(int t = 0; t < 40; ++t) {
-                lmcBenchSpin(16);
-                most = std::max(most, entriesOf(layout).size());
+        if(passes.contains(QStringLiteral("columns"))) {
+            begin(QStringLiteral("new column count"));
+            for(const int w : {1000, 1280}) {
+                window->setWidth(w);
+                for(int t = 0; t < 40; ++t) {
+                    lmcBenchIdle(16);
+                    most = std::max(most, entriesOf(layout).size());
+                }
             }
+            frames.print(layoutName + QStringLiteral(" new column count"));
+            end(QStringLiteral("new column count"));
         }
-        frames.print(layoutName + QStringLiteral(" new column count"));
-        std::printf("%s new column count: longest GUI stall %.1f ms, most tiles alive %zu\n", qPrintable(layoutName), stalls.take(), most);
     }
     ticker.stop();
     return 0;

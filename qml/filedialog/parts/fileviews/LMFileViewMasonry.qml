@@ -45,6 +45,12 @@ Flickable {
     property var _laidWidths: []
     // tiles alive in all columns
     property int tilesAlive: 0
+    // per column: the row of the first tile its model holds (the model holds rows
+    // from there on without a gap), -1 while it holds none
+    property var _windowFirst: []
+    // the tiles beyond the visible area, above and below, in view heights: a
+    // column-count change makes all of them anew, and each costs its making
+    readonly property real _buffer: 0.5
     // a layout is yet to come: sizes on their way, or columns made anew
     readonly property bool layoutPending: _sizesPending || callSetup.running || waitForListviewsReady.running
 
@@ -241,6 +247,7 @@ Flickable {
     // columns
 
     function _register(col, colmodel) {
+        _windowFirst[col] = -1
         const lv = listviews
         lv[col] = colmodel
         listviews = lv
@@ -276,8 +283,10 @@ Flickable {
     function _clearLayout(clearModels) {
         for (let c = 0; clearModels && c < numColumns; ++c) {
             const m = _columnModel(c)
-            if (m !== null)
+            if (m !== null) {
                 m.clear()
+                _windowFirst[c] = -1
+            }
         }
         columnHeights = []
         columnIndices = ({})
@@ -550,21 +559,18 @@ Flickable {
             return
         const offs = columnOffsets[c]
         const slots = columnSlotHeights[c]
-        const idx = columnIndices[c]
-        for (let i = 0; i < m.count; ++i) {
-            const e = m.get(i)
-            const r = _entryRow[e.modelData]
-            if (r === undefined || r < fromRow || idx[r] !== e.modelData)
-                continue
-            if (e.offsetY !== offs[r])
-                m.setProperty(i, "offsetY", offs[r])
-            if (e.itemHeight !== slots[r])
-                m.setProperty(i, "itemHeight", slots[r])
+        const first = _windowFirst[c]
+        if (first === undefined || first < 0)
+            return
+        for (let i = Math.max(0, fromRow - first); i < m.count; ++i) {
+            const r = first + i
+            m.setProperty(i, "offsetY", offs[r])
+            m.setProperty(i, "itemHeight", slots[r])
         }
     }
 
     /****************************************************************/
-    // the tiles that exist: the visible area and one view height above and below
+    // the tiles that exist: the visible area and half a view height above and below
 
     function _firstBelow(offs, slots, y) {
         // the first row whose slot ends below y
@@ -626,19 +632,21 @@ Flickable {
         if (idx === undefined || idx.length === 0) {
             if (m.count > 0)
                 m.clear()
+            _windowFirst[c] = -1
             return true
         }
         const offs = columnOffsets[c]
         const slots = columnSlotHeights[c]
-        // the window: the view and one view height above and below, in the
-        // column's own units while it is drawn scaled
+        // the window: the view and the buffer above and below, in the column's
+        // own units while it is drawn scaled
         const s = _scaleOf(c)
         const top = contentY / s, vh = height / s
-        const a = _firstBelow(offs, slots, top - vh)
-        const b = _lastAbove(offs, top + 2 * vh, a)
+        const a = _firstBelow(offs, slots, top - _buffer * vh)
+        const b = _lastAbove(offs, top + (1 + _buffer) * vh, a)
         if (b < a) {
             if (m.count > 0)
                 m.clear()
+            _windowFirst[c] = -1
             return true
         }
         // the rows to make in this pass
@@ -647,10 +655,11 @@ Flickable {
             ta = Math.max(a, _firstBelow(offs, slots, top))
             tb = Math.min(b, _lastAbove(offs, top + vh, ta))
         }
-        let first = m.count > 0 ? _entryRow[m.get(0).modelData] : -1
-        let last = m.count > 0 ? _entryRow[m.get(m.count - 1).modelData] : -1
+        const wf = _windowFirst[c]
+        let first = m.count > 0 && wf !== undefined ? wf : -1
+        let last = first >= 0 ? first + m.count - 1 : -1
         // a window that no longer meets what is wanted starts again where the view is
-        if (m.count > 0 && (last < a || first > b || last - first + 1 !== m.count || (tb >= ta && (last < ta || first > tb)))) {
+        if (m.count > 0 && (first < 0 || last < a || first > b || (tb >= ta && (last < ta || first > tb)))) {
             m.clear()
             first = last = -1
         }
@@ -664,6 +673,7 @@ Flickable {
                 last = b
             }
         }
+        _windowFirst[c] = m.count > 0 ? first : -1
         if (tb < ta)
             return m.count > 0 && first === a && last === b
         if (m.count === 0) {
@@ -674,6 +684,7 @@ Flickable {
             m.append(_element(c, ++last))
         while (first > ta && Date.now() < budget.until)
             m.insert(0, _element(c, --first))
+        _windowFirst[c] = m.count > 0 ? first : -1
         return first === a && last === b
     }
 

@@ -264,10 +264,17 @@ Rectangle {
         }
     }
 
-    LMHighlightMarker {
-        anchors.margins: 0
-        visible: deleg.isHovered || deleg.isSelected
-        opacity: deleg.isSelected ? 1 : 0.5
+    // made while it shows: most tiles never do, and each costs its making
+    Loader {
+        objectName: "highlight"
+        anchors.fill: parent
+        active: deleg.isHovered || deleg.isSelected
+        sourceComponent: Component {
+            LMHighlightMarker {
+                anchors.margins: 0
+                opacity: deleg.isSelected ? 1 : 0.5
+            }
+        }
     }
 
     LMFileEntryMouseArea {
@@ -306,6 +313,8 @@ Rectangle {
         }
     }
 
+    // the button's picture is made while the button shows: for the current and the
+    // selected entries, under the pointer, and while it fades out
     Rectangle {
         id: selectedornot
         objectName: "selectedornot"
@@ -322,28 +331,33 @@ Rectangle {
             NumberAnimation { duration: 200 }
         }
 
-        Image {
+        Loader {
             anchors.fill: parent
-            mipmap: true
-            sourceSize: Qt.size(30, 30)
-            source: "image://svg/:/" + LMCLook.iconShade + (deleg.isSelected ? "/deselectfile.svg" : "/selectfile.svg")
-            opacity: selectmouse.containsMouse ? 0.8 : 0.4
-            Behavior on opacity {
-                enabled: !LMCSettings.generalDisableAllAnimations
-                NumberAnimation { duration: 200 }
+            active: selectedornot.opacity > 0
+            sourceComponent: Component {
+                Image {
+                    mipmap: true
+                    sourceSize: Qt.size(30, 30)
+                    source: "image://svg/:/" + LMCLook.iconShade + (deleg.isSelected ? "/deselectfile.svg" : "/selectfile.svg")
+                    opacity: selectmouse.containsMouse ? 0.8 : 0.4
+                    Behavior on opacity {
+                        enabled: !LMCSettings.generalDisableAllAnimations
+                        NumberAnimation { duration: 200 }
+                    }
+                }
             }
+        }
 
-            MouseArea {
-                id: selectmouse
-                objectName: "selectmouse"
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                acceptedButtons: Qt.LeftButton
-                // leaving the tile onto its button keeps the entry current
-                onEntered: deleg.fv.holdCurrentIndex(deleg.modelData)
-                onClicked: deleg.toggleSelection()
-            }
+        MouseArea {
+            id: selectmouse
+            objectName: "selectmouse"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            acceptedButtons: Qt.LeftButton
+            // leaving the tile onto its button keeps the entry current
+            onEntered: deleg.fv.holdCurrentIndex(deleg.modelData)
+            onClicked: deleg.toggleSelection()
         }
     }
 
