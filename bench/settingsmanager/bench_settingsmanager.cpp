@@ -7,8 +7,9 @@
 // last, in the main window on a folder of pictures with the thumbnail bar held visible,
 // the size slider of "Image" dragged by the mouse across its range and back under
 // auto-save, the bar laying its tiles out anew at every stored size. Each page step
-// tells how long the page took to be made and how long the script engine collected
-// garbage within it. Goals: first frames within 300 ms, no stall over 50 ms. Run under
+// tells how long the page took to be made, how long the deletions it left to the event
+// loop took (the page before, where it goes at once) and how long the script engine
+// collected garbage within it; the median time to make each page follows. Goals: first frames within 300 ms, no stall over 50 ms. Run under
 // xvfb-run (xcb):
 // xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_settingsmanager [repeats]
 // (0 repeats: the page steps and the slider only)
@@ -46,6 +47,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -362,31 +364,51 @@ int main(int argc, char **argv) {
         run.start();
         int steps = 0;
         // each step's longest stall, the time its key took (the page made at once), the
-        // garbage collection within the step, and the page it made
+        // deletions it left to the event loop (the page before, if let go of at once),
+        // the garbage collection within the step, and the pages it left and made
         struct Step {
-            double stall, made, gc;
-            QString page;
+            double stall, made, gone, gc;
+            QString from, page;
         };
         std::vector<Step> perPage;
         while(run.elapsed() < 10000) {
             const bool sub = (steps % 3) != 2;
             stepStall = 0;
             g_gcMicros = 0;
+            const QString from = shownPage(h.root);
             QElapsedTimer made;
             made.start();
             h.call("key", int(sub ? Qt::Key_Tab : Qt::Key_Down), int(Qt::ControlModifier));
             const double madeMs = double(made.nsecsElapsed()) / 1e6;
+            // the first round of the wait below, with its deletions timed
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            made.restart();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const double goneMs = double(made.nsecsElapsed()) / 1e6;
             ++steps;
             lmcBenchWaitFor([]() { return false; }, 250);
-            perPage.push_back({stepStall, madeMs, g_gcMicros / 1000.0, shownPage(h.root)});
+            perPage.push_back({stepStall, madeMs, goneMs, g_gcMicros / 1000.0, from, shownPage(h.root)});
         }
         recording = false;
         std::printf("%d page steps in 10 s: frame times median %.1f ms, max %.1f ms; longest GUI-thread stall %.1f ms\n", steps,
                     median(frames), frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()), longestStall);
         std::sort(perPage.begin(), perPage.end(), [](const Step &a, const Step &b) { return a.stall > b.stall; });
-        std::printf("longest stalls by the page a step made (stall / key handled / garbage collection):\n");
+        std::printf("longest stalls by the page a step made (stall / key handled / deletions left at once / garbage collection):\n");
         for(size_t i = 0; i < perPage.size() && i < 10; ++i)
-            std::printf("  %s %.0f / %.0f / %.0f ms\n", qPrintable(perPage[i].page), perPage[i].stall, perPage[i].made, perPage[i].gc);
+            std::printf("  %s (from %s) %.0f / %.0f / %.0f / %.0f ms\n", qPrintable(perPage[i].page), qPrintable(perPage[i].from),
+                        perPage[i].stall, perPage[i].made, perPage[i].gone, perPage[i].gc);
+        // less at the mercy of other processes than a stall: the work of one event
+        std::map<QString, std::vector<double>> madeBy;
+        for(const Step &s : perPage)
+            madeBy[s.page].push_back(s.made);
+        std::vector<std::pair<double, QString>> byMedian;
+        for(const auto &[page, times] : madeBy)
+            byMedian.push_back({median(times), page});
+        std::sort(byMedian.rbegin(), byMedian.rend());
+        std::printf("key handled (the page made), median per page:");
+        for(const auto &[ms, page] : byMedian)
+            std::printf(" %s %.0f;", qPrintable(page.mid(10)), ms);
+        std::printf("\n");
 
         // a page with a filter opened, then its filter typed into key by key
         struct Filtered {

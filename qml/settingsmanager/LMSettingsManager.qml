@@ -193,7 +193,7 @@ LMTemplate {
         const comp = pageComponents[row[2]]
         if (comp === undefined || comp === settings_loader.sourceComponent)
             return
-        settings_loader.sourceComponent = comp
+        settings_loader.show(comp)
         flickable.contentY = 0
         filetypesToggleCategory.hide()
         filetypesTogglePlugins.hide()
@@ -552,10 +552,47 @@ LMTemplate {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: LMVerticalScrollBar {}
 
-                Loader {
+                // Holds the shown page. The page it replaces is hidden at once and destroyed
+                // a moment later on its own: destroying a large page in the same event as
+                // making the next one stalled the step by both.
+                Item {
                     id: settings_loader
+
+                    property Component sourceComponent: null
+                    property Item item: null
+                    property var _retired: []
+
+                    function show(comp) {
+                        const old = item
+                        sourceComponent = comp
+                        item = comp.createObject(settings_loader, { availableHeight: flickable.height })
+                        if (item === null)
+                            console.warn("settings page not made:", comp.errorString())
+                        if (old === null)
+                            return
+                        // kept in place: without its parent's width the whole page would lay out anew
+                        old.retired = true
+                        old.visible = false
+                        _retired.push(old)
+                        retireTimer.start()
+                    }
+
                     x: 10
                     width: flickable.width - 20
+                    height: item !== null ? item.height : 0
+
+                    // one page a turn, after the new page's first frames
+                    Timer {
+                        id: retireTimer
+                        interval: 100
+                        onTriggered: {
+                            const o = settings_loader._retired.shift()
+                            if (o !== undefined)
+                                o.destroy()
+                            if (settings_loader._retired.length > 0)
+                                start()
+                        }
+                    }
                 }
             }
         },

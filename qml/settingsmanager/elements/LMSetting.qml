@@ -16,6 +16,8 @@ Column {
     property bool disabledAutoIndentation: false
     property bool addBlankSpaceBottom: true
     property bool settingsLoaded: false
+    // set by the manager on a page it has replaced and destroys soon: it hears nothing more
+    property bool retired: false
     // fixed when the page completes: a page keeps the variant it was made in
     property bool modernInterface: LMCSettings.generalInterfaceVariant === "modern"
 
@@ -34,6 +36,7 @@ Column {
 
     Connections {
         target: LMCNotify
+        enabled: !setting_top.retired
         function onSettingsmanagerSendCommand(what, args) {
             if (what === "applychanges")
                 setting_top.applyChanges()

@@ -4,8 +4,9 @@ import Lumento
 import "../../other/LMCommonFunctions.js" as LMF
 
 // "Shortcuts": every bindable internal command under its category, with the key and
-// mouse combinations bound to it. The rows keep the edits in currentData; apply hands
-// all of them to the shortcut engine at once. New combinations come from the
+// mouse combinations bound to it. The edits are kept in currentData, not in the rows:
+// the list makes only the rows in view, and apply hands all of them to the shortcut
+// engine at once. New combinations come from the
 // detection overlay, which answers "newShortcut" on the settings manager's channel.
 LMSetting {
     id: set_list
@@ -120,7 +121,14 @@ LMSetting {
     property var _shownTexts: ({})
     property alias filterText: filteredit.text
     property alias extrasettings: extrapanel
-    property alias rows: rowrepeater
+    property alias rows: listview
+    // per row of the catalogue whether the filter keeps it, taken when the text changes
+    property var shownRows: []
+    readonly property int shownCount: shownRows.filter(v => v).length
+
+    // a row's combinations were edited, or all of them were read again
+    signal rowEdited(int rowIndex)
+    signal reloaded()
 
     readonly property bool _animate: !LMCSettings.generalDisableAllAnimations
 
@@ -138,10 +146,20 @@ LMSetting {
 
     function load() {
         settingsLoaded = false
-        // rows register their stored lists as they are made, all of them before we go on
-        rowrepeater.model = 0
-        rowrepeater.model = list_shortcuts.length
+        const cur = {}
+        const def = {}
+        for (const e of list_shortcuts) {
+            if (e[0] === "-")
+                continue
+            const stored = LMCShortcuts.getShortcutsForCommand(e[0])
+            cur[e[0]] = stored.slice()
+            def[e[0]] = stored.slice()
+        }
+        defaultData = def
+        currentData = cur
         calculateDuplicates()
+        applyFilter()
+        reloaded()
         extrasettings.hide()
         LMCConstants.settingsManagerSettingChanged = false
         settingsLoaded = true
@@ -198,6 +216,43 @@ LMSetting {
         duplicateCombos = dup
     }
 
+    function applyFilter() {
+        const txt = filteredit.text
+        shownRows = list_shortcuts.map((e, i) => rowMatches(txt, i, e[0] === "-" ? [] : (currentData[e[0]] ?? [])))
+    }
+
+    function combosOf(rowIndex) {
+        const e = list_shortcuts[rowIndex]
+        return e !== undefined && e[0] !== "-" ? (currentData[e[0]] ?? []) : []
+    }
+
+    function _setCombos(rowIndex, combos) {
+        const cmd = list_shortcuts[rowIndex][0]
+        if (LMF.areTwoListsEqual(currentData[cmd], combos))
+            return
+        currentData[cmd] = combos.slice()
+        calculateDuplicates()
+        rowEdited(rowIndex)
+        currentDataChanged()
+    }
+
+    function addCombo(rowIndex, combo) {
+        _setCombos(rowIndex, combosOf(rowIndex).concat([combo]))
+    }
+
+    function replaceCombo(rowIndex, pos, combo) {
+        const c = combosOf(rowIndex).slice()
+        if (pos < 0 || pos >= c.length)
+            return
+        c[pos] = combo
+        _setCombos(rowIndex, c)
+    }
+
+    function removeCombo(rowIndex, combo) {
+        extrasettings.hide()
+        _setCombos(rowIndex, combosOf(rowIndex).filter(c => c !== combo))
+    }
+
     function shownText(combo) {
         let t = _shownTexts[combo]
         if (t === undefined) {
@@ -237,15 +292,14 @@ LMSetting {
             // the overlay's answer has three arguments, the requests fewer
             if (what !== "newShortcut" || args.length !== 3 || !Number.isInteger(args[0]) || !Number.isInteger(args[1]))
                 return
-            const loader = rowrepeater.itemAt(args[0])
-            const row = loader !== null ? loader.item : null
+            const entry = set_list.list_shortcuts[args[0]]
             // headings have no command
-            if (row === null || row.cmd === undefined)
+            if (entry === undefined || entry[0] === "-")
                 return
             if (args[1] === -1)
-                row.add(String(args[2]))
+                set_list.addCombo(args[0], String(args[2]))
             else
-                row.replace(args[1], String(args[2]))
+                set_list.replaceCombo(args[0], args[1], String(args[2]))
         }
     }
 
@@ -267,11 +321,7 @@ LMSetting {
         id: heading
         required property int rowIndex
         readonly property var entry: set_list.list_shortcuts[rowIndex]
-        property bool keepVisible: true
-
-        function applyFilter() {
-            keepVisible = set_list.rowMatches(set_list.filterText, rowIndex, [])
-        }
+        readonly property bool keepVisible: set_list.shownRows[rowIndex] !== false
 
         width: set_list.contentWidth
         height: keepVisible ? 40 : 0
@@ -437,47 +487,28 @@ LMSetting {
         readonly property string cat: set_list.allcategories[entry[3]][0]
         readonly property string cat_en: set_list.allcategories[entry[3]][1]
         readonly property string extra: entry.length > 4 ? entry[4] : ""
-        property bool keepVisible: true
+        readonly property bool keepVisible: set_list.shownRows[rowIndex] !== false
+        // a copy of the page's list, read again when it changes
         property var combos: []
-        property var default_combos: []
         property alias strip: strip
         property alias addButton: addbutton
         property alias extraButton: extrabutton
 
-        function applyFilter() {
-            keepVisible = set_list.rowMatches(set_list.filterText, rowIndex, combos)
+        function _read() {
+            combos = set_list.combosOf(rowIndex).slice()
         }
 
-        function handleChange() {
-            if (LMF.areTwoListsEqual(combos, default_combos))
-                return
-            set_list.currentData[cmd] = combos.slice()
-            set_list.calculateDuplicates()
-            set_list.currentDataChanged()
-            default_combos = combos.slice()
-        }
+        function add(combo) { set_list.addCombo(rowIndex, combo) }
+        function replace(pos, combo) { set_list.replaceCombo(rowIndex, pos, combo) }
+        function remove(combo) { set_list.removeCombo(rowIndex, combo) }
 
-        function add(combo) {
-            combos = combos.concat([combo])
-            handleChange()
-        }
-
-        function replace(pos, combo) {
-            if (pos < 0 || pos >= combos.length)
-                return
-            if (combos[pos] !== combo) {
-                const c = combos.slice()
-                c[pos] = combo
-                combos = c
-                handleChange()
+        Connections {
+            target: set_list
+            function onRowEdited(i) {
+                if (i === cmdrow.rowIndex)
+                    cmdrow._read()
             }
-            set_list.calculateDuplicates()
-        }
-
-        function remove(combo) {
-            set_list.extrasettings.hide()
-            combos = combos.filter(c => c !== combo)
-            handleChange()
+            function onReloaded() { cmdrow._read() }
         }
 
         width: set_list.contentWidth
@@ -489,13 +520,7 @@ LMSetting {
             NumberAnimation { duration: 200 }
         }
 
-        Component.onCompleted: {
-            const stored = LMCShortcuts.getShortcutsForCommand(cmd)
-            combos = stored.slice()
-            default_combos = stored.slice()
-            set_list.defaultData[cmd] = stored.slice()
-            set_list.currentData[cmd] = stored.slice()
-        }
+        Component.onCompleted: _read()
 
         Rectangle {
             id: box
@@ -635,46 +660,33 @@ LMSetting {
             id: filteredit
             width: set_list.contentWidth
             placeholderText: qsTranslate("settingsmanager", "Type here any text to filter the list of shortcuts and key/mouse combinations")
-            onTextChanged: {
-                for (let i = 0; i < rowrepeater.count; ++i) {
-                    const r = rowrepeater.itemAt(i)
-                    if (r !== null && r.item !== null)
-                        r.item.applyFilter()
-                }
-            }
+            onTextChanged: set_list.applyFilter()
         },
 
-        Flickable {
+        // only the rows in view and a little beyond are made
+        ListView {
             id: listview
             objectName: "shortcutlist"
             width: set_list.contentWidth
             height: Math.max(0, set_list.availableHeight - filteredit.height - (legend.visible ? legend.height : 0)
                              - subtitle.height - 3 * set_list.contentSpacing)
-            contentHeight: rowcol.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: LMVerticalScrollBar {}
             onContentYChanged: set_list.extrasettings.hide()
+            model: set_list.list_shortcuts.length
 
-            Column {
-                id: rowcol
-                width: parent.width
-
-                Repeater {
-                    id: rowrepeater
-                    delegate: Loader {
-                        id: rowloader
-                        required property int index
-                        sourceComponent: set_list.list_shortcuts[index][0] === "-" ? headingComp : commandComp
-                        Component {
-                            id: headingComp
-                            HeadingRow { rowIndex: rowloader.index }
-                        }
-                        Component {
-                            id: commandComp
-                            CommandRow { rowIndex: rowloader.index }
-                        }
-                    }
+            delegate: Loader {
+                id: rowloader
+                required property int index
+                sourceComponent: set_list.list_shortcuts[index][0] === "-" ? headingComp : commandComp
+                Component {
+                    id: headingComp
+                    HeadingRow { rowIndex: rowloader.index }
+                }
+                Component {
+                    id: commandComp
+                    CommandRow { rowIndex: rowloader.index }
                 }
             }
 
@@ -683,7 +695,7 @@ LMSetting {
                 y: 100
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                visible: listview.contentHeight < 1
+                visible: set_list.shownCount === 0
                 text: qsTranslate("settingsmanager", "no shortcut found")
                 font.weight: LMCLook.fontWeightBold
                 color: palette.disabled.text

@@ -34,7 +34,12 @@ Item {
         }
 
         function page() { return createTemporaryObject(listComp, root) }
-        function row(p, i) { return p.rows.itemAt(i).item }
+        // the list makes only the rows in view: it is scrolled to the row first
+        function row(p, i) {
+            p.rows.positionViewAtIndex(i, ListView.Contain)
+            const l = p.rows.itemAtIndex(i)
+            return l !== null ? l.item : null
+        }
         function rowOf(p, cmd) { return row(p, p.list_shortcuts.findIndex(e => e[0] === cmd)) }
         function answer(args) { LMCNotify.settingsmanagerSendCommand("newShortcut", args) }
         function shownCommands(p) {
@@ -72,8 +77,9 @@ Item {
             compare(l[85][0], "__resetSessionAndHide")
 
             compare(LMCConstants.settingsManagerCacheShortcutNames, l)
-            // every row is there at once, and so is every command's entry
+            // every row is listed at once, and every command's entry is read without its row
             compare(p.rows.count, 86)
+            verify(p.rows.itemAtIndex(85) === null, "the rows out of view are not made")
             compare(Object.keys(p.currentData), cmds)
             compare(p.currentData, p.defaultData)
             compare(p.currentData["__open"], LMCShortcuts.getShortcutsForCommand("__open"))
