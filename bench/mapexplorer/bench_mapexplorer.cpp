@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
@@ -81,6 +82,15 @@ Window {
     }
 }
 )";
+
+// Processor time of the whole process, in ms: the software rasteriser draws on threads
+// of its own (the thumbnail and tile workers and the tile server count too), and on a
+// shared machine it tells what a frame costs better than the wall clock does.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 std::string rational(double v) {
     const double a = std::abs(v);
@@ -222,6 +232,7 @@ int main(int argc, char **argv) {
     frames.start();
     stalls.take();
     const double cpuStart = lmcBenchThreadCpuMs();
+    const double processStart = processCpuMs();
     // through every detail level, from the coarsest to the finest
     for(double z = 3.0; z <= 17.0; z += 0.25) {
         explorer->setProperty("mapZoomLevel", z);
@@ -229,6 +240,7 @@ int main(int argc, char **argv) {
     }
     const double zoomStall = stalls.take();
     const double cpuZoom = lmcBenchThreadCpuMs() - cpuStart;
+    const double processZoom = processCpuMs() - processStart;
     const size_t zoomFrames = frames.intervals.size();
     panning = true;
     QElapsedTimer pan;
@@ -242,6 +254,7 @@ int main(int argc, char **argv) {
     }
     const double stall = std::max(zoomStall, stalls.take());
     const double cpuPan = lmcBenchThreadCpuMs() - cpuStart - cpuZoom;
+    const double processPan = processCpuMs() - processStart - processZoom;
     const size_t panFrames = frames.intervals.size() - zoomFrames;
     stalls.onLongGap = nullptr;
     std::vector<double> v = frames.intervals;
@@ -249,6 +262,8 @@ int main(int argc, char **argv) {
     std::printf("GUI thread CPU time: zoom through %.0f ms over %zu frames (%.1f ms a frame), pan %.0f ms over %zu frames (%.1f ms a frame)\n",
                 cpuZoom, zoomFrames, cpuZoom / double(std::max<size_t>(1, zoomFrames)), cpuPan, panFrames,
                 cpuPan / double(std::max<size_t>(1, panFrames)));
+    std::printf("process CPU time, all threads (rasteriser, workers, tile server): zoom through %.1f ms a frame, pan %.1f ms a frame\n",
+                processZoom / double(std::max<size_t>(1, zoomFrames)), processPan / double(std::max<size_t>(1, panFrames)));
     std::printf("stalls over 50 ms: %zu while zooming through, %zu while panning\n",
                 size_t(std::count_if(long_.begin(), long_.end(), [](const Stall &s) { return !s.panning; })),
                 size_t(std::count_if(long_.begin(), long_.end(), [](const Stall &s) { return s.panning; })));

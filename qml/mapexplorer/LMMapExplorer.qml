@@ -10,6 +10,9 @@ LMTemplate {
 
     elementId: "MapExplorer"
     title: qsTranslate("mapexplorer", "Map explorer")
+    // the panes cover the whole element: a rounded, hence blended, background under
+    // them cost the software rasteriser a window's worth of pixels every frame
+    color: "transparent"
 
     // [folder, its modification time in ms] of the last read
     property var folderLoaded: []

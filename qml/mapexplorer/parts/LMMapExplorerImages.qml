@@ -11,6 +11,9 @@ Rectangle {
 
     color: palette.base
     clip: true
+    // drawn into a texture of its own, again only when the list changes: every frame
+    // of a moving map otherwise paints each tile, thumbnail and label once more
+    layer.enabled: true
 
     // [path, latitude, longitude] each, kept in the model: a script array of thousands
     // of entries made every collection of the script heap slow
@@ -135,7 +138,8 @@ Rectangle {
             Rectangle {
                 id: deleg_container
                 anchors.fill: parent
-                color: "#44aaaaaa"
+                // the grey veil over the list's base, mixed ahead: drawn without blending
+                color: Qt.tint(visibleimages_top.color, "#44aaaaaa")
                 border.width: 1
                 border.color: "#282828"
 
