@@ -62,7 +62,7 @@ Item {
         active: map_top.mapVisible && !done
         sourceComponent: LMMapExplorerMarkerBody {
             count: 1234567890
-            // a mipmapped picture, as the pins are
+            // a mipmapped picture, as the thumbnails are
             Image {
                 width: 64
                 height: 50

@@ -22,10 +22,7 @@ Rectangle {
         height: 64
         fillMode: Image.PreserveAspectCrop
         sourceSize: Qt.size(64, 64)
-        // requested at the size it is drawn and only ever enlarged by the crop, it would
-        // never read a smaller level; mipmaps took each thumbnail out of the shared
-        // texture atlas, a draw call of its own per marker every frame
-        mipmap: false
+        mipmap: true
         cache: true
         asynchronous: true
         source: body.filename === "" ? "" : "image://thumb/" + LMCScriptsFilesPaths.toPercentEncoding(body.filename)
