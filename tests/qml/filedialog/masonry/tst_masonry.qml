@@ -339,6 +339,18 @@ Item {
             return [indices, offsets]
         }
 
+        // the first column whose tiles, drawn at scale s, leave a gap between the top
+        // of the view and `bottom` (or the column's end), as a message; "" for none
+        function uncoveredColumn(m, s, bottom) {
+            for (let c = 0; c < m.numColumns; ++c) {
+                const mine = tiles(m).filter(t => m._entryColumn[t.modelData] === c)
+                const top = Math.min(...mine.map(t => t.y * s)), end = Math.max(...mine.map(t => (t.y + t.height) * s))
+                if (!(top <= m.contentY + 0.5 && end >= Math.min(bottom, m.columnHeights[c] * s) - 0.5))
+                    return "column " + c + " covers " + top + "-" + end
+            }
+            return ""
+        }
+
         // A width change that keeps the number of columns: the columns are drawn
         // scaled, still filling the view, until the width rests; then every tile
         // stands where the layout at the new width puts it. [folder, sizes, count,
@@ -359,21 +371,19 @@ Item {
             const n = m.numColumns
             const before = JSON.stringify(m.columnIndices)
             m.contentY = data.y
-            tryVerify(() => tiles(m).length > 0 && !m.layoutPending)
+            const s = data.to / data.from
+            // the tiles made over several frames reach as far as the scaled view will
+            tryVerify(() => tiles(m).length > 0 && !m.layoutPending
+                      && uncoveredColumn(m, 1, m.contentY + m.height / s) === "")
             wait(50)
             frame.width = data.to
             compare(m.numColumns, n)
-            const s = data.to / data.from
             const tileSets = columnTileSets(m)
             compare(tileSets.length, n)
             tileSets.forEach(t => fuzzyCompare(t.scale, s, 1e-9))
             // what the view shows is covered by tiles in every column
-            for (let c = 0; c < n; ++c) {
-                const mine = tiles(m).filter(t => m._entryColumn[t.modelData] === c)
-                const top = Math.min(...mine.map(t => t.y * s)), bottom = Math.max(...mine.map(t => (t.y + t.height) * s))
-                verify(top <= m.contentY + 0.5 && bottom >= Math.min(m.contentY + m.height, m.columnHeights[c] * s) - 0.5,
-                       "column " + c + " covers " + top + "-" + bottom)
-            }
+            const gap = uncoveredColumn(m, s, m.contentY + m.height)
+            verify(gap === "", gap)
             // rested: the columns keep their entries, laid out at the new width
             const cw = data.to / n
             tryVerify(() => columnTileSets(m).every(t => t.scale === 1), 2000)
