@@ -660,7 +660,12 @@ LMSetting {
             id: filteredit
             width: set_list.contentWidth
             placeholderText: qsTranslate("settingsmanager", "Type here any text to filter the list of shortcuts and key/mouse combinations")
-            onTextChanged: set_list.applyFilter()
+            // the rows a filter hides keep their place in the list at no height: from a
+            // list scrolled down the rows it keeps would lie above the view
+            onTextChanged: {
+                set_list.applyFilter()
+                listview.positionViewAtBeginning()
+            }
         },
 
         // only the rows in view and a little beyond are made

@@ -153,6 +153,19 @@ Item {
             }
         }
 
+        // a filter typed while the list is scrolled to its end shows what it keeps
+        function test_filterFromScrolledList() {
+            const p = page()
+            p.rows.positionViewAtEnd()
+            verify(p.rows.contentY > 1000)
+            p.filterText = "rotate"
+            const l = p.rows
+            tryVerify(() => {
+                const i = l.indexAt(10, l.contentY + 10)
+                return i >= 0 && p.list_shortcuts[i][0] === "__rotateR"
+            }, 5000, "the first row kept is at the top of the view")
+        }
+
         // the predicate reads the combinations as they are when the text changes
         function test_filterSeesEdits() {
             const p = page()
