@@ -36,6 +36,14 @@ inline double lmcBenchThreadCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Processor time of the whole process, in ms: the software rasteriser and the workers
+// draw and decode on threads of their own.
+inline double lmcBenchProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // The value at fraction p (0..1) of the sorted values, nearest rank; 0 when there are none.
 inline double lmcBenchPercentile(std::vector<double> v, double p) {
     if(v.empty())

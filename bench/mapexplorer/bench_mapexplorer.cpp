@@ -37,7 +37,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
@@ -82,15 +81,6 @@ Window {
     }
 }
 )";
-
-// Processor time of the whole process, in ms: the software rasteriser draws on threads
-// of its own (the thumbnail and tile workers and the tile server count too), and on a
-// shared machine it tells what a frame costs better than the wall clock does.
-double processCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 std::string rational(double v) {
     const double a = std::abs(v);
@@ -232,7 +222,7 @@ int main(int argc, char **argv) {
     frames.start();
     stalls.take();
     const double cpuStart = lmcBenchThreadCpuMs();
-    const double processStart = processCpuMs();
+    const double processStart = lmcBenchProcessCpuMs();
     // through every detail level, from the coarsest to the finest
     for(double z = 3.0; z <= 17.0; z += 0.25) {
         explorer->setProperty("mapZoomLevel", z);
@@ -240,7 +230,7 @@ int main(int argc, char **argv) {
     }
     const double zoomStall = stalls.take();
     const double cpuZoom = lmcBenchThreadCpuMs() - cpuStart;
-    const double processZoom = processCpuMs() - processStart;
+    const double processZoom = lmcBenchProcessCpuMs() - processStart;
     const size_t zoomFrames = frames.intervals.size();
     panning = true;
     QElapsedTimer pan;
@@ -254,7 +244,7 @@ int main(int argc, char **argv) {
     }
     const double stall = std::max(zoomStall, stalls.take());
     const double cpuPan = lmcBenchThreadCpuMs() - cpuStart - cpuZoom;
-    const double processPan = processCpuMs() - processStart - processZoom;
+    const double processPan = lmcBenchProcessCpuMs() - processStart - processZoom;
     const size_t panFrames = frames.intervals.size() - zoomFrames;
     stalls.onLongGap = nullptr;
     std::vector<double> v = frames.intervals;

@@ -9,8 +9,8 @@
 // auto-save, the bar laying its tiles out anew at every stored size. Each page step
 // tells how long the page took to be made, how long the deletions it left to the event
 // loop took (the page before, where it goes at once) and how long the script engine
-// collected garbage within it; the median time to make each page follows. Goals: first frames within 300 ms, no stall over 50 ms. Run under
-// xvfb-run (xcb):
+// collected garbage within it; the median time to make each page follows. Goals: first
+// frames within 300 ms, no stall over 50 ms. Run under xvfb-run (xcb):
 // xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_settingsmanager [repeats]
 // (0 repeats: the page steps and the slider only)
 #include "../../tests/helpers/lmc_iccprofile.h"
