@@ -1,16 +1,19 @@
 // The settings manager: the window's first frame, then the manager's first frame after
-// the request "__settings" sends (in the window, then in a window of its own), each
-// repeated; then every listed page in turn by Ctrl+Tab and Ctrl+Down as key events, 4
-// a second for 10 s, while a 60 Hz ticker keeps frames coming and a 5 ms timer measures
-// the longest stall of the GUI thread; with 40 imported colour profiles, then the
-// image-processing and metadata pages opened and their filters typed into key by key;
-// last, in the main window on a folder of pictures with the thumbnail bar held visible,
-// the size slider of "Image" dragged by the mouse across its range and back under
-// auto-save, the bar laying its tiles out anew at every stored size. Each page step
-// tells how long the page took to be made, how long the deletions it left to the event
-// loop took (the page before, where it goes at once) and how long the script engine
-// collected garbage within it; the median time to make each page follows. Goals: first
-// frames within 300 ms, no stall over 50 ms. Run under xvfb-run (xcb):
+// the request "__settings" sends (in the window, then in a window of its own, beside a
+// bare window of the same size as its floor), each repeated; then every listed page in
+// turn by Ctrl+Tab and Ctrl+Down as key events, 4 a second for 10 s, while a 60 Hz
+// ticker keeps frames coming and a 5 ms timer measures the longest stall of the GUI
+// thread; with 40 imported colour profiles, then the image-processing and metadata
+// pages opened and their filters typed into key by key; a bare window redrawn at 60 Hz
+// as the floor of both; last, in the main window on a folder of pictures with the
+// thumbnail bar held visible, the size slider of "Image" dragged by the mouse across
+// its range and back under auto-save, the bar laying its tiles out anew at every stored
+// size. Each page step tells how long its key took (the page is made over the frames
+// after it), how long the deletions it left to the event loop took, how long the
+// script engine collected garbage within it, when the page was shown, and the render
+// thread's longest sync, render and swap in it; the median time per page of the key
+// follows. Goals: first frames within 300 ms, no stall over 50 ms. Run under xvfb-run
+// (xcb):
 // xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_settingsmanager [repeats]
 // (0 repeats: the page steps and the slider only)
 #include "../../tests/helpers/lmc_iccprofile.h"
@@ -25,6 +28,7 @@
 #include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
+#include "other/startuphandler/lmc_databasetemplate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +37,7 @@
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSet>
 #include <QEventLoop>
 #include <QQmlComponent>
@@ -45,10 +50,13 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
@@ -87,6 +95,88 @@ double untilFrame(QQuickWindow *w, const QElapsedTimer &start) {
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     return double(start.nsecsElapsed()) / 1e6;
+}
+
+// The render thread's share of each frame: sync (the GUI thread blocked), render (the
+// scene graph's draw calls) and swap (where the software rasteriser fills the pixels),
+// the longest of each since take(). The GUI thread waits for the frame before to be
+// swapped when it syncs the next one: a long swap stalls it too.
+struct PhaseClock {
+    QElapsedTimer clock;
+    std::atomic<qint64> syncStart{0}, syncEnd{0}, renderEnd{0};
+    std::atomic<qint64> maxSync{0}, maxRender{0}, maxSwap{0};
+
+    void follow(QQuickWindow *w) {
+        clock.start();
+        const auto now = [this]() { return clock.nsecsElapsed(); };
+        const auto keep = [](std::atomic<qint64> &m, qint64 v) {
+            if(v > m.load())
+                m.store(v);
+        };
+        QObject::connect(w, &QQuickWindow::beforeSynchronizing, w, [=, this]() { syncStart = now(); }, Qt::DirectConnection);
+        QObject::connect(w, &QQuickWindow::afterSynchronizing, w, [=, this]() {
+            syncEnd = now();
+            keep(maxSync, syncEnd - syncStart);
+        }, Qt::DirectConnection);
+        QObject::connect(w, &QQuickWindow::afterRendering, w, [=, this]() {
+            renderEnd = now();
+            keep(maxRender, renderEnd - syncEnd);
+        }, Qt::DirectConnection);
+        QObject::connect(w, &QQuickWindow::frameSwapped, w, [=, this]() { keep(maxSwap, now() - renderEnd); }, Qt::DirectConnection);
+    }
+    // longest sync, render and swap in ms since the last take
+    std::array<double, 3> take() {
+        const std::array<double, 3> r{double(maxSync.exchange(0)) / 1e6, double(maxRender.exchange(0)) / 1e6, double(maxSwap.exchange(0)) / 1e6};
+        return r;
+    }
+};
+
+// The first frame of a bare top-level window of `size` made from QML in the running
+// program: what any new window costs here before anything of ours is in it.
+double bareWindowFirstFrame(QQmlEngine &engine, QSize size) {
+    QQmlComponent c(&engine);
+    c.setData(QStringLiteral("import QtQuick\nWindow { width: %1; height: %2; visible: true; color: \"#202020\"\n"
+                             "  Rectangle { anchors.fill: parent; anchors.margins: 20; color: \"#303030\"; radius: 5 } }")
+                  .arg(size.width()).arg(size.height()).toUtf8(), QUrl());
+    QElapsedTimer t;
+    t.start();
+    std::unique_ptr<QObject> o(c.create());
+    auto *w = qobject_cast<QQuickWindow *>(o.get());
+    if(w == nullptr)
+        return -1;
+    return untilFrame(w, t);
+}
+
+// The floor of the page steps and the slider: a bare window of `size` with one small
+// rectangle, asked for a frame at 60 Hz for `ms`, its frames and the GUI thread's
+// longest stall measured as theirs are.
+void bareWindowStalls(QSize size, int ms) {
+    QQmlEngine engine;
+    QQmlComponent c(&engine);
+    c.setData(QStringLiteral("import QtQuick\nWindow { width: %1; height: %2; visible: true; color: \"black\"\n"
+                             "  Rectangle { width: 10; height: 10; color: \"red\" } }")
+                  .arg(size.width()).arg(size.height()).toUtf8(), QUrl());
+    std::unique_ptr<QObject> o(c.create());
+    auto *w = qobject_cast<QQuickWindow *>(o.get());
+    if(w == nullptr)
+        return;
+    LMCBenchFrameClock frames;
+    LMCBenchTicker ticker;
+    ticker.follow(w, frames);
+    PhaseClock phases;
+    phases.follow(w);
+    lmcBenchIdle(500);
+    LMCBenchStallWatch stalls;
+    lmcBenchIdle(20);
+    stalls.take();
+    phases.take();
+    frames.start();
+    lmcBenchIdle(ms);
+    const double longest = stalls.take();
+    const std::array<double, 3> p = phases.take();
+    frames.print(QStringLiteral("floor: a bare %1x%2 window asked for a frame at 60 Hz for %3 s").arg(size.width()).arg(size.height()).arg(ms / 1000));
+    std::printf("  longest GUI-thread stall %.1f ms; the render thread's longest sync / render / swap %.0f / %.0f / %.0f ms\n", longest, p[0], p[1], p[2]);
+    ticker.stop();
 }
 
 struct Host {
@@ -157,22 +247,29 @@ QObject *findType(QObject *o, const char *prefix) {
     return findFirst(o, [&](QObject *c) { return qstrncmp(c->metaObject()->className(), prefix, qstrlen(prefix)) == 0; });
 }
 
-// the type of the page the manager shows, without the engine's suffix
-QString shownPage(QObject *root) {
+// the manager's page holder
+QObject *pageLoader(QObject *root) {
     QObject *manager = findType(root, "LMSettingsManager_QML");
-    QObject *loader = manager ? manager->property("settings_loader").value<QObject *>() : nullptr;
+    return manager ? manager->property("settings_loader").value<QObject *>() : nullptr;
+}
+
+// the type of the page the holder shows, without the engine's suffix
+QString shownPage(QObject *loader) {
     QObject *page = loader ? loader->property("item").value<QObject *>() : nullptr;
     return page ? QString::fromLatin1(page->metaObject()->className()).section(QLatin1Char('_'), 0, 0) : QStringLiteral("(none)");
 }
 
 
 // A drag of the mouse's left button on a window from `from` to `to` in `moves` moves,
-// one a frame; `each` runs after every move has been handled.
-void drag(QQuickWindow *w, QPointF from, QPointF to, int moves, const std::function<void()> &each) {
+// one a frame; `each` runs after every move has been handled, with the time the move's
+// event took (the slider's value, the store's write under auto-save, the bar's bindings).
+void drag(QQuickWindow *w, QPointF from, QPointF to, int moves, const std::function<void(double)> &each) {
     QTest::mousePress(w, Qt::LeftButton, {}, from.toPoint());
     for(int i = 1; i <= moves; ++i) {
+        QElapsedTimer handled;
+        handled.start();
         QTest::mouseMove(w, (from + (to - from) * (double(i) / moves)).toPoint());
-        each();
+        each(double(handled.nsecsElapsed()) / 1e6);
         lmcBenchWaitFor([]() { return false; }, 16);
     }
     QTest::mouseRelease(w, Qt::LeftButton, {}, to.toPoint());
@@ -245,8 +342,19 @@ int dragSizeSlider(const QString &data) {
     const QPointF right = slider->mapToScene(QPointF(pad + avail - 2, slider->height() / 2));
     const QPointF handle = slider->mapToScene(QPointF(pad + avail * slider->property("visualPosition").toDouble(), slider->height() / 2));
     QSet<int> stored;
-    const auto note = [&]() { stored.insert(sets->property("thumbnailsSize").toInt()); };
+    std::vector<double> sizeMoves, otherMoves;
+    int last = sets->property("thumbnailsSize").toInt();
+    const auto note = [&](double ms) {
+        const int now = sets->property("thumbnailsSize").toInt();
+        stored.insert(now);
+        // a move that stored a new size, or one that did not
+        (now != last ? sizeMoves : otherMoves).push_back(ms);
+        last = now;
+    };
+    PhaseClock phases;
+    phases.follow(window);
     stalls.take();
+    phases.take();
     frames.start();
     g_gcMicros = 0;
     g_gcRuns = 0;
@@ -255,7 +363,12 @@ int dragSizeSlider(const QString &data) {
     drag(slider->window(), right, left, 150, note);
     lmcBenchWaitFor([]() { return false; }, 500);
     const double longest = stalls.take();
+    const std::array<double, 3> longestPhases = phases.take();
     frames.print(QStringLiteral("size slider dragged across its range and back under auto-save"));
+    std::printf("  a move's event handled: median %.1f ms, max %.1f ms where it stored a new size (%zu), median %.1f ms elsewhere; "
+                "the render thread's longest sync / render / swap %.0f / %.0f / %.0f ms\n",
+                median(sizeMoves), sizeMoves.empty() ? 0.0 : *std::max_element(sizeMoves.begin(), sizeMoves.end()), sizeMoves.size(),
+                median(otherMoves), longestPhases[0], longestPhases[1], longestPhases[2]);
     std::printf("  longest GUI-thread stall %.1f ms; %lld sizes stored; garbage collected %d times, %.1f ms; tiles now %s px, %d of %d made\n",
                 longest, qlonglong(stored.size()), g_gcRuns, g_gcMicros / 1000.0, qPrintable(strip->property("barS").toString()),
                 int(strip->property("contentItem").value<QQuickItem *>()->childItems().size()), strip->property("count").toInt());
@@ -273,11 +386,22 @@ int main(int argc, char **argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QApplication app(argc, argv);
     lmcPrepareQuickTestData(tmp.path());
+    // as start-up does: the shortcuts and context-menu databases from their templates,
+    // each on its connection; without them the shortcuts fell back to a read-only copy
+    // and the context menus had no entries
+    const LMCConfigFiles &paths = LMCConfigFiles::get();
+    for(const auto &[name, resource, file] : {std::tuple{QStringLiteral("shortcuts"), QStringLiteral(":/shortcuts.db"), paths.shortcutsDbFile()},
+                                              std::tuple{QStringLiteral("contextmenu"), QStringLiteral(":/contextmenu.db"), paths.contextMenuDbFile()}}) {
+        if(!LMCDatabaseTemplate::copyCurrent(resource, file))
+            std::printf("cannot make %s\n", qPrintable(file));
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name).setDatabaseName(file);
+    }
     for(int i = 0; i < 40; ++i)
         lmcWriteIccProfile(LMCConfigFiles::get().iccProfilesDir(), QStringLiteral("bench%1").arg(i), QStringLiteral("Bench profile %1").arg(i));
     LMCScriptsColorProfiles::get().loadColorProfileInfo();
 
-    std::vector<double> windowFirst, inWindow, poppedOut;
+    std::vector<double> windowFirst, inWindow, poppedOut, bareWindow;
+    QSize poppedSize;
     for(int r = 0; r < repeats; ++r) {
         for(const bool popout : {false, true}) {
             // an engine that went took the settings connection with it
@@ -305,9 +429,15 @@ int main(int argc, char **argv) {
                 }, 10000);
             }
             (popout ? poppedOut : inWindow).push_back(untilFrame(shown, m));
+            if(popout)
+                poppedSize = shown->size();
             h.call("key", int(Qt::Key_Escape), 0);
             lmcBenchWaitFor([&h]() { return !h.isOpen(); }, 5000);
             h.call("setPopout", false);
+            if(popout) {
+                lmcBenchWaitFor([]() { return false; }, 200);
+                bareWindow.push_back(bareWindowFirstFrame(h.engine, poppedSize));
+            }
         }
     }
     // no repeats: the page steps and the slider only
@@ -317,6 +447,8 @@ int main(int argc, char **argv) {
                     *std::max_element(inWindow.begin(), inWindow.end()));
         std::printf("manager's first frame after the request, own window: median %.1f ms (max %.1f)\n", median(poppedOut),
                     *std::max_element(poppedOut.begin(), poppedOut.end()));
+        std::printf("  floor: a bare top-level window of the same size (%dx%d) from the running program: first frame median %.1f ms (max %.1f)\n",
+                    poppedSize.width(), poppedSize.height(), median(bareWindow), *std::max_element(bareWindow.begin(), bareWindow.end()));
     }
 
     // every listed page in turn, on an engine that goes before the main window comes
@@ -358,16 +490,26 @@ int main(int argc, char **argv) {
             lastTick = now;
         });
         stall.start();
+        PhaseClock phases;
+        phases.follow(h.window);
         lmcBenchWaitFor([]() { return false; }, 500);
+        QObject *loader = nullptr;
+        lmcBenchWaitFor([&]() { return (loader = pageLoader(h.root)) != nullptr; }, 5000);
+        if(loader == nullptr) {
+            std::printf("no settings manager\n");
+            return 1;
+        }
         recording = true;
         QElapsedTimer run;
         run.start();
         int steps = 0;
-        // each step's longest stall, the time its key took (the page made at once), the
-        // deletions it left to the event loop (the page before, if let go of at once),
-        // the garbage collection within the step, and the pages it left and made
+        // each step's longest stall, the time its key took, the deletions it left to the
+        // event loop (the page before, if let go of at once), the garbage collection
+        // within the step, when the page was shown, the render thread's longest phases,
+        // and the pages it left and made
         struct Step {
-            double stall, made, gone, gc;
+            double stall, made, gone, gc, ready;
+            std::array<double, 3> frame;
             QString from, page;
         };
         std::vector<Step> perPage;
@@ -375,9 +517,10 @@ int main(int argc, char **argv) {
             const bool sub = (steps % 3) != 2;
             stepStall = 0;
             g_gcMicros = 0;
-            const QString from = shownPage(h.root);
-            QElapsedTimer made;
+            const QString from = shownPage(loader);
+            QElapsedTimer made, fromKey;
             made.start();
+            fromKey.start();
             h.call("key", int(sub ? Qt::Key_Tab : Qt::Key_Down), int(Qt::ControlModifier));
             const double madeMs = double(made.nsecsElapsed()) / 1e6;
             // the first round of the wait below, with its deletions timed
@@ -386,17 +529,32 @@ int main(int argc, char **argv) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             const double goneMs = double(made.nsecsElapsed()) / 1e6;
             ++steps;
-            lmcBenchWaitFor([]() { return false; }, 250);
-            perPage.push_back({stepStall, madeMs, goneMs, g_gcMicros / 1000.0, from, shownPage(h.root)});
+            // until the page asked for is shown (made over frames), within the step's 250 ms
+            double readyMs = -1;
+            lmcBenchWaitFor([&]() {
+                if(readyMs < 0 && loader->property("item").value<QObject *>() != nullptr && shownPage(loader) != from)
+                    readyMs = double(fromKey.nsecsElapsed()) / 1e6;
+                return false;
+            }, 250);
+            perPage.push_back({stepStall, madeMs, goneMs, g_gcMicros / 1000.0, readyMs, phases.take(), from, shownPage(loader)});
         }
         recording = false;
         std::printf("%d page steps in 10 s: frame times median %.1f ms, max %.1f ms; longest GUI-thread stall %.1f ms\n", steps,
                     median(frames), frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()), longestStall);
         std::sort(perPage.begin(), perPage.end(), [](const Step &a, const Step &b) { return a.stall > b.stall; });
-        std::printf("longest stalls by the page a step made (stall / key handled / deletions left at once / garbage collection):\n");
+        std::printf("longest stalls by the page a step made (stall / key handled / deletions left at once / garbage collection / "
+                    "page shown after; the render thread's longest sync / render / swap):\n");
         for(size_t i = 0; i < perPage.size() && i < 10; ++i)
-            std::printf("  %s (from %s) %.0f / %.0f / %.0f / %.0f ms\n", qPrintable(perPage[i].page), qPrintable(perPage[i].from),
-                        perPage[i].stall, perPage[i].made, perPage[i].gone, perPage[i].gc);
+            std::printf("  %s (from %s) %.0f / %.0f / %.0f / %.0f / %.0f ms; %.0f / %.0f / %.0f ms\n", qPrintable(perPage[i].page),
+                        qPrintable(perPage[i].from), perPage[i].stall, perPage[i].made, perPage[i].gone, perPage[i].gc, perPage[i].ready,
+                        perPage[i].frame[0], perPage[i].frame[1], perPage[i].frame[2]);
+        std::vector<double> readies, swaps;
+        for(const Step &s : perPage) {
+            readies.push_back(s.ready);
+            swaps.push_back(s.frame[2]);
+        }
+        std::printf("page shown after the key: median %.0f ms, max %.0f ms (-1: not within the step); longest swap per step: median %.0f ms\n",
+                    median(readies), *std::max_element(readies.begin(), readies.end()), median(swaps));
         // less at the mercy of other processes than a stall: the work of one event
         std::map<QString, std::vector<double>> madeBy;
         for(const Step &s : perPage)
@@ -405,7 +563,7 @@ int main(int argc, char **argv) {
         for(const auto &[page, times] : madeBy)
             byMedian.push_back({median(times), page});
         std::sort(byMedian.rbegin(), byMedian.rend());
-        std::printf("key handled (the page made), median per page:");
+        std::printf("key handled, median per page:");
         for(const auto &[ms, page] : byMedian)
             std::printf(" %s %.0f;", qPrintable(page.mid(10)), ms);
         std::printf("\n");
@@ -450,5 +608,6 @@ int main(int argc, char **argv) {
                         qPrintable(f.typed), qPrintable(field->property("text").toString()));
         }
     }
+    bareWindowStalls(QSize(1600, 1000), 5000);
     return dragSizeSlider(tmp.path());
 }

@@ -552,28 +552,91 @@ LMTemplate {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: LMVerticalScrollBar {}
 
-                // Holds the shown page. The page it replaces is hidden at once and destroyed
-                // a moment later on its own: destroying a large page in the same event as
-                // making the next one stalled the step by both.
+                // Holds the shown page. A new page is made over several frames and shown
+                // once complete; the page it replaces is hidden at once and destroyed a
+                // moment later on its own: destroying a large page in the same event as
+                // making the next one stalled the step by both. Only one page is made at a
+                // time: a request meanwhile waits, and of several only the last is made.
                 Item {
                     id: settings_loader
 
+                    // the page asked for last; item is the page shown, null while it is made
                     property Component sourceComponent: null
                     property Item item: null
+                    readonly property bool making: _incubator !== null
+                    property var _incubator: null
+                    property Component _waiting: null
                     property var _retired: []
 
+                    // the first page comes with the manager's first frame
                     function show(comp) {
-                        const old = item
+                        if (item === null && _incubator === null && sourceComponent === null) {
+                            sourceComponent = comp
+                            _place(comp.createObject(settings_loader, { availableHeight: flickable.height }), comp)
+                            return
+                        }
                         sourceComponent = comp
-                        item = comp.createObject(settings_loader, { availableHeight: flickable.height })
-                        if (item === null)
+                        _retire(item)
+                        item = null
+                        if (_incubator !== null)
+                            _waiting = comp
+                        else
+                            _make(comp)
+                    }
+
+                    function _make(comp) {
+                        // retired until shown: a half-made page must not apply or reload
+                        const inc = comp.incubateObject(settings_loader, { availableHeight: flickable.height, visible: false, retired: true },
+                                                        Qt.Asynchronous)
+                        if (inc === null) {
+                            _place(null, comp)
+                            return
+                        }
+                        if (inc.status !== Component.Loading) {
+                            _made(inc, comp)
+                            return
+                        }
+                        _incubator = inc
+                        inc.onStatusChanged = (status) => {
+                            if (status !== Component.Loading)
+                                settings_loader._made(inc, comp)
+                        }
+                    }
+
+                    function _made(inc, comp) {
+                        if (_incubator === inc)
+                            _incubator = null
+                        const page = inc.status === Component.Ready ? inc.object : null
+                        if (comp !== sourceComponent) {
+                            // asked for and left before it was complete
+                            _retire(page)
+                        } else {
+                            if (page !== null) {
+                                page.retired = false
+                                page.load()
+                                page.visible = true
+                            }
+                            _place(page, comp)
+                        }
+                        const next = _waiting
+                        _waiting = null
+                        if (next !== null && next === sourceComponent && item === null)
+                            _make(next)
+                    }
+
+                    function _place(page, comp) {
+                        if (page === null)
                             console.warn("settings page not made:", comp.errorString())
-                        if (old === null)
+                        item = page
+                    }
+
+                    function _retire(page) {
+                        if (page === null)
                             return
                         // kept in place: without its parent's width the whole page would lay out anew
-                        old.retired = true
-                        old.visible = false
-                        _retired.push(old)
+                        page.retired = true
+                        page.visible = false
+                        _retired.push(page)
                         retireTimer.start()
                     }
 

@@ -216,13 +216,14 @@ protected:
             if(i > 0) {
                 const QImage before = m_e2e->grab();
                 LMC_E2E_RETURN(press(QStringLiteral("ctrl+Down")));
-                // the manager makes the next page before it draws it: once the page
-                // changes, the new one shows; a key that never arrived is pressed again
+                // the page shown goes at once and the next one shows once made, over
+                // the frames after the key: a change is the old page leaving, and the
+                // list may come a moment later; a key that never arrived is pressed again
                 QDeadlineTimer turned(5000);
                 while(!turned.hasExpired() && changed(before, m_e2e->grab(), page).width() < 200)
                     QTest::qWait(100);
             }
-            QDeadlineTimer dl(1500);
+            QDeadlineTimer dl(4000);
             while(!dl.hasExpired()) {
                 if(listShown(m_e2e->grab(), page) && listShown(m_e2e->settled(), page))
                     return {};

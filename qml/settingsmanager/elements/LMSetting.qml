@@ -16,7 +16,8 @@ Column {
     property bool disabledAutoIndentation: false
     property bool addBlankSpaceBottom: true
     property bool settingsLoaded: false
-    // set by the manager on a page it has replaced and destroys soon: it hears nothing more
+    // set by the manager on a page it has replaced and destroys soon, and on one it is
+    // still making: it hears nothing
     property bool retired: false
     // fixed when the page completes: a page keeps the variant it was made in
     property bool modernInterface: LMCSettings.generalInterfaceVariant === "modern"
@@ -31,7 +32,10 @@ Column {
 
     Component.onCompleted: {
         modernInterface = modernInterface
-        setting_top.load()
+        // a page made over frames is made retired and loaded when shown: the rows of
+        // its repeaters are made after its own completion
+        if (!retired)
+            setting_top.load()
     }
 
     Connections {

@@ -34,6 +34,13 @@ LMSetting {
         }
     }
 
+    // the rows come with the page, over the frames the manager makes it in, not all at
+    // once when it is shown and loaded
+    Component.onCompleted: {
+        if (!settingsLoaded)
+            _readProfiles()
+    }
+
     function _comboIndexOf(id) {
         return id === "" ? 0 : colorprofiles.indexOf(id) + 1
     }

@@ -10,6 +10,16 @@ Item {
     Component { id: hubComp; LMLoader {} }
     Component { id: stubComp; StubPage {} }
     Component { id: lookComp; LMSettingsImageViewLook {} }
+    // a page whose rows are made over several frames after the page itself
+    Component {
+        id: slowComp
+        StubPage {
+            Repeater {
+                model: 300
+                Text { text: "row " + index }
+            }
+        }
+    }
     // the manager on its own, with the stub standing in for pages still to come
     Component {
         id: managerComp
@@ -72,7 +82,19 @@ Item {
             m.maintabbar.gotoMainCategory(1)
             return m
         }
-        function margin(m) { return findChild(m.settings_loader.item, "marginslider") }
+        // a page after a step is made over frames: wait for it
+        function margin(m) {
+            tryVerify(() => m.settings_loader.item !== null && findChild(m.settings_loader.item, "marginslider") !== null, 5000)
+            return findChild(m.settings_loader.item, "marginslider")
+        }
+        function isStub(p) { return p !== null && p.loads !== undefined }
+        function livePages(m) {
+            const live = []
+            for (let i = 0; i < m.settings_loader.children.length; ++i)
+                if (m.settings_loader.children[i].retired === false)
+                    live.push(m.settings_loader.children[i])
+            return live
+        }
         function frameShown() { return hub.elementLoaders["SettingsManager"].item.opacity > 0 }
 
         function test_opensAtLook() {
@@ -301,6 +323,56 @@ Item {
             compare(findChild(shown, "marginslider").value, 61)
             verify(LMCConstants.settingsManagerSettingChanged)
             compare(m.maintabbar.confirmation.opacity, 0)
+        }
+        // Steps faster than pages are made: the page asked for last is shown, alone, and
+        // no command reaches a page that is half made or left.
+        function test_stepsWhilePageIsMade_data() {
+            // +1 from Look to the slow stub page (capr), -1 back
+            return [ { tag: "one step", steps: [1], stub: true },
+                     { tag: "there and back", steps: [1, -1], stub: false },
+                     { tag: "there, back and there", steps: [1, -1, 1], stub: true } ]
+        }
+        function test_stepsWhilePageIsMade(data) {
+            LMCSettings.imageviewMargin = 61
+            const m = createTemporaryObject(managerComp, root, { pageComponents: { "LMSettingsImageViewLook": lookComp, "LMSettingsImageViewCache": slowComp } })
+            m.showing()
+            const first = m.settings_loader.item
+            verify(first !== null && !isStub(first), "the first page comes with the manager")
+            for (const d of data.steps)
+                m.maintabbar.gotoSubCategory(d)
+            compare(m.settings_loader.item, null, "nothing shown while the page is made")
+            verify(m.settings_loader.making)
+            verify(first.retired && !first.visible)
+            // applies and reloads meanwhile reach neither the left nor the coming page
+            let sentWhileMaking = 0
+            tryVerify(() => {
+                if (m.settings_loader.item === null) {
+                    LMCNotify.settingsmanagerSendCommand("applychanges", [])
+                    LMCNotify.settingsmanagerSendCommand("loadcurrent", [])
+                    sentWhileMaking++
+                }
+                return m.settings_loader.item !== null && !m.settings_loader.making
+            }, 5000)
+            verify(sentWhileMaking > 1, "sent " + sentWhileMaking + " times while the page was made")
+            const shown = m.settings_loader.item
+            compare(isStub(shown), data.stub)
+            compare(m.settings_loader.sourceComponent, data.stub ? slowComp : lookComp)
+            verify(shown.visible && !shown.retired)
+            if (data.stub)
+                compare(shown.applied, 0, "no apply before it was shown")
+            compare(LMCSettings.imageviewMargin, 61, "nothing was written by a page not shown")
+            compare(livePages(m).length, 1)
+            tryVerify(() => m.settings_loader.children.length === 1 && m.settings_loader.children[0] === shown, 2000, "the pages left go")
+            // the shown page acts as before
+            if (data.stub)
+                shown.margin.setValue(42)
+            else
+                margin(m).setValue(42)
+            verify(LMCConstants.settingsManagerSettingChanged)
+            key(Qt.Key_S, Qt.ControlModifier)
+            compare(LMCSettings.imageviewMargin, 42)
+            if (data.stub)
+                compare(shown.applied, 1)
         }
     }
 }
