@@ -211,7 +211,7 @@ struct FrameProbe {
                     continue;
                 ++s.made;
                 const auto parts = body->childItems();
-                if(!parts.isEmpty() && parts.first()->property("status").toInt() == 1)
+                if(!parts.isEmpty() && parts.first()->isVisible() && parts.first()->property("status").toInt() == 1)
                     ++s.thumbs;
             }
         }
