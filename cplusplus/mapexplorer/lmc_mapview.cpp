@@ -327,13 +327,16 @@ QSGNode *LMCMapView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
         root->background = window()->createRectangleNode();
         root->appendChildNode(root->background);
     }
-    root->background->setRect(boundingRect());
     root->background->setColor(m_background);
 
     // what to draw: each tile, or the nearest parent that is there, scaled up
     QVector<DrawnTile> drawn;
     const TileGrid g(m_center, m_zoom, size(), maxZoom);
     const double cell = P::tileSize * g.scale;
+    // the background only shows where no opaque tile lies: under a full cover of tiles
+    // the software rasteriser would still test every pixel of it a frame
+    bool covered = g.x0 <= g.x1 && g.y0 <= g.y1 && height() / 2 + (g.y0 * P::tileSize - g.centre.y()) * g.scale <= 0
+                   && height() / 2 + ((g.y1 + 1) * P::tileSize - g.centre.y()) * g.scale >= height();
     for(int ty = g.y0; ty <= g.y1; ++ty)
         for(int tx = g.x0; tx <= g.x1; ++tx) {
             const QRectF target(width() / 2 + (tx * P::tileSize - g.centre.x()) * g.scale,
@@ -348,7 +351,11 @@ QSGNode *LMCMapView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
                 drawn.append({k.id(), source, target});
                 break;
             }
+            if(drawn.isEmpty() || drawn.constLast().target != target
+               || m_tiles->image(LMCTileKey::fromId(drawn.constLast().texture))->hasAlphaChannel())
+                covered = false;
         }
+    root->background->setRect(covered ? QRectF() : boundingRect());
 
     QHash<quint64, QSGTexture *> used;
     for(qsizetype i = 0; i < drawn.size(); ++i) {

@@ -308,6 +308,41 @@ private Q_SLOTS:
         QCOMPARE(QColor(img->pixel(250, 128)).rgb(), LMCTestTileServer::colourOf(0, 0, 0));
     }
 
+    // The background is drawn only where no opaque tile covers the map: it must
+    // still show past the world's edge, through a tile's clear parts and before any
+    // tile came, and a full cover of opaque tiles must show the tiles.
+    void backgroundWhereNoOpaqueTile_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<bool>("background");
+        const int tiles = int(LMCTestTileServer::Mode::Tiles);
+        QTest::newRow("covered by opaque tiles") << tiles << true << 0.0 << QPoint(100, 100) << false;
+        QTest::newRow("past the northern edge") << tiles << true << 85.0 << QPoint(256, 20) << true;
+        QTest::newRow("tile with a clear half") << int(LMCTestTileServer::Mode::LeftHalfClear) << true << 0.0 << QPoint(20, 100) << true;
+        QTest::newRow("no tile came") << tiles << false << 0.0 << QPoint(100, 100) << true;
+    }
+    void backgroundWhereNoOpaqueTile() {
+        QFETCH(int, mode);
+        QFETCH(bool, server);
+        QFETCH(double, latitude);
+        QFETCH(QPoint, pixel);
+        QFETCH(bool, background);
+        LMCTestTileServer tileServer;
+        QVERIFY(tileServer.listen());
+        tileServer.setMode(LMCTestTileServer::Mode(mode));
+        MapInWindow w(QSize(512, 512), server ? tileServer.address() : QString(), newCache());
+        w.map->setZoomLevel(1);
+        w.map->setCenter(QGeoCoordinate(latitude, 0));
+        w.window.show();
+        if(server)
+            QTRY_VERIFY_WITH_TIMEOUT(w.map->tiles()->image({1, 0, 0}) != nullptr && w.map->tiles()->image({1, 1, 0}) != nullptr, 10000);
+        const QRgb want = background ? w.map->backgroundColor().rgb() : LMCTestTileServer::colourOf(1, 0, 0);
+        QImage shot;
+        QTRY_VERIFY_WITH_TIMEOUT((shot = w.window.grabWindow(), near(shot.pixel(pixel), want)), 5000);
+    }
+
     void unusableAddresses_data() {
         QTest::addColumn<QString>("address");
         QTest::newRow("empty") << QString();

@@ -53,6 +53,35 @@ Item {
 
     clip: true
 
+    // New marker thumbnails are drawn one a frame: the first draw of each makes its
+    // mipmaps, some milliseconds with a software rasteriser, and a level change or a
+    // pan brings tens of them at once
+    property var thumbnailsWaiting: []
+    function drawThumbnail(image) {
+        if (thumbnailPace.running) {
+            thumbnailsWaiting.push(image)
+        } else {
+            image.drawn = true
+            thumbnailPace.start()
+        }
+    }
+    function forgetThumbnail(image) {
+        const i = thumbnailsWaiting.indexOf(image)
+        if (i !== -1)
+            thumbnailsWaiting.splice(i, 1)
+    }
+    Timer {
+        id: thumbnailPace
+        interval: 16
+        repeat: true
+        onTriggered: {
+            if (map_top.thumbnailsWaiting.length === 0)
+                stop()
+            else
+                map_top.thumbnailsWaiting.shift().drawn = true
+        }
+    }
+
     // A marker body and a mipmapped picture drawn under the map for its first frames:
     // with a software rasteriser the first markers of a session otherwise wait for
     // their shaders to be compiled, a stall of a tenth of a second amid a zoom.

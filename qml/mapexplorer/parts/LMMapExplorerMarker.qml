@@ -46,6 +46,7 @@ LMCMapMarker {
             id: container
             filename: deleg.filename
             count: deleg.countHere
+            pacer: deleg.mapTop
 
             LMMouseArea {
                 id: markermouse

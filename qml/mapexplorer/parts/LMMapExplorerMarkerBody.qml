@@ -9,6 +9,9 @@ Rectangle {
     property string filename: ""
     property int count: 0
     readonly property alias source: image.source
+    // has a new thumbnail drawn when its turn comes (drawThumbnail, forgetThumbnail);
+    // without one, it is drawn at once
+    property Item pacer: null
 
     width: 68
     height: 68
@@ -26,6 +29,28 @@ Rectangle {
         cache: true
         asynchronous: true
         source: body.filename === "" ? "" : "image://thumb/" + LMCScriptsFilesPaths.toPercentEncoding(body.filename)
+
+        // A thumbnail decoded anew becomes a texture whose mipmaps the software
+        // rasteriser makes in the frame that first draws it: the pacer spreads those
+        // that arrive together over the next frames. One kept by the image cache
+        // comes at once and has its texture already.
+        property bool decodedAnew: false
+        property bool drawn: false
+        visible: status !== Image.Ready || !decodedAnew || drawn
+        onStatusChanged: {
+            if (status === Image.Loading) {
+                decodedAnew = true
+                drawn = false
+                if (body.pacer !== null)
+                    body.pacer.forgetThumbnail(image)
+            } else if (status === Image.Ready && decodedAnew && !drawn) {
+                if (body.pacer !== null)
+                    body.pacer.drawThumbnail(image)
+                else
+                    drawn = true
+            }
+        }
+        Component.onDestruction: if (body.pacer !== null) body.pacer.forgetThumbnail(image)
     }
 
     Rectangle {
