@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -60,10 +61,13 @@ std::vector<QQuickItem *> entriesOf(QQuickItem *layout) {
     return out;
 }
 
-// every entry on screen shows its picture
+// every entry on screen shows its picture, and the entries reach the view's bottom in
+// every column: a layout that makes its tiles over several frames has painted its
+// first screen only once all of them are there
 bool firstPainted(QQuickItem *layout) {
     int seen = 0, ready = 0;
     const double top = layout->property("contentY").toDouble();
+    auto *content = qvariant_cast<QQuickItem *>(layout->property("contentItem"));
     std::function<bool(QQuickItem *)> hasReady = [&](QQuickItem *i) {
         if(i->property("myIndex").isValid() && i->property("status").isValid() && i->property("status").toInt() == 1)
             return true;
@@ -72,14 +76,21 @@ bool firstPainted(QQuickItem *layout) {
                 return true;
         return false;
     };
+    QMap<int, double> columnBottoms;
     for(QQuickItem *e : entriesOf(layout)) {
-        const QPointF p = e->mapToItem(qvariant_cast<QQuickItem *>(layout->property("contentItem")), QPointF(0, 0));
-        if(p.y() - top > layout->height() || p.y() + e->height() < top)
+        if(!e->isVisible())
+            continue;
+        const QRectF r = e->mapRectToItem(content, QRectF(0, 0, e->width(), e->height()));
+        if(r.top() - top > layout->height() || r.bottom() < top)
             continue;
         ++seen;
         if(hasReady(e))
             ++ready;
+        columnBottoms[qRound(r.left())] = std::max(columnBottoms.value(qRound(r.left())), r.bottom());
     }
+    for(const double bottom : columnBottoms)
+        if(bottom < top + layout->height() - 1)
+            return false;
     return seen > 0 && ready == seen;
 }
 
