@@ -77,6 +77,7 @@ bool firstPainted(QQuickItem *layout) {
         return false;
     };
     QMap<int, double> columnBottoms;
+    double widest = 0;
     for(QQuickItem *e : entriesOf(layout)) {
         if(!e->isVisible())
             continue;
@@ -87,7 +88,11 @@ bool firstPainted(QQuickItem *layout) {
         if(hasReady(e))
             ++ready;
         columnBottoms[qRound(r.left())] = std::max(columnBottoms.value(qRound(r.left())), r.bottom());
+        widest = std::max(widest, r.width());
     }
+    // a column without an entry on screen yet
+    if(widest <= 0 || columnBottoms.size() < int(layout->width() / widest))
+        return false;
     for(const double bottom : columnBottoms)
         if(bottom < top + layout->height() - 1)
             return false;
