@@ -4,7 +4,9 @@
 // while wheel-scrolling from end to end, while the window is resized and after a step
 // to another number of columns and back, and the most tiles alive at once. A 60 Hz
 // ticker keeps frames coming, so a blocked GUI thread shows as a long frame; a 1 ms
-// timer measures the longest stall.
+// timer measures the longest stall. The layout "floor" (LMC_BENCH_LAYOUTS=floor,masonry)
+// runs the same passes over plain rectangles: the part of each figure that is the
+// toolkit's and the software rasteriser's alone.
 // Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_masonry [count]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchframes.h"
@@ -21,7 +23,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -57,10 +61,13 @@ std::vector<QQuickItem *> entriesOf(QQuickItem *layout) {
     return out;
 }
 
-// every entry on screen shows its picture
+// every entry on screen shows its picture, and the entries reach the view's bottom in
+// every column: a layout that makes its tiles over several frames has painted its
+// first screen only once all of them are there
 bool firstPainted(QQuickItem *layout) {
     int seen = 0, ready = 0;
     const double top = layout->property("contentY").toDouble();
+    auto *content = qvariant_cast<QQuickItem *>(layout->property("contentItem"));
     std::function<bool(QQuickItem *)> hasReady = [&](QQuickItem *i) {
         if(i->property("myIndex").isValid() && i->property("status").isValid() && i->property("status").toInt() == 1)
             return true;
@@ -69,15 +76,53 @@ bool firstPainted(QQuickItem *layout) {
                 return true;
         return false;
     };
+    QMap<int, double> columnBottoms;
+    double widest = 0;
     for(QQuickItem *e : entriesOf(layout)) {
-        const QPointF p = e->mapToItem(qvariant_cast<QQuickItem *>(layout->property("contentItem")), QPointF(0, 0));
-        if(p.y() - top > layout->height() || p.y() + e->height() < top)
+        if(!e->isVisible())
+            continue;
+        const QRectF r = e->mapRectToItem(content, QRectF(0, 0, e->width(), e->height()));
+        if(r.top() - top > layout->height() || r.bottom() < top)
             continue;
         ++seen;
         if(hasReady(e))
             ++ready;
+        columnBottoms[qRound(r.left())] = std::max(columnBottoms.value(qRound(r.left())), r.bottom());
+        widest = std::max(widest, r.width());
     }
+    // a column without an entry on screen yet
+    if(widest <= 0 || columnBottoms.size() < int(layout->width() / widest))
+        return false;
+    for(const double bottom : columnBottoms)
+        if(bottom < top + layout->height() - 1)
+            return false;
     return seen > 0 && ready == seen;
+}
+
+// Processor time in ms of the process's threads by kind, from the scheduler's own
+// count (/proc/self/task/*/schedstat): the render thread, the software rasteriser's
+// threads and the rest (decoding workers and Qt's own).
+struct ThreadTimes {
+    double render = 0, rasteriser = 0, others = 0;
+};
+
+ThreadTimes threadTimes() {
+    ThreadTimes t;
+    const QString gui = QString::number(QCoreApplication::applicationPid());
+    for(const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid)), stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+        if(tid == gui || !comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readAll().trimmed();
+        const double ms = stat.readAll().split(' ').value(0).toDouble() / 1e6;
+        if(name == "QSGRenderThread")
+            t.render += ms;
+        else if(name.startsWith("llvmpipe"))
+            t.rasteriser += ms;
+        else
+            t.others += ms;
+    }
+    return t;
 }
 
 void makeFolder(const QString &dir, int count) {
@@ -88,6 +133,32 @@ void makeFolder(const QString &dir, int count) {
         img.fill(QColor::fromHsv((i * 37) % 360, 200, 60 + (i * 13) % 180));
         img.save(QStringLiteral("%1/img%2.jpg").arg(dir).arg(i, 5, 10, QLatin1Char('0')), "JPEG", 80);
     }
+}
+
+// The floor: the same window scrolled and resized the same way over plain rectangles
+// in the masonry's columns, about as many as its tiles, at the same proportions. What
+// it costs is the toolkit's and the software rasteriser's share of every pass. Each
+// column repeats one block of rectangles and moves it by whole blocks as the view
+// scrolls, so nothing is made while the passes run.
+QByteArray floorQml() {
+    return "  Flickable { id: floorView; anchors.fill: parent; visible: false; clip: true\n"
+           "    contentWidth: width; boundsBehavior: Flickable.StopAtBounds\n"
+           "    readonly property int numColumns: Math.max(1, Math.floor(width / 120))\n"
+           "    readonly property real columnWidth: width / numColumns\n"
+           "    readonly property var ratios: [0.75, 1.3333, 0.5, 2, 1, 0.375]\n"
+           "    readonly property real block: 5.9583 * columnWidth\n"
+           "    contentHeight: 500 * 0.9931 * columnWidth\n"
+           "    function slotTop(i, c) { let y = 0; for (let j = 0; j < i; ++j) y += ratios[(j + c) % 6]; return y * columnWidth }\n"
+           "    LMScrollManager { flickable: floorView }\n"
+           "    Repeater { model: floorView.numColumns\n"
+           "      Item { id: col; required property int index\n"
+           "        x: index * floorView.columnWidth; width: floorView.columnWidth\n"
+           "        y: Math.max(0, Math.floor((floorView.contentY - floorView.height / 2) / floorView.block)) * floorView.block\n"
+           "        Repeater { model: 18\n"
+           "          Rectangle { required property int index; property int modelData: index\n"
+           "            width: floorView.columnWidth; y: floorView.slotTop(index, col.index)\n"
+           "            height: floorView.ratios[(index + col.index) % 6] * floorView.columnWidth\n"
+           "            color: Qt.hsva(((index * 37 + col.index * 11) % 360) / 360, 0.8, 0.6, 1) } } } } }\n";
 }
 
 } // namespace
@@ -119,7 +190,9 @@ int main(int argc, char **argv) {
               "Window { width: 1280; height: 800; color: palette.base\n"
               "  property var m: LMCFileFolderModel; property var s: LMCSettings\n"
               "  property alias view: fv\n"
-              "  LMFileView { id: fv; anchors.fill: parent } }",
+              "  property alias floor: floorView\n"
+              "  LMFileView { id: fv; anchors.fill: parent }\n"
+              + floorQml() + "}",
               QUrl());
     auto *window = qobject_cast<QQuickWindow *>(c.create());
     if(window == nullptr) {
@@ -148,32 +221,43 @@ int main(int argc, char **argv) {
         };
     }
 
-    // while looking for where the time goes: LMC_BENCH_LAYOUTS=masonry runs one layout,
-    // LMC_BENCH_PASSES=resizing,columns some passes (wheel, resizing, columns)
+    // while looking for where the time goes: LMC_BENCH_LAYOUTS=masonry runs one layout
+    // (grid, masonry, floor), LMC_BENCH_PASSES=resizing,columns some passes (wheel,
+    // resizing, columns)
     const QStringList layouts = qEnvironmentVariable("LMC_BENCH_LAYOUTS", QStringLiteral("grid,masonry")).split(QLatin1Char(','));
     const QStringList passes = qEnvironmentVariable("LMC_BENCH_PASSES", QStringLiteral("wheel,resizing,columns")).split(QLatin1Char(','));
     const auto mark = [](const QString &what) {
         QMessageLogContext ctx(nullptr, 0, nullptr, "qt.bench.pass");
         lmcBenchQuietLog(QtDebugMsg, ctx, what);
     };
+    QQuickItem *floor = qvariant_cast<QQuickItem *>(window->property("floor"));
     for(const QString &layoutName : layouts) {
-        sets->setProperty("filedialogLayout", layoutName);
-        model->setProperty("folderFileDialog", QString());
-        lmcBenchSpin(300);
-        stalls.take();
-        QElapsedTimer first;
-        first.start();
-        model->setProperty("folderFileDialog", folder);
         QQuickItem *layout = nullptr;
-        if(!lmcBenchWaitFor([&]() {
-               layout = qvariant_cast<QQuickItem *>(qvariant_cast<QObject *>(view->property("layoutHost"))->property("item"));
-               return layout != nullptr && layout->property("model").toInt() == count && firstPainted(layout);
-           }, 120000)) {
-            std::printf("%s: the folder did not show\n", qPrintable(layoutName));
-            return 1;
+        const bool isFloor = layoutName == QLatin1String("floor");
+        view->setVisible(!isFloor);
+        floor->setVisible(isFloor);
+        model->setProperty("folderFileDialog", QString());
+        if(isFloor) {
+            layout = floor;
+            lmcBenchSpin(800);
+            std::printf("floor: plain rectangles, %zu alive\n", entriesOf(layout).size());
+        } else {
+            sets->setProperty("filedialogLayout", layoutName);
+            lmcBenchSpin(300);
+            stalls.take();
+            QElapsedTimer first;
+            first.start();
+            model->setProperty("folderFileDialog", folder);
+            if(!lmcBenchWaitFor([&]() {
+                   layout = qvariant_cast<QQuickItem *>(qvariant_cast<QObject *>(view->property("layoutHost"))->property("item"));
+                   return layout != nullptr && layout->property("model").toInt() == count && firstPainted(layout);
+               }, 120000)) {
+                std::printf("%s: the folder did not show\n", qPrintable(layoutName));
+                return 1;
+            }
+            std::printf("%s: first painted tiles after %lld ms, longest GUI stall %.1f ms, tiles alive %zu\n", qPrintable(layoutName),
+                        first.elapsed(), stalls.take(), entriesOf(layout).size());
         }
-        std::printf("%s: first painted tiles after %lld ms, longest GUI stall %.1f ms, tiles alive %zu\n", qPrintable(layoutName),
-                    first.elapsed(), stalls.take(), entriesOf(layout).size());
         lmcBenchSpin(500);
 
         // Wheel towards the end, 60 events a second, for at most 120 s: the flicks the
@@ -187,18 +271,25 @@ int main(int argc, char **argv) {
         // render thread and the software rasteriser's threads of this machine miss,
         // and it hides how long the GUI thread itself works. Its processor time in
         // a pass hardly grows when other programs share the machine.
+        // The other threads' time: the render thread's, the rasteriser's, the
+        // workers'.
         double cpuFrom = 0;
+        ThreadTimes othersFrom;
         const auto begin = [&](const QString &pass) {
             mark(layoutName + QLatin1Char(' ') + pass);
             most = 0;
             stalls.take();
             frames.start();
             cpuFrom = lmcBenchThreadCpuMs();
+            othersFrom = threadTimes();
         };
         const auto end = [&](const QString &pass) {
             const double cpu = lmcBenchThreadCpuMs() - cpuFrom;
-            std::printf("%s %s: longest GUI stall %.1f ms, most tiles alive %zu, GUI thread busy %.0f ms\n", qPrintable(layoutName),
-                        qPrintable(pass), stalls.take(), most, cpu);
+            const ThreadTimes others = threadTimes();
+            std::printf("%s %s: longest GUI stall %.1f ms, most tiles alive %zu, GUI thread busy %.0f ms, render thread %.0f ms, "
+                        "rasteriser %.0f ms, other threads %.0f ms\n",
+                        qPrintable(layoutName), qPrintable(pass), stalls.take(), most, cpu, others.render - othersFrom.render,
+                        others.rasteriser - othersFrom.rasteriser, others.others - othersFrom.others);
         };
         if(passes.contains(QStringLiteral("wheel"))) {
             begin(QStringLiteral("wheel"));
