@@ -13,9 +13,7 @@ import Lumento
 // visible ones first. While the width changes without changing the number of
 // columns, each column keeps its tiles at the width it laid them out with and is
 // drawn scaled to the new one; once the width rests, the columns take the new
-// width one after another, so no frame rebinds every tile. The columns outlive a
-// change of their number, and the tiles of a layout that is gone are hidden at once
-// and destroyed a few a frame: all of them at once held the GUI thread for tens of ms.
+// width one after another, so no frame rebinds every tile.
 Flickable {
     id: masonryview
 
@@ -50,16 +48,11 @@ Flickable {
     // per column: the row of the first tile its model holds (the model holds rows
     // from there on without a gap), -1 while it holds none
     property var _windowFirst: []
-    // per column: true while its model still holds the hidden tiles of a layout that
-    // is gone; it takes new tiles once they are destroyed
-    property var _retiring: []
     // the tiles beyond the visible area, above and below, in view heights: a
     // column-count change makes all of them anew, and each costs its making
     readonly property real _buffer: 0.5
-    // a layout is yet to come: sizes on their way, columns to lay out anew, or the
-    // tiles of the last layout still to go
+    // a layout is yet to come: sizes on their way, or columns made anew
     readonly property bool layoutPending: _sizesPending || callSetup.running || waitForListviewsReady.running
-                                          || retireTiles.running
 
     // The listing as it was laid out. Height over width of every entry's picture as
     // read, and as drawn (a delivered thumbnail corrects it), -1 where a square is
@@ -123,17 +116,6 @@ Flickable {
         onTriggered: masonryview._syncWindows()
     }
 
-    // the hidden tiles of a layout that is gone, destroyed within the frame's tile time
-    Timer {
-        id: retireTiles
-        interval: 16
-        onTriggered: {
-            if (!masonryview._retireSome())
-                restart()
-            masonryview._syncWindows()
-        }
-    }
-
     // the width has rested (and the split handle is let go): the columns take it,
     // as many a frame as its time allows
     Timer {
@@ -176,14 +158,12 @@ Flickable {
         onTriggered: masonryview.setupData()
     }
 
-    // the columns are empty until the new layout; the old tiles go a few a frame
+    // the columns are made anew, empty; the old ones' models are let go
     onNumColumnsChanged: {
-        _makeColumns()
-        _clearLayout(true)
+        _clearLayout(false)
         callSetup.restart()
     }
     Component.onCompleted: {
-        _makeColumns()
         if (model > 0)
             _load(false)
     }
@@ -224,23 +204,15 @@ Flickable {
             ensureCurrentItemIsVisible()
     }
 
-    // one element per column: a column stays through a change of their number, and
-    // one beyond the new number goes once its tiles have
-    ListModel {
-        id: columnList
-    }
-
     Item {
         id: columnsRow
         Repeater {
-            model: columnList
+            model: masonryview.numColumns
             delegate: Item {
                 id: column
                 required property int index
-                visible: index < masonryview.numColumns
                 readonly property real laidWidth: masonryview._laidWidths[index] > 0 ? masonryview._laidWidths[index]
                                                                                       : masonryview.columnWidth
-                readonly property bool retiring: masonryview._retiring[index] === true
                 x: index * masonryview.columnWidth
                 width: masonryview.columnWidth
                 height: masonryview.contentHeight
@@ -252,7 +224,6 @@ Flickable {
 
                 Item {
                     objectName: "columntiles"
-                    visible: !column.retiring
                     width: column.laidWidth
                     transformOrigin: Item.TopLeft
                     scale: masonryview.columnWidth / column.laidWidth
@@ -274,13 +245,6 @@ Flickable {
 
     /****************************************************************/
     // columns
-
-    function _makeColumns() {
-        while (columnList.count < numColumns)
-            columnList.append({})
-        if (!retireTiles.running)
-            retireTiles.start()
-    }
 
     function _register(col, colmodel) {
         _windowFirst[col] = -1
@@ -306,60 +270,24 @@ Flickable {
         return c < numColumns && listviews[c] !== undefined ? listviews[c] : null
     }
 
-    // hidden tiles on their way out count too
     function _countTiles() {
         let n = 0
-        for (const c in listviews)
-            n += listviews[c].count
+        for (let c = 0; c < numColumns; ++c) {
+            const m = _columnModel(c)
+            if (m !== null)
+                n += m.count
+        }
         tilesAlive = n
     }
 
-    // every column's tiles hidden, to be destroyed by retireTiles
-    function _retireAll() {
-        const ret = _retiring.slice()
-        let any = false
-        for (const c in listviews) {
-            ret[c] = listviews[c].count > 0
-            any = any || ret[c]
-            _windowFirst[c] = -1
-        }
-        _retiring = ret
-        if (any && !retireTiles.running)
-            retireTiles.start()
-    }
-
-    // destroys hidden tiles from the end of each column until the frame's tile time
-    // is spent; true when none are left
-    function _retireSome() {
-        // destruction goes on after the removal returns: half the tile time
-        const until = Math.min(_frameBudgetUntil(), Date.now() + _tileTimePerFrame / 2)
-        const ret = _retiring.slice()
-        let left = false
-        for (const c in listviews) {
-            if (ret[c] !== true)
-                continue
-            const m = listviews[c]
-            while (m.count > 0 && Date.now() < until)
-                m.remove(m.count - Math.min(m.count, 4), Math.min(m.count, 4))
-            if (m.count === 0)
-                ret[c] = false
-            else
-                left = true
-        }
-        _retiring = ret
-        // columns beyond the present number go once empty
-        while (columnList.count > numColumns && ret[columnList.count - 1] !== true) {
-            const lv = listviews
-            delete lv[columnList.count - 1]
-            listviews = lv
-            columnList.remove(columnList.count - 1)
-        }
-        return !left
-    }
-
     function _clearLayout(clearModels) {
-        if (clearModels)
-            _retireAll()
+        for (let c = 0; clearModels && c < numColumns; ++c) {
+            const m = _columnModel(c)
+            if (m !== null) {
+                m.clear()
+                _windowFirst[c] = -1
+            }
+        }
         columnHeights = []
         columnIndices = ({})
         columnOffsets = ({})
@@ -700,9 +628,6 @@ Flickable {
         const m = _columnModel(c)
         if (m === null)
             return true
-        // its old tiles go first
-        if (_retiring[c] === true)
-            return false
         const idx = columnIndices[c]
         if (idx === undefined || idx.length === 0) {
             if (m.count > 0)

@@ -44,8 +44,6 @@ Rectangle {
     y: offsetY
     height: itemHeight
     color: palette.base
-    // also spares the pointer's hover a walk through the children of every tile it
-    // is not over, at every frame
     clip: true
     border.width: p
     border.color: LMCLook.baseBorder
@@ -121,13 +119,11 @@ Rectangle {
         width: deleg.w - 2 * deleg.p
         height: deleg.h - 2 * deleg.p
         asynchronous: true
-        // the flag first: a kept thumbnail no longer follows every scroll step
         active: !deleg.isFolder && deleg.view !== null
-                && (deleg._thumbKept || deleg.view.contentY + deleg.h > deleg.offsetY - deleg.view.height)
+                && (deleg.view.contentY + deleg.h > deleg.offsetY - deleg.view.height || deleg._thumbKept)
         sourceComponent: Component {
-            // within its bounds in both fill modes, and inside the clipped tile: a clip
-            // of its own only split the tile's drawing further
             LMFileThumb {
+                clip: true
                 dontSetSourceSize: true
                 isFileCut: deleg.isFileCut
                 isFolder: deleg.isFolder

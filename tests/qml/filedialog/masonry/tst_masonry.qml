@@ -102,18 +102,15 @@ Item {
             return m
         }
 
-        // the tiles shown: those of a layout that is gone stay hidden until destroyed
         function tiles(m) {
             const out = []
             const walk = (item) => {
                 for (let i = 0; i < item.children.length; ++i) {
                     const c = item.children[i]
-                    if (c.modelData !== undefined && c.offsetY !== undefined) {
-                        if (c.visible)
-                            out.push(c)
-                    } else {
+                    if (c.modelData !== undefined && c.offsetY !== undefined)
+                        out.push(c)
+                    else
                         walk(c)
-                    }
                 }
             }
             walk(m.contentItem)
@@ -415,37 +412,6 @@ Item {
             tryVerify(() => m.numColumns === 2 && m.columnIndices[1] !== undefined
                       && m.columnIndices[0].length + m.columnIndices[1].length === 8, 2000)
             compare(m.columnIndices[2], undefined)
-        }
-
-        // A change of columns hides the old tiles at once and destroys them over a few
-        // frames; the new ones stand in their own columns, and a column beyond the new
-        // number goes. [widths in turn, columns at each]
-        function test_newColumnsReplaceTheOldTiles_data() {
-            return [
-                { tag: "fewer", widths: [480, 250], columns: [4, 2] },
-                { tag: "more", widths: [250, 480], columns: [2, 4] },
-                { tag: "fewer and back", widths: [480, 250, 480], columns: [4, 2, 4] },
-            ]
-        }
-
-        function test_newColumnsReplaceTheOldTiles(data) {
-            const m = load("eight", data.widths[0])
-            tryVerify(() => tiles(m).length === 8)
-            for (let i = 1; i < data.widths.length; ++i) {
-                frame.width = data.widths[i]
-                compare(m.numColumns, data.columns[i])
-                compare(tiles(m).length, 0, "the old layout's tiles are hidden at once")
-                tryVerify(() => !m.layoutPending && tiles(m).length === 8, 3000)
-            }
-            const n = data.columns[data.columns.length - 1], cw = m.columnWidth
-            compare(m.tilesAlive, 8, "the hidden tiles are gone")
-            compare(columnTileSets(m).length, n)
-            tiles(m).forEach(t => {
-                const c = m._entryColumn[t.modelData]
-                verify(c < n)
-                fuzzyCompare(t.mapToItem(m.contentItem, 0, 0).x, c * cw, 0.01)
-                fuzzyCompare(t.y, m.columnOffsets[c][m._entryRow[t.modelData]], 0.01)
-            })
         }
 
         // thumbnails at 400x100 and 1000x10 in a 200-px column; an undecodable file
