@@ -200,8 +200,11 @@ private Q_SLOTS:
             before = windowButtons(img);
             return before >= 3 ? QString() : QStringLiteral("%1 buttons in the top-right corner").arg(before);
         }));
-        // counted again once they have faded in: a loaded machine showed one of them late
-        before = windowButtons(m_e2e->settled());
+        // the most seen over a second and once settled: a loaded machine showed one of
+        // them late, twice in a row at times
+        for(QDeadlineTimer dl(1000); !dl.hasExpired(); QTest::qWait(100))
+            before = std::max(before, windowButtons(m_e2e->grab()));
+        before = std::max(before, windowButtons(m_e2e->settled()));
 
         Strip tiles;
         LMC_E2E(openPage(QStringLiteral("P and Ctrl+Tab show the window buttons' tiles"), [&](const QImage &img) -> QString {
