@@ -1,6 +1,7 @@
 #include "lmc_e2e.h"
 
 #include <algorithm>
+#include <QElapsedTimer>
 
 using namespace lmce2e;
 
@@ -200,10 +201,17 @@ private Q_SLOTS:
             before = windowButtons(img);
             return before >= 3 ? QString() : QStringLiteral("%1 buttons in the top-right corner").arg(before);
         }));
-        // the most seen over a second and once settled: a loaded machine showed one of
-        // them late, twice in a row at times
-        for(QDeadlineTimer dl(1000); !dl.hasExpired(); QTest::qWait(100))
-            before = std::max(before, windowButtons(m_e2e->grab()));
+        // the most seen until none has come for two seconds: under a full test load the
+        // last of them came seconds after the first
+        QElapsedTimer held;
+        held.start();
+        for(QDeadlineTimer dl(15000); !dl.hasExpired() && held.elapsed() < 2000; QTest::qWait(200)) {
+            const int n = windowButtons(m_e2e->grab());
+            if(n > before) {
+                before = n;
+                held.restart();
+            }
+        }
         before = std::max(before, windowButtons(m_e2e->settled()));
 
         Strip tiles;
