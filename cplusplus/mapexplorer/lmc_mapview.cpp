@@ -342,17 +342,17 @@ QSGNode *LMCMapView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
             const QRectF target(width() / 2 + (tx * P::tileSize - g.centre.x()) * g.scale,
                                 height() / 2 + (ty * P::tileSize - g.centre.y()) * g.scale, cell, cell);
             const int wx = g.wrap(tx);
-            for(int up = 0; up <= std::min(parentLevels, g.z); ++up) {
+            const QImage *found = nullptr;
+            for(int up = 0; up <= std::min(parentLevels, g.z) && found == nullptr; ++up) {
                 const LMCTileKey k{g.z - up, wx >> up, ty >> up};
-                if(m_tiles->image(k) == nullptr)
+                found = m_tiles->image(k);
+                if(found == nullptr)
                     continue;
                 const double part = 1.0 / (1 << up);
                 const QRectF source((wx & ((1 << up) - 1)) * part, (ty & ((1 << up) - 1)) * part, part, part);
                 drawn.append({k.id(), source, target});
-                break;
             }
-            if(drawn.isEmpty() || drawn.constLast().target != target
-               || m_tiles->image(LMCTileKey::fromId(drawn.constLast().texture))->hasAlphaChannel())
+            if(found == nullptr || found->hasAlphaChannel())
                 covered = false;
         }
     root->background->setRect(covered ? QRectF() : boundingRect());
