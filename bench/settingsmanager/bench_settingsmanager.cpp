@@ -15,7 +15,7 @@
 // follows. Goals: first frames within 300 ms, no stall over 50 ms. Run under xvfb-run
 // (xcb):
 // xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_settingsmanager [repeats]
-// (0 repeats: the page steps and the slider only)
+// (0 repeats: the page steps and the slider only; LMC_BENCH_PASS=slider: the slider alone)
 #include "../../tests/helpers/lmc_iccprofile.h"
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchlog.h"
@@ -396,6 +396,8 @@ int main(int argc, char **argv) {
             std::printf("cannot make %s\n", qPrintable(file));
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name).setDatabaseName(file);
     }
+    if(qEnvironmentVariable("LMC_BENCH_PASS") == QLatin1String("slider"))
+        return dragSizeSlider(tmp.path());
     for(int i = 0; i < 40; ++i)
         lmcWriteIccProfile(LMCConfigFiles::get().iccProfilesDir(), QStringLiteral("bench%1").arg(i), QStringLiteral("Bench profile %1").arg(i));
     LMCScriptsColorProfiles::get().loadColorProfileInfo();
@@ -499,6 +501,16 @@ int main(int argc, char **argv) {
             std::printf("no settings manager\n");
             return 1;
         }
+        // The status info comes after the window's first frames, as at start-up, and
+        // the software rasteriser compiles its shadow's blur when it is first drawn:
+        // 150-250 ms on the render thread, once per process. Steps start after it.
+        QQuickItem *statusInfo = nullptr;
+        const bool cameLate = lmcBenchWaitFor([&]() {
+            statusInfo = qobject_cast<QQuickItem *>(findType(h.window->contentItem(), "LMStatusInfoModern_QML"));
+            return statusInfo != nullptr && statusInfo->isVisible() && statusInfo->opacity() == 1;
+        }, 5000);
+        lmcBenchIdle(500);
+        std::printf("status info shown before the steps: %s\n", cameLate ? "yes" : "no");
         recording = true;
         QElapsedTimer run;
         run.start();
@@ -555,6 +567,14 @@ int main(int argc, char **argv) {
         }
         std::printf("page shown after the key: median %.0f ms, max %.0f ms (-1: not within the step); longest swap per step: median %.0f ms\n",
                     median(readies), *std::max_element(readies.begin(), readies.end()), median(swaps));
+        // each page's longest step, "(none)" for steps that ended before their page showed
+        std::map<QString, double> longestBy;
+        for(const Step &s : perPage)
+            longestBy[s.page] = std::max(longestBy[s.page], s.stall);
+        std::printf("longest stall per page shown:");
+        for(const auto &[page, ms] : longestBy)
+            std::printf(" %s %.0f;", qPrintable(page.startsWith(QLatin1String("LMSettings")) ? page.mid(10) : page), ms);
+        std::printf("\n");
         // less at the mercy of other processes than a stall: the work of one event
         std::map<QString, std::vector<double>> madeBy;
         for(const Step &s : perPage)

@@ -56,6 +56,7 @@
     X(bool, modalFaceTaggerOpen, ModalFaceTaggerOpen, false)                             \
     X(bool, modalEnterZoomLevel, ModalEnterZoomLevel, false)                             \
     X(bool, modalWindowOpen, ModalWindowOpen, false)                                     \
+    X(bool, modalCoversWindow, ModalCoversWindow, false)                                 \
     /* 4. main window and screen */                                                      \
     X(int, availableWidth, AvailableWidth, 0)                                            \
     X(int, availableHeight, AvailableHeight, 0)                                          \

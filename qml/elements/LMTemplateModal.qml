@@ -52,6 +52,15 @@ Rectangle {
     opacity: 0
     visible: opacity > 0
     enabled: visible
+
+    // Shown in full over the whole window in an opaque colour: what lies beneath can
+    // leave out its costliest drawing (a shadow blurred anew at every change).
+    readonly property bool coversWindow: opacity === 1 && !customSizeSet && color.a === 1
+    onCoversWindowChanged: LMCConstants.modalCoversWindow = coversWindow
+    Component.onDestruction: {
+        if (coversWindow)
+            LMCConstants.modalCoversWindow = false
+    }
     Behavior on opacity {
         enabled: !LMCSettings.generalDisableAllAnimations && !modal_top.dontAnimateFirstShow
         NumberAnimation { duration: 200 }

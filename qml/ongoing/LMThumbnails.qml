@@ -96,6 +96,9 @@ Rectangle {
 
     LMShadowEffect {
         masterItem: thumbnails_top
+        // Covered, it is not seen; blurred again at every move or new size of the
+        // tiles, it would slow down what covers it.
+        visible: thumbnails_top.visible && !LMCConstants.modalCoversWindow
         z: thumbnails_top.z - 1
     }
 

@@ -66,8 +66,8 @@ private Q_SLOTS:
 
     void propertiesAndSignals() {
         const QMetaObject &mo = LMCConstants::staticMetaObject;
-        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 122);
-        QCOMPARE(ownSignals(mo), 122);
+        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 123);
+        QCOMPARE(ownSignals(mo), 123);
         for(int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
             const QMetaProperty p = mo.property(i);
             QVERIFY2(p.hasNotifySignal(), p.name());
@@ -132,6 +132,7 @@ private Q_SLOTS:
         for(const char *f : modalFlags)
             QTest::newRow(f) << QByteArray(f) << true;
         QTest::newRow("modalWindowOpen") << QByteArray("modalWindowOpen") << false;
+        QTest::newRow("modalCoversWindow") << QByteArray("modalCoversWindow") << false;
     }
     void modalRule() {
         QFETCH(QByteArray, flag);

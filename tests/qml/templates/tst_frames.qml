@@ -138,6 +138,7 @@ Item {
                 }
             }
             frames = []
+            LMCConstants.modalCoversWindow = false
             LMCConstants.modalAboutOpen = false
             LMCConstants.modalFindOpen = false
             LMCConstants.availableWidth = savedW
@@ -347,6 +348,29 @@ Item {
             f.customSizeSet = true
             f.width = 300
             compare(f.width, 300)
+        }
+
+        // fully shown over the whole window in an opaque colour, and only then
+        function test_coversWindow_data() {
+            return [
+                { tag: "default size", props: {}, covers: true },
+                { tag: "own size", props: { customSizeSet: true }, covers: false },
+                { tag: "see-through colour", props: { color: Qt.rgba(0, 0, 0, 0.5) }, covers: false }
+            ]
+        }
+        function test_coversWindow(data) {
+            const f = make(modalComp, data.props)
+            verify(!LMCConstants.modalCoversWindow)
+            LMCNotify.loaderPassOn("show", ["About"])
+            compare(f.opacity, 1)
+            compare(LMCConstants.modalCoversWindow, data.covers)
+            LMCNotify.loaderPassOn("show", ["About"])
+            tryVerify(() => !f.isShown())
+            verify(!LMCConstants.modalCoversWindow)
+            // a frame that goes while shown takes its cover along
+            LMCNotify.loaderPassOn("show", ["About"])
+            f.destroy()
+            tryVerify(() => !LMCConstants.modalCoversWindow)
         }
 
         function test_buttons_data() { return bothFrames() }

@@ -43,6 +43,7 @@ Item {
             LMCConstants.currentImageUnreservedDefaultScale = 1
             LMCConstants.currentImageIsMotionPhoto = false
             LMCConstants.modalWindowOpen = false
+            LMCConstants.modalCoversWindow = false
             LMCConstants.slideshowRunning = false
             LMCConstants.faceTaggingMode = false
             bar = createTemporaryObject(barComponent, root)
@@ -286,6 +287,24 @@ Item {
             verify(!bar.setVisible)
             compare(LMCConstants.thumbnailsBarWidth, 0)
             compare(LMCConstants.thumbnailsBarHeight, 0)
+        }
+
+        // what covers the window in full hides the bar's shadow, which is blurred
+        // anew at every change of the tiles
+        function test_shadowUnderCover() {
+            LMCNotify.loaderPassOn("show", ["thumbnails"])
+            tryCompare(bar, "opacity", 1)
+            let shadow = null
+            for (let i = 0; i < root.children.length; ++i)
+                if (root.children[i].masterItem === bar)
+                    shadow = root.children[i]
+            verify(shadow !== null)
+            verify(shadow.visible)
+            LMCConstants.modalCoversWindow = true
+            verify(!shadow.visible)
+            verify(bar.visible)
+            LMCConstants.modalCoversWindow = false
+            verify(shadow.visible)
         }
 
         function test_emptyFolderText() {
