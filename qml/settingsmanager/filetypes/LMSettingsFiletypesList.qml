@@ -396,72 +396,78 @@ LMSetting {
                         }
                     }
 
-                    Row {
+                    // The cells come over the frames after their row: made with the row,
+                    // the rows on screen took their cells' making all in one frame when the
+                    // page showed. A row the list uses again keeps its cells.
+                    Loader {
                         id: cellrow
                         width: formatlist.cellRowWidth
                         height: deleg.height
+                        asynchronous: true
 
-                        Repeater {
-                            model: set_ft.plugins
+                        sourceComponent: Row {
+                            Repeater {
+                                model: set_ft.plugins
 
-                            // light on purpose: a row has a cell per plug-in, and rows are
-                            // made while scrolling and filtering
-                            Rectangle {
-                                id: cell
-
-                                required property string modelData
-                                required property int index
-                                readonly property bool supported: deleg.record !== undefined && deleg.record.supportedMask[index] === true
-                                readonly property bool checked: deleg.cells[index] === 1
-
-                                width: set_ft.allUnits > 0 ? set_ft.columnUnits[index] * cellrow.width / set_ft.allUnits : 0
-                                height: deleg.height
-                                color: palette.alternateBase
-                                border.width: 1
-                                border.color: LMCLook.baseBorder
-                                opacity: supported ? 1 : 0.2
-
-                                Accessible.role: Accessible.Button
-                                Accessible.name: modelData
-                                Accessible.onPressAction: set_ft.toggleCell(deleg.rowIndex, index)
-
-                                // the frame with its fill at 30 %
+                                // light on purpose: a row has a cell per plug-in, and rows are
+                                // made while scrolling and filtering
                                 Rectangle {
-                                    anchors.fill: parent
-                                    anchors.margins: 5
-                                    radius: 10
-                                    visible: cell.supported
-                                    color: cell.checked ? Qt.rgba(0, 0.5, 0, 0.3) : Qt.rgba(1, 0, 0, 0.3)
+                                    id: cell
+
+                                    required property string modelData
+                                    required property int index
+                                    readonly property bool supported: deleg.record !== undefined && deleg.record.supportedMask[index] === true
+                                    readonly property bool checked: deleg.cells[index] === 1
+
+                                    width: set_ft.allUnits > 0 ? set_ft.columnUnits[index] * cellrow.width / set_ft.allUnits : 0
+                                    height: deleg.height
+                                    color: palette.alternateBase
                                     border.width: 1
-                                    border.color: cell.checked ? "green" : "red"
-                                }
+                                    border.color: LMCLook.baseBorder
+                                    opacity: supported ? 1 : 0.2
 
-                                Text {
-                                    anchors.fill: parent
-                                    anchors.margins: 5
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideMiddle
-                                    textFormat: Text.PlainText
-                                    color: palette.text
-                                    font.weight: LMCLook.fontWeightNormal
-                                    font.pointSize: cellrow.width / Math.max(1, set_ft.plugins.length) < 75 ? LMCLook.fontSizeS : LMCLook.fontSize
-                                    text: cell.modelData
-                                }
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: modelData
+                                    Accessible.onPressAction: set_ft.toggleCell(deleg.rowIndex, index)
 
-                                MouseArea {
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    cursorShape: cell.supported ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                    onContainsMouseChanged: {
-                                        if (containsMouse)
-                                            deleg.hoveredCell = cell
-                                        else if (deleg.hoveredCell === cell)
-                                            deleg.hoveredCell = null
+                                    // the frame with its fill at 30 %
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        anchors.margins: 5
+                                        radius: 10
+                                        visible: cell.supported
+                                        color: cell.checked ? Qt.rgba(0, 0.5, 0, 0.3) : Qt.rgba(1, 0, 0, 0.3)
+                                        border.width: 1
+                                        border.color: cell.checked ? "green" : "red"
                                     }
-                                    onClicked: {
-                                        if (cell.supported)
-                                            set_ft.toggleCell(deleg.rowIndex, cell.index)
+
+                                    Text {
+                                        anchors.fill: parent
+                                        anchors.margins: 5
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        elide: Text.ElideMiddle
+                                        textFormat: Text.PlainText
+                                        color: palette.text
+                                        font.weight: LMCLook.fontWeightNormal
+                                        font.pointSize: cellrow.width / Math.max(1, set_ft.plugins.length) < 75 ? LMCLook.fontSizeS : LMCLook.fontSize
+                                        text: cell.modelData
+                                    }
+
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        cursorShape: cell.supported ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                        onContainsMouseChanged: {
+                                            if (containsMouse)
+                                                deleg.hoveredCell = cell
+                                            else if (deleg.hoveredCell === cell)
+                                                deleg.hoveredCell = null
+                                        }
+                                        onClicked: {
+                                            if (cell.supported)
+                                                set_ft.toggleCell(deleg.rowIndex, cell.index)
+                                        }
                                     }
                                 }
                             }
