@@ -504,13 +504,12 @@ int main(int argc, char **argv) {
         // The status info comes after the window's first frames, as at start-up, and
         // the software rasteriser compiles its shadow's blur when it is first drawn:
         // 150-250 ms on the render thread, once per process. Steps start after it.
-        QQuickItem *statusInfo = nullptr;
-        const bool cameLate = lmcBenchWaitFor([&]() {
-            statusInfo = qobject_cast<QQuickItem *>(findType(h.window->contentItem(), "LMStatusInfoModern_QML"));
-            return statusInfo != nullptr && statusInfo->isVisible() && statusInfo->opacity() == 1;
+        const bool statusShown = lmcBenchWaitFor([&]() {
+            const auto *info = qobject_cast<QQuickItem *>(findType(h.window->contentItem(), "LMStatusInfoModern_QML"));
+            return info != nullptr && info->isVisible() && info->opacity() == 1;
         }, 5000);
         lmcBenchIdle(500);
-        std::printf("status info shown before the steps: %s\n", cameLate ? "yes" : "no");
+        std::printf("status info shown before the steps: %s\n", statusShown ? "yes" : "no");
         recording = true;
         QElapsedTimer run;
         run.start();
