@@ -247,6 +247,18 @@ class TestMasonry : public QObject {
         };
     }
 
+    // Home's folder current, and the view back at the top: its scroll eases there, and a
+    // screen read on the way holds the layout with the folder current too
+    std::function<QString(const QImage &)> folderAtTop(Screen *seen) const {
+        return [this, seen](const QImage &img) -> QString {
+            const QString current = currentIs(-1, seen)(img);
+            if(!current.isEmpty())
+                return current;
+            return qAbs(seen->origin.y() - m_view.top()) <= 2 ? QString()
+                                                               : QStringLiteral("the view's top at %1").arg(seen->origin.y());
+        };
+    }
+
     // What the folder's square shows in its middle: 'r' or 'g' for the subfolder's two
     // pictures, '-' for anything else (its icon)
     QChar folderShows(const QImage &img, const Screen &seen) const {
@@ -427,7 +439,7 @@ private Q_SLOTS:
     void folderPictures() {
         Screen seen;
         LMC_E2E(m_e2e->key(QStringLiteral("Home")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("Home: the folder is current at the top"), 10000, currentIs(-1, &seen)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Home: the folder is current at the top"), 10000, folderAtTop(&seen)));
         QString shown;
         QList<qint64> changes;
         QHash<QChar, QList<bool>> ink;
@@ -483,7 +495,9 @@ private Q_SLOTS:
     void hoverReloadOther() {
         Screen seen;
         LMC_E2E(m_e2e->key(QStringLiteral("Home")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("Home: at the top"), 10000, currentIs(-1, &seen)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Home: at the top"), 10000, folderAtTop(&seen)));
+        // the view takes no hover for half a second after a key, as after any key
+        QTest::qWait(600);
         const QList<Slot> places = expected(seen.columnLefts.size(), seen.columnWidth);
         int cut = -1;
         for(int i = 0; i < places.size() && cut < 0; ++i) {
