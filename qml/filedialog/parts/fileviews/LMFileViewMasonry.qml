@@ -30,6 +30,13 @@ Flickable {
     // a view narrower than one column has none, and lays out nothing
     readonly property int numColumns: Math.max(0, Math.floor(width / _startWidth))
     readonly property real columnWidth: numColumns > 0 ? width / numColumns : 0
+    // The columns laid out, and their width as drawn. A new number of columns is
+    // laid out once the width has rested: while it changes, the columns there are
+    // drawn scaled to it, so a resize does not make every tile anew at each step.
+    property int _columns: 0
+    readonly property real _drawnColumnWidth: _columns > 0 ? width / _columns : 0
+    // the drawn column width the scroll position was last kept at
+    property real _anchorWidth: 0
     readonly property int padding: LMCSettings.filedialogElementPadding
 
     // column number -> its model of the tiles that exist
@@ -158,22 +165,39 @@ Flickable {
         onTriggered: masonryview.setupData()
     }
 
-    // the columns are made anew, empty; the old ones' models are let go
+    // another number of columns is laid out once the width rests; back at the
+    // number laid out, the columns there take the width as at any other width
     onNumColumnsChanged: {
-        _clearLayout(false)
-        callSetup.restart()
+        if (numColumns !== _columns)
+            callSetup.restart()
+        else
+            callSetup.stop()
     }
     Component.onCompleted: {
         if (model > 0)
             _load(false)
     }
     // the columns are drawn scaled until the width rests
-    onColumnWidthChanged: {
-        if (numColumns === 0 || callSetup.running || columnHeights.length !== numColumns)
+    on_DrawnColumnWidthChanged: {
+        if (callSetup.running)
+            callSetup.restart()
+        // a view squeezed to nothing keeps the position it had for when it comes back
+        const before = _anchorWidth
+        if (_drawnColumnWidth > 0)
+            _anchorWidth = _drawnColumnWidth
+        if (_columns === 0 || columnHeights.length !== _columns)
             return
+        // the entries in view stay in view: the columns scale about their top
+        const ratio = before > 0 && _drawnColumnWidth > 0 ? _drawnColumnWidth / before : 1
+        if (ratio < 1)
+            contentY *= ratio
         contentHeight = _drawnContentHeight()
-        settleColumns.interval = 50
-        settleColumns.restart()
+        if (ratio > 1)
+            contentY = Math.min(contentY * ratio, Math.max(0, contentHeight - height))
+        if (!callSetup.running) {
+            settleColumns.interval = 50
+            settleColumns.restart()
+        }
         _syncWindows()
     }
     onContentYChanged: {
@@ -207,14 +231,15 @@ Flickable {
     Item {
         id: columnsRow
         Repeater {
-            model: masonryview.numColumns
+            model: masonryview._columns
             delegate: Item {
                 id: column
                 required property int index
-                readonly property real laidWidth: masonryview._laidWidths[index] > 0 ? masonryview._laidWidths[index]
-                                                                                      : masonryview.columnWidth
-                x: index * masonryview.columnWidth
-                width: masonryview.columnWidth
+                readonly property int col: index
+                readonly property real laidWidth: masonryview._laidWidths[col] > 0 ? masonryview._laidWidths[col]
+                                                                                    : masonryview._drawnColumnWidth
+                x: col * masonryview._drawnColumnWidth
+                width: masonryview._drawnColumnWidth
                 height: masonryview.contentHeight
 
                 ListModel {
@@ -226,7 +251,7 @@ Flickable {
                     objectName: "columntiles"
                     width: column.laidWidth
                     transformOrigin: Item.TopLeft
-                    scale: masonryview.columnWidth / column.laidWidth
+                    scale: masonryview._drawnColumnWidth / column.laidWidth
 
                     Repeater {
                         model: colmodel
@@ -237,8 +262,8 @@ Flickable {
                     }
                 }
 
-                Component.onCompleted: masonryview._register(index, colmodel)
-                Component.onDestruction: masonryview._unregister(index, colmodel)
+                Component.onCompleted: masonryview._register(col, colmodel)
+                Component.onDestruction: masonryview._unregister(col, colmodel)
             }
         }
     }
@@ -267,12 +292,12 @@ Flickable {
     }
 
     function _columnModel(c) {
-        return c < numColumns && listviews[c] !== undefined ? listviews[c] : null
+        return c < _columns && listviews[c] !== undefined ? listviews[c] : null
     }
 
     function _countTiles() {
         let n = 0
-        for (let c = 0; c < numColumns; ++c) {
+        for (let c = 0; c < _columns; ++c) {
             const m = _columnModel(c)
             if (m !== null)
                 n += m.count
@@ -281,7 +306,7 @@ Flickable {
     }
 
     function _clearLayout(clearModels) {
-        for (let c = 0; clearModels && c < numColumns; ++c) {
+        for (let c = 0; clearModels && c < _columns; ++c) {
             const m = _columnModel(c)
             if (m !== null) {
                 m.clear()
@@ -358,9 +383,9 @@ Flickable {
     // are drawn, at least 30 px, else a square
     function slotHeight(index) {
         if (!thumbnailsDrawn || index < _folders)
-            return columnWidth
+            return _drawnColumnWidth
         const r = index < _drawnRatios.length ? _drawnRatios[index] : -1
-        return r > 0 ? Math.max(30, r * columnWidth) : columnWidth
+        return r > 0 ? Math.max(30, r * _drawnColumnWidth) : _drawnColumnWidth
     }
 
     function _shortestColumn(heights) {
@@ -373,8 +398,14 @@ Flickable {
 
     // the layout from the top, of the entries whose heights are known
     function setupData() {
+        callSetup.stop()
+        if (_columns !== numColumns) {
+            // the old columns and their layout go, the new ones are made empty
+            _clearLayout(false)
+            _columns = numColumns
+        }
         // no column: nothing to lay out until the view is wide enough for one
-        if (numColumns === 0) {
+        if (_columns === 0) {
             _clearLayout(false)
             return
         }
@@ -383,7 +414,7 @@ Flickable {
             return
         }
         _clearLayout(true)
-        const n = numColumns
+        const n = _columns
         if (model === 0)
             return
         const indices = {}, offsets = {}, slots = {}
@@ -396,13 +427,13 @@ Flickable {
         columnOffsets = offsets
         columnSlotHeights = slots
         columnHeights = new Array(n).fill(0)
-        _laidWidths = new Array(n).fill(columnWidth)
+        _laidWidths = new Array(n).fill(_drawnColumnWidth)
         _extendLayout()
     }
 
     // Each entry into the shortest column, from the first not yet laid out.
     function _extendLayout() {
-        const n = numColumns
+        const n = _columns
         if (n === 0 || columnHeights.length !== n)
             return
         const end = Math.min(_sized, _entries.length)
@@ -411,7 +442,7 @@ Flickable {
             _settleAll()
             const heights = columnHeights, indices = columnIndices, offsets = columnOffsets, slots = columnSlotHeights
             const entryColumn = _entryColumn, entryRow = _entryRow
-            const drawn = _drawnRatios, folders = _folders, cw = columnWidth, thumbs = thumbnailsDrawn
+            const drawn = _drawnRatios, folders = _folders, cw = _drawnColumnWidth, thumbs = thumbnailsDrawn
             for (let j = _placed; j < end; ++j) {
                 const c = _shortestColumn(heights)
                 const r = thumbs && j >= folders ? drawn[j] : -1
@@ -448,7 +479,7 @@ Flickable {
     // how much larger column c is drawn than it was laid out
     function _scaleOf(c) {
         const laid = _laidWidths[c]
-        return laid > 0 ? columnWidth / laid : 1
+        return laid > 0 ? _drawnColumnWidth / laid : 1
     }
 
     function _drawnContentHeight() {
@@ -461,8 +492,8 @@ Flickable {
     // The column keeps its entries; its slots take the heights the present width
     // gives, and its tiles follow. False when it already had that width.
     function _settleColumn(c) {
-        const cw = columnWidth
-        if (c >= numColumns || columnHeights.length !== numColumns || _laidWidths[c] === cw || columnIndices[c] === undefined)
+        const cw = _drawnColumnWidth
+        if (c >= _columns || columnHeights.length !== _columns || _laidWidths[c] === cw || columnIndices[c] === undefined)
             return false
         const drawn = _drawnRatios, folders = _folders, thumbs = thumbnailsDrawn
         const idx = columnIndices[c]
@@ -491,20 +522,20 @@ Flickable {
     function _settleSome() {
         const until = Date.now() + _tileTimePerFrame
         let c = 0
-        for (; c < numColumns && Date.now() < until; ++c)
+        for (; c < _columns && Date.now() < until; ++c)
             _settleColumn(c)
-        for (; c < numColumns; ++c)
-            if (_laidWidths[c] !== columnWidth)
+        for (; c < _columns; ++c)
+            if (_laidWidths[c] !== _drawnColumnWidth)
                 break
         contentHeight = _drawnContentHeight()
         _syncWindows()
-        return c >= numColumns
+        return c >= _columns
     }
 
     function _settleAll() {
         settleColumns.stop()
         let changed = false
-        for (let c = 0; c < numColumns; ++c)
+        for (let c = 0; c < _columns; ++c)
             changed = _settleColumn(c) || changed
         if (changed)
             contentHeight = _drawnContentHeight()
@@ -597,10 +628,10 @@ Flickable {
     // then those of the buffer, as many as a frame has time for; the rest follow.
     function _syncWindows() {
         const budget = { "until": _frameBudgetUntil() }
-        for (let c = 0; c < numColumns; ++c)
+        for (let c = 0; c < _columns; ++c)
             _syncColumn(c, true, budget)
         let done = true
-        for (let c = 0; c < numColumns; ++c)
+        for (let c = 0; c < _columns; ++c)
             done = _syncColumn(c, false, budget) && done
         if (done)
             moreTiles.stop()
@@ -694,7 +725,7 @@ Flickable {
     function findCurrentRowColumn() {
         const cur = fv === null ? currentIndex : fv.currentIndex
         const c = cur >= 0 && cur < _placed ? _entryColumn[cur] : undefined
-        if (c === undefined || c >= numColumns || columnIndices[c] === undefined)
+        if (c === undefined || c >= _columns || columnIndices[c] === undefined)
             return [-1, -1]
         return [c, _entryRow[cur]]
     }

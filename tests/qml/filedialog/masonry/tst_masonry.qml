@@ -414,6 +414,34 @@ Item {
             compare(m.columnIndices[2], undefined)
         }
 
+        // While the width moves through other numbers of columns, the columns laid out
+        // are drawn scaled, the entries in view staying in view; the new number is laid
+        // out once the width rests.
+        function test_columnCountLaidOutOnceTheWidthRests() {
+            LMCSettings.thumbnailsSize = 10
+            const m = load("parts", 400)
+            frame.height = 300
+            compare(m.numColumns, 4)
+            m.contentY = 800
+            tryVerify(() => !m.layoutPending && tiles(m).length > 0)
+            wait(50)
+            frame.width = 300
+            compare(m.numColumns, 3)
+            compare(columnTileSets(m).length, 4)
+            columnTileSets(m).forEach(t => fuzzyCompare(t.scale, 0.75, 1e-9))
+            fuzzyCompare(m.contentY, 600, 0.01)
+            wait(30)
+            frame.width = 350
+            wait(30)
+            frame.width = 300
+            compare(columnTileSets(m).length, 4, "no layout while the width moves")
+            fuzzyCompare(m.contentY, 600, 0.01)
+            tryVerify(() => !m.layoutPending && columnTileSets(m).length === 3, 2000)
+            compare(JSON.stringify(m.columnIndices), JSON.stringify(shortestColumnLayout(partSizes, 150, 3, 100)[0]))
+            wait(50)
+            tiles(m).forEach(t => fuzzyCompare(t.width, 100, 0.001))
+        }
+
         // thumbnails at 400x100 and 1000x10 in a 200-px column; an undecodable file
         // and thumbnails switched off give squares
         function test_tileHeights_data() {
