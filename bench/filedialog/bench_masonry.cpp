@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QMap>
 #include <QQmlComponent>
+#include <QQmlDebuggingEnabler>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -164,11 +166,17 @@ QByteArray floorQml() {
 } // namespace
 
 int main(int argc, char **argv) {
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    int count = 5000;
+    for(int i = 1; i < argc; ++i)
+        if(argv[i][0] != '-')
+            count = QString::fromLocal8Bit(argv[i]).toInt();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir tmp;
     qInstallMessageHandler(lmcBenchQuietLog);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // LMC_BENCH_QMLDEBUG: a QML profiler may attach (qmlprofiler starts it with -qmljsdebugger=...)
+    if(qEnvironmentVariableIsSet("LMC_BENCH_QMLDEBUG"))
+        QQmlDebuggingEnabler::enableDebugging(true);
     QApplication app(argc, argv);
     lmcPrepareQuickTestData(tmp.path());
     QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
@@ -217,7 +225,9 @@ int main(int argc, char **argv) {
         stalls.longGap = qEnvironmentVariableIntValue("LMC_BENCH_GAPS");
         stalls.onLongGap = [](double gap) {
             QMessageLogContext ctx(nullptr, 0, nullptr, "qt.bench.gap");
-            lmcBenchQuietLog(QtDebugMsg, ctx, QStringLiteral("stall %1 ms").arg(gap, 0, 'f', 1));
+            struct timespec ts;
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            lmcBenchQuietLog(QtDebugMsg, ctx, QStringLiteral("stall %1 ms, ended at %2").arg(gap, 0, 'f', 1).arg(double(ts.tv_sec) + ts.tv_nsec / 1e9, 0, 'f', 4));
         };
     }
 

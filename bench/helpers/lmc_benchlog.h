@@ -17,6 +17,6 @@ inline void lmcBenchQuietLog(QtMsgType type, const QMessageLogContext &ctx, cons
         clock.start();
     if(type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(msg));
-    else if(ctx.category != nullptr && std::strncmp(ctx.category, "qt.", 3) == 0)
+    else if(qEnvironmentVariableIsSet("LMC_BENCH_ALLLOG") || (ctx.category != nullptr && std::strncmp(ctx.category, "qt.", 3) == 0))
         std::fprintf(stderr, "%9.1f %s: %s\n", double(clock.nsecsElapsed()) / 1e6, ctx.category, qPrintable(msg));
 }
