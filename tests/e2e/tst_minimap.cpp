@@ -227,6 +227,9 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->waitFor(QStringLiteral("full size at a first 1"), 20000, [&](const QImage &img) -> QString {
             return near(at(img, leftPart), m_bands[1]) ? QString() : QStringLiteral("expected the second band at the left");
         }));
+        // the zoom's frames reach the second band before the zoom has ended: a "0" that
+        // soon after a start's first "1" is lost
+        QTest::qWait(500);
         LMC_E2E(m_e2e->key(QStringLiteral("0")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the whole picture again"), 20000, [&](const QImage &img) -> QString {
             return near(at(img, leftPart), m_bands[0]) ? QString() : QStringLiteral("expected the first band at the left");
