@@ -235,10 +235,9 @@ Flickable {
             delegate: Item {
                 id: column
                 required property int index
-                readonly property int col: index
-                readonly property real laidWidth: masonryview._laidWidths[col] > 0 ? masonryview._laidWidths[col]
-                                                                                    : masonryview._drawnColumnWidth
-                x: col * masonryview._drawnColumnWidth
+                readonly property real laidWidth: masonryview._laidWidths[index] > 0 ? masonryview._laidWidths[index]
+                                                                                      : masonryview._drawnColumnWidth
+                x: index * masonryview._drawnColumnWidth
                 width: masonryview._drawnColumnWidth
                 height: masonryview.contentHeight
 
@@ -262,8 +261,8 @@ Flickable {
                     }
                 }
 
-                Component.onCompleted: masonryview._register(col, colmodel)
-                Component.onDestruction: masonryview._unregister(col, colmodel)
+                Component.onCompleted: masonryview._register(index, colmodel)
+                Component.onDestruction: masonryview._unregister(index, colmodel)
             }
         }
     }
