@@ -205,6 +205,9 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("Escape removes the marks"), 10000, marked(false)));
 
+        // the dispatcher drops a command within 100 ms of the last one (the "b" above), and
+        // on a fast machine both marks checks pass in less than that
+        QTest::qWait(300);
         LMC_E2E(m_e2e->key(QStringLiteral("Right")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture without a code"), 10000, [&](const QImage &img) -> QString {
             return near(at(img, code.center()), m_blue, 20) ? QString() : QStringLiteral("the code still shown");
@@ -227,7 +230,9 @@ private Q_SLOTS:
         const QRgb border = 0xffd77d58;
         QImage upright;
         LMC_E2E(m_e2e->pointTo(pic.topLeft() + QPoint(700, 500)));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("Ann's border and name"), 10000, [&](const QImage &img) -> QString {
+        // the name is read off a settled screen: while the tags fade in, the border already
+        // passes for its colour and the name is still pale
+        const auto annShown = [&](const QImage &img) -> QString {
             const QList<QPoint> edge{QPoint(ann.left() + 1, ann.center().y()), QPoint(ann.right() - 1, ann.center().y() + 40)};
             for(const QPoint &p : edge)
                 if(!near(at(img, p), border, 30))
@@ -237,7 +242,10 @@ private Q_SLOTS:
                 return QStringLiteral("no name under the face: %1").arg(rectText(label));
             upright = img.copy(label);
             return QString();
-        }));
+        };
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Ann's border and name"), 10000, annShown));
+        const QString settledAnn = annShown(m_e2e->settled());
+        QVERIFY2(settledAnn.isEmpty(), qPrintable(settledAnn));
         // A quarter turn, seen in the picture's shape; its key pressed once more when the
         // picture did not turn within 4 s (the dispatcher drops a command that follows
         // another within 100 ms, and a loaded machine delays keys).
