@@ -60,6 +60,7 @@ Flickable {
     readonly property real _buffer: 0.5
     // a layout is yet to come: sizes on their way, or columns made anew
     readonly property bool layoutPending: _sizesPending || callSetup.running || waitForListviewsReady.running
+                                          || layoutAfterColumnsGone.running
 
     // The listing as it was laid out. Height over width of every entry's picture as
     // read, and as drawn (a delivered thumbnail corrects it), -1 where a square is
@@ -162,6 +163,14 @@ Flickable {
     Timer {
         id: waitForListviewsReady
         interval: 50
+        onTriggered: masonryview.setupData()
+    }
+
+    // the old columns' tiles are destroyed in the turn that replaced them; the layout
+    // over the new ones comes a frame later, so that no frame pays for both
+    Timer {
+        id: layoutAfterColumnsGone
+        interval: 20
         onTriggered: masonryview.setupData()
     }
 
@@ -398,10 +407,16 @@ Flickable {
     // the layout from the top, of the entries whose heights are known
     function setupData() {
         callSetup.stop()
+        layoutAfterColumnsGone.stop()
         if (_columns !== numColumns) {
             // the old columns and their layout go, the new ones are made empty
+            const hadTiles = tilesAlive > 0
             _clearLayout(false)
             _columns = numColumns
+            if (hadTiles && _columns > 0 && model > 0) {
+                layoutAfterColumnsGone.restart()
+                return
+            }
         }
         // no column: nothing to lay out until the view is wide enough for one
         if (_columns === 0) {
