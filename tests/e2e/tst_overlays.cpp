@@ -245,7 +245,8 @@ private Q_SLOTS:
         };
         LMC_E2E(m_e2e->waitFor(QStringLiteral("Ann's border and name"), 10000, annShown));
         const QString settledAnn = annShown(m_e2e->settled());
-        QVERIFY2(settledAnn.isEmpty(), qPrintable(settledAnn));
+        if(!settledAnn.isEmpty())
+            QFAIL(qPrintable(m_e2e->failure(QStringLiteral("Ann's border and name, settled"), settledAnn)));
         // A quarter turn, seen in the picture's shape; its key pressed once more when the
         // picture did not turn within 4 s (the dispatcher drops a command that follows
         // another within 100 ms, and a loaded machine delays keys).
