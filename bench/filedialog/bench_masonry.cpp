@@ -141,7 +141,8 @@ void makeFolder(const QString &dir, int count) {
 // in the masonry's columns, about as many as its tiles, at the same proportions. What
 // it costs is the toolkit's and the software rasteriser's share of every pass. Each
 // column repeats one block of rectangles and moves it by whole blocks as the view
-// scrolls, so nothing is made while the passes run.
+// scrolls, so nothing is made while the passes run. Hidden, it has no columns: its
+// bindings would follow every resize of the other layouts' passes.
 QByteArray floorQml() {
     return "  Flickable { id: floorView; anchors.fill: parent; visible: false; clip: true\n"
            "    contentWidth: width; boundsBehavior: Flickable.StopAtBounds\n"
@@ -152,7 +153,7 @@ QByteArray floorQml() {
            "    contentHeight: 500 * 0.9931 * columnWidth\n"
            "    function slotTop(i, c) { let y = 0; for (let j = 0; j < i; ++j) y += ratios[(j + c) % 6]; return y * columnWidth }\n"
            "    LMScrollManager { flickable: floorView }\n"
-           "    Repeater { model: floorView.numColumns\n"
+           "    Repeater { model: floorView.visible ? floorView.numColumns : 0\n"
            "      Item { id: col; required property int index\n"
            "        x: index * floorView.columnWidth; width: floorView.columnWidth\n"
            "        y: Math.max(0, Math.floor((floorView.contentY - floorView.height / 2) / floorView.block)) * floorView.block\n"

@@ -37,6 +37,8 @@ Flickable {
     readonly property real _drawnColumnWidth: _columns > 0 ? width / _columns : 0
     // the drawn column width the scroll position was last kept at
     property real _anchorWidth: 0
+    // the position is being moved to a new drawn width
+    property bool _rescaling: false
     readonly property int padding: LMCSettings.filedialogElementPadding
 
     // column number -> its model of the tiles that exist
@@ -198,11 +200,15 @@ Flickable {
             return
         // the entries in view stay in view: the columns scale about their top
         const ratio = before > 0 && _drawnColumnWidth > 0 ? _drawnColumnWidth / before : 1
+        // the tiles follow once the position is the new one: at the scale already new
+        // and the position not yet, the window would take in rows to drop them again
+        _rescaling = true
         if (ratio < 1)
             contentY *= ratio
         contentHeight = _drawnContentHeight()
         if (ratio > 1)
             contentY = Math.min(contentY * ratio, Math.max(0, contentHeight - height))
+        _rescaling = false
         if (!callSetup.running) {
             settleColumns.interval = 50
             settleColumns.restart()
@@ -212,7 +218,8 @@ Flickable {
     onContentYChanged: {
         if (contentY > 0)
             cacheContentY = contentY
-        _syncWindows()
+        if (!_rescaling)
+            _syncWindows()
     }
     onHeightChanged: _syncWindows()
     onThumbnailsDrawnChanged: {
@@ -390,10 +397,12 @@ Flickable {
     // the height a slot is drawn with: the picture's proportions while thumbnails
     // are drawn, at least 30 px, else a square
     function slotHeight(index) {
-        if (!thumbnailsDrawn || index < _folders)
-            return _drawnColumnWidth
-        const r = index < _drawnRatios.length ? _drawnRatios[index] : -1
-        return r > 0 ? Math.max(30, r * _drawnColumnWidth) : _drawnColumnWidth
+        return _slotHeightAt(index, _drawnColumnWidth)
+    }
+
+    function _slotHeightAt(index, cw) {
+        const r = thumbnailsDrawn && index >= _folders && index < _drawnRatios.length ? _drawnRatios[index] : -1
+        return r > 0 ? Math.max(30, r * cw) : cw
     }
 
     function _shortestColumn(heights) {
@@ -556,27 +565,28 @@ Flickable {
     }
 
     // A thumbnail arrived at other proportions than the layout took (no size was
-    // readable, a turned photo): its column moves down or up from there.
+    // readable, a turned photo): its column moves down or up from there. The column
+    // is measured at the width it was laid out with: while the view is drawn scaled,
+    // laying it out anew at each delivery would rebind all its tiles at every step.
     function deliveredSize(index, w, h) {
         if (w <= 0 || h <= 0 || !thumbnailsDrawn || index < _folders || index >= _drawnRatios.length)
             return
         const c = _entryColumn[index]
         if (c === undefined || columnIndices[c] === undefined)
             return
-        // its column is measured at the present width
-        if (_settleColumn(c))
-            contentHeight = _drawnContentHeight()
         const path = _entries[index]
         // a thumbnail's sides are whole pixels: within a pixel it says what was read
         const read = index < _ratios.length ? _ratios[index] : -1
         if (read > 0 && _deliveredRatios[path] === undefined && (Math.abs(h - w * read) <= 1 || Math.abs(w - h / read) <= 1))
             return
-        const before = slotHeight(index)
+        const laid = _laidWidths[c] > 0 ? _laidWidths[c] : _drawnColumnWidth
+        const before = _slotHeightAt(index, laid)
         const ratios = _deliveredRatios
         ratios[path] = h / w
         _deliveredRatios = ratios
         _drawnRatios[index] = h / w
-        if (Math.abs(slotHeight(index) - before) < 1)
+        const after = _slotHeightAt(index, laid)
+        if (Math.abs(after - before) < 1)
             return
         const r = _entryRow[index]
         const offs = columnOffsets[c]
@@ -584,7 +594,7 @@ Flickable {
         const idx = columnIndices[c]
         let y = offs[r]
         for (let k = r; k < idx.length; ++k) {
-            const sh = k === r ? slotHeight(index) : slots[k]
+            const sh = k === r ? after : slots[k]
             offs[k] = y
             slots[k] = sh
             y += sh

@@ -176,18 +176,33 @@ Item {
             compare(JSON.stringify(m.columnHeights), JSON.stringify([200, 350]), "a thumbnail at its laid-out proportions moves nothing")
         }
 
-        // a picture delivered at other proportions than read (a turned photo) moves the
-        // rest of its column, and only that column
-        function test_deliveredSizeMovesItsColumn() {
+        // A picture delivered at other proportions than read (a turned photo) moves the
+        // rest of its column, and only that column; while the columns are drawn scaled
+        // it moves at the width they were laid out with, and they stay scaled.
+        function test_deliveredSizeMovesItsColumn_data() {
+            return [
+                { tag: "at rest", width: 200 },
+                { tag: "drawn scaled", width: 220 },
+            ]
+        }
+
+        function test_deliveredSizeMovesItsColumn(data) {
             LMCSettings.thumbnailsSize = 10
             const m = load("ex", 200)
             tryVerify(() => tileOf(m, 1) !== null && tileOf(m, 1).filethumbStatus === Image.Ready, 5000)
+            frame.width = data.width
             m.deliveredSize(1, 100, 100)
             compare(JSON.stringify(m.columnOffsets), JSON.stringify({ "0": [0, 100], "1": [0, 100] }))
             compare(JSON.stringify(m.columnHeights), JSON.stringify([200, 400]))
+            compare(JSON.stringify(m._laidWidths), JSON.stringify([100, 100]))
             tryCompare(tileOf(m, 1), "height", 100)
             compare(tileOf(m, 2).y, 100)
-            compare(m.contentHeight, 400)
+            const s = data.width / 200
+            fuzzyCompare(m.contentHeight, 400 * s, 0.01)
+            // at rest at the new width: the delivered proportions hold
+            tryVerify(() => Math.abs(m._laidWidths[1] - 100 * s) < 0.01, 2000)
+            fuzzyCompare(m.columnOffsets[1][1], 100 * s, 0.01)
+            fuzzyCompare(m.columnHeights[1], 400 * s, 0.01)
         }
 
         // the layout grown part by part is the one made of all sizes at once, and the
@@ -403,6 +418,41 @@ Item {
                 fuzzyCompare(t.mapToItem(m.contentItem, 0, 0).x, c * cw, 0.01)
             })
             fuzzyCompare(m.contentHeight, Math.max(...m.columnHeights), 0.01)
+        }
+
+        // Width steps with the columns drawn scaled: the tiles follow the position and
+        // the scale together, so a step makes no tile that it drops again, nor drops
+        // one it needs. [width before, step, scrolled to; -1: the end]
+        function test_resizeScaledMakesNoTileInVain_data() {
+            return [
+                { tag: "wider at the end", from: 400, step: 4, y: -1 },
+                { tag: "narrower at the end", from: 476, step: -4, y: -1 },
+                { tag: "narrower, far down", from: 476, step: -9, y: 2500 },
+            ]
+        }
+
+        function test_resizeScaledMakesNoTileInVain(data) {
+            LMCSettings.thumbnailsSize = 10
+            const m = load("parts", data.from)
+            frame.height = 300
+            const n = m.numColumns
+            m.contentY = data.y < 0 ? m.contentHeight - m.height : data.y
+            tryVerify(() => !m.layoutPending && uncoveredColumn(m, 1, m.contentY + m.height) === "")
+            wait(100)
+            let counts = []
+            const track = () => counts.push(m.tilesAlive)
+            m.tilesAliveChanged.connect(track)
+            for (let k = 1; k <= 8; ++k) {
+                counts = [m.tilesAlive]
+                frame.width = data.from + k * data.step
+                compare(m.numColumns, n)
+                // wider: only drops; narrower: only makes
+                for (let i = 1; i < counts.length; ++i)
+                    verify(data.step > 0 ? counts[i] <= counts[i - 1] : counts[i] >= counts[i - 1],
+                           "step " + k + ": tiles alive went " + counts.join(" > "))
+                wait(20)
+            }
+            m.tilesAliveChanged.disconnect(track)
         }
 
         function test_narrowerLaysOutAgain() {
