@@ -309,7 +309,8 @@ int main(int argc, char **argv) {
             QElapsedTimer wheelClock;
             wheelClock.start();
             const quint64 wheelStart = quint64(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
-            while(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 0.5
+            // to within a pixel and a half: a grid whose rows are not whole pixels can rest a pixel short of its end
+            while(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 1.5
                   && wheelClock.elapsed() < 120000) {
                 QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
                 ev.setTimestamp(wheelStart + quint64(wheelClock.elapsed()));
