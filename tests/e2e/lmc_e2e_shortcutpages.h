@@ -209,6 +209,10 @@ protected:
         return {};
     }
 
+    // the page area below the manager's title without a page: the old page has left
+    // and the next one is not made yet
+    bool noPage(const QImage &img, const QRect &page) const { return share(img, page.adjusted(0, 80, 0, 0), m_page, 6, 2) > 0.995; }
+
     // Ctrl+Down until the shortcut list shows (the manager keeps its page while hidden)
     QString toShortcutList(const QString &step, const QRect &manager) {
         const QRect page = pageArea(manager);
@@ -218,10 +222,20 @@ protected:
                 LMC_E2E_RETURN(press(QStringLiteral("ctrl+Down")));
                 // the page shown goes at once and the next one shows once made, over
                 // the frames after the key: a change is the old page leaving, and the
-                // list may come a moment later; a key that never arrived is pressed again
+                // next page comes once made, later on a busy machine; a key that never
+                // arrived is pressed again
+                QElapsedTimer clock;
+                clock.start();
                 QDeadlineTimer turned(5000);
-                while(!turned.hasExpired() && changed(before, m_e2e->grab(), page).width() < 200)
+                bool turnedNow = false;
+                while(!turned.hasExpired() && !(turnedNow = changed(before, m_e2e->grab(), page).width() >= 200))
                     QTest::qWait(100);
+                const qint64 turnedAfter = clock.elapsed();
+                QDeadlineTimer made(15000);
+                while(turnedNow && !made.hasExpired() && noPage(m_e2e->grab(), page))
+                    QTest::qWait(100);
+                qInfo("%s: Ctrl+Down %d: %s after %lld ms, a page after %lld ms", qPrintable(step), i,
+                      turnedNow ? "the page turned" : "nothing changed", turnedAfter, clock.elapsed());
             }
             QDeadlineTimer dl(4000);
             while(!dl.hasExpired()) {
@@ -229,6 +243,10 @@ protected:
                     return {};
                 QTest::qWait(200);
             }
+            // what the page showed instead, for a run that never finds the list
+            const QImage now = m_e2e->settled();
+            qInfo("%s: no list after Ctrl+Down %d: %s, %lld boxes 40 px high", qPrintable(step), i,
+                  noPage(now, page) ? "no page" : "a page", qint64(listRows(now, page).size()));
         }
         return m_e2e->failure(step, QStringLiteral("no page with rows of shortcuts in %1").arg(rectText(page)));
     }
