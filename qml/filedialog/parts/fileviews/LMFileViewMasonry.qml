@@ -394,12 +394,8 @@ Flickable {
         _extendLayout()
     }
 
-    // the height a slot is drawn with: the picture's proportions while thumbnails
-    // are drawn, at least 30 px, else a square
-    function slotHeight(index) {
-        return _slotHeightAt(index, _drawnColumnWidth)
-    }
-
+    // the height a slot has in a column cw wide: the picture's proportions while
+    // thumbnails are drawn, at least 30 px, else a square
     function _slotHeightAt(index, cw) {
         const r = thumbnailsDrawn && index >= _folders && index < _drawnRatios.length ? _drawnRatios[index] : -1
         return r > 0 ? Math.max(30, r * cw) : cw
