@@ -1,6 +1,7 @@
 #include "extensions/lmc_extensionshandler.h"
 
 #include "extensions/lmc_extensionactions.h"
+#include "extensions/lmc_extensionlimits.h"
 #include "images/lmc_imagehandler.h"
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
@@ -120,13 +121,19 @@ LMCExtensionsHandler::Registry LMCExtensionsHandler::scan(const ScanInput &in) {
                 qDebug() << "Extension" << label << "is disabled.";
             const bool enabled = listed && mayLoad;
 
-            QFile file(manifestPath);
-            if(!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QByteArray bytes;
+            QString reason;
+            const LMCExtensionLimits::Read read = LMCExtensionLimits::readFile(manifestPath, LMCExtensionLimits::manifest, bytes, reason, true);
+            if(read == LMCExtensionLimits::Read::TooLarge) {
+                // like a manifest that does not load: the extension is in no list
+                qWarning() << label << "- manifest.yml refused:" << manifestPath << reason;
+                continue;
+            }
+            if(read != LMCExtensionLimits::Read::Ok) {
                 qWarning() << label << "- unable to open manifest.yml for reading";
                 continue;
             }
-            const QString manifest = QString::fromUtf8(file.readAll());
-            file.close();
+            const QString manifest = QString::fromUtf8(bytes);
 
             auto info = std::make_shared<LMCExtensionInfo>();
             info->id = id;

@@ -1,4 +1,5 @@
 #include "extensions/lmc_extensionshandler.h"
+#include "extensions/lmc_extensionlimits.h"
 
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-constexpr qint64 maxManifest = 1 << 20;
-constexpr qint64 maxMember = qint64(64) << 20;
-constexpr qint64 maxTotal = qint64(256) << 20;
 constexpr size_t chunk = 65536;
 
 // A reader for the package formats only: zip, and tar compressed or not. Filters that
@@ -163,17 +161,17 @@ PackageCheck checkPackage(const QString &filepath) {
             return out;
         }
         const qint64 size = archive_entry_size_is_set(e) ? archive_entry_size(e) : -1;
-        if(size > maxMember) {
+        if(size > LMCExtensionLimits::file) {
             out.error = QStringLiteral("Member too large: %1").arg(p);
             return out;
         }
         total += size;
-        if(total > maxTotal) {
+        if(total > LMCExtensionLimits::total) {
             out.error = QStringLiteral("Package too large");
             return out;
         }
         if(p == top + QStringLiteral("/manifest.yml")) {
-            if(size > maxManifest) {
+            if(size > LMCExtensionLimits::manifest) {
                 out.error = QStringLiteral("Manifest too large");
                 return out;
             }
@@ -187,7 +185,7 @@ PackageCheck checkPackage(const QString &filepath) {
                 }
                 if(n == 0)
                     break;
-                if(buf.size() + n > maxManifest) {
+                if(buf.size() + n > LMCExtensionLimits::manifest) {
                     out.error = QStringLiteral("Manifest too large");
                     return out;
                 }
@@ -268,7 +266,7 @@ bool unpack(const QString &filepath, const QString &staging, QString &error) {
                 break;
             written += n;
             total += n;
-            if(written > maxMember || total > maxTotal) {
+            if(written > LMCExtensionLimits::file || total > LMCExtensionLimits::total) {
                 error = QStringLiteral("Member too large: %1").arg(p);
                 ok = false;
                 break;
@@ -420,13 +418,14 @@ int LMCExtensionsHandler::installExtension(const QString &filepath) {
     const QString id = QString::fromLatin1(QCryptographicHash::hash(location.toUtf8(), QCryptographicHash::Md5).toHex());
     const QString label = nameId + QStringLiteral(" (") + location + QStringLiteral(")");
 
-    QFile manifestFile(staged + QStringLiteral("/manifest.yml"));
-    if(!manifestFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "Unable to read manifest.yml for reading";
+    QByteArray manifestBytes;
+    QString reason;
+    if(LMCExtensionLimits::readFile(staged + QStringLiteral("/manifest.yml"), LMCExtensionLimits::manifest, manifestBytes, reason, true) !=
+       LMCExtensionLimits::Read::Ok) {
+        qWarning() << "Unable to read manifest.yml for reading" << reason;
         return -1;
     }
-    const QString manifest = QString::fromUtf8(manifestFile.readAll());
-    manifestFile.close();
+    const QString manifest = QString::fromUtf8(manifestBytes);
 
     // Decided by the folder, not by the record map: before the scan (an install from the
     // command line) the map is empty, yet the user's trust belongs to the old content.

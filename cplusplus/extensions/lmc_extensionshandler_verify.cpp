@@ -1,4 +1,5 @@
 #include "extensions/lmc_extensionshandler.h"
+#include "extensions/lmc_extensionlimits.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -49,6 +50,30 @@ bool isLowerHexDigest(const QString &s) {
     return true;
 }
 
+// SHA-256 of the file, read in slices and never past cap bytes; adds what it read to done
+LMCExtensionLimits::Read hashFile(const QString &path, qint64 cap, QByteArray &digest, qint64 &done) {
+    QFile f(path);
+    if(!f.open(QIODevice::ReadOnly))
+        return LMCExtensionLimits::Read::Unreadable;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qint64 read = 0;
+    for(;;) {
+        const QByteArray part = f.read(65536);
+        if(part.isEmpty()) {
+            if(f.error() != QFileDevice::NoError)
+                return LMCExtensionLimits::Read::Unreadable;
+            break;
+        }
+        read += part.size();
+        if(read > cap)
+            return LMCExtensionLimits::Read::TooLarge;
+        hash.addData(part);
+    }
+    done += read;
+    digest = hash.result();
+    return LMCExtensionLimits::Read::Ok;
+}
+
 } // namespace
 
 bool LMCExtensionsHandler::verifyExtension(const QString &extensionDir, const QString &nameId) const {
@@ -72,18 +97,31 @@ bool LMCExtensionsHandler::verifyExtensionWithKeys(const QString &extensionDir, 
     qDebug() << "args: nameId =" << nameId;
     const QString label = nameId + QStringLiteral(" (") + extensionDir + QStringLiteral(")");
 
-    QFile listFile(extensionDir + QStringLiteral("/verification.txt"));
-    if(!listFile.open(QIODevice::ReadOnly)) {
+    QByteArray list;
+    QString reason;
+    const QString listPath = extensionDir + QStringLiteral("/verification.txt");
+    switch(LMCExtensionLimits::readFile(listPath, LMCExtensionLimits::fileList, list, reason)) {
+    case LMCExtensionLimits::Read::Ok:
+        break;
+    case LMCExtensionLimits::Read::TooLarge:
+        qWarning() << label << "- verification.txt refused:" << listPath << reason;
+        return false;
+    case LMCExtensionLimits::Read::Unreadable:
         qWarning() << label << "- unable to read verification.txt:" << QStringLiteral("%1/verification.txt").arg(extensionDir);
         return false;
     }
-    const QByteArray list = listFile.readAll();
-    QFile sigFile(extensionDir + QStringLiteral("/verification.txt.sig"));
-    if(!sigFile.open(QIODevice::ReadOnly)) {
+    QByteArray sig;
+    const QString sigPath = extensionDir + QStringLiteral("/verification.txt.sig");
+    switch(LMCExtensionLimits::readFile(sigPath, LMCExtensionLimits::signature, sig, reason)) {
+    case LMCExtensionLimits::Read::Ok:
+        break;
+    case LMCExtensionLimits::Read::TooLarge:
+        qWarning() << label << "- verification.txt.sig refused:" << sigPath << reason;
+        return false;
+    case LMCExtensionLimits::Read::Unreadable:
         qWarning() << label << "- unable to read verification.txt.sig";
         return false;
     }
-    const QByteArray sig = sigFile.readAll();
 
     bool accepted = false;
     for(const QByteArray &key : keys) {
@@ -122,6 +160,7 @@ bool LMCExtensionsHandler::verifyExtensionWithKeys(const QString &extensionDir, 
         return false;
     }
     int count = 0;
+    qint64 hashed = 0;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while(it.hasNext()) {
         const QString path = it.next();
@@ -140,18 +179,26 @@ bool LMCExtensionsHandler::verifyExtensionWithKeys(const QString &extensionDir, 
             qWarning() << label << "- File not listed in manifest:" << rel;
             return false;
         }
-        QFile f(path);
-        if(!f.open(QIODevice::ReadOnly)) {
-            qWarning() << label << "- unable to read found file:" << rel;
+        // the caps of a package: nothing bigger is installed, nothing bigger is read
+        if(info.size() > LMCExtensionLimits::file || info.size() > LMCExtensionLimits::total - hashed) {
+            qWarning() << label << "- file refused:" << rel
+                       << (info.size() > LMCExtensionLimits::file ? LMCExtensionLimits::tooLarge(info.size(), LMCExtensionLimits::file)
+                                                                  : QStringLiteral("the files together are larger than %1 bytes").arg(LMCExtensionLimits::total));
             return false;
         }
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if(!hash.addData(&f)) {
+        QByteArray digest;
+        switch(hashFile(path, qMin(LMCExtensionLimits::file, LMCExtensionLimits::total - hashed), digest, hashed)) {
+        case LMCExtensionLimits::Read::Ok:
+            break;
+        case LMCExtensionLimits::Read::TooLarge:
+            qWarning() << label << "- file refused:" << rel << "it grew while it was read";
+            return false;
+        case LMCExtensionLimits::Read::Unreadable:
             qWarning() << label << "- unable to read found file:" << rel;
             return false;
         }
         const QString expected = listed.value(rel);
-        if(!isLowerHexDigest(expected) || QString::fromLatin1(hash.result().toHex()) != expected) {
+        if(!isLowerHexDigest(expected) || QString::fromLatin1(digest.toHex()) != expected) {
             qWarning() << label << "- Invalid hash for file:" << rel;
             return false;
         }

@@ -1,3 +1,4 @@
+#include "extensions/lmc_extensionlimits.h"
 #include "extensions/lmc_extensionshandler.h"
 #include "../helpers/lmc_testmain.h"
 #include "lmc_testextensions.h"
@@ -41,6 +42,11 @@ private Q_SLOTS:
         QTest::newRow("a symlink") << "symlink" << false << "- Not a regular file:";
         QTest::newRow("two link loops") << "loops" << false << "- Not a regular file:";
         QTest::newRow("a fifo") << "fifo" << false << "- Not a regular file: \"pipe\"";
+        // a byte over a cap is refused from the size, before anything is read
+        QTest::newRow("file list over its cap") << "biglist" << false << "- verification.txt refused:";
+        QTest::newRow("signature over its cap") << "bigsig" << false << "- verification.txt.sig refused:";
+        QTest::newRow("a file over its cap") << "bigfile" << false
+                                             << QStringLiteral("- file refused: \"qml/Big.qml\" \"too large: %1 bytes").arg(LMCExtensionLimits::file + 1);
     }
 
     void verify() {
@@ -63,6 +69,8 @@ private Q_SLOTS:
             list.replace("\n", "\r\n");
         else if(change == QLatin1String("otherkey"))
             signer = &otherKey;
+        else if(change == QLatin1String("bigfile"))
+            list += "qml/Big.qml:" + QByteArray(64, 'a') + '\n';
         lmcTestSignFolder(dir, *signer, list);
 
         if(change == QLatin1String("changeByte"))
@@ -78,6 +86,14 @@ private Q_SLOTS:
             QVERIFY(QFile::link(dir, dir + QStringLiteral("/lang/up")));
         } else if(change == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(dir + QStringLiteral("/pipe")).constData(), 0600), 0);
+        else if(change == QLatin1String("biglist"))
+            QVERIFY(QFile::resize(dir + QStringLiteral("/verification.txt"), LMCExtensionLimits::fileList + 1));
+        else if(change == QLatin1String("bigsig"))
+            QVERIFY(QFile::resize(dir + QStringLiteral("/verification.txt.sig"), LMCExtensionLimits::signature + 1));
+        else if(change == QLatin1String("bigfile")) {
+            QVERIFY(lmcTestWrite(dir + QStringLiteral("/qml/Big.qml"), "Item {}\n"));
+            QVERIFY(QFile::resize(dir + QStringLiteral("/qml/Big.qml"), LMCExtensionLimits::file + 1));
+        }
 
         QTest::ignoreMessage(passes ? QtDebugMsg : QtWarningMsg, QRegularExpression(QRegularExpression::escape(message)));
         QElapsedTimer t;
