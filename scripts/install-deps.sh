@@ -40,6 +40,8 @@ PACKAGES=(
   exiv2
   # reads the clipboard back from outside the viewer in the end-to-end checks
   xclip
+  # makes the frames of video thumbnails (the video plug-in runs it)
+  ffmpegthumbnailer
   # reference thumbnailer for bench_thumbnails
   libvips-tools
   # dcraw_emu, which the raw benchmark times beside the handler

@@ -1,5 +1,6 @@
 #include "../../helpers/lmc_backendsingletons.h"
 #include "../../helpers/lmc_testmirror.h"
+#include "../../helpers/lmc_testvideo.h"
 #include "../lmc_testphotos.h"
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QUrl>
@@ -813,32 +815,56 @@ private Q_SLOTS:
     }
 
     // Without its generator a video shows its icon and is tried again next time; a
-    // generator that fails on it marks it as failed.
+    // generator that fails on it marks it as failed; the installed one (the set-up's
+    // ffmpegthumbnailer) gives the video's frame, kept like any thumbnail.
     void videos_data() {
-        QTest::addColumn<bool>("installed");
-        QTest::newRow("generator missing") << false;
-        QTest::newRow("generator fails") << true;
+        QTest::addColumn<QString>("generator");
+        QTest::newRow("generator missing") << "missing";
+        QTest::newRow("generator fails") << "failing";
+        QTest::newRow("generator installed") << "installed";
     }
     void videos() {
-        QFETCH(bool, installed);
+        QFETCH(QString, generator);
         set("filetypes", "VideoThumbnailer", "ffmpegthumbnailer");
-        const QString bin = m_work.filePath(installed ? "bin-failing" : "bin-empty");
-        QDir().mkpath(bin);
-        if(installed) {
-            const QString script = bin + "/ffmpegthumbnailer";
-            QFile f(script);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("#!/bin/sh\necho 'cannot decode' >&2\nexit 3\n");
-            f.close();
-            QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QString path;
+        const QColor frame(40, 110, 200);
+        if(generator == "installed") {
+            QVERIFY2(!QStandardPaths::findExecutable("ffmpegthumbnailer").isEmpty(),
+                     "ffmpegthumbnailer is not installed (scripts/install-deps.sh installs it)");
+            path = QDir(m_files).filePath("clip.avi");
+            QVERIFY(lmcWriteTestVideo(path, QSize(640, 360), 4, QList<QColor>(8, frame)));
+        } else {
+            const QString bin = m_work.filePath("bin-" + generator);
+            QDir().mkpath(bin);
+            if(generator == "failing") {
+                const QString script = bin + "/ffmpegthumbnailer";
+                QFile f(script);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("#!/bin/sh\necho 'cannot decode' >&2\nexit 3\n");
+                f.close();
+                QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            }
+            qputenv("PATH", QFile::encodeName(bin));
+            path = writeFile(generator + ".mp4", QByteArray(4096, '\x17'));
         }
-        qputenv("PATH", QFile::encodeName(bin));
 
-        const QString path = writeFile(installed ? "failing.mp4" : "missing.mp4", QByteArray(4096, '\x17'));
+        LogCapture log;
         Request r(*m_thumb, path);
         QVERIFY(r.waitFinished());
-        QCOMPARE(r.image(), premultiplied(LMCAsyncImageResponseThumb::fileTypeIcon(path, {512, 512})));
-        QCOMPARE(LMCThumbnailCache::hasValidFailure(base(), LMCThumbnailCache::sourceFor(path)), installed);
+        if(generator == "missing")
+            QCOMPARE(log.count("Video thumbnailer not found: ffmpegthumbnailer"), 1);
+        if(generator != "installed") {
+            QCOMPARE(r.image(), premultiplied(LMCAsyncImageResponseThumb::fileTypeIcon(path, {512, 512})));
+            QCOMPARE(LMCThumbnailCache::hasValidFailure(base(), LMCThumbnailCache::sourceFor(path)), generator == "failing");
+            return;
+        }
+        const QImage img = r.image();
+        QVERIFY2(img.width() == 512 && img.height() == 288, qPrintable(QString("%1x%2\n%3").arg(img.width()).arg(img.height()).arg(log.all())));
+        const QColor centre = img.pixelColor(img.rect().center());
+        QVERIFY2(qAbs(centre.red() - frame.red()) < 12 && qAbs(centre.green() - frame.green()) < 12 && qAbs(centre.blue() - frame.blue()) < 12,
+                 qPrintable(centre.name()));
+        QVERIFY(!LMCThumbnailCache::hasValidFailure(base(), LMCThumbnailCache::sourceFor(path)));
+        QVERIFY(QFileInfo::exists(LMCThumbnailCache::cachePath(base(), {"x-large", 512}, path)));
     }
 
     // Each request bounds both the provider's own pool and the global one.
