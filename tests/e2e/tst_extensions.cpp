@@ -132,7 +132,8 @@ private Q_SLOTS:
     }
 
     // Trusted and enabled; enabled with a wrong signature; trusted, not enabled; for
-    // API 4, trusted and enabled; a folder without manifest: only the first runs.
+    // API 4, trusted and enabled; a folder without manifest; trusted and enabled with a
+    // manifest of 200 MB, refused unread: only the first runs.
     void onlyTheAllowedLibraryLoads() {
         const QString cpp = QStringLiteral("  haveCPPActions: true\n");
         m_good = lmcTestExtension(m_user, QStringLiteral("Good"), lmcTestManifest(3, cpp));
@@ -141,7 +142,9 @@ private Q_SLOTS:
         const QString off = lmcTestExtension(m_user, QStringLiteral("TrustedOff"), lmcTestManifest(3, cpp));
         const QString api4 = lmcTestExtension(m_user, QStringLiteral("Api4"), lmcTestManifest(4, cpp));
         const QString bare = lmcTestExtension(m_user, QStringLiteral("NoManifest"), QString(), {{QStringLiteral("qml/NoManifest.qml"), "Item {}"}});
-        for(const QString &d : {m_good, wrong, off, api4, bare})
+        const QString big = lmcTestExtension(m_user, QStringLiteral("BigManifest"), lmcTestManifest(3, cpp));
+        QVERIFY(QFile::resize(big + QStringLiteral("/manifest.yml"), qint64(200) << 20));
+        for(const QString &d : {m_good, wrong, off, api4, bare, big})
             QVERIFY(lmcTestCopyPlugin(d));
         const auto ids = [](const QStringList &dirs) {
             QStringList out;
@@ -149,8 +152,8 @@ private Q_SLOTS:
                 out << lmcTestUserId(d);
             return out.join(QStringLiteral(":://::"));
         };
-        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("general"), QStringLiteral("ExtensionsEnabled"), ids({m_good, wrong, api4, bare}), QStringLiteral("list")},
-                                      {QStringLiteral("general"), QStringLiteral("ExtensionsAllowUntrusted"), ids({m_good, off, api4}), QStringLiteral("list")}}));
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("general"), QStringLiteral("ExtensionsEnabled"), ids({m_good, wrong, api4, bare, big}), QStringLiteral("list")},
+                                      {QStringLiteral("general"), QStringLiteral("ExtensionsAllowUntrusted"), ids({m_good, off, api4, big}), QStringLiteral("list")}}));
 
         LMC_E2E(startOnPicture(QStringLiteral("the picture shown with the extensions")));
         LMC_E2E(until(QStringLiteral("the scan loads a library"), 30000, [&]() -> QString {
@@ -159,7 +162,8 @@ private Q_SLOTS:
         const QStringList lines = {QStringLiteral("WrongSig (%1)\" did not pass verification check!").arg(wrong),
                                    QStringLiteral("WrongSig (%1)\" will not be loaded").arg(wrong),
                                    QStringLiteral("Required API version - 4 - newer than what's supported: 3"),
-                                   QStringLiteral("Required YAML file not found for extension \"NoManifest (%1)\"").arg(bare)};
+                                   QStringLiteral("Required YAML file not found for extension \"NoManifest (%1)\"").arg(bare),
+                                   QStringLiteral("- manifest.yml refused: \"%1/manifest.yml\" \"too large").arg(big)};
         LMC_E2E(until(QStringLiteral("the log names the refused ones"), 20000, [&]() -> QString {
             const QString out = m_e2e->programOutput();
             for(const QString &l : lines)
@@ -173,6 +177,8 @@ private Q_SLOTS:
         QTest::qWait(2000);
         QCOMPARE(loadedFolders(m_log), QStringList{m_good});
         m_e2e->stopProgram();
+        // the later steps compare the folder's files as they read them: whole
+        QVERIFY(QDir(big).removeRecursively());
     }
 
     // No writes nothing; Yes writes exactly the package's files, and its unsigned
