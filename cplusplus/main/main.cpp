@@ -11,6 +11,7 @@
 #include "images/provider/lmc_providersvg.h"
 #include "images/provider/lmc_providersvgcolor.h"
 #include "images/provider/lmc_providertheme.h"
+#include "other/lmc_display.h"
 #include "other/lmc_extensionsettings.h"
 #include "other/lmc_graphicswarmup.h"
 #include "other/lmc_shutdown.h"
@@ -92,10 +93,9 @@ int main(int argc, char **argv) {
     qputenv("LUMENTO_PORTABLE_DATA_LOCATION", dataFolder.toUtf8());
     qputenv("QT_QUICK_CONTROLS_IGNORE_CUSTOMIZATION_WARNINGS", "1");
 
-    // Console modes, help and version must work over ssh and in scripts.
-    if(qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Console modes, help and version must work over ssh and in scripts; a start that
+    // needs a window and has no display ends in the application object, saying why.
+    LMCDisplay::choosePlatform();
 
     QApplication::setApplicationName(QStringLiteral("Lumento"));
     QApplication::setOrganizationName(QString());

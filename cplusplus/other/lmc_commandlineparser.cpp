@@ -90,16 +90,15 @@ int LMCCommandLineParser::getResult() {
         ret |= InstallExtension;
 
     if(m_parser.isSet(QStringLiteral("setting"))) {
+        // the value is everything after the first ':', so that it may hold one (an address)
         const QString given = m_parser.value(QStringLiteral("setting"));
-        const QStringList parts = given.split(QLatin1Char(':'));
-        if(parts.length() == 2) {
-            m_settingName = parts[0];
-            m_settingValue = parts[1];
+        const qsizetype colon = given.indexOf(QLatin1Char(':'));
+        if(colon > 0) {
+            m_settingName = given.left(colon);
+            m_settingValue = given.mid(colon + 1);
             ret |= Setting;
         } else {
-            // the running instance reads name and value apart at the one ':'
-            qWarning().noquote() << QStringLiteral("Unable to use the setting '%1': it takes the form settingname:value, "
-                                                   "with exactly one ':'").arg(given);
+            m_settingProblem = QStringLiteral("Unable to use the setting '%1': it takes the form settingname:value").arg(given);
         }
     }
 

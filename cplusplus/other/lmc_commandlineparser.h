@@ -53,6 +53,8 @@ public:
     QString shortcut() const { return m_shortcut; }
     QString settingName() const { return m_settingName; }
     QString settingValue() const { return m_settingValue; }
+    // why the value of "setting" was not taken; empty when it was, or none was given
+    QString settingProblem() const { return m_settingProblem; }
     QString extensionPackage() const { return m_extensionPackage; }
 
 private:
@@ -63,6 +65,7 @@ private:
     QString m_shortcut;
     QString m_settingName;
     QString m_settingValue;
+    QString m_settingProblem;
     QString m_extensionPackage;
     QTranslator m_translator;
 };

@@ -3,11 +3,14 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "other/lmc_commandlineparser.h"
+#include "other/lmc_display.h"
 #include "other/lmc_singleinstancemessage.h"
 #include "other/lmc_startuphandler.h"
 #include "other/lmc_startuppath.h"
+#include "singletons/engines/lmc_settingupdate.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,18 +40,62 @@ const QString &fileSeparator = LMCInstanceMessage::fileSeparator;
 // a second instance has no business sending more than this
 constexpr qint64 maxMessageSize = 4 * 1024 * 1024;
 constexpr int messageTimeoutMs = 2000;
+// a running viewer that is still loading its interface answers once its event loop runs
+constexpr int verdictTimeoutMs = 30000;
+
+// Ends this start before it becomes anything: no server, no configuration touched.
+[[noreturn]] void endWithError(const QString &message) {
+    std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+// What a start that needs a window says when it cannot have one.
+[[noreturn]] void endWithoutDisplay(bool settingOrShortcut) {
+    if(settingOrShortcut)
+        endWithError(QStringLiteral("No running instance of Lumento to hand this to, and no display to start one on: %1.")
+                         .arg(LMCDisplay::reason()));
+    endWithError(QStringLiteral("Lumento cannot show its window: %1. Nothing was started; the options --help, --version, "
+                                "--show-info, --export, --import, --check-config and --reset-config work without a display.")
+                     .arg(LMCDisplay::reason()));
+}
+
+// Waits for the running instance's verdict on the setting; refusal holds its reason.
+// False when no answer came (a running instance of an older version gives none).
+bool readVerdict(QLocalSocket &socket, QString &refusal) {
+    QByteArray answer;
+    QElapsedTimer since;
+    since.start();
+    while(since.elapsed() < verdictTimeoutMs) {
+        answer += socket.readAll();
+        for(const QByteArray &line : answer.split('\n')) {
+            if(line.startsWith(LMCInstanceMessage::refusedPrefix))
+                refusal = QString::fromUtf8(line.mid(LMCInstanceMessage::refusedPrefix.size()));
+            else if(line == LMCInstanceMessage::doneLine)
+                return true;
+        }
+        if(socket.state() != QLocalSocket::ConnectedState)
+            return false;
+        socket.waitForReadyRead(100);
+    }
+    return false;
+}
 
 } // namespace
 
 LMCSingleInstance::LMCSingleInstance(int &argc, char *argv[]) : QApplication(argc, argv) {
 
+    LMCDisplay::platformChosen();
+
     QList<Actions> requests;
     QStringList files;
-    QString shortcut, settingName, settingValue;
+    QString shortcut, settingName, settingValue, settingProblem;
     int result = 0;
     {
         LMCCommandLineParser parser(*this);
         result = parser.getResult();
+        settingProblem = parser.settingProblem();
 
         if(result & LMCCommandLineParser::File) {
             requests << File;
@@ -114,6 +161,22 @@ LMCSingleInstance::LMCSingleInstance(int &argc, char *argv[]) : QApplication(arg
         return;
     }
 
+    // a setting that cannot be read apart is nothing to hand over
+    if(!settingProblem.isEmpty())
+        endWithError(settingProblem);
+    const bool forRunningInstance = requests.contains(Setting) || requests.contains(Shortcut);
+    // This start becomes the viewer: it needs a window, and takes its own setting
+    // only when it can apply it.
+    auto beforeBecomingViewer = [&]() {
+        if(LMCDisplay::missing())
+            endWithoutDisplay(forRunningInstance);
+        if(!settingName.isEmpty()) {
+            const QString refusal = LMCSettingUpdate::refusal(settingName, settingValue);
+            if(!refusal.isEmpty())
+                endWithError(QStringLiteral("Unable to apply the setting %1: %2").arg(settingName, refusal));
+        }
+    };
+
     auto storeRequests = [&]() {
         m_receivedFiles = files;
         if(!shortcut.isEmpty())
@@ -125,6 +188,7 @@ LMCSingleInstance::LMCSingleInstance(int &argc, char *argv[]) : QApplication(arg
     // the files are opened by openStartupFiles, once the loading plug-ins can say
     // whether they read them
     if(multipleInstancesAllowed()) {
+        beforeBecomingViewer();
         importConfig();
         storeRequests();
         handleMessage(requests, false);
@@ -146,18 +210,35 @@ LMCSingleInstance::LMCSingleInstance(int &argc, char *argv[]) : QApplication(arg
     } else if(serve && m_socket->state() == QLocalSocket::ConnectedState) {
         if(requests.isEmpty())
             requests << Show;
-        m_socket->write(buildMessage(requests, files, shortcut, settingName, settingValue));
+        // Only a setting waits for an answer; everything else is handed over as it
+        // always was, also to a running instance of an older version.
+        const bool wantsVerdict = !settingName.isEmpty();
+        m_socket->write(buildMessage(requests, files, shortcut, settingName, settingValue, wantsVerdict));
         m_socket->flush();
-        // the running instance reads until we hang up, so all of it must be out first
+        // without a verdict to wait for the running instance reads until we hang up,
+        // so all of it must be out first
         while(m_socket->bytesToWrite() > 0 && m_socket->waitForBytesWritten(2000)) {
         }
+        std::printf("Running instance of Lumento detected, connecting to existing instance.\n");
+        std::fflush(stdout);
+        QString refusal;
+        const bool answered = wantsVerdict && readVerdict(*m_socket, refusal);
         m_socket->disconnectFromServer();
         if(m_socket->state() != QLocalSocket::UnconnectedState)
             m_socket->waitForDisconnected(1000);
-        std::printf("Running instance of Lumento detected, connecting to existing instance.\n");
-        std::fflush(stdout);
+        if(wantsVerdict) {
+            if(!answered)
+                endWithError(QStringLiteral("The running instance of Lumento gave no answer on the setting %1: it may not have been applied.")
+                                 .arg(settingName));
+            if(!refusal.isEmpty())
+                endWithError(QStringLiteral("Unable to apply the setting %1: %2").arg(settingName, refusal));
+            std::printf("The running instance took the setting %s.\n", qPrintable(settingName));
+            std::fflush(stdout);
+        }
         std::_Exit(0);
     }
+
+    beforeBecomingViewer();
 
     importConfig();
     m_server = new QLocalServer;
@@ -246,7 +327,7 @@ bool LMCSingleInstance::multipleInstancesAllowed() {
 bool LMCSingleInstance::importConfig() { return LMCStartupHandler::applyStagedImport(); }
 
 QByteArray LMCSingleInstance::buildMessage(const QList<Actions> &requests, const QStringList &files, const QString &shortcut,
-                                           const QString &settingName, const QString &settingValue) {
+                                           const QString &settingName, const QString &settingValue, bool wantsReply) {
     QList<QByteArray> lines;
     const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
     if(QGuiApplication::platformName() == QLatin1String("wayland") && !token.isEmpty())
@@ -259,6 +340,8 @@ QByteArray LMCSingleInstance::buildMessage(const QList<Actions> &requests, const
         lines << shortcutPrefix + shortcut.toUtf8();
     if(!settingName.isEmpty())
         lines << settingPrefix + (settingName + QLatin1Char(':') + settingValue).toUtf8();
+    if(wantsReply)
+        return lines.join('\n') + '\n' + LMCInstanceMessage::replyRequest + '\n';
     return lines.join('\n');
 }
 
@@ -279,12 +362,23 @@ void LMCSingleInstance::newConnection() {
         conn->deleteLater();
     });
     connect(conn, &QLocalSocket::readyRead, conn, [this, conn]() {
+        if(!m_pending.contains(conn))
+            return;
         QByteArray &buf = m_pending[conn];
         buf += conn->readAll();
         if(buf.size() > maxMessageSize) {
             qWarning() << "Oversized message from another instance, dropped";
             m_pending.remove(conn);
             conn->abort();
+            conn->deleteLater();
+            return;
+        }
+        // a sender that waits for the verdict does not hang up first
+        if(LMCInstanceMessage::complete(buf)) {
+            const QByteArray answer = processMessage(m_pending.take(conn));
+            conn->write(answer);
+            conn->flush();
+            conn->disconnectFromServer();
             conn->deleteLater();
         }
     });
@@ -302,24 +396,37 @@ void LMCSingleInstance::newConnection() {
         Q_EMIT conn->disconnected();
 }
 
-void LMCSingleInstance::processMessage(const QByteArray &message) {
+QByteArray LMCSingleInstance::processMessage(const QByteArray &message) {
     const LMCInstanceMessage parsed = LMCInstanceMessage::parse(message);
+    QByteArray answer;
     if(parsed.hasToken)
         qputenv("XDG_ACTIVATION_TOKEN", parsed.token);
     if(parsed.hasFiles)
         m_receivedFiles = parsed.files;
     if(parsed.hasShortcut)
         m_receivedShortcut = parsed.shortcut;
-    if(!parsed.setting.isEmpty())
-        m_receivedSetting = parsed.setting;
+    // a setting the catalogue refuses goes no further than the answer
+    bool settingRefused = false;
+    if(!parsed.setting.isEmpty()) {
+        const QString refusal = LMCSettingUpdate::refusal(parsed.setting[0], parsed.setting[1]);
+        if(refusal.isEmpty()) {
+            m_receivedSetting = parsed.setting;
+        } else {
+            qWarning().noquote() << QStringLiteral("Unable to apply the setting %1: %2").arg(parsed.setting[0], refusal);
+            answer += LMCInstanceMessage::refusedPrefix + refusal.toUtf8() + '\n';
+            settingRefused = true;
+        }
+    }
     for(int i = 0; i < parsed.malformedSettings; ++i)
         qWarning() << "Malformed setting line from another instance skipped";
     for(int i = 0; i < parsed.malformedLines; ++i)
         qWarning() << "Malformed line from another instance skipped";
     QList<Actions> requests;
     for(const int a : parsed.actions)
-        requests << Actions(a);
+        if(!(settingRefused && a == Setting))
+            requests << Actions(a);
     handleMessage(requests, true);
+    return answer + LMCInstanceMessage::doneLine + '\n';
 }
 
 void LMCSingleInstance::handleMessage(const QList<Actions> &msg, bool includeFileProcessing) {

@@ -68,10 +68,12 @@ public:
     // no symbolic link, owned by the given user and closed to everybody else.
     static bool ensurePrivateFolder(const QString &path, uint uid);
 
-    // The message a second instance sends; also parsed back by the running one.
+    // The message a second instance sends; also parsed back by the running one. With
+    // wantsReply it ends with the line that asks for the verdict on the setting.
     static QByteArray buildMessage(const QList<Actions> &requests, const QStringList &files, const QString &shortcut,
-                                   const QString &settingName, const QString &settingValue);
-    void processMessage(const QByteArray &message);
+                                   const QString &settingName, const QString &settingValue, bool wantsReply = false);
+    // Dispatches the message; returns the answer to a sender that waits for one.
+    QByteArray processMessage(const QByteArray &message);
 
     bool notify(QObject *receiver, QEvent *event) override;
 

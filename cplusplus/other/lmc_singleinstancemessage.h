@@ -17,11 +17,17 @@ struct LMCInstanceMessage {
     QString shortcut;
     // name and value; empty when no well-formed setting line came
     QStringList setting;
+    // the sender waits for the verdict on its setting: the message ends with this line,
+    // not with the sender hanging up (a sender of an older version hangs up)
+    bool wantsReply = false;
     // lines that were skipped as malformed
     int malformedSettings = 0;
     int malformedLines = 0;
 
     static LMCInstanceMessage parse(const QByteArray &message);
+
+    // True when the bytes received so far end with the reply request, so the message is whole.
+    static bool complete(const QByteArray &received);
 
     // the line prefixes and the file separator, shared by the sender and the parser
     static const QByteArray tokenPrefix;
@@ -29,4 +35,8 @@ struct LMCInstanceMessage {
     static const QByteArray shortcutPrefix;
     static const QByteArray settingPrefix;
     static const QString fileSeparator;
+    static const QByteArray replyRequest;
+    // the answer: a refusal line with its reason when the setting was refused, then the end line
+    static const QByteArray refusedPrefix;
+    static const QByteArray doneLine;
 };

@@ -1,6 +1,7 @@
 #include "lmc_e2e.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QImage>
 
@@ -154,6 +155,28 @@ class TestBrowsing : public QObject {
             const QRect left = changed(before, img, search);
             return left.isNull() ? QString() : QStringLiteral("expected the menu gone, found %1 changed").arg(rectText(left));
         });
+    }
+
+    // A second start from a shell: with the display the viewer runs on, or without any
+    // (as over ssh); the exit status and what it printed.
+    int shellStart(const QStringList &args, bool withDisplay, QString &out) const {
+        QProcessEnvironment env = m_e2e->env();
+        if(!withDisplay) {
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(LMCE2E::program(), args);
+        if(!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            out = QStringLiteral("did not end within 30 s");
+            return -1;
+        }
+        out = QString::fromLocal8Bit(p.readAll());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
 private Q_SLOTS:
@@ -361,6 +384,25 @@ private Q_SLOTS:
         }));
         LMC_E2E(m_e2e->second({QStringLiteral("--setting"), QStringLiteral("interfaceStatusInfoShow:1")}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("status info back by --setting interfaceStatusInfoShow:1"), 10000, statusShown()));
+    }
+
+    // The running viewer refuses a setting it cannot use, and the second start says so
+    // and fails; a start from a shell without a display hands its file to the viewer on
+    // the desktop all the same.
+    void refusedSettingAndShellWithoutDisplay() {
+        QString out;
+        const int refused = shellStart({QStringLiteral("--setting"), QStringLiteral("interfaceStatusInfoShow:true")}, true, out);
+        QVERIFY2(refused == 1 && out.contains(QStringLiteral("Unable to apply the setting interfaceStatusInfoShow: the value 'true' cannot be used")),
+                 qPrintable(QStringLiteral("%1: %2").arg(refused).arg(out)));
+        const int outside = shellStart({QStringLiteral("--setting"), QStringLiteral("interfaceWindowButtonsSize:300")}, false, out);
+        QVERIFY2(outside == 1 && out.contains(QStringLiteral("is outside its range, 5 to 25")), qPrintable(QStringLiteral("%1: %2").arg(outside).arg(out)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("status info still shown after the refused setting"), 10000, statusShown()));
+
+        const int handed = shellStart({m_firstFiles[0]}, false, out);
+        QVERIFY2(handed == 0 && out.contains(QStringLiteral("connecting to existing instance")), qPrintable(QStringLiteral("%1: %2").arg(handed).arg(out)));
+        LMC_E2E(show(QStringLiteral("the file handed over from a shell without a display"), m_first[0]));
+        LMC_E2E(m_e2e->second({m_secondFiles[0]}));
+        LMC_E2E(show(QStringLiteral("back in the other folder"), m_second[0]));
     }
 
     // Started by its shortcut sent from a second start, the slideshow steps through the

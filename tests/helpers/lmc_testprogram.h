@@ -21,6 +21,14 @@ inline QProcessEnvironment lmcProgramEnvironment(const QString &dataFolder, cons
     return e;
 }
 
+// The same for a start that brings up the viewer: without a display it would refuse,
+// so it is given the offscreen platform, as one asks for it by hand.
+inline QProcessEnvironment lmcViewerEnvironment(const QString &dataFolder, const QString &runtimeFolder) {
+    QProcessEnvironment e = lmcProgramEnvironment(dataFolder, runtimeFolder);
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    return e;
+}
+
 // Qt refuses a runtime folder that others may read.
 inline bool lmcMakeRuntimeFolder(const QString &folder) {
     return QDir().mkpath(folder)

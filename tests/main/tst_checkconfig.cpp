@@ -3,6 +3,7 @@
 #include "../helpers/lmc_testsql.h"
 
 #include <QCryptographicHash>
+#include <QSet>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -95,19 +96,29 @@ private Q_SLOTS:
                                                  "INSERT INTO interface VALUES ('HotEdgeSize', '1', 'int')",
                                                  "INSERT INTO thumbnails VALUES ('FontSize', 'big', 'int')",
                                                  "INSERT INTO slideshow VALUES ('ImageTransition', 'none', 'int')",
-                                                 "INSERT INTO thumbnails VALUES ('Size', '14', 'int')"}));
+                                                 "INSERT INTO thumbnails VALUES ('Size', '14', 'int')",
+                                                 "INSERT INTO imageview VALUES ('Margin', '9999', 'int')",
+                                                 "INSERT INTO interface VALUES ('StatusInfoFontSize', '500', 'int')",
+                                                 "INSERT INTO filedialog VALUES ('Zoom', '-3', 'int')"}));
         const Run r = check();
-        QCOMPARE(r.out, report({"Repaired: setting imageviewCache held '10', outside 15 to 5120: set to 15",
-                                "Repaired: setting imageviewZoomMax held '20000', outside 100 to 10000: set to 10000",
-                                "Repaired: setting thumbnailsFontSize held 'big', outside 5 to 20: set to 5"},
-                               3, 0));
+        const QStringList repaired = r.out.split('\n').filter(" >> Repaired: ");
+        QCOMPARE(QSet<QString>(repaired.begin(), repaired.end()),
+                 (QSet<QString>{" >> Repaired: setting imageviewCache held '10', outside 15 to 5120: set to 15",
+                                " >> Repaired: setting imageviewZoomMax held '20000', outside 100 to 10000: set to 10000",
+                                " >> Repaired: setting thumbnailsFontSize held 'big', outside 5 to 20: set to 5",
+                                " >> Repaired: setting imageviewMargin held '9999', outside 0 to 100: set to 100",
+                                " >> Repaired: setting interfaceStatusInfoFontSize held '500', outside 5 to 30: set to 30",
+                                " >> Repaired: setting filedialogZoom held '-3', outside 1 to 100: set to 1"}));
+        QVERIFY2(r.out.endsWith(" >> Done: 6 repaired, 0 failed.\n\n"), qPrintable(r.out));
         QCOMPARE(r.code, 1);
         const QString user = config("usersettings.db");
-        QCOMPARE(rows(user, "SELECT name, value FROM imageview ORDER BY name"), (Rows{{"Cache", "15"}, {"ZoomMax", "10000"}}));
+        QCOMPARE(rows(user, "SELECT name, value FROM imageview ORDER BY name"), (Rows{{"Cache", "15"}, {"Margin", "100"}, {"ZoomMax", "10000"}}));
         QCOMPARE(rows(user, "SELECT name, value FROM slideshow ORDER BY name"), (Rows{{"ImageTransition", "none"}, {"Time", "300"}}));
-        QCOMPARE(rows(user, "SELECT value FROM interface WHERE name='HotEdgeSize'"), (Rows{{"1"}}));
-        // the thumbnail size of this version's scale has no range to be raised into
+        QCOMPARE(rows(user, "SELECT name, value FROM interface ORDER BY name"), (Rows{{"HotEdgeSize", "1"}, {"StatusInfoFontSize", "30"}}));
+        QCOMPARE(rows(user, "SELECT value FROM filedialog WHERE name='Zoom'"), (Rows{{"1"}}));
+        // the thumbnail size counts steps of 5 pixels above 50: 14 is well inside
         QCOMPARE(rows(user, "SELECT name, value FROM thumbnails ORDER BY name"), (Rows{{"FontSize", "5"}, {"Size", "14"}}));
+        QCOMPARE(check().out, healthy());
         QVERIFY(!QFileInfo::exists(workingCopy()));
     }
 
@@ -169,6 +180,49 @@ private Q_SLOTS:
         QCOMPARE(rows(config("shortcuts.db"), "SELECT combo, commands FROM shortcuts ORDER BY combo"), defaults);
         QCOMPARE(rows(config("shortcuts.db"), "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"), (Rows{{"config"}, {"shortcuts"}}));
         QVERIFY(!QFileInfo::exists(m_data + "/cache/shortcutstmp.db"));
+    }
+
+    // The commands of moving on and zooming without a key of their own: they get their
+    // default keys back, where no other command took them; the rest stays.
+    void essentialShortcuts_data() {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<LMCSqlRows>("next"); // the keys of __next afterwards
+        const QStringList unbind{"DELETE FROM shortcuts WHERE commands IN ('__next', '__zoomIn')"};
+        QTest::newRow("unbound") << unbind
+                                 << QStringList{"Repaired: shortcuts db: __next had no key of its own, bound to its defaults Right, Space, Right Button+E",
+                                                "Repaired: shortcuts db: __zoomIn had no key of its own, bound to its defaults +, =, Keypad++, Ctrl++, "
+                                                "Ctrl+=, Ctrl+Wheel Up, Wheel Up"}
+                                 << 0 << LMCSqlRows{{"Right"}, {"Right Button+E"}, {"Space"}};
+        // only together with another command, which is no way to reach it alone
+        QTest::newRow("in company, one key taken")
+            << QStringList{"UPDATE shortcuts SET commands='__next:://::__zoomIn' WHERE combo='Right'",
+                           "DELETE FROM shortcuts WHERE commands='__next' AND combo != 'Space'",
+                           "UPDATE shortcuts SET commands='__prev' WHERE combo='Space'"}
+            << QStringList{"Repaired: shortcuts db: __next had no key of its own, bound to its defaults Right Button+E"} << 0
+            << LMCSqlRows{{"Right Button+E"}};
+        QTest::newRow("every default key taken")
+            << QStringList{"UPDATE shortcuts SET commands='__prev' WHERE commands='__next'"} << QStringList{"Failed: essential shortcuts"} << 1
+            << LMCSqlRows{};
+    }
+    void essentialShortcuts() {
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, lines);
+        QFETCH(int, failures);
+        QFETCH(LMCSqlRows, next);
+        prepare();
+        QVERIFY(exec(config("shortcuts.db"), damage));
+        const Rows others = rows(config("shortcuts.db"), "SELECT combo, commands FROM shortcuts WHERE commands NOT IN ('__next', '__zoomIn') ORDER BY combo");
+
+        const Run r = check();
+        QCOMPARE(r.out, report(lines, int(lines.length()) - failures, failures));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(rows(config("shortcuts.db"), "SELECT combo FROM shortcuts WHERE commands='__next' ORDER BY combo"), next);
+        QCOMPARE(rows(config("shortcuts.db"), "SELECT combo, commands FROM shortcuts WHERE commands NOT IN ('__next', '__zoomIn') ORDER BY combo"), others);
+        QVERIFY(!QFileInfo::exists(m_data + "/cache/shortcutstmp.db"));
+        if(failures == 0)
+            QCOMPARE(check().out, healthy());
     }
 
     // A trigger in the settings fires when the check repairs a value; it cannot reach

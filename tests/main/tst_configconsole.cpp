@@ -213,7 +213,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(archive, config() + "/to_be_imported.lmt"));
 
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(lmcViewerEnvironment(m_data, m_tmp.path() + "/runtime"));
         first.start(LUMENTO_BINARY, {"--skip-wizard"});
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_tmp.path() + "/runtime/org.lumento.Lumento.socket"), 20000);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocalSocket>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QElapsedTimer>
@@ -84,6 +85,20 @@ class TestProgram : public QObject {
     QString m_data;
 
     QProcessEnvironment env() const { return lmcProgramEnvironment(m_data, m_tmp.path() + "/runtime"); }
+    // the viewer itself needs a platform: the offscreen one, asked for
+    QProcessEnvironment viewerEnv() const { return lmcViewerEnvironment(m_data, m_tmp.path() + "/runtime"); }
+    // an X display named that has no server: a stale forwarding
+    QProcessEnvironment staleDisplayEnv() const {
+        QProcessEnvironment e = env();
+        e.insert("DISPLAY", ":" + QString::number(freeDisplay()));
+        return e;
+    }
+    static int freeDisplay() {
+        int n = 917;
+        while(QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
+            ++n;
+        return n;
+    }
 
     using Run = LMCProgramRun;
     Run run(const QStringList &args, const QByteArray &input = QByteArray()) { return lmcRunProgram(env(), args, input); }
@@ -179,7 +194,7 @@ private Q_SLOTS:
         QImage(4, 4, QImage::Format_RGB32).save(photo);
 
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(viewerEnv());
         first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard"});
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_tmp.path() + "/runtime/org.lumento.Lumento.socket"), 20000);
@@ -212,49 +227,104 @@ private Q_SLOTS:
         }
     }
 
-    // A setting sent by a later start reaches the running viewer's settings and is
-    // stored; a name or a form it cannot use is refused with a warning naming it.
-    void lateSettingReachesTheRunningInstance() {
+    // A setting sent by a later start: the running viewer checks it against the
+    // catalogue and its ranges, and the later start says its verdict and ends by it.
+    void settingVerdicts() {
         QDir(m_data).removeRecursively();
-        const QString photo = m_tmp.path() + "/late.png";
-        QImage(4, 4, QImage::Format_RGB32).save(photo);
-
         QProcess first;
-        first.setProcessEnvironment(env());
-        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", photo});
+        first.setProcessEnvironment(viewerEnv());
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard"});
         QVERIFY(first.waitForStarted());
         QString log;
-        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError())).contains("stage 2: extensions"), 30000);
-
+        QVERIFY2(waitForLog(first, log, "stage 2: extensions"), qPrintable(log));
         const QString userDb = m_data + "/config/usersettings.db";
-        const QString statusInfo = "SELECT value FROM interface WHERE name='StatusInfoShow'";
-        QCOMPARE(lmcSqlRows(userDb, statusInfo), LMCSqlRows());
 
-        const Run second = run({"--setting", "interfaceStatusInfoShow:0"});
-        QCOMPARE(second.code, 0);
-        QVERIFY2(second.out.contains("Running instance of Lumento detected, connecting to existing instance."), qPrintable(second.out));
-        // stored after the settings' commit delay
-        QTRY_COMPARE_WITH_TIMEOUT(lmcSqlRows(userDb, statusInfo), (LMCSqlRows{{"0"}}), 10000);
+        struct Case {
+            QString arg;
+            int code;
+            QString err; // what the later start says, empty when the setting was taken
+        };
+        const QList<Case> cases{
+            {"interfaceNoSuchThing:1", 1, "Unable to apply the setting interfaceNoSuchThing: there is no setting of that name"},
+            {"imageviewZoomSpeed:abc", 1, "Unable to apply the setting imageviewZoomSpeed: the value 'abc' cannot be used (not a whole number)"},
+            {"interfaceStatusInfoShow:true", 1, "Unable to apply the setting interfaceStatusInfoShow: the value 'true' cannot be used (a switch takes 0 or 1)"},
+            {"interfaceWindowButtonsSize:300", 1, "Unable to apply the setting interfaceWindowButtonsSize: the value '300' is outside its range, 5 to 25"},
+            {"thumbnailsSize:100000", 1, "Unable to apply the setting thumbnailsSize: the value '100000' is outside its range, 0 to 150"},
+            {"metadataElementPosition:1", 1, "Unable to apply the setting metadataElementPosition: the value '1' cannot be used (two numbers"},
+            {"nocolon", 1, "Unable to use the setting 'nocolon': it takes the form settingname:value"},
+            {"interfaceStatusInfoShow:0", 0, ""},
+            {"interfaceWindowButtonsSize:25", 0, ""},
+            {"mapviewTileServer:http://127.0.0.1:8080/%z/%x/%y.png", 0, ""},
+        };
+        for(const Case &c : cases) {
+            const Run r = run({"--setting", c.arg});
+            QVERIFY2(r.code == c.code, qPrintable(c.arg + ": " + QString::number(r.code) + "\n" + r.out + r.err));
+            if(c.err.isEmpty())
+                QVERIFY2(r.out.contains("The running instance took the setting"), qPrintable(c.arg + ": " + r.out + r.err));
+            else
+                QVERIFY2(r.err.contains(c.err), qPrintable(c.arg + ": " + r.err));
+        }
 
-        const Run unknown = run({"--setting", "interfaceNoSuchThing:1"});
-        QCOMPARE(unknown.code, 0);
-        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError()))
-                                     .contains("Unable to apply the setting interfaceNoSuchThing: there is no setting of that name"),
-                                 10000);
-        const Run badValue = run({"--setting", "interfaceStatusInfoShow:yes"});
-        QCOMPARE(badValue.code, 0);
-        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(first.readAllStandardError()))
-                                     .contains("Unable to apply the setting interfaceStatusInfoShow: the value 'yes' cannot be used"),
-                                 10000);
-        // the sender cannot tell name and value apart: it says so itself
-        const Run twoColons = run({"--setting", "interfaceStatusInfoPosition:a:b"});
-        QCOMPARE(twoColons.code, 0);
-        QVERIFY2(twoColons.err.contains("Unable to use the setting 'interfaceStatusInfoPosition:a:b'"), qPrintable(twoColons.err));
-        QCOMPARE(lmcSqlRows(userDb, statusInfo), (LMCSqlRows{{"0"}}));
+        // the taken ones are stored after the settings' commit delay, the rest never
+        const QString sql = "SELECT value FROM %1 WHERE name='%2'";
+        QTRY_COMPARE_WITH_TIMEOUT(lmcSqlRows(userDb, sql.arg("mapview", "TileServer")), (LMCSqlRows{{"http://127.0.0.1:8080/%z/%x/%y.png"}}), 10000);
+        QCOMPARE(lmcSqlRows(userDb, sql.arg("interface", "StatusInfoShow")), (LMCSqlRows{{"0"}}));
+        QCOMPARE(lmcSqlRows(userDb, sql.arg("interface", "WindowButtonsSize")), (LMCSqlRows{{"25"}}));
+        QCOMPARE(lmcSqlRows(userDb, sql.arg("thumbnails", "Size")), LMCSqlRows());
+        QCOMPARE(lmcSqlRows(userDb, sql.arg("imageview", "ZoomSpeed")), LMCSqlRows());
 
-        QCOMPARE(run({"--quit"}).code, 0);
-        QVERIFY(first.waitForFinished(20000));
+        quit(first, log);
         QCOMPARE(first.exitCode(), 0);
+    }
+
+    // Without a display a start that needs the window says so and ends, on a fresh data
+    // folder, before anything is stored; so does one with a setting or a shortcut when
+    // no viewer runs to take it.
+    void withoutDisplay_data() {
+        QTest::addColumn<bool>("stale");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("says");
+        const QString window = "Lumento cannot show its window: ";
+        const QString handOver = "No running instance of Lumento to hand this to, and no display to start one on: ";
+        QTest::newRow("file") << false << QStringList{"photo.jpg"} << window + "neither DISPLAY nor WAYLAND_DISPLAY is set.";
+        QTest::newRow("nothing") << false << QStringList{} << window;
+        QTest::newRow("setting") << false << QStringList{"--setting", "imageviewCache:1024"} << handOver;
+        QTest::newRow("shortcut") << false << QStringList{"--send-shortcut", "Ctrl+N"} << handOver;
+        QTest::newRow("stale X display") << true << QStringList{"photo.jpg"} << window + "the X display :";
+    }
+    void withoutDisplay() {
+        QFETCH(bool, stale);
+        QFETCH(QStringList, args);
+        QFETCH(QString, says);
+        QDir(m_data).removeRecursively();
+        const Run r = lmcRunProgram(stale ? staleDisplayEnv() : env(), args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        QVERIFY2(!r.out.contains("connecting to existing instance"), qPrintable(r.out));
+        // no first-run set-up, no wizard choice, nobody listening
+        QVERIFY(!QFileInfo::exists(m_data + "/config/usersettings.db"));
+        QLocalSocket probe;
+        probe.connectToServer(m_tmp.path() + "/runtime/org.lumento.Lumento.socket");
+        QVERIFY(!probe.waitForConnected(500));
+    }
+
+    // A forwarded X display that is gone does not take the console modes with it.
+    void staleDisplayConsole() {
+        QDir(m_data).removeRecursively();
+        const Run v = lmcRunProgram(staleDisplayEnv(), {"--version"});
+        QCOMPARE(v.code, 0);
+        QCOMPARE(v.out, QString("Lumento 5.4.1\n"));
+
+        // a fresh data folder is set up, and reported as repaired
+        const Run c = lmcRunProgram(staleDisplayEnv(), {"--check-config"});
+        QVERIFY2(c.code == 1 && c.out.contains(" >> Repaired: settings db was missing"), qPrintable(c.out + c.err));
+
+        const QString archive = m_tmp.path() + "/stale.lmt";
+        QFile::remove(archive);
+        const Run e = lmcRunProgram(staleDisplayEnv(), {"--export", archive});
+        QVERIFY2(e.code == 0, qPrintable(e.out + e.err));
+        QVERIFY2(e.out.contains("done! Goodbye."), qPrintable(e.out));
+        QVERIFY(QFileInfo(archive).size() > 0);
     }
 
     // A start with a file builds the interface in its stages; "--quit" from a second
@@ -265,7 +335,7 @@ private Q_SLOTS:
         QImage(4, 4, QImage::Format_RGB32).save(photo);
 
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(viewerEnv());
         first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", photo, "--setting", "interfaceRememberLastImage:1"});
         QVERIFY(first.waitForStarted());
 
@@ -300,7 +370,7 @@ private Q_SLOTS:
                            {"INSERT INTO interface (name, value, datatype) VALUES ('RememberLastImage', '1', 'bool')"}));
 
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(viewerEnv());
         first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", slow});
         QVERIFY(first.waitForStarted());
         // the decode has begun and the folder is listed
@@ -339,7 +409,7 @@ private Q_SLOTS:
         QVERIFY(img.save(photo, "JPEG") && img.save(handed, "JPEG"));
 
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(viewerEnv());
         first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", photo});
         QVERIFY(first.waitForStarted());
         QString log;
@@ -390,7 +460,7 @@ private Q_SLOTS:
         }
 
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(viewerEnv());
         first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", path});
         QVERIFY(first.waitForStarted());
         QString log;
@@ -420,7 +490,7 @@ private Q_SLOTS:
 
         // QProcess can only hand over valid names: the shell makes the bytes
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(viewerEnv());
         first.start("/bin/sh", {"-c", R"(exec "$0" --debug --skip-wizard "$1$(printf '\377\376').png")", LUMENTO_BINARY,
                                 QFile::decodeName(folder + "b")});
         QVERIFY(first.waitForStarted());
@@ -444,7 +514,7 @@ private Q_SLOTS:
         const QString missing = m_tmp.path() + "/not here.jpg";
 
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(viewerEnv());
         first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard"});
         QVERIFY(first.waitForStarted());
         QString log;
@@ -469,7 +539,7 @@ private Q_SLOTS:
         QImage(4, 4, QImage::Format_RGB32).save(photo);
 
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(viewerEnv());
         first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard", "--start-in-tray", photo});
         QVERIFY(first.waitForStarted());
 

@@ -20,6 +20,7 @@ class TestStartupMigration : public QObject {
     QString m_data;
 
     QProcessEnvironment env() const { return lmcProgramEnvironment(m_data, m_tmp.path() + "/runtime"); }
+    QProcessEnvironment viewerEnv() const { return lmcViewerEnvironment(m_data, m_tmp.path() + "/runtime"); }
     QString config(const QString &name = QString()) const { return m_data + "/config/" + name; }
 
     static QByteArray read(const QString &path) {
@@ -54,7 +55,7 @@ class TestStartupMigration : public QObject {
     // A start that runs to its event loop and is then asked to quit by a second process.
     void startAndQuit() {
         QProcess first;
-        first.setProcessEnvironment(env());
+        first.setProcessEnvironment(viewerEnv());
         first.start(LUMENTO_BINARY, {"--skip-wizard"});
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_tmp.path() + "/runtime/org.lumento.Lumento.socket"), 30000);
@@ -151,7 +152,7 @@ private Q_SLOTS:
         const QStringList fixture = dump(user);
 
         QProcess start;
-        start.setProcessEnvironment(env());
+        start.setProcessEnvironment(viewerEnv());
         start.start(LUMENTO_BINARY, {"--skip-wizard"});
         QVERIFY(start.waitForStarted());
         // the journal shows the migration's transaction under way

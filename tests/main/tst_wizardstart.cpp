@@ -17,7 +17,7 @@ class TestWizardStart : public QObject {
     QTemporaryDir m_tmp;
     QString m_data;
 
-    QProcessEnvironment env() const { return lmcProgramEnvironment(m_data, m_tmp.path() + "/runtime"); }
+    QProcessEnvironment env() const { return lmcViewerEnvironment(m_data, m_tmp.path() + "/runtime"); }
     QString settingsDb() const { return m_data + "/config/usersettings.db"; }
 
 private Q_SLOTS:

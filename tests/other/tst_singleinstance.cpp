@@ -181,6 +181,25 @@ private Q_SLOTS:
         QCOMPARE(parsed.shortcut, QString("Ctrl+N"));
         QCOMPARE(parsed.setting, (QStringList{"imageviewCache", "1024"}));
         QCOMPARE(parsed.malformedLines, 1);
+        QVERIFY(!parsed.wantsReply);
+        // the running instance takes a message that hangs up as whole only when it does
+        QVERIFY(!LMCInstanceMessage::complete(msg));
+    }
+
+    // A sender that waits for the verdict on its setting ends its message with the
+    // request for one; the value is everything after the first ':'.
+    void messageAskingForVerdict() {
+        const QString address = "http://127.0.0.1:8080/%z/%x/%y.png";
+        const QByteArray msg = LMCSingleInstance::buildMessage({LMCSingleInstance::Setting}, {}, {}, "mapviewTileServer", address, true);
+        QVERIFY(LMCInstanceMessage::complete(msg));
+        QVERIFY(!LMCInstanceMessage::complete(msg.left(msg.size() - 1)));
+        const LMCInstanceMessage parsed = LMCInstanceMessage::parse(msg);
+        QVERIFY(parsed.wantsReply);
+        QCOMPARE(parsed.actions, (QList<int>{LMCSingleInstance::Setting}));
+        QCOMPARE(parsed.setting, (QStringList{"mapviewTileServer", address}));
+        QCOMPARE(parsed.malformedLines, 0);
+        QCOMPARE(LMCInstanceMessage::parse("_S_E_T_T_I_N_G_:nameless").malformedSettings, 1);
+        QCOMPARE(LMCInstanceMessage::parse("_S_E_T_T_I_N_G_novalue").malformedSettings, 1);
     }
 };
 

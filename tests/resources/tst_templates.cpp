@@ -149,14 +149,15 @@ private Q_SLOTS:
     }
 
     void ranges() {
-        QCOMPARE(scalar("checksettings.db", "SELECT COUNT(*) FROM entries").toInt(), 20);
+        QCOMPARE(scalar("checksettings.db", "SELECT COUNT(*) FROM entries").toInt(), 47);
         QCOMPARE(rows("checksettings.db", "SELECT minvalue, maxvalue FROM entries WHERE tablename='imageview' AND setting='Cache'"),
                  (QList<QStringList>{{"15", "5120"}}));
         QCOMPARE(rows("checksettings.db", "SELECT minvalue, maxvalue FROM entries WHERE tablename='interface' AND setting='DoubleClickThreshold'"),
                  (QList<QStringList>{{"0", "1000"}}));
         QVERIFY(schema("checksettings.db", "entries").contains("\"minvalue\" REAL, \"maxvalue\" REAL"));
-        // sizes are on the slider's scale since the last migration: no range from the old pixel one
-        QCOMPARE(scalar("checksettings.db", "SELECT COUNT(*) FROM entries WHERE tablename='thumbnails' AND setting='Size'").toInt(), 0);
+        // sizes are on the slider's scale since the last migration, steps of 5 pixels above 50, not the old pixels
+        QCOMPARE(rows("checksettings.db", "SELECT minvalue, maxvalue FROM entries WHERE tablename='thumbnails' AND setting='Size'"),
+                 (QList<QStringList>{{"0", "150"}}));
     }
 
     void shortcuts() {

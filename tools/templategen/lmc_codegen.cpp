@@ -111,8 +111,11 @@ bool lmcGenerateSettingsCode(const LMCCatalogue &cat, const QString &settingsTem
                  << QStringLiteral("    Q_INVOKABLE void setDefaultFor%1() { set%1(getDefaultFor%1()); }").arg(P);
         sigs << QStringLiteral("    void %1Changed();").arg(p);
         members << QStringLiteral("    %1 m_%2{};").arg(T, p);
-        table << QStringLiteral("    {%1, %2, %3, %4, &LMCSettings::m_%5, &LMCSettings::%5Changed},")
-                     .arg(cppChars(p), cppChars(e.table), cppChars(e.name), cppChars(e.storedValue), p);
+        const bool ranged = !e.minValue.isEmpty();
+        table << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, &LMCSettings::m_%8, &LMCSettings::%8Changed},")
+                     .arg(cppChars(p), cppChars(e.table), cppChars(e.name), cppChars(e.storedValue),
+                          ranged ? QStringLiteral("true") : QStringLiteral("false"), ranged ? e.minValue : QStringLiteral("0"),
+                          ranged ? e.maxValue : QStringLiteral("0"), p);
     }
     if(!fill(settingsTemplate, settingsOut,
              {{"PROPERTIES", props.join('\n')}, {"ACCESSORS", accessors.join('\n')}, {"DEFAULTS", defaults.join('\n')},

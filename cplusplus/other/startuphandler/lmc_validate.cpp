@@ -5,6 +5,7 @@
 #include "images/lmc_imagelibraries.h"
 #include "other/startuphandler/lmc_databasetemplate.h"
 #include "other/startuphandler/lmc_databaseconnections.h"
+#include "other/startuphandler/lmc_essentialshortcuts.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <QDebug>
@@ -250,7 +251,11 @@ bool LMCValidate::validateConsole() {
     };
     report(validateDirectories(thumbnails, &repairs), "directories");
     report(validateSettingsDatabase(&repairs), "settings db");
-    report(validateShortcutsDatabase(&repairs), "shortcuts db");
+    const bool shortcuts = validateShortcutsDatabase(&repairs);
+    report(shortcuts, "shortcuts db");
+    // bindings that cannot be read have been reported already
+    if(shortcuts)
+        report(validateEssentialShortcuts(&repairs), "essential shortcuts");
     report(validateContextMenuDatabase(&repairs), "context menu db");
     report(validateSettingsValues(&repairs), "settings values");
     report(validateLocationDatabase(&repairs), "location db");
@@ -526,6 +531,17 @@ bool LMCValidate::validateShortcutsDatabase(QStringList *repairs) {
     }
     noteRepair(repairs, QStringLiteral("shortcuts db: added the missing table 'config', marking the shortcuts as of version 4.9.1"));
     return true;
+}
+
+bool LMCValidate::validateEssentialShortcuts(QStringList *repairs) {
+    qDebug() << "";
+    // a missing database is the shortcuts check's to report
+    if(!QFileInfo::exists(LMCConfigFiles::get().shortcutsDbFile()))
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("shortcuts"), false);
+    if(!openReadable(db))
+        return false;
+    return LMCEssentialShortcuts::bindUnbound(db, repairs);
 }
 
 bool LMCValidate::validateContextMenuDatabase(QStringList *repairs) {

@@ -29,6 +29,9 @@ public:
     // the same against another range table than the shipped one
     bool validateSettingsValues(const QString &rangeTemplate, QStringList *repairs = nullptr);
     bool validateShortcutsDatabase(QStringList *repairs = nullptr);
+    // The commands of moving between images and zooming each have a key of their own:
+    // an unbound one gets its default keys back where nothing else uses them.
+    bool validateEssentialShortcuts(QStringList *repairs = nullptr);
     bool validateContextMenuDatabase(QStringList *repairs = nullptr);
     bool validateLocationDatabase(QStringList *repairs = nullptr);
 

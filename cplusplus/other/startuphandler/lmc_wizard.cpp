@@ -4,6 +4,7 @@
 #include "lmc_settingscpp.h"
 #include "other/startuphandler/lmc_databasebackup.h"
 #include "other/startuphandler/lmc_databasetemplate.h"
+#include "other/startuphandler/lmc_essentialshortcuts.h"
 #include "extensions/lmc_extensionshandler.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
 
@@ -436,25 +437,10 @@ void LMCWizard::performSelftest() {
     Form &f = *m_form;
     f.testTitle->show();
 
-    // The commands column must hold the command alone: a combination that runs
-    // several commands at once is no way to reach it.
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("shortcuts"));
-    for(const char *cmd : {"__next", "__prev", "__zoomIn", "__zoomOut"}) {
-        QSqlQuery query(db);
-        // a statement that does not prepare names its own error, not the binding's
-        const bool prepared = query.prepare(QStringLiteral("SELECT COUNT(commands) FROM shortcuts WHERE commands=:cmd"));
-        if(prepared)
-            query.bindValue(QStringLiteral(":cmd"), QLatin1String(cmd));
-        if(!prepared || !query.exec()) {
-            qWarning() << "Unable to check for missing cmd:" << query.lastError().text().trimmed();
-            m_shortcutsIssue = true;
-            break;
-        }
-        if(!query.next() || query.value(0).toInt() == 0) {
-            m_shortcutsIssue = true;
-            break;
-        }
-    }
+    bool readable = false;
+    if(!LMCEssentialShortcuts::unbound(db, &readable).isEmpty() || !readable)
+        m_shortcutsIssue = true;
 
     if(!m_selftestDone) {
         for(QWidget *w : f.resetBlock())

@@ -4,6 +4,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
+#include "singletons/engines/lmc_settingupdate.h"
 
 #include <QApplication>
 #include <QFile>
@@ -383,49 +384,35 @@ QStringList LMCSettings::updateFromCommandLine() {
     const QString &name = update[0];
     const QString &text = update[1];
 
+    // A name or value the catalogue refuses changes nothing: storing a zero in place
+    // of a value that does not read, or a size beyond its range, would change the
+    // setting to something nobody asked for.
+    const QString refusal = LMCSettingUpdate::refusal(name, text);
+    if(!refusal.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Unable to apply the setting %1: %2").arg(name, refusal);
+        return {};
+    }
+
     for(const Setting &s : settings()) {
         if(name != QLatin1String(s.property))
             continue;
-
-        // A value that does not read as the setting's type is refused: storing a
-        // zero in its place would change the setting to something nobody asked for.
-        QString problem;
         std::visit(
-            [this, &text, &problem](auto member) {
+            [this, &text](auto member) {
                 using T = std::remove_reference_t<decltype(this->*member)>;
-                bool ok = true;
                 if constexpr(std::is_same_v<T, bool>) {
-                    const int v = text.trimmed().toInt(&ok);
-                    if(ok && (v == 0 || v == 1))
-                        this->*member = v == 1;
-                    else
-                        problem = QStringLiteral("a switch takes 0 or 1");
+                    this->*member = text.trimmed().toInt() == 1;
                 } else if constexpr(std::is_same_v<T, int>) {
-                    const int v = text.trimmed().toInt(&ok);
-                    if(ok)
-                        this->*member = v;
-                    else
-                        problem = QStringLiteral("not a whole number");
+                    this->*member = text.trimmed().toInt();
                 } else if constexpr(std::is_same_v<T, QString>) {
                     this->*member = text;
                 } else if constexpr(std::is_same_v<T, QStringList>) {
                     this->*member = text.split(listSeparator);
                 } else {
                     const QStringList parts = text.split(QLatin1Char(','));
-                    bool okA = false, okB = false;
-                    const double a = parts.length() == 2 ? parts[0].trimmed().toDouble(&okA) : 0;
-                    const double b = parts.length() == 2 ? parts[1].trimmed().toDouble(&okB) : 0;
-                    if(okA && okB && std::isfinite(a) && std::isfinite(b))
-                        this->*member = T(a, b);
-                    else
-                        problem = QStringLiteral("two numbers separated by a comma are needed");
+                    this->*member = T(parts[0].trimmed().toDouble(), parts[1].trimmed().toDouble());
                 }
             },
             s.member);
-        if(!problem.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("Unable to apply the setting %1: the value '%2' cannot be used (%3)").arg(name, text, problem);
-            return {};
-        }
 
         // also when unchanged: the value is stored either way
         Q_EMIT(this->*s.changed)();
@@ -433,6 +420,5 @@ QStringList LMCSettings::updateFromCommandLine() {
             return {name};
         return {};
     }
-    qWarning().noquote() << QStringLiteral("Unable to apply the setting %1: there is no setting of that name").arg(name);
     return {};
 }

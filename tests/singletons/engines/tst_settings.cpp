@@ -424,7 +424,12 @@ private Q_SLOTS:
         QTest::newRow("language") << QStringList{"interfaceLanguage", "de"} << "interfaceLanguage" << QVariant("de") << "de|string"
                                   << QStringList{"interfaceLanguage"} << "";
         QTest::newRow("int") << QStringList{"imageviewCache", "1024"} << "imageviewCache" << QVariant(1024) << "1024|int" << QStringList() << "";
-        QTest::newRow("negative int") << QStringList{"imageviewZoomMin", "-3"} << "imageviewZoomMin" << QVariant(-3) << "-3|int" << QStringList() << "";
+        QTest::newRow("int at its range's end") << QStringList{"imageviewZoomMin", "100"} << "imageviewZoomMin" << QVariant(100) << "100|int"
+                                                << QStringList() << "";
+        QTest::newRow("int outside its range") << QStringList{"imageviewZoomMin", "-3"} << "imageviewZoomMin" << QVariant(20) << ""
+                                               << QStringList() << "Unable to apply the setting imageviewZoomMin: the value '-3' is outside its range, 1 to 100";
+        QTest::newRow("negative int") << QStringList{"metadataSideBarWidth", "-3"} << "metadataSideBarWidth" << QVariant(-3) << "-3|int"
+                                      << QStringList() << "";
         QTest::newRow("same value still stored") << QStringList{"imageviewCache", "512"} << "imageviewCache" << QVariant(512) << "512|int"
                                                  << QStringList() << "";
         QTest::newRow("int not a number") << QStringList{"imageviewCache", "lots"} << "imageviewCache" << QVariant(512) << ""
