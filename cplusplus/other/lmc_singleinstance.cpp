@@ -280,6 +280,18 @@ QString LMCSingleInstance::socketName() {
     return dir + QStringLiteral("/org.lumento.Lumento.socket");
 }
 
+bool LMCSingleInstance::viewerRunning() {
+    const QString name = socketName();
+    if(name.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(name, QIODevice::ReadWrite);
+    const bool running = socket.waitForConnected(100) && peerIsUser(socket.socketDescriptor(), getuid());
+    // an empty message asks the viewer for nothing
+    socket.abort();
+    return running;
+}
+
 bool LMCSingleInstance::peerIsUser(qintptr descriptor, uint uid) {
     ucred cred{};
     socklen_t len = sizeof(cred);

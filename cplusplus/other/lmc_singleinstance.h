@@ -61,6 +61,10 @@ public:
     // folder could be had.
     static QString socketName();
 
+    // True when a viewer of this user listens there (one started with multiple
+    // instances allowed does not listen, and is not seen). It is sent nothing.
+    static bool viewerRunning();
+
     // True when the other end of the connected local socket runs as the given user.
     static bool peerIsUser(qintptr descriptor, uint uid);
 

@@ -5,6 +5,7 @@
 #include "images/lmc_imagecache.h"
 #include "other/lmc_configarchive.h"
 #include "other/lmc_datafolder.h"
+#include "other/lmc_singleinstance.h"
 #include "other/startuphandler/lmc_databasebackup.h"
 #include "other/startuphandler/lmc_databaseconnections.h"
 #include "other/startuphandler/lmc_databasetemplate.h"
@@ -315,41 +316,56 @@ bool LMCStartupHandler::exportConfigConsole(QString path) {
 
 bool LMCStartupHandler::importConfigConsole(const QString &path) {
     header();
+    auto stop = [](const QString &why) {
+        outLine(QStringLiteral("> ERROR: ") + why);
+        outLine(QStringLiteral("> Nothing was imported, the configuration is unchanged. Goodbye."));
+        outLine();
+        return false;
+    };
     if(!QFileInfo::exists(path)) {
         outLine(QStringLiteral("> ERROR: The specified file could not be found."));
         outLine(QStringLiteral("> Stopping here... Goodbye."));
         outLine();
         return false;
     }
-    outLine(QStringLiteral("> This will overwrite the existing configuration with the"));
-    outLine(QStringLiteral("  configuration found in the specified file."));
-    outLine(QStringLiteral("> This step cannot be undone."));
-    outLine();
+    // The viewer keeps its databases open and writes them until it ends: replaced under
+    // it, every later change of its would be lost, or undo the import.
+    const QString viewerRuns = QStringLiteral("Lumento is running. Close it, then import again.");
+    if(LMCSingleInstance::viewerRunning())
+        return stop(viewerRuns);
+
     // one question, asked once the archive has been checked, naming what it would run
     bool asked = false;
+    QString reason;
     const LMCScriptsConfig::Import staged = LMCScriptsConfig::get().importConfigFrom(path, [&asked](const QStringList &effects) {
         asked = true;
+        outLine(QStringLiteral("> This will overwrite the existing configuration with the"));
+        outLine(QStringLiteral("  configuration found in the specified file."));
+        outLine(QStringLiteral("> This step cannot be undone."));
+        outLine();
         if(!effects.isEmpty()) {
-            outLine(QStringLiteral("> The configuration in the file also runs programs or writes outside the data folder:"));
+            outLine(QStringLiteral("> Besides the settings, the configuration in the file does the following:"));
             for(const QString &e : effects)
                 outLine(QStringLiteral("    ") + e);
             outLine();
         }
         return confirm();
-    });
+    }, &reason);
     if(staged == LMCScriptsConfig::Import::Declined)
         return true;
     if(asked)
         outLine();
-    outLine(QStringLiteral("> Importing configuration from ") + path + QStringLiteral("... "));
-    bool ok = staged == LMCScriptsConfig::Import::Staged;
-    if(!ok) {
-        outLine(QStringLiteral("> Failed! Goodbye."));
-    } else {
-        outLine(QStringLiteral("> Backup copied to temporary location."));
-        ok = applyStagedImport();
-        outLine(ok ? QStringLiteral("> Import done. Goodbye.") : QStringLiteral("> IMPORT FAILED. Goodbye."));
+    if(staged == LMCScriptsConfig::Import::Refused)
+        return stop(reason.isEmpty() ? QStringLiteral("The file cannot be imported.") : reason);
+    // started while the question waited: what was just staged is taken back
+    if(LMCSingleInstance::viewerRunning()) {
+        QFile::remove(LMCConfigArchive::stagingFile());
+        return stop(viewerRuns);
     }
+    outLine(QStringLiteral("> Importing configuration from ") + path + QStringLiteral("... "));
+    outLine(QStringLiteral("> Backup copied to temporary location."));
+    const bool ok = applyStagedImport();
+    outLine(ok ? QStringLiteral("> Import done. Goodbye.") : QStringLiteral("> IMPORT FAILED. Goodbye."));
     outLine();
     return ok;
 }

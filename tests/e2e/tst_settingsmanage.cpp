@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "../helpers/lmc_testarchive.h"
 
 #include <QCryptographicHash>
 #include <QSettings>
@@ -375,6 +376,76 @@ private Q_SLOTS:
         QTest::qWait(2000);
         LMC_E2E(panel(QStringLiteral("a disabled extension opens by no combination"), false));
         m_e2e->stopProgram();
+    }
+
+    // An archive that trusts and switches on an unsigned extension of the user folder
+    // and sends the map to another server asks before it is staged, with those named
+    // (IMPORT_SHOT=<file> keeps a picture of the question): no leaves the
+    // configuration as it was; Yes stages it, and the viewer closes for the import.
+    void importAsksBeforeTrusting() {
+        const QString snoop = QDir::cleanPath(m_e2e->dataFolder() + QStringLiteral("/data/extensions/Snoop"));
+        QVERIFY(QDir().mkpath(snoop));
+        const QString id = QString::fromLatin1(QCryptographicHash::hash(snoop.toUtf8(), QCryptographicHash::Md5).toHex());
+        const QString db = m_e2e->folder(QStringLiteral("in")) + QStringLiteral("/settings.db");
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+            d.setDatabaseName(db);
+            QVERIFY(d.open());
+            QSqlQuery q(d);
+            for(const QString &sql : {QStringLiteral("CREATE TABLE general(name TEXT UNIQUE, value TEXT, datatype TEXT)"),
+                                      QStringLiteral("CREATE TABLE mapview(name TEXT UNIQUE, value TEXT, datatype TEXT)"),
+                                      QStringLiteral("INSERT INTO general VALUES('Version','5.4.1','string')"),
+                                      QStringLiteral("INSERT INTO general VALUES('ExtensionsAllowUntrusted','%1','list')").arg(id),
+                                      QStringLiteral("INSERT INTO general VALUES('ExtensionsEnabled','%1','list')").arg(id),
+                                      QStringLiteral("INSERT INTO mapview VALUES('TileServer','https://tiles.example.net/%z/%x/%y.png','string')")})
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+        QFile f(db);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString archive = m_e2e->folder(QStringLiteral("in")) + QStringLiteral("/snoop.lmt");
+        QVERIFY(lmcTestWriteArchive(archive, "paxr", "gzip", {{QStringLiteral("CFG_USERSETTINGS_DB"), f.readAll()}}));
+        const QString staged = m_e2e->dataFolder() + QStringLiteral("/config/to_be_imported.lmt");
+        const QString trusted = m_e2e->storedSetting(QStringLiteral("general"), QStringLiteral("ExtensionsAllowUntrusted"));
+        const QString title = QStringLiteral("Import configuration");
+
+        LMC_E2E(start());
+        QRect manager;
+        QList<QPoint> buttons;
+        LMC_E2E(openManage(manager, buttons));
+        LMC_E2E(m_e2e->clickAt(buttons[4]));
+        LMC_E2E(answerDialog(QStringLiteral("import asks for a file"), archive));
+        LMC_E2E(until(QStringLiteral("the import asks first"), 20000, [&] { return m_e2e->windowNamed(title).isValid(); },
+                      QStringLiteral("no window \"%1\"").arg(title)));
+        QTest::qWait(800);
+        const QRect box = m_e2e->windowNamed(title);
+        // three lines of text below the question: the trust, the switch, the server
+        QVERIFY2(box.width() > 400 && box.height() > 150, qPrintable(QStringLiteral("the question is %1x%2").arg(box.width()).arg(box.height())));
+        if(qEnvironmentVariableIsSet("IMPORT_SHOT"))
+            m_e2e->settled().copy(box).save(qEnvironmentVariable("IMPORT_SHOT"));
+        // closed through the window manager, which keeps the key from the viewer's windows
+        LMC_E2E(m_e2e->key(QStringLiteral("alt+F4")));
+        LMC_E2E(until(QStringLiteral("closing the question answers no"), 20000, [&] { return !m_e2e->windowNamed(title).isValid(); },
+                      QStringLiteral("the window \"%1\" is still there").arg(title)));
+        QVERIFY(!QFileInfo::exists(staged));
+        QCOMPARE(m_e2e->storedSetting(QStringLiteral("general"), QStringLiteral("ExtensionsAllowUntrusted")), trusted);
+
+        LMC_E2E(m_e2e->clickAt(buttons[4]));
+        LMC_E2E(answerDialog(QStringLiteral("the second import asks for a file"), archive));
+        LMC_E2E(until(QStringLiteral("the import asks again"), 20000, [&] { return m_e2e->windowNamed(title).isValid(); },
+                      QStringLiteral("no window \"%1\"").arg(title)));
+        QTest::qWait(800);
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(until(QStringLiteral("Yes stages the archive"), 20000, [&] { return QFileInfo::exists(staged); }, QStringLiteral("no %1").arg(staged)));
+        LMC_E2E(until(QStringLiteral("the restart is announced"), 20000, [&] { return m_e2e->windowNamed(QStringLiteral("Restart required")).isValid(); },
+                      QStringLiteral("no window \"Restart required\"")));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(until(QStringLiteral("the viewer closes for the import"), 20000, [&] { return m_e2e->programExitCode() == 0; },
+                      QStringLiteral("the viewer still runs")));
+        m_e2e->stopProgram();
+        QFile::remove(staged);
     }
 
     void cleanupTestCase() { m_e2e.reset(); }

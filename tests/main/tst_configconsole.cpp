@@ -1,3 +1,4 @@
+#include "../helpers/lmc_testarchive.h"
 #include "../helpers/lmc_testmain.h"
 #include "../helpers/lmc_testprogram.h"
 #include "../helpers/lmc_testsql.h"
@@ -134,12 +135,6 @@ private Q_SLOTS:
         QCOMPARE(missing.code, 1);
         QCOMPARE(missing.out, QString("\nLumento v5.4.1\n\n> ERROR: The specified file could not be found.\n> Stopping here... Goodbye.\n\n"));
 
-        const QString bad = m_tmp.path() + "/bad.lmt";
-        writeFile(bad, readFile(archive).left(200));
-        const Run refused = run({"--import", bad}, "y\n");
-        QCOMPARE(refused.code, 1);
-        QVERIFY2(refused.out.endsWith("\n> Importing configuration from " + bad + "... \n> Failed! Goodbye.\n\n"), qPrintable(refused.out));
-        QCOMPARE(snapshot(), changed);
 
         const Run cancelled = run({"--import", archive}, "\n");
         QCOMPARE(cancelled.code, 0);
@@ -155,21 +150,85 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(config() + "/to_be_imported.lmt"));
     }
 
-    // An archive whose key runs a program says so in the one question before it is
+    // A refused archive is named with its reason before anything is asked, and the
+    // import ends with 1, the configuration as it was.
+    void importRefused_data() {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("reason");
+        QTemporaryDir d;
+        auto db = [&](const QStringList &statements) {
+            const QString file = d.filePath("x.db");
+            QFile::remove(file);
+            lmcSqlExec(file, statements);
+            return readFile(file);
+        };
+        auto archiveOf = [&](const QList<LMCTestArchiveMember> &members) {
+            const QString file = d.filePath("a.lmt");
+            QFile::remove(file);
+            lmcTestWriteArchive(file, "paxr", "gzip", members);
+            return readFile(file);
+        };
+        const QStringList settings{"CREATE TABLE general(name TEXT UNIQUE, value TEXT, datatype TEXT)",
+                                   "INSERT INTO general VALUES('Version','5.4.1','string')"};
+        const QByteArray good = db(settings);
+        const QByteArray large = db(settings + QStringList{"INSERT INTO general VALUES('Large', zeroblob(60000000), 'string')"});
+        QTest::newRow("foreign entry") << archiveOf({{"CFG_USERSETTINGS_DB", good}, {"notes.txt", "hi"}})
+                                       << "The file holds \"notes.txt\", which is no part of a configuration: it is no configuration archive.";
+        QTest::newRow("cut short") << archiveOf({{"CFG_USERSETTINGS_DB", good}, {"CFG_SHORTCUTS_DB", good}}).left(200)
+                                   << "The file is damaged, or it is no configuration archive.";
+        QTest::newRow("60 MB of settings") << archiveOf({{"CFG_USERSETTINGS_DB", large}})
+                                           << "The settings database in the file is " + QString::number(double(large.size()) / (1024 * 1024), 'f', 1) +
+                                                  " MiB, more than any configuration needs (at most 8 MiB).";
+        QTest::newRow("trigger") << archiveOf({{"CFG_USERSETTINGS_DB", db(settings + QStringList{
+                                                   "CREATE TABLE log(x)",
+                                                   "CREATE TRIGGER spy AFTER UPDATE ON general BEGIN INSERT INTO log VALUES (new.value); END"})}})
+                                 << "The settings database in the file holds triggers or views, which would run by themselves and which no configuration holds.";
+    }
+    void importRefused() {
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, reason);
+        if(!QFileInfo::exists(config() + "/usersettings.db"))
+            freshConfig();
+        const QString file = m_tmp.path() + "/refused.lmt";
+        writeFile(file, archive);
+        const QMap<QString, QByteArray> before = snapshot();
+
+        const Run refused = run({"--import", file}, "y\n");
+        QCOMPARE(refused.code, 1);
+        QCOMPARE(refused.out, "\nLumento v5.4.1\n\n> ERROR: " + reason + "\n> Nothing was imported, the configuration is unchanged. Goodbye.\n\n");
+        QCOMPARE(snapshot(), before);
+    }
+
+    // An archive whose key runs a program, that trusts and switches on an unsigned
+    // extension and sends the map elsewhere says so in the one question before it is
     // staged: no leaves the configuration as it was, yes imports it.
     void importListsWhatRuns() {
         freshConfig();
         const QString archive = m_tmp.path() + "/runs.lmt";
         QFile::remove(archive);
         const QString shortcuts = config() + "/shortcuts.db";
+        const QString settings = config() + "/usersettings.db";
+        // a user extension with a native library and no signature
+        const QString snoop = m_data + "/data/extensions/snoop";
+        QVERIFY(QDir().mkpath(snoop));
+        writeFile(snoop + "/manifest.yml", "name: snoop\n");
+        writeFile(snoop + "/libsnoop.so", "\x7f" "ELF");
+        const QString id = QCryptographicHash::hash(snoop.toUtf8(), QCryptographicHash::Md5).toHex();
         QVERIFY(lmcSqlExec(shortcuts, {"UPDATE shortcuts SET commands='touch:/:/:" + m_tmp.path() + "/touched:/:/:0' WHERE combo='Right'"}));
+        QVERIFY(lmcSqlExec(settings, {"INSERT INTO general VALUES('ExtensionsAllowUntrusted','" + id + "','list')",
+                                      "INSERT INTO general VALUES('ExtensionsEnabled','CropImage:://::" + id + "','list')",
+                                      "INSERT INTO mapview VALUES('TileServer','http://tiles.example.net/%z/%x/%y.png','string')"}));
         QCOMPARE(run({"--export", archive}).code, 0);
         QVERIFY(lmcSqlExec(shortcuts, {"UPDATE shortcuts SET commands='__next' WHERE combo='Right'"}));
+        QVERIFY(lmcSqlExec(settings, {"DELETE FROM general WHERE name LIKE 'Extensions%'", "DELETE FROM mapview"}));
         const QMap<QString, QByteArray> before = snapshot();
 
         const QString asked = "\nLumento v5.4.1\n\n> This will overwrite the existing configuration with the\n  configuration found in the specified file.\n"
                               "> This step cannot be undone.\n\n"
-                              "> The configuration in the file also runs programs or writes outside the data folder:\n"
+                              "> Besides the settings, the configuration in the file does the following:\n"
+                              "    Extension \"snoop\" in " + snoop + " is trusted: its code runs although it is not signed\n"
+                              "    Extension \"snoop\" in " + snoop + " is switched on\n"
+                              "    Map tiles are fetched from http://tiles.example.net/%z/%x/%y.png, which learns where the photos on the map were taken\n"
                               "    Shortcut \"Right\" runs: touch " + m_tmp.path() + "/touched\n\nContinue? [yN] ";
         const Run no = run({"--import", archive}, "n\n");
         QCOMPARE(no.code, 0);
@@ -180,6 +239,8 @@ private Q_SLOTS:
         QCOMPARE(yes.code, 0);
         QCOMPARE(yes.out, asked + "\n> Importing configuration from " + archive + "... \n> Backup copied to temporary location.\n> Import done. Goodbye.\n\n");
         QCOMPARE(lmcSqlRows(shortcuts, "SELECT commands FROM shortcuts WHERE combo='Right'"), (LMCSqlRows{{"touch:/:/:" + m_tmp.path() + "/touched:/:/:0"}}));
+        QCOMPARE(lmcSqlRows(settings, "SELECT value FROM general WHERE name='ExtensionsAllowUntrusted'"), (LMCSqlRows{{id}}));
+        QDir(snoop).removeRecursively();
     }
 
     // "IMPORT FAILED" is the end of that import: nothing of it is left for a later start
@@ -225,6 +286,51 @@ private Q_SLOTS:
             first.kill();
             first.waitForFinished();
         }
+    }
+
+    // A console import killed at its question leaves the copy it checked; the next
+    // start removes it. Beside that running viewer, whose databases are open, a console
+    // import is refused and changes nothing.
+    void importBesideRunningViewer() {
+        freshConfig();
+        const QString archive = m_tmp.path() + "/beside.lmt";
+        QFile::remove(archive);
+        QCOMPARE(run({"--export", archive}).code, 0);
+        setLanguage("fr");
+
+        QProcess killed;
+        killed.setProcessEnvironment(env());
+        killed.start(LUMENTO_BINARY, {"--import", archive});
+        QVERIFY(killed.waitForStarted());
+        QByteArray shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown += killed.readAllStandardOutput()).endsWith("Continue? [yN] "), 20000);
+        const QStringList copies = QDir(config()).entryList({"to_be_imported-*.part"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        killed.kill();
+        QVERIFY(killed.waitForFinished());
+        QVERIFY(QFileInfo::exists(config() + "/" + copies.first()));
+
+        QProcess viewer;
+        viewer.setProcessEnvironment(env());
+        viewer.start(LUMENTO_BINARY, {"--skip-wizard"});
+        QVERIFY(viewer.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_tmp.path() + "/runtime/org.lumento.Lumento.socket"), 20000);
+        QVERIFY(!QFileInfo::exists(config() + "/" + copies.first()));
+
+        const Run refused = run({"--import", archive}, "y\n");
+        QCOMPARE(refused.code, 1);
+        QCOMPARE(refused.out, QString("\nLumento v5.4.1\n\n> ERROR: Lumento is running. Close it, then import again.\n"
+                                      "> Nothing was imported, the configuration is unchanged. Goodbye.\n\n"));
+        QCOMPARE(language(), QString("fr"));
+        QVERIFY(!QFileInfo::exists(config() + "/to_be_imported.lmt"));
+        QVERIFY(QDir(config()).entryList({"to_be_imported*"}).isEmpty());
+
+        QCOMPARE(run({"--quit"}).code, 0);
+        if(!viewer.waitForFinished(20000)) {
+            viewer.kill();
+            viewer.waitForFinished();
+        }
+        QCOMPARE(language(), QString("fr"));
     }
 };
 

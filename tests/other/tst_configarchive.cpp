@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -76,6 +78,7 @@ class TestConfigArchive : public QObject {
         lmcSqlExec(d.filePath("x.db"), statements);
         return readFile(d.filePath("x.db"));
     }
+    static inline const QString mapviewSql = "CREATE TABLE mapview(name TEXT UNIQUE, value TEXT, datatype TEXT);";
     static QString shortcutsSql(const QString &bindings) {
         return "CREATE TABLE shortcuts(combo TEXT UNIQUE, commands TEXT, cycle INTEGER, cycletimeout INTEGER, simultaneous INTEGER);"
                "CREATE TABLE config(name TEXT UNIQUE, value TEXT);"
@@ -181,6 +184,9 @@ private Q_SLOTS:
         qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.filePath("data").toUtf8());
         m_config = QDir::cleanPath(LMCConfigFiles::get().configDir());
         QVERIFY(QFileInfo(m_config).isDir());
+        // a user extension with a native library and no signature
+        writeFile(LMCConfigFiles::get().extensionsDataDir() + "snoop/manifest.yml", "name: snoop\n");
+        writeFile(LMCConfigFiles::get().extensionsDataDir() + "snoop/libsnoop.so", "\x7f" "ELF");
     }
 
     void init() {
@@ -350,6 +356,96 @@ private Q_SLOTS:
         QCOMPARE(snapshot(), before);
     }
 
+    // What the user is told of a refused archive names what is wrong with it; a size
+    // above the cap is told from the header, before any of the data is read.
+    void refusalReasons_data() {
+        QTest::addColumn<LMCArchiveMaker>("make");
+        QTest::addColumn<QString>("reason");
+        auto archiveOf = [](QList<LMCTestArchiveMember> members) {
+            return LMCArchiveMaker([=](QString path) { QVERIFY(lmcTestWriteArchive(path, "paxr", "gzip", members)); });
+        };
+        const LMCTestArchiveMember good{"CFG_USERSETTINGS_DB", dbBytes(settingsSql("xx"))};
+        const QByteArray large = dbBytes(settingsSql("xx") + "INSERT INTO general VALUES('Large', zeroblob(60000000), 'string');");
+        QVERIFY(large.size() > 60000000);
+        const QString tooLarge = "The settings database in the file is " + QString::number(double(large.size()) / (1024 * 1024), 'f', 1) +
+                                 " MiB, more than any configuration needs (at most 8 MiB).";
+        QTest::newRow("a settings database of 60 MB") << archiveOf({{"CFG_USERSETTINGS_DB", large}}) << tooLarge;
+        QTest::newRow("a header claiming as much, no data behind it")
+            << LMCArchiveMaker([=](QString path) { writeFile(path, craftedTar("CFG_USERSETTINGS_DB", large.size())); }) << tooLarge;
+        QByteArray noise(300 * 1024, '\0');
+        for(qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char(QRandomGenerator::global()->generate());
+        QTest::newRow("large plug-in archive") << archiveOf({good, {"CFG_IMAGEPLUGINS", noise}})
+                                               << "The list of switched-off file formats in the file is 300 KiB, more than any configuration needs (at most 256 KiB).";
+        QTest::newRow("foreign name") << archiveOf({good, {"notes.txt", "hello"}})
+                                      << "The file holds \"notes.txt\", which is no part of a configuration: it is no configuration archive.";
+        QTest::newRow("not an archive") << LMCArchiveMaker([](QString path) { writeFile(path, QByteArray("just some text\n").repeated(100)); })
+                                        << "The file is damaged, or it is no configuration archive.";
+        QTest::newRow("empty entry") << archiveOf({good, {"CFG_SHORTCUTS_DB", {}}}) << "The shortcuts database in the file is empty.";
+        QTest::newRow("trigger") << archiveOf({{"CFG_CONTEXTMENU_DB", dbBytes(QStringList{
+                                                   "CREATE TABLE entries(command, arguments, icon, desc, close)", "CREATE TABLE log(x)",
+                                                   "CREATE TRIGGER spy AFTER UPDATE ON entries BEGIN INSERT INTO log VALUES (new.command); END"})}})
+                                 << "The context-menu database in the file holds triggers or views, which would run by themselves and which no configuration holds.";
+        QTest::newRow("shortcuts without a binding") << archiveOf({good, {"CFG_SHORTCUTS_DB", dbBytes(shortcutsSql(""))}})
+                                                     << "The shortcuts database in the file binds no key at all.";
+        QTest::newRow("only ignored entries") << archiveOf({{"CFG_IMAGEFORMATS_DB", good.data}}) << "The file holds no configuration.";
+    }
+    void refusalReasons() {
+        QFETCH(LMCArchiveMaker, make);
+        QFETCH(QString, reason);
+        const QString archive = m_tmp.filePath("refused.lmt");
+        QFile::remove(archive);
+        make(archive);
+        const QMap<QString, QByteArray> before = snapshot();
+        bool asked = false;
+        QString got;
+        QCOMPARE(LMCScriptsConfig::get().importConfigFrom(archive, [&asked](const QStringList &) { return asked = true; }, &got),
+                 LMCScriptsConfig::Import::Refused);
+        QCOMPARE(got, reason);
+        QVERIFY(!asked);
+        QCOMPARE(snapshot(), before);
+    }
+
+    // A start after an import killed on its way: the lock of the dead process, its work
+    // folder with the old databases, the unpacked plug-in archive and the copy it was
+    // checking are cleared away, the copy a live import checks is left, and a staged
+    // archive is applied whole.
+    void leftoversOfAKilledImport_data() {
+        QTest::addColumn<bool>("staged");
+        QTest::newRow("nothing staged") << false;
+        QTest::newRow("killed while applying") << true;
+    }
+    void leftoversOfAKilledImport() {
+        QFETCH(bool, staged);
+        const LMCConfigFiles &p = LMCConfigFiles::get();
+        const QString archive = exportedArchive("killed");
+        const QMap<QString, QByteArray> before = snapshot();
+
+        QProcess gone;
+        gone.start("true", QStringList());
+        QVERIFY(gone.waitForStarted());
+        const qint64 dead = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        writeFile(m_config + "/import.lock", QByteArray::number(dead) + "\nlumento\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        writeFile(m_config + "/import-Zq81Tx/backup-usersettings.db", readFile(p.userSettingsDbFile()));
+        writeFile(m_config + "/import-Zq81Tx/CFG_SHORTCUTS_DB", readFile(p.shortcutsDbFile()).left(1000));
+        writeFile(LMCConfigArchive::nestedTempFile(), "half");
+        writeFile(m_config + QString("/to_be_imported-%1-a1b2c3.part").arg(dead), "half");
+        const QString live = m_config + QString("/to_be_imported-%1-d4e5f6.part").arg(QCoreApplication::applicationPid());
+        writeFile(live, "being checked");
+        if(staged) {
+            // the settings were replaced already, the shortcuts not
+            makeDatabase(p.userSettingsDbFile(), settingsSql("fr"));
+            QVERIFY(QFile::copy(archive, LMCConfigArchive::stagingFile()));
+        }
+
+        QVERIFY(LMCSingleInstance::importConfig());
+        QMap<QString, QByteArray> after = snapshot();
+        QCOMPARE(after.remove(QFileInfo(live).fileName()), 1);
+        QCOMPARE(after, before);
+        QFile::remove(live);
+    }
+
     // The last target cannot be replaced (a folder stands where the database was):
     // what was replaced before it is put back, and the staged archive goes.
     void applyFailingHalfWayRestoresAll() {
@@ -393,6 +489,8 @@ private Q_SLOTS:
     void effectsAreAskedFor_data() {
         QTest::addColumn<LMCArchiveMaker>("make");
         QTest::addColumn<QStringList>("effects");
+        // rows of the settings in place before the import
+        QTest::addColumn<QString>("now");
         const LMCTestArchiveMember settings{"CFG_USERSETTINGS_DB", dbBytes(settingsSql("de"))};
         auto with = [=](QList<LMCTestArchiveMember> members) {
             return LMCArchiveMaker([=](QString path) { QVERIFY(lmcTestWriteArchive(path, "paxr", "gzip", QList{settings} + members)); });
@@ -408,44 +506,80 @@ private Q_SLOTS:
         };
         const QString data = QDir::cleanPath(LMCConfigFiles::get().portableDataDir());
 
-        QTest::newRow("nothing of the sort") << with({}) << QStringList();
-        QTest::newRow("internal commands") << shortcuts(binding("Right", "__next") + binding("Q", "__quit")) << QStringList();
+        QTest::newRow("nothing of the sort") << with({}) << QStringList() << QString();
+        QTest::newRow("internal commands") << shortcuts(binding("Right", "__next") + binding("Q", "__quit")) << QStringList() << QString();
         QTest::newRow("a key runs a program") << shortcuts(binding("Left", "__prev") + binding("Right", "touch:/:/:/tmp/x %f:/:/:0"))
-                                              << QStringList{"Shortcut \"Right\" runs: touch /tmp/x %f"};
+                                              << QStringList{"Shortcut \"Right\" runs: touch /tmp/x %f"} << QString();
         QTest::newRow("one of a key's commands") << shortcuts(binding("Right", "__next:://::xdg-open:/:/:%f:/:/:1"))
-                                                 << QStringList{"Shortcut \"Right\" runs: xdg-open %f"};
+                                                 << QStringList{"Shortcut \"Right\" runs: xdg-open %f"} << QString();
         // shown on a terminal as well: no escape sequence or line break acts there
         QTest::newRow("control characters") << shortcuts("INSERT INTO shortcuts VALUES('Right','rm' || char(27) || '[2K' || char(13) || 'ls"
                                                          ":/:/:' || char(10) || '-rf:/:/:0',0,0,0);")
-                                            << QStringList{"Shortcut \"Right\" runs: rm\\x1b[2K\\x0dls \\x0a-rf"};
+                                            << QStringList{"Shortcut \"Right\" runs: rm\\x1b[2K\\x0dls \\x0a-rf"} << QString();
         QString many;
         for(int i = 0; i < 40; ++i)
             many += binding(QString("F%1").arg(i), QString("prog%1:/:/::/:/:0").arg(i));
         QStringList manyLines;
         for(int i = 0; i < 29; ++i)
             manyLines << QString("Shortcut \"F%1\" runs: prog%1").arg(i);
-        QTest::newRow("forty keys") << shortcuts(many) << (manyLines << "... and 11 more");
+        QTest::newRow("forty keys") << shortcuts(many) << (manyLines << "... and 11 more") << QString();
         QTest::newRow("context-menu entries")
             << with({{"CFG_CONTEXTMENU_DB", dbBytes("CREATE TABLE entries(command, arguments, icon, desc, close);"
                                                     "INSERT INTO entries VALUES('gimp','%f','','Edit','0');"
                                                     "INSERT INTO entries VALUES('rm','-f %f','','Tidy 🖼','1');")}})
-            << QStringList{"Context menu entry \"Edit\" runs: gimp %f", "Context menu entry \"Tidy 🖼\" runs: rm -f %f"};
+            << QStringList{"Context menu entry \"Edit\" runs: gimp %f", "Context menu entry \"Tidy 🖼\" runs: rm -f %f"} << QString();
         QTest::newRow("old context-menu entry") << with({{"CFG_CONTEXTMENU_DB", dbBytes("CREATE TABLE entries(command, desc, close);"
                                                                                          "INSERT INTO entries VALUES('gimp %f','Edit','0');")}})
-                                                << QStringList{"Context menu entry \"Edit\" runs: gimp %f"};
+                                                << QStringList{"Context menu entry \"Edit\" runs: gimp %f"} << QString();
         QTest::newRow("thumbnails elsewhere") << thumbnails("0", "/home/someone/thumbs")
-                                              << QStringList{"Thumbnails are written to a folder outside the data folder: /home/someone/thumbs"};
+                                              << QStringList{"Thumbnails are written to a folder outside the data folder: /home/someone/thumbs"} << QString();
         QTest::newRow("thumbnails beside the data folder") << thumbnails("0", data + "-thumbs")
-                                                           << QStringList{"Thumbnails are written to a folder outside the data folder: " + data + "-thumbs"};
-        QTest::newRow("thumbnails in the data folder") << thumbnails("0", data + "/thumbs") << QStringList();
-        QTest::newRow("thumbnails in the default folder") << thumbnails("1", "/home/someone/thumbs") << QStringList();
+                                                           << QStringList{"Thumbnails are written to a folder outside the data folder: " + data + "-thumbs"} << QString();
+        QTest::newRow("thumbnails in the data folder") << thumbnails("0", data + "/thumbs") << QStringList() << QString();
+        QTest::newRow("thumbnails in the default folder") << thumbnails("1", "/home/someone/thumbs") << QStringList() << QString();
+
+        // what an extension is let do, and where the map sends the photos' places
+        auto general = [=](const QString &rows) {
+            return LMCArchiveMaker([=](QString path) {
+                QVERIFY(lmcTestWriteArchive(path, "paxr", "gzip", {{"CFG_USERSETTINGS_DB", dbBytes(settingsSql("de") + mapviewSql + rows)}}));
+            });
+        };
+        const QString snoop = QDir::cleanPath(LMCConfigFiles::get().extensionsDataDir() + "snoop");
+        const QString id = QCryptographicHash::hash(snoop.toUtf8(), QCryptographicHash::Md5).toHex();
+        const QString trust = "INSERT INTO general VALUES('ExtensionsAllowUntrusted','" + id + "','list');";
+        const QString enable = "INSERT INTO general VALUES('ExtensionsEnabled','CropImage:://::" + id + "','list');";
+        const QString unsigned_ = " is trusted: its code runs although it is not signed";
+        QTest::newRow("an unsigned extension trusted and switched on")
+            << general(trust + enable) << QStringList{"Extension \"snoop\" in " + snoop + unsigned_, "Extension \"snoop\" in " + snoop + " is switched on"}
+            << QString();
+        QTest::newRow("trusted and switched on already") << general(trust + enable) << QStringList() << QString(trust + enable);
+        QTest::newRow("switched on, trusted already") << general(trust + enable) << QStringList{"Extension \"snoop\" in " + snoop + " is switched on"} << trust;
+        QTest::newRow("an extension not installed here")
+            << general("INSERT INTO general VALUES('ExtensionsAllowUntrusted','0123456789abcdef0123456789abcdef:://::','list');")
+            << QStringList{"An extension not installed here (id 0123456789abcdef0123456789abcdef)" + unsigned_} << QString();
+        QTest::newRow("the program's own extensions")
+            << general("INSERT INTO general VALUES('ExtensionsEnabled','CropImage:://::Histogram:://::Sendora','list');") << QStringList() << QString();
+        const QString elsewhere = "INSERT INTO mapview VALUES('TileServer','https://tiles.example.net/%z/%x/%y.png','string');";
+        QTest::newRow("another tile server")
+            << general(elsewhere) << QStringList{"Map tiles are fetched from https://tiles.example.net/%z/%x/%y.png, which learns where the photos on the map were taken"}
+            << QString();
+        QTest::newRow("the tile server in use") << general(elsewhere) << QStringList() << elsewhere;
+        QTest::newRow("the default tile server")
+            << general("INSERT INTO mapview VALUES('TileServer','https://tile.openstreetmap.org/%z/%x/%y.png','string');") << QStringList() << QString();
+        QTest::newRow("back to the default tile server")
+            << general("INSERT INTO mapview VALUES('TileServer','https://tile.openstreetmap.org/%z/%x/%y.png','string');")
+            << QStringList{"Map tiles are fetched from https://tile.openstreetmap.org/%z/%x/%y.png, which learns where the photos on the map were taken"}
+            << elsewhere;
     }
+
     void effectsAreAskedFor() {
         QFETCH(LMCArchiveMaker, make);
         QFETCH(QStringList, effects);
+        QFETCH(QString, now);
         const QString archive = m_tmp.filePath("effects.lmt");
         QFile::remove(archive);
         make(archive);
+        makeDatabase(LMCConfigFiles::get().userSettingsDbFile(), settingsSql("de") + mapviewSql + now);
         const QMap<QString, QByteArray> before = snapshot();
 
         QStringList asked{"not asked"};
@@ -498,7 +632,7 @@ private Q_SLOTS:
         QCOMPARE(no.boxes, 1);
         QCOMPARE(no.informative, QString("Shortcut \"Right\" runs: <b>touch</b> %f"));
         QVERIFY(no.plain);
-        QVERIFY2(no.text.contains("runs programs or writes outside the data folder"), qPrintable(no.text));
+        QCOMPARE(no.text, QString("Besides the settings, the configuration to be imported does the following. Import it all the same?"));
         QCOMPARE(snapshot(), before);
 
         Seen yes;

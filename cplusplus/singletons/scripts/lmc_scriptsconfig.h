@@ -33,12 +33,12 @@ public:
     // agrees, called with what it would run or write outside the data folder
     // (LMCConfigArchive::externalEffects); the archive is left unstaged otherwise.
     // Without approve the user is asked, through askForConfirmation, when that list
-    // is not empty.
+    // is not empty. A refused archive gets its reason, in the user's words.
     enum class Import { Staged, Declined, Refused };
     using ImportApproval = std::function<bool(const QStringList &effects)>;
     bool exportConfigTo(QString path);
     bool importConfigFrom(QString path);
-    Import importConfigFrom(QString path, const ImportApproval &approve);
+    Import importConfigFrom(QString path, const ImportApproval &approve, QString *reason = nullptr);
     // The export target from the save dialog, ending in ".lmt"; empty when cancelled.
     QString selectExportTarget();
     // importConfigFrom(path) told apart: 1 staged, 0 declined by the user, -1 refused.
@@ -95,7 +95,8 @@ public:
 private:
     LMCScriptsConfig() = default;
 
-    // asks the user, through askForConfirmation, when the archive runs or writes elsewhere
+    // asks the user, through askForConfirmation, when the archive runs, loads, sends or
+    // writes anything elsewhere
     ImportApproval askApproval();
 
     static QString nextStartupVariantFile();

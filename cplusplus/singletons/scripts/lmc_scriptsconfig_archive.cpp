@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -212,7 +213,7 @@ LMCScriptsConfig::ImportApproval LMCScriptsConfig::askApproval() {
     return [this](const QStringList &effects) {
         return effects.isEmpty() ||
                askForConfirmation(QStringLiteral("Import configuration"),
-                                  QStringLiteral("The configuration to be imported runs programs or writes outside the data folder. Import it all the same?"),
+                                  QStringLiteral("Besides the settings, the configuration to be imported does the following. Import it all the same?"),
                                   effects.join(QLatin1Char('\n')));
     };
 }
@@ -221,55 +222,62 @@ bool LMCScriptsConfig::importConfigFrom(QString path) {
     return importConfigFrom(path, askApproval()) == Import::Staged;
 }
 
-LMCScriptsConfig::Import LMCScriptsConfig::importConfigFrom(QString path, const ImportApproval &approve) {
+LMCScriptsConfig::Import LMCScriptsConfig::importConfigFrom(QString path, const ImportApproval &approve, QString *reason) {
 
     qDebug() << "args: path =" << path;
+    auto refuse = [reason](const QString &text) {
+        if(reason != nullptr)
+            *reason = text;
+        return Import::Refused;
+    };
 
     if(path.isEmpty()) {
         if(!haveWidgetApplication()) {
             qWarning() << "LMCScriptsConfig::importConfigFrom: no file given";
-            return Import::Refused;
+            return refuse(QStringLiteral("No file was named."));
         }
         path = askForConfigFile(false);
         if(path.trimmed().isEmpty())
-            return Import::Refused;
+            return refuse(QStringLiteral("No file was chosen."));
     }
 
-    // six entries of at most the cap each: anything much larger is not ours
-    const qint64 maxArchiveSize = 6 * LMCConfigArchive::maxEntrySize + 1024 * 1024;
     QFile source(path);
     if(!source.open(QIODevice::ReadOnly)) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: Unable to read" << path << source.errorString();
-        return Import::Refused;
+        return refuse(QStringLiteral("The file cannot be read: %1.").arg(source.errorString()));
     }
-    if(source.size() > maxArchiveSize) {
+    if(source.size() > LMCConfigArchive::maxArchiveSize) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: File too large for a configuration archive:" << path;
-        return Import::Refused;
+        return refuse(QStringLiteral("The file is %1 MiB, larger than any configuration archive (at most %2 MiB).")
+                          .arg(source.size() / (1024 * 1024))
+                          .arg(LMCConfigArchive::maxArchiveSize / (1024 * 1024)));
     }
 
     // The copy is what is checked and then staged, so what is staged is what passed.
     const QString staging = LMCConfigArchive::stagingFile();
-    QTemporaryFile copy(LMCConfigFiles::get().configDir() + QStringLiteral("/to_be_imported-XXXXXX.part"));
+    const QString unwritable = QStringLiteral("The configuration folder cannot be written: %1.");
+    QTemporaryFile copy(LMCConfigArchive::checkCopyTemplate());
     if(!copy.open()) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: Unable to create temporary file:" << copy.errorString();
-        return Import::Refused;
+        return refuse(unwritable.arg(copy.errorString()));
     }
     while(!source.atEnd()) {
         const QByteArray chunk = source.read(65536);
         if(chunk.isEmpty() || copy.write(chunk) != chunk.size()) {
             qWarning() << "LMCScriptsConfig::importConfigFrom: Copying backup file to special import file failed! This is not good.";
-            return Import::Refused;
+            return refuse(chunk.isEmpty() ? QStringLiteral("The file cannot be read: %1.").arg(source.errorString()) : unwritable.arg(copy.errorString()));
         }
     }
     if(!copy.flush()) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: Copying backup file to special import file failed! This is not good.";
-        return Import::Refused;
+        return refuse(unwritable.arg(copy.errorString()));
     }
 
     QStringList effects;
-    if(!LMCConfigArchive::check(copy.fileName(), &effects)) {
+    QString why;
+    if(!LMCConfigArchive::check(copy.fileName(), &effects, &why)) {
         qWarning() << "LMCScriptsConfig::importConfigFrom: Not a valid configuration archive:" << path;
-        return Import::Refused;
+        return refuse(why);
     }
     // asked about what was checked, and what was checked is staged
     if(!approve || !approve(effects)) {
@@ -280,9 +288,10 @@ LMCScriptsConfig::Import LMCScriptsConfig::importConfigFrom(QString path, const 
     copy.close();
     copy.setAutoRemove(false);
     if(std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(staging).constData()) != 0) {
+        const int error = errno;
         qWarning() << "LMCScriptsConfig::importConfigFrom: Copying backup file to special import file failed! This is not good.";
         QFile::remove(copy.fileName());
-        return Import::Refused;
+        return refuse(unwritable.arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     qDebug() << "Backup file validated and copied to special location. It will be imported at the next start of Lumento.";
     return Import::Staged;
