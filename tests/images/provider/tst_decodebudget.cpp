@@ -226,11 +226,20 @@ private Q_SLOTS:
         QVERIFY(img.save(large));
         showInMainView({small, large}, small);
 
+        QAtomicInt started;
+        LMCProviderFull::setDecodeObserver([&](const QString &path, const QSize &) {
+            if(path == large)
+                started.ref();
+        });
         Request preload(*m_full, large, QSize(800, 600));
+        // begun, and back in the queue
         QDeadlineTimer dl(10000);
-        while(LMCFullImageQueue::get().pendingCount() == 0 && !dl.hasExpired())
-            QTest::qWait(20);
-        QTest::qWait(200);
+        while((started.loadAcquire() == 0 || LMCFullImageQueue::get().pendingCount() != 1) && !dl.hasExpired())
+            QTest::qWait(10);
+        LMCProviderFull::setDecodeObserver(nullptr);
+        QCOMPARE(started.loadAcquire(), 1);
+        QCOMPARE(LMCFullImageQueue::get().pendingCount(), 1);
+        QTest::qWait(100);
         QCOMPARE(preload.finished->count(), 0);
 
         showInMainView({small, large}, large);
