@@ -1,6 +1,7 @@
 #include "images/lmc_imagehandler.h"
 
 #include "images/lmc_imagecache.h"
+#include "images/lmc_imagelimits.h"
 #include "images/plugins/lmc_imageplugin.h"
 #include "images/plugins/lmc_imageplugin_devil.h"
 #include "images/plugins/lmc_imageplugin_libarchive.h"
@@ -89,6 +90,7 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
 
     if(path.trimmed().isEmpty())
         return QImage();
+    LMCDecodeScope::clearVerdict();
 
     // a side of two pixels or less is no size at all: decode whole, as the cache does
     if(requestedSize.width() <= 2 || requestedSize.height() <= 2)
@@ -131,6 +133,9 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
             img = p->loadImage(path, requestedSize, fullSize, errorText);
             if(!img.isNull())
                 return seen(img);
+            // refused for its size, the picture costs as much in any other plug-in
+            if(LMCDecodeScope::refused())
+                return QImage();
             tried.append(p);
         }
     }
@@ -143,6 +148,8 @@ QImage LMCImageHandler::loadImage(QString path, QSize requestedSize, QSize &full
             img = p->loadImage(path, requestedSize, fullSize, errorText);
             if(!img.isNull())
                 return seen(img);
+            if(LMCDecodeScope::refused())
+                return QImage();
             tried.append(p);
         }
     }

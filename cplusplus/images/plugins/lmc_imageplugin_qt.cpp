@@ -37,6 +37,28 @@ QString allocationRefusal(const QSize &fullSize, QImage::Format format) {
     return LMCImageLimits::refusal(fullSize, LMCImageLimits::bytesPerPixel(format));
 }
 
+// The bytes a decode of a picture of fullSize allocates at its peak: the decoded
+// picture at the depth the decoder writes, and a second 32-bit picture of the full size
+// where it is turned upright or made shallower for scaling. libjpeg decodes at an
+// eighth, a quarter or a half of the size where that still covers the requested size.
+qint64 decodeCost(const QSize &fullSize, const QSize &requestedSize, QImage::Format format, bool scaledByDecoder, bool turned) {
+    const qint64 w = fullSize.width();
+    const qint64 h = fullSize.height();
+    if(scaledByDecoder) {
+        const QSize target = fullSize.scaled(requestedSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        // as Qt's JPEG reader picks its denominator
+        const qint64 ratio = qMin(w / target.width(), h / target.height());
+        const qint64 denom = ratio >= 8 ? 8 : ratio >= 4 ? 4 : ratio >= 2 ? 2 : 1;
+        const qint64 decoded = ((w + denom - 1) / denom) * ((h + denom - 1) / denom) * 4;
+        return decoded * (turned ? 2 : 1) + qint64(target.width()) * target.height() * 4;
+    }
+    const int bpp = LMCImageLimits::bytesPerPixel(format);
+    qint64 bytes = w * h * bpp;
+    if(turned || (bpp > 4 && !requestedSize.isEmpty()))
+        bytes += w * h * 4;
+    return bytes;
+}
+
 // The most SVG text a file may unpack to: more is a compression bomb, not a drawing.
 constexpr qint64 kMaxSvgTextBytes = qint64(64) << 20;
 
@@ -366,6 +388,25 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     // libjpeg decodes at a fraction of the size; every other reader decodes whole
     // and scales afterwards
     const bool jpeg = reader.format() == "jpeg";
+
+    // What the decode below allocates, shared with every decode running beside it. A
+    // header without a size leaves the bound to the reader's own allocation limit.
+    LMCDecodeReservation reservation;
+    if(fullSize.isValid()) {
+        const bool scaledByDecoder = jpeg && !oneBit && !requestedSize.isEmpty() && !fullSize.isEmpty();
+        const qint64 bytes = decodeCost(fullSize, requestedSize, reader.imageFormat(), scaledByDecoder,
+                                        autoRotate && reader.transformation() != QImageIOHandler::TransformationNone);
+        QString refusal;
+        reservation = LMCDecodeBudget::get().reserve(bytes, refusal);
+        if(!refusal.isEmpty()) {
+            // a pre-load put off is no failure of the file
+            if(LMCDecodeScope::deferred()) {
+                qDebug().noquote() << refusal << path;
+                return QImage();
+            }
+            return failLoad(errorText, refusal);
+        }
+    }
 
     // What the file says under our key is not ours; a picture cut short says so.
     auto decoded = [&]() {

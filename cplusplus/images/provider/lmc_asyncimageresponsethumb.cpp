@@ -1,6 +1,7 @@
 #include "images/provider/lmc_asyncimageresponsethumb.h"
 
 #include "images/lmc_imagehandler.h"
+#include "images/lmc_imagelimits.h"
 #include "images/plugins/lmc_imageplugin.h"
 #include "images/provider/lmc_providericon.h"
 #include "images/provider/lmc_thumbnailcache.h"
@@ -183,6 +184,9 @@ QImage LMCAsyncImageResponseThumb::makeThumbnail(const QString &url, const QSize
     QString errorText;
     QImage img;
     try {
+        // bounded: a picture that only a decode of its full size could shrink, and that
+        // is too large for that, gets its icon
+        const LMCDecodeScope scope(LMCDecodePurpose::Thumbnail);
         img = LMCImageHandler::get().loadImage(path, bucketSize, fullSize, errorText);
     } catch(const std::exception &e) {
         qWarning() << "Decoding a thumbnail failed:" << path << e.what();

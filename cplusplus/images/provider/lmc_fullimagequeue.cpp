@@ -2,6 +2,7 @@
 
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagehandler.h"
+#include "images/lmc_imagelimits.h"
 #include "other/lmc_shutdown.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -54,6 +55,9 @@ LMCFullImageQueue::LMCFullImageQueue() {
     LMCFileFolderModelCPP::get();
     returnLargeBuffers();
     m_pool.setMaxThreadCount(defaultThreadCount());
+    // made first above, so it outlives this queue
+    LMCFileFolderModelCPP *mirror = &LMCFileFolderModelCPP::get();
+    QObject::connect(mirror, &LMCFileFolderModelCPP::currentFileChanged, mirror, [this]() { currentChanged(); }, Qt::DirectConnection);
     // The workers end with the application object, while fonts and the rest of Qt
     // still exist, not among the static destructors after main.
     qAddPostRoutine([]() { LMCFullImageQueue::get().stop(); });
@@ -162,6 +166,8 @@ qsizetype LMCFullImageQueue::pickLocked(bool &preload) {
         const qint64 r = rank(m_pending.at(i));
         if(!preloadFree && isPreload(r))
             continue;
+        if(m_pending.at(i).shownOnly && r != 0)
+            continue;
         // tickets grow with every request: a later one wins a tie
         if(best < 0 || r < bestRank || (r == bestRank && m_pending.at(i).ticket > m_pending.at(best).ticket)) {
             best = i;
@@ -172,8 +178,20 @@ qsizetype LMCFullImageQueue::pickLocked(bool &preload) {
     return best;
 }
 
+void LMCFullImageQueue::currentChanged() {
+    bool shown = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        for(const Job &job : std::as_const(m_pending))
+            shown = shown || job.shownOnly;
+    }
+    // the worker finds out whether the put-off job is the one on screen now
+    if(shown)
+        m_pool.start([this]() { runNext(); });
+}
+
 void LMCFullImageQueue::runNext() {
-    std::function<void()> work;
+    Job job;
     std::optional<LMCShutdown::RunningJob> running;
     bool preload = false;
     {
@@ -181,21 +199,35 @@ void LMCFullImageQueue::runNext() {
         const qsizetype i = pickLocked(preload);
         if(i < 0)
             return;
-        work = std::move(m_pending[i].work);
-        m_pending.removeAt(i);
+        job = m_pending.takeAt(i);
         if(preload)
             ++m_runningPreloads;
         running.emplace();
     }
-    // a decoder library may throw; nothing may escape into the pool's thread
-    try {
-        work();
-    } catch(const std::exception &e) {
-        qWarning() << "Decoding a full image failed:" << e.what();
-    } catch(...) {
-        qWarning() << "Decoding a full image failed with an unknown exception";
+    bool deferred = false;
+    {
+        const LMCDecodeScope scope(preload ? LMCDecodePurpose::Ahead : LMCDecodePurpose::Shown);
+        // a decoder library may throw; nothing may escape into the pool's thread
+        try {
+            job.work();
+        } catch(const std::exception &e) {
+            qWarning() << "Decoding a full image failed:" << e.what();
+        } catch(...) {
+            qWarning() << "Decoding a full image failed with an unknown exception";
+        }
+        deferred = LMCDecodeScope::deferred();
     }
     trimFreedMemory();
+    if(deferred) {
+        // under its own ticket, which the response still takes off when it goes
+        job.shownOnly = true;
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_pending.append(std::move(job));
+        }
+        // its file may have come on screen while it ran
+        m_pool.start([this]() { runNext(); });
+    }
     if(!preload)
         return;
     bool waiting = false;

@@ -15,7 +15,8 @@
 // view, paths outside the folder last; among equals the newest request. The
 // pre-loads of the main view's other entries run one at a time: each holds a
 // decode of a large photo in memory at once, and only the image on screen is
-// waited for.
+// waited for. A pre-load that would take more memory than speculative work may is
+// put off, and runs once its file is the image on screen.
 class LMCFullImageQueue {
 
 public:
@@ -57,7 +58,12 @@ private:
         QString path;
         QString plainPath;
         std::function<void()> work;
+        // a pre-load put off for its size: run once its file is the one on screen
+        bool shownOnly = false;
     };
+
+    // starts a worker for a put-off job whose file has become the one on screen
+    void currentChanged();
 
     void runNext();
     // the job to run now, -1 for none; preload tells whether it is a pre-load

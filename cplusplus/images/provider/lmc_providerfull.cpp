@@ -4,6 +4,7 @@
 #include "images/provider/lmc_fullimagequeue.h"
 
 #include "images/lmc_imagehandler.h"
+#include "images/lmc_imagelimits.h"
 #include "images/plugins/lmc_imageplugin.h"
 #include "other/lmc_helper.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
@@ -148,6 +149,9 @@ QImage LMCProviderFull::loadPath(const QString &path, QSize *size, const QSize &
     QSize full;
     QString errorText;
     QImage img = LMCImageHandler::get().loadImage(path, requestedSize, full, errorText);
+    // a pre-load put off: nothing is known yet, and nothing is delivered
+    if(img.isNull() && LMCDecodeScope::deferred())
+        return QImage();
 
     if(!img.isNull()) {
         recordFailure(path, QString());

@@ -1,5 +1,7 @@
 #include "images/provider/lmc_queuedimageresponse.h"
 
+#include "images/lmc_imagelimits.h"
+
 #include <QDebug>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -88,6 +90,15 @@ void LMCQueuedImageResponse::runJob(const std::shared_ptr<LMCImageJobState> &sta
         qWarning().noquote() << what << "(unknown exception)";
         error = QStringLiteral("Unknown error");
         img = QImage();
+    }
+
+    // Put off until its file is the one on screen: the queue runs it again then. One
+    // cancelled meanwhile is not taken off the queue by that, and finishes now.
+    if(LMCDecodeScope::deferred()) {
+        const QMutexLocker lock(&state->mutex);
+        if(state->cancelled && state->response != nullptr)
+            postDelivery(state->response);
+        return;
     }
 
     const QMutexLocker lock(&state->mutex);

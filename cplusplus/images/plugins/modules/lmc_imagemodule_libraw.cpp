@@ -215,6 +215,7 @@ QImage LibrawDecoder::loadImage(const QString &path, QSize requestedSize, QSize 
                          QSize(s.width, s.height), LMCSettingsCPP::get().getFiletypesRAWUseEmbeddedIfAvailable());
         half = source.half;
 
+        LMCDecodeReservation reservation;
         MemImage mem;
         if(source.preview) {
             ret = raw->unpack_thumb();
@@ -238,6 +239,16 @@ QImage LibrawDecoder::loadImage(const QString &path, QSize requestedSize, QSize 
             const QString refusal = allocationRefusal(raw->imgdata.sizes, half);
             if(!refusal.isEmpty())
                 return fail(refusal);
+            // the working image of four 16-bit samples, shared with every decode beside it
+            const qint64 w = half ? (s.width + 1) / 2 : s.width;
+            const qint64 h = half ? (s.height + 1) / 2 : s.height;
+            QString why;
+            reservation = LMCDecodeBudget::get().reserve(w * h * 8, why);
+            if(!why.isEmpty()) {
+                if(LMCDecodeScope::deferred())
+                    return QImage();
+                return fail(why);
+            }
             ret = raw->unpack();
             if(ret != LIBRAW_SUCCESS)
                 return fail(QStringLiteral("Failed to run %1: %2").arg(QStringLiteral("unpack"), librawError(ret)));

@@ -175,16 +175,26 @@ QImage MagickDecoder::loadImage(const QString &path, QSize requestedSize, QSize 
         // Measured first: ImageMagick keeps four 16-bit samples a pixel, and the
         // picture handed out takes four bytes more. A file it cannot measure says why
         // when it is read.
+        LMCDecodeReservation reservation;
         for(const QString &hint : m_plugin->formatHints(path)) {
             try {
                 Magick::Image probe;
                 probe.quiet(true);
                 probe.magick(hint.toStdString());
                 probe.ping(pathForMagick(path));
-                const QString refusal = LMCImageLimits::refusal(qint64(qMin<size_t>(probe.columns(), INT_MAX)),
-                                                                qint64(qMin<size_t>(probe.rows(), INT_MAX)), 12);
+                const qint64 w = qint64(qMin<size_t>(probe.columns(), INT_MAX));
+                const qint64 h = qint64(qMin<size_t>(probe.rows(), INT_MAX));
+                const QString refusal = LMCImageLimits::refusal(w, h, 12);
                 if(!refusal.isEmpty())
                     return LMCImagePlugin::failLoad(errorText, refusal);
+                // shared with every decode running beside this one
+                QString why;
+                reservation = LMCDecodeBudget::get().reserve(w * h * 12, why);
+                if(!why.isEmpty()) {
+                    if(LMCDecodeScope::deferred())
+                        return QImage();
+                    return LMCImagePlugin::failLoad(errorText, why);
+                }
                 break;
             } catch(const std::exception &) {
             }
