@@ -186,6 +186,8 @@ private:
 
     static bool animatedBySuffix(const QString &path);
     static bool hasEnabledFormat(const QString &path, const QString &plugin, bool checkMimeType);
+    // An SVG drawn safely into a PNG in the cache's "sphere" folder; empty on failure.
+    QString drawnSphereFile(const QString &path);
     bool animatedByContent(const QString &path);
     static int probeMaxTextureSize();
     static QString archiveCacheKey(const QString &path);
