@@ -33,8 +33,9 @@ public:
     double getPixelDensity(QString modelName);
 
     // More than one frame, as the last decode of the file found; until a decode has
-    // looked, whether its suffix names a format made for animation (GIF, MNG). The
-    // file is never opened here: the view asks on the GUI thread for every file.
+    // looked, whether its suffix names a format made for animation (GIF, MNG) and it
+    // does not begin as an SVG. Only the first kilobyte of a file so named is read:
+    // the view asks on the GUI thread for every file.
     bool isItAnimated(QString path);
     // By suffix, in any case: "svg" or "svgz".
     bool isSVG(QString path);
