@@ -1,12 +1,16 @@
 #include "lmc_e2e.h"
+#include "../helpers/lmc_saiwriter.h"
+#include "images/plugins/sai/lmc_sai.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace lmce2e;
 
 // Files that broke readers, opened in the real program as a user steps through their
 // folder: each is refused on screen by the error panel, the viewer stays and goes on to
-// the next file. A settings database that is no database is said on screen at start.
+// the next file. Drawings that name the user's other pictures show without them. A
+// settings database that is no database is said on screen at start.
 class TestHostile : public QObject {
     Q_OBJECT
 
@@ -14,6 +18,10 @@ class TestHostile : public QObject {
     const QRgb m_good = 0xff28b43c;
     // the cross of the error panel's picture
     const QRgb m_cross = 0xffc0392b;
+    // the colours of two SVGs of their own, and that of the other picture they name
+    const QRgb m_drawing = 0xff2850c8;
+    const QRgb m_drawing2 = 0xffc88c28;
+    const QRgb m_secret = 0xffd020d0;
     QString m_folder;
 
     QString file(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
@@ -48,6 +56,33 @@ class TestHostile : public QObject {
         };
     }
 
+    std::function<QString(const QImage &)> drawingShown(const QString &what, QRgb colour) const {
+        return [this, what, colour](const QImage &img) -> QString {
+            const QPoint c = img.rect().center();
+            const QList<QPoint> points{c, c + QPoint(-200, -150), c + QPoint(200, 150)};
+            const double secret = share(img, img.rect(), m_secret, 8, 16);
+            bool drawn = true;
+            for(const QPoint &p : points)
+                drawn = drawn && near(at(img, p), colour);
+            if(drawn && secret == 0)
+                return QString();
+            return QStringLiteral("expected %1 drawn (%2) without the picture it names (%3), found %4 of that picture; %5")
+                .arg(what, hex(colour), hex(m_secret))
+                .arg(secret, 0, 'f', 4)
+                .arg(describe(img, points));
+        };
+    }
+
+    // a drawing of the whole screen under the pictures it names
+    static QByteArray drawingNaming(const QStringList &pictures, QRgb colour) {
+        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"1920\" "
+                         "height=\"1080\"><rect width=\"1920\" height=\"1080\" fill=\"" +
+                         QColor(colour).name().toLatin1() + "\"/>";
+        for(const QString &p : pictures)
+            svg += "<image width=\"1920\" height=\"1080\" xlink:href=\"" + QFile::encodeName(p) + "\"/>";
+        return svg + "</svg>";
+    }
+
     static void write(const QString &path, const QByteArray &bytes) {
         QFile f(path);
         QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
@@ -73,6 +108,33 @@ private Q_SLOTS:
                                                         QByteArray("<g>").repeated(depth) + QByteArray("</g>").repeated(depth) + "</svg>");
         for(const char *name : {"b_good.png", "d_good.png", "f_good.png"})
             QVERIFY(solid(QSize(1920, 1080), QColor(m_good)).save(file(QLatin1String(name))));
+
+        // the user's other picture, in a folder beside them
+        QVERIFY(QDir().mkpath(file(QStringLiteral("private"))));
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_secret)).save(file(QStringLiteral("private/secret.png"))));
+        write(file(QStringLiteral("g_link.svg")), drawingNaming({QStringLiteral("private/secret.png"), file(QStringLiteral("private/secret.png"))}, m_drawing));
+        // an SVG under a raster name
+        write(file(QStringLiteral("h_link.png")), drawingNaming({file(QStringLiteral("private/secret.png"))}, m_drawing2));
+        // a painting whose one layer's alpha runs past its tile: nothing of it shows
+        lmcsai::Painting painting;
+        lmcsai::Layer layer;
+        layer.width = layer.height = 32;
+        // a block of 16 bytes: eight repeats of 128 samples
+        auto fill = [](char v) {
+            std::string b("\x10\x00", 2);
+            for(int i = 0; i < 8; ++i)
+                b.append(1, '\x81').append(1, v);
+            return b;
+        };
+        std::string body = std::string("\x01", 1) + fill('\0') + fill('\0') + fill('\xff') + std::string("\x88\x13", 2) + std::string(5000, '\x81');
+        for(int i = 0; i < 4; ++i)
+            body += fill('\0');
+        layer.body = body;
+        painting.layers = {layer};
+        lmcsai::Keys keys;
+        std::copy(sai::pageKeyTable().begin(), sai::pageKeyTable().end(), keys.begin());
+        const std::string sai = lmcsai::encrypt(painting.builder().build(), keys);
+        write(file(QStringLiteral("i_blank.sai")), QByteArray(sai.data(), qsizetype(sai.size())));
 
         LMC_E2E(m_e2e->start());
     }
@@ -104,6 +166,13 @@ private Q_SLOTS:
             // the video back end may take a while to give up on the broken stream
             LMC_E2E(m_e2e->waitFor(step, 90000, good ? goodShown(name) : refused(name)));
         }
+        const QList<QPair<QString, QRgb>> drawings{{QStringLiteral("g_link.svg"), m_drawing}, {QStringLiteral("h_link.png"), m_drawing2}};
+        for(const auto &[name, colour] : drawings) {
+            LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+            LMC_E2E(m_e2e->waitFor(QStringLiteral("Right shows ") + name, 60000, drawingShown(name, colour)));
+        }
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Right shows i_blank.sai"), 60000, refused(QStringLiteral("i_blank.sai"))));
     }
 
     // The settings file replaced by bytes that are no database: the viewer starts on its

@@ -31,6 +31,15 @@ QString tooLarge(quint64 w, quint64 h) {
     return refusal.isEmpty() ? QStringLiteral("Image too large: %1 x %2 pixels").arg(w).arg(h) : refusal;
 }
 
+// Whether any pixel of a decoded layer (four bytes a pixel, alpha last) is not fully
+// transparent.
+bool showsAnything(const std::vector<std::uint8_t> &pixels) {
+    for(std::size_t i = 3; i < pixels.size(); i += 4)
+        if(pixels[i] != 0)
+            return true;
+    return false;
+}
+
 bool shuttingDown() { return QCoreApplication::closingDown() || LMCNotifyCPP::get().getShuttingDown(); }
 
 Qt::TransformationMode scalingMode() {
@@ -235,8 +244,12 @@ QImage LMCImagePluginLibsai::loadImage(QString path, QSize requestedSize, QSize 
         }
 
         bool complete = false;
-        const std::vector<std::uint8_t> pixels =
+        std::vector<std::uint8_t> pixels =
             sectionsEnd ? decodeLayerTiles(header, entry, layerBytes, &complete) : std::vector<std::uint8_t>();
+        // a damaged layer of which nothing shows was not read: a painting of nothing
+        // else would pass for a blank canvas
+        if(!complete && !pixels.empty() && !showsAnything(pixels))
+            pixels.clear();
         // a layer without width or height has nothing to show and nothing missing
         const bool noPixels = sectionsEnd && (header.width == 0 || header.height == 0);
         if(noPixels || (!pixels.empty() && complete))

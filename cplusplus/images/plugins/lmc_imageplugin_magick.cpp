@@ -1,6 +1,7 @@
 #include "images/plugins/lmc_imageplugin_magick.h"
 
 #include "images/lmc_imagelibraries.h"
+#include "images/lmc_svgsafe.h"
 #include "lmc_configfiles.h"
 
 // the version and paths ImageMagick was built with: macros only, nothing is linked
@@ -137,9 +138,10 @@ const QSet<int> &defaultOff() {
 
 // Named as Qt's alone, even as the last resort: what Qt refused ImageMagick would
 // parse to any depth, and draw the files it names. Qt has said why it has no picture.
+// By content too: under another name ImageMagick still knows an SVG when it sees one.
 bool leftToQt(const QString &path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
+    return suffix == QLatin1String("svg") || suffix == QLatin1String("svgz") || LMCSvgSafe::fileLooksLikeSvg(path);
 }
 
 // The answers of the last start, when nothing they depend on has changed since;

@@ -1,6 +1,7 @@
 #include "images/plugins/lmc_imageplugin_qt.h"
 
 #include "images/lmc_rendersvg.h"
+#include "images/lmc_svgsafe.h"
 
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagelimits.h"
@@ -17,8 +18,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTransform>
-
-#include <zlib.h>
 
 #include <cstring>
 
@@ -59,69 +58,6 @@ qint64 decodeCost(const QSize &fullSize, const QSize &requestedSize, QImage::For
     return bytes;
 }
 
-// The most SVG text a file may unpack to: more is a compression bomb, not a drawing.
-constexpr qint64 kMaxSvgTextBytes = qint64(64) << 20;
-
-// The text of a gzip-compressed SVG, or why it is not given: damaged, or unpacking
-// to more than kMaxSvgTextBytes. Qt's own reader unpacks without a bound.
-QByteArray unpackSvg(QFile &file, QString &why) {
-    z_stream z{};
-    // 16: a gzip header, not a zlib one
-    if(inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
-        why = QStringLiteral("Unable to unpack the compressed SVG");
-        return QByteArray();
-    }
-    QByteArray out;
-    QByteArray in;
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
-    int ret = Z_OK;
-    while(ret != Z_STREAM_END) {
-        if(z.avail_in == 0) {
-            in = file.read(1 << 16);
-            if(in.isEmpty())
-                break;
-            z.next_in = reinterpret_cast<Bytef *>(in.data());
-            z.avail_in = uInt(in.size());
-        }
-        z.next_out = reinterpret_cast<Bytef *>(buffer.data());
-        z.avail_out = uInt(buffer.size());
-        ret = inflate(&z, Z_NO_FLUSH);
-        if(ret != Z_OK && ret != Z_STREAM_END)
-            break;
-        out.append(buffer.constData(), buffer.size() - qsizetype(z.avail_out));
-        if(out.size() > kMaxSvgTextBytes) {
-            inflateEnd(&z);
-            why = QStringLiteral("The compressed SVG unpacks to more than %1 MB").arg(kMaxSvgTextBytes >> 20);
-            return QByteArray();
-        }
-    }
-    inflateEnd(&z);
-    if(ret != Z_STREAM_END) {
-        why = QStringLiteral("The compressed SVG is damaged");
-        return QByteArray();
-    }
-    return out;
-}
-
-// Loads an SVG, compressed or not; empty when it is valid, else why not. A plain
-// one is read by its name, so that pictures it links beside it are found.
-QString openSvg(const QString &path, QSvgRenderer &svg) {
-    QFile file(path);
-    if(!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Unable to open the SVG file");
-    if(file.peek(2) == QByteArray("\x1f\x8b", 2)) {
-        QString why;
-        const QByteArray text = unpackSvg(file, why);
-        if(!why.isEmpty())
-            return why;
-        svg.load(text);
-    } else {
-        file.close();
-        svg.load(path);
-    }
-    return svg.isValid() ? QString() : QStringLiteral("Error: invalid svg file");
-}
-
 // Whether every pixel of a rendered picture is fully transparent.
 bool drawsNothing(const QImage &img) {
     for(int y = 0; y < img.height(); ++y) {
@@ -131,6 +67,32 @@ bool drawsNothing(const QImage &img) {
                 return false;
     }
     return true;
+}
+
+// An SVG, by its name or its content, drawn from what LMCSvgSafe leaves of it.
+QImage loadSvg(const QString &path, const QSize &requestedSize, QSize &fullSize, QString &errorText) {
+    QSvgRenderer svg;
+    const QString why = LMCSvgSafe::load(path, svg);
+    if(!why.isEmpty())
+        return LMCImagePlugin::failLoad(errorText, why);
+    QSize natural;
+    const QImage img = lmcRenderSvg(svg, requestedSize, natural);
+    if(img.isNull())
+        return LMCImagePlugin::failLoad(errorText, QStringLiteral("Not enough memory to draw the SVG at %1 x %2").arg(natural.width()).arg(natural.height()));
+    // an empty screen at "100%" would say nothing
+    if(drawsNothing(img))
+        return LMCImagePlugin::failLoad(errorText, QStringLiteral("The SVG draws nothing"));
+    fullSize = natural;
+    return img;
+}
+
+QSize loadSvgSize(const QString &path) {
+    QSvgRenderer svg;
+    const QString why = LMCSvgSafe::load(path, svg);
+    if(why.isEmpty())
+        return svg.defaultSize();
+    qWarning().noquote() << why;
+    return QSize(-1, -1);
 }
 
 // Why a JPEG came back in part, empty when its data runs to the end-of-image
@@ -298,17 +260,14 @@ QSize LMCImagePluginQt::loadSize(QString path) {
 
     const QString suffix = QFileInfo(path).suffix().toLower();
 
-    if(suffix == QLatin1String("svg") || suffix == QLatin1String("svgz")) {
-        QSvgRenderer svg;
-        const QString why = openSvg(path, svg);
-        if(why.isEmpty())
-            return svg.defaultSize();
-        qWarning().noquote() << why;
-        return QSize(-1, -1);
-    }
+    if(suffix == QLatin1String("svg") || suffix == QLatin1String("svgz"))
+        return loadSvgSize(path);
 
     const bool autoRotate = LMCSettingsCPP::get().getMetadataAutoRotation();
     QImageReader reader(path);
+    // an SVG under another name: Qt's own SVG reader would follow what it names
+    if(LMCSvgSafe::isSvgFormat(reader.format()))
+        return loadSvgSize(path);
     reader.setAutoTransform(autoRotate);
     QSize s = reader.size();
     if(s.width() == -1 || s.height() == -1) {
@@ -327,21 +286,8 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
 
     const QString suffix = QFileInfo(path).suffix().toLower();
 
-    if(suffix == QLatin1String("svg") || suffix == QLatin1String("svgz")) {
-        QSvgRenderer svg;
-        const QString why = openSvg(path, svg);
-        if(!why.isEmpty())
-            return failLoad(errorText, why);
-        QSize natural;
-        const QImage img = lmcRenderSvg(svg, requestedSize, natural);
-        if(img.isNull())
-            return failLoad(errorText, QStringLiteral("Not enough memory to draw the SVG at %1 x %2").arg(natural.width()).arg(natural.height()));
-        // an empty screen at "100%" would say nothing
-        if(drawsNothing(img))
-            return failLoad(errorText, QStringLiteral("The SVG draws nothing"));
-        fullSize = natural;
-        return img;
-    }
+    if(suffix == QLatin1String("svg") || suffix == QLatin1String("svgz"))
+        return loadSvg(path, requestedSize, fullSize, errorText);
 
     bool read = false;
     bool profileApplied = false;
@@ -352,6 +298,12 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
     // The process-wide allocation limit that main sets stays in force: a forged
     // header must not make a decoder allocate whatever it claims.
     QImageReader reader(path);
+    // An SVG under another name. Asked before anything makes the reader parse it: Qt's
+    // own SVG reader would follow what it names. QImage's load below finds the same.
+    if(LMCSvgSafe::isSvgFormat(reader.format())) {
+        LMCScriptsImages::get().recordFrameCount(path, 1);
+        return loadSvg(path, requestedSize, fullSize, errorText);
+    }
     // turned upright by readUpright(), which keeps the colour space
     reader.setAutoTransform(false);
     fullSize = reader.size();

@@ -1,6 +1,7 @@
 #include "images/provider/lmc_providersvg.h"
 
 #include "images/lmc_rendersvg.h"
+#include "images/lmc_svgsafe.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -12,9 +13,11 @@ QImage LMCProviderSVG::requestImage(const QString &id, QSize *size, const QSize 
     // A path arrives percent-encoded where it holds characters that an address would
     // read otherwise ("#", "?", "%"); the engine leaves those encoded.
     const QString path = id.contains(QLatin1Char('%')) ? QUrl::fromPercentEncoding(id.toUtf8()) : id;
-    QSvgRenderer svg(path);
-    if(!svg.isValid()) {
+    QSvgRenderer svg;
+    const QString why = LMCSvgSafe::load(path, svg);
+    if(!why.isEmpty()) {
         qWarning() << "Error: invalid svg file";
+        qDebug().noquote() << why << path;
         return QImage();
     }
 

@@ -1,4 +1,5 @@
 #include "lmc_scriptsimages.h"
+#include "images/lmc_svgsafe.h"
 
 #include "images/provider/lmc_thumbnailcache.h"
 #include "lmc_configfiles.h"
@@ -87,7 +88,10 @@ bool LMCScriptsImages::isItAnimated(QString path) {
         if(const int *frames = m_frames.object(path))
             return *frames > 1;
     }
-    return animatedBySuffix(path);
+    // The animated item reads the file with Qt's own reader, whose SVG reader follows
+    // what a drawing names: an SVG named as an animation is no candidate. Only the
+    // start of a file named so is read.
+    return animatedBySuffix(path) && !LMCSvgSafe::fileLooksLikeSvg(path);
 }
 
 void LMCScriptsImages::applyExifOrientation(QString path, QImage &img) {
@@ -335,6 +339,13 @@ QString pngBase64(const QImage &img) {
 QString LMCScriptsImages::loadIconAndConvertToBase64(QString filename) {
     qDebug() << "args: filename =" << filename;
     const QString path = LMCScriptsFilesPaths::get().cleanPath(filename);
+    // an SVG is drawn by the Qt plug-in: Qt's own SVG reader follows what it names
+    if(LMCSvgSafe::isSvgFormat(QImageReader(path).format())) {
+        QSize full;
+        QString error;
+        const QImage img = LMCImageHandler::get().getImageWithPlugin(QStringLiteral("qt"), path, QSize(64, 64), full, error);
+        return img.isNull() ? QString() : pngBase64(img);
+    }
     QPixmap pix;
     if(!pix.load(path))
         return QString();

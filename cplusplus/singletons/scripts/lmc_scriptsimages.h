@@ -33,8 +33,9 @@ public:
     double getPixelDensity(QString modelName);
 
     // More than one frame, as the last decode of the file found; until a decode has
-    // looked, whether its suffix names a format made for animation (GIF, MNG). The
-    // file is never opened here: the view asks on the GUI thread for every file.
+    // looked, whether its suffix names a format made for animation (GIF, MNG) and it
+    // does not begin as an SVG. Only the first kilobyte of a file so named is read:
+    // the view asks on the GUI thread for every file.
     bool isItAnimated(QString path);
     // By suffix, in any case: "svg" or "svgz".
     bool isSVG(QString path);
@@ -186,6 +187,8 @@ private:
 
     static bool animatedBySuffix(const QString &path);
     static bool hasEnabledFormat(const QString &path, const QString &plugin, bool checkMimeType);
+    // An SVG drawn safely into a PNG in the cache's "sphere" folder; empty on failure.
+    QString drawnSphereFile(const QString &path);
     bool animatedByContent(const QString &path);
     static int probeMaxTextureSize();
     static QString archiveCacheKey(const QString &path);

@@ -1,5 +1,7 @@
 #include "lmc_scriptsimages.h"
 
+#include "images/lmc_imagehandler.h"
+#include "images/lmc_svgsafe.h"
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
 #include "other/lmc_exiv2.h"
@@ -205,6 +207,24 @@ QString LMCScriptsImages::extractMotionPhoto(QString path) {
     return target;
 }
 
+QString LMCScriptsImages::drawnSphereFile(const QString &path) {
+    QSize full;
+    QString error;
+    const QImage drawn = LMCImageHandler::get().getImageWithPlugin(QStringLiteral("qt"), path, QSize(), full, error);
+    const QString folder = LMCConfigFiles::get().cacheDir() + QStringLiteral("/sphere");
+    if(drawn.isNull() || !QDir().mkpath(folder)) {
+        qWarning().noquote() << "unable to draw the SVG for a sphere:" << path << error.trimmed();
+        return QString();
+    }
+    const QString target = folder + QLatin1Char('/') + QFileInfo(path).fileName() + QStringLiteral(".png");
+    QSaveFile out(target);
+    if(!out.open(QIODevice::WriteOnly) || !drawn.save(&out, "png") || !out.commit()) {
+        qWarning() << "unable to write the sphere of an SVG:" << target;
+        return QString();
+    }
+    return target;
+}
+
 bool LMCScriptsImages::isPhotoSphere(QString path) {
 
     qDebug() << "args: path =" << path;
@@ -239,6 +259,11 @@ QUrl LMCScriptsImages::sphereTextureUrl(QString path) {
 }
 
 QString LMCScriptsImages::prepareSphereFile(const QString &path, int textureLimit, qint64 allocationLimit) {
+
+    // The texture is read by Qt's own reader, whose SVG reader would follow what the
+    // drawing names: an SVG, by any name, goes as the picture the Qt plug-in draws.
+    if(LMCSvgSafe::isSvgFormat(QImageReader(path).format()))
+        return drawnSphereFile(path);
 
     Exiv2::XmpData xmp;
     if(!readXmp(path, xmp) || xmp.empty())

@@ -354,6 +354,69 @@ private Q_SLOTS:
                      outcome == int(Outcome::Partial));
     }
 
+    // A layer whose tile data runs past its tile is damaged: what shows of it comes
+    // with a word that the painting is not whole, and a painting of which nothing
+    // shows is an error, not a white canvas.
+    void tilesRunningPast_data() {
+        QTest::addColumn<QByteArray>("planes");
+        QTest::addColumn<bool>("secondLayer");
+        QTest::addColumn<QColor>("centre");
+        QTest::addColumn<int>("outcome");
+        auto block = [](const QByteArray &packed) {
+            QByteArray b;
+            b.append(char(packed.size() & 0xFF)).append(char(packed.size() >> 8)).append(packed);
+            return b;
+        };
+        // `runs` repeats of 128 samples of v: 8 fill the plane
+        auto fill = [&block](char v, int runs = 8) {
+            QByteArray p;
+            for(int i = 0; i < runs; ++i)
+                p.append(char(0x81)).append(v);
+            return block(p);
+        };
+        QByteArray skipped;
+        for(int i = 0; i < 4; ++i)
+            skipped += fill('\0');
+        const QByteArray blue = fill('\0'), green = fill('\0'), red = fill('\xff'), alpha = fill('\xff');
+        const int whole = int(Outcome::Whole), partial = int(Outcome::Partial), failed = int(Outcome::Failed);
+        const QColor white(Qt::white), redColour(Qt::red), greenColour(Qt::green);
+        QTest::newRow("intact") << blue + green + red + alpha + skipped << false << redColour << whole;
+        QTest::newRow("red runs past the tile") << blue + green + fill('\xff', 16) + alpha + skipped << false << redColour << partial;
+        QTest::newRow("alpha runs past the block") << blue + green + red + block("\x7f\xff") + skipped << false << white << partial;
+        QTest::newRow("alpha block larger than a tile") << blue + green + red + block(QByteArray(5000, '\x81')) + skipped << false << QColor() << failed;
+        QTest::newRow("alpha block larger than a tile, over a whole layer")
+            << blue + green + red + block(QByteArray(5000, '\x81')) + skipped << true << greenColour << partial;
+    }
+    void tilesRunningPast() {
+        QFETCH(QByteArray, planes);
+        QFETCH(bool, secondLayer);
+        QFETCH(QColor, centre);
+        QFETCH(int, outcome);
+        Layers layers;
+        if(secondLayer)
+            layers.push_back(layer(2, 32, 32, 0xFF00FF00));
+        lmcsai::Layer damaged = layer(1, 32, 32, 0);
+        damaged.body = (QByteArray("\x01", 1) + planes).toStdString();
+        layers.push_back(damaged);
+        const QString file = save(painting(32, 32, layers));
+        QSize full;
+        QString err;
+        if(outcome != int(Outcome::Whole))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(outcome == int(Outcome::Failed) ? "^None of the 1 layers" : "could not be read in full"));
+        const QImage img = m_plugin->loadImage(file, QSize(), full, err);
+        if(outcome == int(Outcome::Failed)) {
+            QVERIFY(img.isNull());
+            QCOMPARE(err, QString("None of the 1 layers of the SAI file could be read.\n"));
+            return;
+        }
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        QVERIFY(near(img.pixelColor(16, 16), centre));
+        const QString note = LMCImagePlugin::partialReason(img);
+        QCOMPARE(note.isEmpty(), outcome == int(Outcome::Whole));
+        if(outcome == int(Outcome::Partial))
+            QCOMPARE(note, QStringLiteral("1 of the %1 layers of the SAI file could not be read in full.").arg(layers.size()));
+    }
+
     // The layer table is bounded by its own size; missing layer files are skipped.
     void layerTable() {
         lmcsai::Painting p = painting(64, 64, {layer(1, 32, 32, 0xFFFF0000), layer(2, 32, 32, 0xFF00FF00)});
@@ -402,12 +465,17 @@ private Q_SLOTS:
         const QByteArray map("\x01", 1);
         const QByteArray planes = fill('\x10') + fill('\x20') + fill('\x30') + fill('\x40');
         QTest::newRow("intact") << map + planes << QByteArray() << 0x40302010u << 0x40302010u << true;
+        // data that runs past its tile, or stops short of it, is a damaged tile
         QTest::newRow("block over 4096 bytes skipped")
-            << map + block(QByteArray(5000, '\x05')) + fill('\x20') + fill('\x30') + fill('\x40') + fill('\x01') << QByteArray() << 0x40302000u << 0x40302000u << true;
+            << map + block(QByteArray(5000, '\x05')) + fill('\x20') + fill('\x30') + fill('\x40') + fill('\x01') << QByteArray() << 0x40302000u << 0x40302000u << false;
         QTest::newRow("literal past the block") << map + block(QByteArray("\x7f\x99", 2)) + fill('\x20') + fill('\x30') + fill('\x40')
-                                               << QByteArray() << 0x40302099u << 0x40302000u << true;
+                                               << QByteArray() << 0x40302099u << 0x40302000u << false;
         QTest::newRow("repeats past the plane") << map + block(QByteArray(40, '\x81').replace(1, 1, "\x11")) + fill('\x20') + fill('\x30') + fill('\x40')
-                                               << QByteArray() << 0x40302011u << 0x40302081u << true;
+                                               << QByteArray() << 0x40302011u << 0x40302081u << false;
+        QTest::newRow("plane short of its samples") << map + block(QByteArray("\x81\x10", 2)) + fill('\x20') + fill('\x30') + fill('\x40')
+                                                   << QByteArray() << 0x40302010u << 0x40302000u << false;
+        QTest::newRow("no-op bytes after the samples") << map + block(QByteArray(16, '\x81').replace(1, 1, "\x10").replace(3, 1, "\x10").replace(5, 1, "\x10").replace(7, 1, "\x10").replace(9, 1, "\x10").replace(11, 1, "\x10").replace(13, 1, "\x10").replace(15, 1, "\x10") + "\x80\x80") + fill('\x20') + fill('\x30') + fill('\x40')
+                                                      << QByteArray() << 0x40302010u << 0x40302010u << true;
         QTest::newRow("block cut off by the file's end") << map + fill('\x10') + block(QByteArray(300, '\x81')).left(100) << QByteArray()
                                                         << 0x00000010u << 0x00000010u << false;
         QTest::newRow("section past the end") << map + planes << QByteArray("tag1\xf0\xff\xff\xff", 8) << 0u << 0u << false;

@@ -25,8 +25,9 @@ private Q_SLOTS:
         QVERIFY(LMCTestMirror::open(m_tmp.filePath("settings.db")));
     }
 
-    // The view asks on the GUI thread for every file: the answer never opens the
-    // file. Before a decode has looked it goes by the name, after it by the content.
+    // The view asks on the GUI thread for every file: the answer opens none but those
+    // named as animations. Before a decode has looked it goes by the name, after it by
+    // the content.
     void animated_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");

@@ -65,6 +65,8 @@ bool installMagickPolicy() {
     };
     const bool holds = refused(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "EPI") &&
                        refused(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "MVG") &&
+                       refused(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "SVG") &&
+                       refused(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "MSVG") &&
                        refused(MagickCore::ModulePolicyDomain, MagickCore::ReadPolicyRights, "TIFF") &&
                        refused(MagickCore::DelegatePolicyDomain, MagickCore::ExecutePolicyRights, "svg:decode");
     if(!set || !holds) {

@@ -45,27 +45,39 @@ bool skipTaggedSections(VirtualFileEntry &entry) {
     return true;
 }
 
-std::size_t unpackPlane(const std::uint8_t *block, std::size_t size, std::uint8_t *tile, int channel) {
+std::size_t unpackPlane(const std::uint8_t *block, std::size_t size, std::uint8_t *tile, int channel, bool *fits) {
     constexpr std::size_t samples = tileSize * tileSize;
     std::size_t in = 0, out = 0;
+    bool cut = false;
     while(out < samples && in < size) {
         const std::uint8_t n = block[in++];
         if(n < 128) {
             // a literal run that the block or the plane cannot hold is cut short
             const std::size_t count = std::min<std::size_t>({std::size_t(n) + 1, size - in, samples - out});
+            cut = cut || count != std::size_t(n) + 1;
             for(std::size_t i = 0; i < count; ++i)
                 tile[4 * (out + i) + std::size_t(channel)] = block[in + i];
             in += std::size_t(n) + 1;
             out += count;
         } else if(n > 128) {
-            if(in >= size)
+            if(in >= size) {
+                cut = true;
                 break;
+            }
             const std::uint8_t value = block[in++];
             const std::size_t count = std::min<std::size_t>(257 - std::size_t(n), samples - out);
+            cut = cut || count != 257 - std::size_t(n);
             for(std::size_t i = 0; i < count; ++i)
                 tile[4 * (out + i) + std::size_t(channel)] = value;
             out += count;
         }
+    }
+    if(fits != nullptr) {
+        // what follows the last sample may only be the no-op byte 128
+        bool rest = false;
+        for(std::size_t i = in; i < size && !rest; ++i)
+            rest = block[i] != 128;
+        *fits = out == samples && !cut && !rest;
     }
     return out;
 }
@@ -99,17 +111,23 @@ std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, VirtualFil
             // nothing of the tile before carries over into one that is cut short
             tile.fill(0);
             int channel = 0;
+            // every plane's block fills the plane exactly: data that runs past the tile,
+            // or stops short of it, is a damaged tile
+            bool planesFit = true;
             std::uint16_t size = 0;
             bool ok = entry.readU16(size);
             while(ok) {
                 if(size > block.size()) {
                     // larger than any plane can pack into: skip it, the plane keeps what it had
+                    planesFit = false;
                     if(!entry.seek(entry.tell() + size))
                         break;
                 } else {
                     if(entry.read(block.data(), size) != size)
                         break;
-                    unpackPlane(block.data(), size, tile.data(), channel);
+                    bool fits = false;
+                    unpackPlane(block.data(), size, tile.data(), channel, &fits);
+                    planesFit = planesFit && fits;
                 }
                 if(++channel == 4) {
                     // four more planes that are not shown
@@ -124,7 +142,7 @@ std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, VirtualFil
                 }
                 ok = entry.readU16(size);
             }
-            if(channel < 4 && complete != nullptr)
+            if((channel < 4 || !planesFit) && complete != nullptr)
                 *complete = false;
             for(std::uint32_t y = 0; y < tileSize; ++y)
                 std::memcpy(out.data() + (std::size_t(row) * tileSize + y) * rowStride + std::size_t(col) * tileSize * 4,

@@ -45,12 +45,15 @@ bool readLayerHeader(VirtualFileEntry &entry, LayerHeader &header);
 bool skipTaggedSections(VirtualFileEntry &entry);
 
 // Unpacks one block into plane `channel` of a 32 x 32 tile of four-byte pixels. Stops
-// at the end of the block or after 1024 samples; answers the samples written.
-std::size_t unpackPlane(const std::uint8_t *block, std::size_t size, std::uint8_t *tile, int channel);
+// at the end of the block or after 1024 samples; answers the samples written. fits,
+// when given, tells whether the block made exactly the 1024 samples, no run cut short
+// by the block or the plane and nothing but no-op bytes after them.
+std::size_t unpackPlane(const std::uint8_t *block, std::size_t size, std::uint8_t *tile, int channel, bool *fits = nullptr);
 
 // width x height x 4 bytes, byte 0 to 3 of each pixel planes 0 to 3. Empty when the
 // layer has no pixels, is larger than maxBytes, or its tile map is not all there.
-// complete, when given, tells whether every tile the map names was there in full;
+// complete, when given, tells whether every tile the map names was there in full,
+// each plane's data filling its plane exactly;
 // a tile that was not keeps what could be read of it over transparent pixels.
 std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, VirtualFileEntry &entry, std::uint64_t maxBytes,
                                            bool *complete = nullptr);
