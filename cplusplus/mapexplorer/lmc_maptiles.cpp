@@ -307,14 +307,17 @@ void LMCMapTiles::finished(QNetworkReply *reply) {
 
 // An aborted reply's connection can go on taking the rest of the body, unbounded, in the
 // network thread: after a tile past the cap the connections go, and the other tiles
-// under way are asked for anew.
+// under way are asked for anew after a pause, as that server just misbehaved.
 void LMCMapTiles::dropConnections() {
     const auto running = m_running;
     m_running.clear();
     for(auto it = running.cbegin(); it != running.cend(); ++it) {
         it.value()->abort();
+        Failure &f = m_failures[it.key()];
+        if(f.retryAt.remainingTime() < 1000)
+            f.retryAt = QDeadlineTimer(1000);
         if(m_wanted.contains(it.key()) && !m_queue.contains(it.key()))
-            m_queue.prepend(it.key());
+            m_queue.append(it.key());
     }
     m_nam->clearConnectionCache();
 }
