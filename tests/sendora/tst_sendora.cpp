@@ -497,7 +497,7 @@ private Q_SLOTS:
             QSKIP(qPrintable(missing));
         QFETCH(QString, mode);
         QFETCH(QVariantList, messages);
-        QVERIFY(QMetaObject::invokeMethod(m_plugin, "setStallTimeout", Q_ARG(int, 1000)));
+        QVERIFY(QMetaObject::invokeMethod(m_plugin, "setStallTimeout", Q_ARG(int, 1500)));
         QElapsedTimer took;
         took.start();
         const QVariant result = startUpload(m_trusted->address(mode), m_trusted->address(QStringLiteral("ok")), QStringLiteral("given-id"));
@@ -507,7 +507,7 @@ private Q_SLOTS:
         QCOMPARE(result, QVariant(list({QStringLiteral("uploading")})));
         QCOMPARE(withoutProgress(m_messages), messages);
         if(mode == QLatin1String("never"))
-            QVERIFY2(ms >= 900 && ms < 8000, qPrintable(QString::number(ms)));
+            QVERIFY2(ms >= 1400 && ms < 8000, qPrintable(QString::number(ms)));
         else
             QVERIFY2(ms >= 2500, qPrintable(QString::number(ms)));
     }
