@@ -98,6 +98,10 @@ QVariant Methods::actionWithImage(QString filepath, QImage &image, QVariant addi
     if(list.first().toString() == QLatin1String("saveToHistory") && list.size() >= 3) {
         const QString url = list[1].toString();
         const QString hash = list[2].toString();
+        if(!isHttpsLink(url)) {
+            qWarning() << "Not kept in the upload history: the link is no https address";
+            return QVariant();
+        }
         return onOwnThread([this, url, hash, &image]() { return saveToHistory(url, hash, image); });
     }
     return QVariant();

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -34,6 +35,15 @@ public:
     static constexpr const char *defaultAccessAddress = "https://lumento.org";
     static constexpr const char *defaultClientId = "";
 
+    // an answer of the service or of the access endpoint is a few KiB: past this it is not read
+    static constexpr qint64 maxAnswerBytes = 64 * 1024;
+    // an upload is given up once nothing moved either way for this long
+    static constexpr int defaultStallTimeout = 30000;
+    Q_INVOKABLE void setStallTimeout(int ms) { m_stallTimeout = ms; }
+
+    // the only links shown, kept or opened: https with a host
+    static bool isHttpsLink(const QString &link);
+
 Q_SIGNALS:
     void abortUpload();
 
@@ -43,6 +53,16 @@ public Q_SLOTS:
     void uploadFinished(QNetworkReply *reply);
 
 private:
+    // what a reply brought, read in slices as it arrives and no further than the cap
+    struct Answer {
+        QByteArray data;
+        bool tooLarge = false;
+        bool stalled = false;
+    };
+    static std::shared_ptr<Answer> readBounded(QNetworkReply *reply);
+    static void readSlices(QNetworkReply *reply, Answer &answer);
+    void finishUpload(QNetworkReply *reply, Answer &answer);
+
     QVariant start(const QString &filepath, const QStringList &args);
     static bool checkIfConnectedToInternet();
     QString obtainClientIdSecret(QNetworkAccessManager &manager, const QString &accessAddress);
@@ -66,4 +86,5 @@ private:
     QString m_clientIdFrom;
     bool m_haveSecret = false;
     std::atomic<bool> m_uploading{false};
+    std::atomic<int> m_stallTimeout{defaultStallTimeout};
 };

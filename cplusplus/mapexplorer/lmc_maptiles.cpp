@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QNetworkCacheMetaData>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -205,18 +208,45 @@ void LMCMapTiles::start(quint64 id, bool cacheOnly) {
     req.setAttribute(CacheOnlyAttribute, cacheOnly);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                      cacheOnly ? QNetworkRequest::AlwaysCache : QNetworkRequest::PreferNetwork);
-    req.setTransferTimeout(15000);
+    req.setTransferTimeout(m_transferTimeout);
+    // The disk cache would take the reply as it arrives, past any cap when no length is
+    // announced: a tile goes into it only once read whole and decoded (cacheMetaData).
+    req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     QNetworkReply *reply = m_nam->get(req);
+    // the network thread waits while a slice is unread: nothing races past the cap
+    reply->setReadBufferSize(readSlice);
     m_running.insert(id, reply);
-    // a reply that grows past the cap is not read to its end
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if(received > maxReplyBytes || total > maxReplyBytes)
+    m_incoming.insert(reply, Incoming());
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply]() { readSlices(reply); });
+    // an announced length past the cap is not waited for
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64, qint64 total) {
+        const auto in = m_incoming.find(reply);
+        if(total > maxReplyBytes && in != m_incoming.end() && !in->tooLarge) {
+            in->tooLarge = true;
             reply->abort();
+        }
     });
+}
+
+void LMCMapTiles::readSlices(QNetworkReply *reply) {
+    const auto in = m_incoming.find(reply);
+    if(in == m_incoming.end() || in->tooLarge)
+        return;
+    while(reply->bytesAvailable() > 0) {
+        in->data += reply->read(maxReplyBytes + 1 - in->data.size());
+        if(in->data.size() > maxReplyBytes) {
+            in->tooLarge = true;
+            in->data.clear();
+            // finishes at once: `in` is gone after this
+            reply->abort();
+            return;
+        }
+    }
 }
 
 void LMCMapTiles::finished(QNetworkReply *reply) {
     reply->deleteLater();
+    Incoming in = m_incoming.take(reply);
     const quint64 id = reply->request().attribute(TileAttribute).toULongLong();
     const bool cacheOnly = reply->request().attribute(CacheOnlyAttribute).toBool();
     const auto run = m_running.constFind(id);
@@ -225,41 +255,109 @@ void LMCMapTiles::finished(QNetworkReply *reply) {
         return;
     m_running.remove(id);
 
+    if(!in.tooLarge && reply->error() == QNetworkReply::NoError) {
+        in.data += reply->read(maxReplyBytes + 1 - in.data.size());
+        in.tooLarge = in.data.size() > maxReplyBytes;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if(reply->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
-        const bool unreachable = status == 0 && reply->error() != QNetworkReply::OperationCanceledError;
+    if(in.tooLarge)
+        dropConnections();
+    if(in.tooLarge || reply->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
+        // what is aborted here and still wanted is too large or went without data for the time-out
+        const bool timedOut = !in.tooLarge
+                              && (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError);
+        const QString why = in.tooLarge ? QStringLiteral("tile larger than 1 MiB")
+                            : timedOut  ? QStringLiteral("no data for %1 s (timed out)").arg(m_transferTimeout / 1000.0)
+                            : status != 0 && status != 200 ? QStringLiteral("HTTP %1").arg(status)
+                                                            : reply->errorString();
+        const bool unreachable = status == 0 && !in.tooLarge && reply->error() != QNetworkReply::OperationCanceledError;
         // the server is away: what the disk cache holds still draws
         if(!cacheOnly && unreachable && m_disk != nullptr && m_wanted.contains(id)) {
             start(id, true);
-            failed(id, reply->errorString());
+            failed(id, why);
             return;
         }
-        // only the size cap aborts a reply that is still wanted
         if(!cacheOnly)
-            failed(id, reply->error() == QNetworkReply::OperationCanceledError ? QStringLiteral("tile larger than 1 MiB")
-                       : status != 0 && status != 200                      ? QStringLiteral("HTTP %1").arg(status)
-                                                                           : reply->errorString());
+            failed(id, why);
         startNext();
         return;
     }
 
-    const QByteArray data = reply->read(maxReplyBytes + 1);
-    if(data.size() > maxReplyBytes) {
-        failed(id, QStringLiteral("tile larger than 1 MiB"));
-        startNext();
-        return;
-    }
     const bool fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
+    const QNetworkCacheMetaData meta = fromCache ? QNetworkCacheMetaData() : cacheMetaData(reply);
     const quint64 generation = m_generation;
     m_decoding.insert(id);
     auto *watcher = new QFutureWatcher<DecodedTile>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, id, generation, fromCache]() {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, id, generation, fromCache, meta, data = in.data]() {
         watcher->deleteLater();
         const DecodedTile t = watcher->result();
+        // only what decodes is kept
+        if(!t.image.isNull() && meta.isValid() && m_disk != nullptr) {
+            QIODevice *out = m_disk->prepare(meta);
+            if(out != nullptr && out->write(data) == data.size())
+                m_disk->insert(out);
+            else if(out != nullptr)
+                m_disk->remove(meta.url());
+        }
         decoded(id, generation, fromCache, t.image, t.size);
     });
-    watcher->setFuture(QtConcurrent::run(decodeTile, data, int(maxTilePixels)));
+    watcher->setFuture(QtConcurrent::run(decodeTile, in.data, int(maxTilePixels)));
     startNext();
+}
+
+// An aborted reply's connection can go on taking the rest of the body, unbounded, in the
+// network thread: after a tile past the cap the connections go, and the other tiles
+// under way are asked for anew after a pause, as that server just misbehaved.
+void LMCMapTiles::dropConnections() {
+    const auto running = m_running;
+    m_running.clear();
+    for(auto it = running.cbegin(); it != running.cend(); ++it) {
+        it.value()->abort();
+        Failure &f = m_failures[it.key()];
+        if(f.retryAt.remainingTime() < 1000)
+            f.retryAt = QDeadlineTimer(1000);
+        if(m_wanted.contains(it.key()) && !m_queue.contains(it.key()))
+            m_queue.append(it.key());
+    }
+    m_nam->clearConnectionCache();
+}
+
+QNetworkCacheMetaData LMCMapTiles::cacheMetaData(QNetworkReply *reply) const {
+    const QByteArray control = reply->rawHeader("Cache-Control").toLower();
+    if(m_disk == nullptr || control.contains("no-store"))
+        return QNetworkCacheMetaData();
+
+    QNetworkCacheMetaData meta;
+    meta.setUrl(reply->request().url());
+    // the headers that describe the tile, not the connection it came on
+    static const QList<QByteArray> hopByHop{"connection", "keep-alive", "proxy-authenticate", "proxy-authorization", "te",
+                                            "trailer", "trailers", "transfer-encoding", "upgrade", "set-cookie"};
+    QNetworkCacheMetaData::RawHeaderList headers;
+    for(const auto &h : reply->rawHeaderPairs())
+        if(!hopByHop.contains(h.first.toLower()))
+            headers.append(h);
+    meta.setRawHeaders(headers);
+    meta.setLastModified(reply->header(QNetworkRequest::LastModifiedHeader).toDateTime());
+
+    // fresh for max-age, or until Expires; without either the next view asks the server again
+    static const QRegularExpression maxAge(QStringLiteral("(?:^|[,\\s])max-age\\s*=\\s*\"?(\\d+)"));
+    const QRegularExpressionMatch m = maxAge.match(QString::fromLatin1(control));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if(m.hasMatch()) {
+        const qint64 age = reply->rawHeader("Age").trimmed().toLongLong();
+        meta.setExpirationDate(now.addSecs(std::max<qint64>(0, m.captured(1).toLongLong() - age)));
+    } else if(reply->hasRawHeader("Expires")) {
+        QDateTime expires = QLocale::c().toDateTime(QString::fromLatin1(reply->rawHeader("Expires").trimmed()),
+                                                    QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+        expires.setTimeSpec(Qt::UTC);
+        meta.setExpirationDate(expires.isValid() ? expires : now);
+    }
+    meta.setSaveToDisk(true);
+    QNetworkCacheMetaData::AttributesMap attributes;
+    attributes.insert(QNetworkRequest::HttpStatusCodeAttribute, 200);
+    attributes.insert(QNetworkRequest::HttpReasonPhraseAttribute, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute));
+    meta.setAttributes(attributes);
+    return meta;
 }
 
 void LMCMapTiles::decoded(quint64 id, quint64 generation, bool fromCache, const QImage &img, const QSize &size) {

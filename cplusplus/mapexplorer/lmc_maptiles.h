@@ -11,6 +11,7 @@
 #include <QVector>
 
 class QNetworkAccessManager;
+class QNetworkCacheMetaData;
 class QNetworkDiskCache;
 class QNetworkReply;
 
@@ -35,6 +36,8 @@ class LMCMapTiles : public QObject {
 
 public:
     static constexpr qint64 maxReplyBytes = 1024 * 1024;
+    // what a reply may hold unread: a tile is read in slices of this
+    static constexpr qint64 readSlice = 64 * 1024;
     static constexpr int maxTilePixels = 512;
     static constexpr int maxRunning = 2;
 
@@ -49,6 +52,9 @@ public:
 
     // the folder of the disk cache; empty keeps no disk cache
     void setCacheDirectory(const QString &dir);
+
+    // how long a transfer may go without any data before it is given up
+    void setTransferTimeout(int ms) { m_transferTimeout = ms; }
 
     // The tiles the view draws now, nearest to its centre first.
     void want(const QVector<LMCTileKey> &tiles);
@@ -67,6 +73,12 @@ Q_SIGNALS:
     void errorTextChanged();
 
 private:
+    // what a reply brought so far, read in slices up to the cap
+    struct Incoming {
+        QByteArray data;
+        bool tooLarge = false;
+    };
+
     struct Failure {
         int attempts = 0;
         QDeadlineTimer retryAt;
@@ -74,7 +86,12 @@ private:
 
     void startNext();
     void start(quint64 id, bool cacheOnly);
+    void readSlices(QNetworkReply *reply);
+    void dropConnections();
     void finished(QNetworkReply *reply);
+    // how a tile that passed the cap goes into the disk cache, as the server lets it be
+    // cached; invalid when it may not be
+    QNetworkCacheMetaData cacheMetaData(QNetworkReply *reply) const;
     void decoded(quint64 id, quint64 generation, bool fromCache, const QImage &img, const QSize &size);
     // decoded, being fetched or being decoded: nothing to start for it
     bool haveOrComing(quint64 id) const { return m_images.contains(id) || m_running.contains(id) || m_decoding.contains(id); }
@@ -86,11 +103,13 @@ private:
     QNetworkDiskCache *m_disk = nullptr;
     QString m_server;
     bool m_usable = false;
+    int m_transferTimeout = 15000;
 
     QCache<quint64, QImage> m_images;
     QVector<quint64> m_queue;
     QSet<quint64> m_wanted;
     QHash<quint64, QNetworkReply *> m_running;
+    QHash<QNetworkReply *, Incoming> m_incoming;
     // replies read, their tiles being decoded on a worker thread
     QSet<quint64> m_decoding;
     // counts the servers set: a tile decoded for an earlier one is dropped

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QSettings>
 
@@ -120,9 +121,18 @@ class TestUpload : public QObject {
         return {};
     }
 
+    // the extension's service address, written while the program is stopped
+    QString setService(const QString &mode) const {
+        const QString id = QString::fromLatin1(QCryptographicHash::hash("Sendora", QCryptographicHash::Md5).toHex());
+        QSettings settings(m_e2e->dataFolder() + QStringLiteral("/config/extensions/") + id, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("ServiceAddress"), QStringLiteral("STR_") + m_standIn->address(mode));
+        settings.sync();
+        return settings.status() == QSettings::NoError ? QString() : QStringLiteral("the extension's settings could not be written");
+    }
+
     // waits for a box of `colour` at least `minWidth` wide inside the window
-    QString boxShown(const QString &step, QRgb colour, int minWidth, QRect *found = nullptr) {
-        return m_e2e->waitFor(step, 30000, [&](const QImage &now) -> QString {
+    QString boxShown(const QString &step, QRgb colour, int minWidth, QRect *found = nullptr, int ms = 30000) {
+        return m_e2e->waitFor(step, ms, [&](const QImage &now) -> QString {
             const QRect b = boxOf(now, m_e2e->windowGeometry(), colour, 16);
             if(found != nullptr)
                 *found = b;
@@ -202,6 +212,41 @@ private Q_SLOTS:
         QCOMPARE(int(historyRows().size()), before);
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         m_e2e->stopProgram();
+    }
+
+    // A service that returns a file: link, and one that takes the upload and never
+    // answers: the panel says the upload failed (the latter once nothing came for its
+    // time-out) and nothing is kept.
+    void uploadRefused_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("earliest");
+        QTest::newRow("file: link") << QStringLiteral("filelink") << 0;
+        QTest::newRow("never answers") << QStringLiteral("never") << 25000;
+    }
+    void uploadRefused() {
+        if(!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        QFETCH(QString, mode);
+        QFETCH(int, earliest);
+        LMC_E2E(setService(mode));
+        m_standIn->clearRequests();
+        const int before = int(historyRows().size());
+        m_e2e->setWrapper({QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""), m_certs});
+        LMC_E2E(startOn(QStringLiteral("the picture shown, the stand-in trusted by the system"), {QStringLiteral("--debug"), m_picture}));
+        QElapsedTimer took;
+        took.start();
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+shift+i")));
+        LMC_E2E(boxShown(QStringLiteral("the panel says the upload failed"), m_failed, 300, nullptr, 90000));
+        const qint64 ms = took.elapsed();
+        m_e2e->keepShot(QStringLiteral("refused-") + mode, m_e2e->grab());
+        QVERIFY2(ms >= earliest, qPrintable(QString::number(ms)));
+        QCOMPARE(m_standIn->requests(QStringLiteral("POST")).size(), 1);
+        QCOMPARE(int(historyRows().size()), before);
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        m_e2e->stopProgram();
+        m_e2e->setWrapper({});
+        LMC_E2E(setService(QStringLiteral("ok")));
     }
 
     void uploadAndHistory() {

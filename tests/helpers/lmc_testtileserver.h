@@ -23,11 +23,13 @@
 // "/<z>/<x>/<y>.png" is a 256-px PNG in a colour of its own (colourOf), with a black
 // cross at each mark: arms of 64 px each way, 3 px thick, long enough to show around
 // a 68-px marker standing on it at any drawn scale, and a square of 8 px in its middle. It records the paths and User-Agents asked,
-// and can answer with an error, late, too much, or garbage.
+// and can answer with an error, late, too much, or garbage; ChunkedHuge sends 100 MB for
+// each tile in chunked encoding (no length announced), as fast as the client takes it.
 class LMCTestTileServer : public QObject {
 
 public:
-    enum class Mode { Tiles, Status500, NotFound, Garbage, Oversized, Slow, Tile512, LeftHalfClear };
+    enum class Mode { Tiles, Status500, NotFound, Garbage, Oversized, Slow, Tile512, LeftHalfClear, ChunkedHuge };
+    static constexpr qint64 hugeTileBytes = 100LL * 1000 * 1000;
 
     struct Request {
         QString path;
@@ -56,6 +58,8 @@ public:
     QList<Request> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
     int concurrentPeak() const { return m_peak; }
+    // bytes of tile bodies handed to the sockets
+    qint64 bodyBytesSent() const { return m_bodySent; }
 
     static QRgb colourOf(int z, int x, int y) {
         const int h = (z * 97 + x * 31 + y * 17) % 360;
@@ -132,6 +136,9 @@ private:
             body = QByteArray(4000, 'x');
         } else if(m_mode == Mode::Oversized) {
             body = QByteArray(1536 * 1024, '\x89');
+        } else if(m_mode == Mode::ChunkedHuge) {
+            streamChunked(s);
+            return;
         } else {
             const int size = m_mode == Mode::Tile512 ? 512 : 256;
             QBuffer b(&body);
@@ -154,6 +161,29 @@ private:
         s->disconnectFromHost();
     }
 
+    // chunks of 64 KiB, topped up while less than 256 KiB waits in the socket
+    void streamChunked(QTcpSocket *s) {
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+        auto *left = new qint64(hugeTileBytes);
+        QObject::connect(s, &QObject::destroyed, [left]() { delete left; });
+        const auto topUp = [this, s, left]() {
+            static const QByteArray chunk = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(64 * 1024 - 8, 'x');
+            while(*left > 0 && s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 256 * 1024) {
+                const QByteArray part = chunk.left(int(std::min<qint64>(*left, chunk.size())));
+                s->write(QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n");
+                *left -= part.size();
+                m_bodySent += part.size();
+            }
+            if(*left == 0) {
+                *left = -1;
+                s->write("0\r\n\r\n");
+                s->disconnectFromHost();
+            }
+        };
+        QObject::connect(s, &QTcpSocket::bytesWritten, s, topUp);
+        topUp();
+    }
+
     QTcpServer m_server;
     quint16 m_port = 0;
     Mode m_mode = Mode::Tiles;
@@ -162,4 +192,5 @@ private:
     QList<Request> m_requests;
     int m_open = 0;
     int m_peak = 0;
+    qint64 m_bodySent = 0;
 };

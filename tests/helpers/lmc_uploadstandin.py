@@ -1,6 +1,8 @@
 # A stand-in for the image service and for the endpoint that hands out its client id,
 # over HTTPS on the loopback address. The first part of the path chooses how it
-# answers ("/ok/3/image.xml", "/slow/appaccess/oauth2imgur.php"); every request is
+# answers ("/ok/3/image.xml", "/slow/appaccess/oauth2imgur.php"; "huge" sends 200 MB,
+# "never" takes the upload and never answers, "trickle" answers over three seconds,
+# "filelink", "httplink" and "nohost" return links that are no https address); every request is
 # appended to the log as one JSON line. Prints its port once it listens.
 #   lmc_uploadstandin.py CERT KEY LOG
 import hashlib
@@ -60,11 +62,44 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except OSError:
             pass
 
+    # 200 MB after `head`, without a length: the body ends when the connection does
+    def huge(self, head):
+        try:
+            self.send_response(200)
+            self.send_header("Content-Type", "text/plain; charset=utf-8")
+            self.end_headers()
+            self.wfile.write(head.encode("utf-8"))
+            block = b"x" * (1024 * 1024)
+            for _ in range(200):
+                self.wfile.write(block)
+        except OSError:
+            pass
+        self.close_connection = True
+
+    # the answer in pieces a quarter of a second apart, about three seconds in all
+    def trickle(self, text):
+        data = text.encode("utf-8")
+        try:
+            self.send_response(200)
+            self.send_header("Content-Type", "text/plain; charset=utf-8")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.flush()
+            step = max(1, len(data) // 12 + 1)
+            for i in range(0, len(data), step):
+                time.sleep(0.25)
+                self.wfile.write(data[i:i + step])
+                self.wfile.flush()
+        except OSError:
+            pass
+
     def do_GET(self):
         self.record(b"")
         mode, _, rest = self.path.lstrip("/").partition("/")
         if rest != "appaccess/oauth2imgur.php":
             return self.answer(404, "")
+        if mode == "huge":
+            return self.huge(CREDENTIALS)
         if mode == "slow":
             time.sleep(3.5)
         if mode in ("ok", "slow"):
@@ -83,6 +118,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(404, "")
         if mode == "hold":
             time.sleep(10)
+        if mode == "never":
+            # takes the upload and never answers; the connection stays open
+            time.sleep(3600)
+            return
+        if mode == "huge":
+            return self.huge(image_answer(1)[:-len("</data>")])
+        if mode == "trickle":
+            return self.trickle(image_answer(1))
+        if mode == "filelink":
+            return self.answer(200, image_answer(1, link="file:///etc/passwd"))
+        if mode == "httplink":
+            return self.answer(200, image_answer(1, link="http://i.example.org/standin.png"))
+        if mode == "nohost":
+            return self.answer(200, image_answer(1, link="https:standin.png"))
         if mode in ("ok", "hold"):
             return self.answer(200, image_answer(1))
         if mode == "entity":

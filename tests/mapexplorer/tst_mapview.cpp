@@ -10,7 +10,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QThread>
+
 #include <memory>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +36,67 @@ struct MapInWindow {
         map->setSize(size);
         map->setTileServer(server);
         status->componentComplete();
+    }
+};
+
+// bytes passed to read() and write() (files and sockets alike), from /proc/<…>/io
+struct IoBytes {
+    qint64 read = 0;
+    qint64 written = 0;
+};
+IoBytes ioOf(const QString &path) {
+    QFile f(path);
+    IoBytes io;
+    if(!f.open(QIODevice::ReadOnly))
+        return io;
+    for(const QByteArray &line : f.readAll().split('\n')) {
+        if(line.startsWith("rchar:"))
+            io.read = line.mid(6).trimmed().toLongLong();
+        else if(line.startsWith("wchar:"))
+            io.written = line.mid(6).trimmed().toLongLong();
+    }
+    return io;
+}
+
+qint64 bytesBelow(const QString &dir) {
+    qint64 sum = 0;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while(it.hasNext()) {
+        it.next();
+        sum += it.fileInfo().size();
+    }
+    return sum;
+}
+
+// A tile server on a thread of its own, so that what the client side of this process
+// reads and writes can be told from what the server does.
+struct ServerThread {
+    QThread thread;
+    QObject home;
+    LMCTestTileServer *server = nullptr;
+    long tid = 0;
+
+    explicit ServerThread(LMCTestTileServer::Mode mode) {
+        thread.start();
+        home.moveToThread(&thread);
+        QMetaObject::invokeMethod(&home, [this, mode]() {
+            server = new LMCTestTileServer;
+            server->setMode(mode);
+            server->listen();
+            tid = long(::syscall(SYS_gettid));
+        }, Qt::BlockingQueuedConnection);
+    }
+    ~ServerThread() {
+        QMetaObject::invokeMethod(&home, [this]() { delete server; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+    QString address() const { return server->address(); }
+    // the whole process less the server's thread
+    IoBytes client() const {
+        const IoBytes all = ioOf(QStringLiteral("/proc/self/io"));
+        const IoBytes srv = ioOf(QStringLiteral("/proc/self/task/%1/io").arg(tid));
+        return {all.read - srv.read, all.written - srv.written};
     }
 };
 
@@ -238,17 +306,21 @@ private Q_SLOTS:
         QVERIFY(server.concurrentPeak() <= 4);
     }
 
-    // Errors leave the drawn tiles alone, say which host failed and warn once per address.
+    // Errors leave the drawn tiles alone, say which host failed and warn once per address,
+    // naming what happened.
     void failures_data() {
         QTest::addColumn<int>("mode");
-        QTest::newRow("404") << int(LMCTestTileServer::Mode::NotFound);
-        QTest::newRow("500") << int(LMCTestTileServer::Mode::Status500);
-        QTest::newRow("garbage") << int(LMCTestTileServer::Mode::Garbage);
-        QTest::newRow("oversized") << int(LMCTestTileServer::Mode::Oversized);
-        QTest::newRow("refused") << -1;
+        QTest::addColumn<QString>("why");
+        QTest::newRow("404") << int(LMCTestTileServer::Mode::NotFound) << QStringLiteral("HTTP 404");
+        QTest::newRow("500") << int(LMCTestTileServer::Mode::Status500) << QStringLiteral("HTTP 500");
+        QTest::newRow("garbage") << int(LMCTestTileServer::Mode::Garbage) << QStringLiteral("not an image");
+        QTest::newRow("oversized") << int(LMCTestTileServer::Mode::Oversized) << QStringLiteral("tile larger than 1 MiB");
+        QTest::newRow("no answer in time") << int(LMCTestTileServer::Mode::Slow) << QStringLiteral("no data for 0.5 s (timed out)");
+        QTest::newRow("refused") << -1 << QStringLiteral("Connection refused");
     }
     void failures() {
         QFETCH(int, mode);
+        QFETCH(QString, why);
         LMCTestTileServer server;
         QVERIFY(server.listen());
         const QString address = server.address();
@@ -257,8 +329,10 @@ private Q_SLOTS:
         else
             server.setMode(LMCTestTileServer::Mode(mode));
         LMCMapTiles tiles;
+        tiles.setTransferTimeout(500);
         QSignalSpy ready(&tiles, &LMCMapTiles::tileReady);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to load map tiles from \"http://127\\.0\\.0\\.1")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to load map tiles from \"http://127\\.0\\.0\\.1[^\"]*\" : \"%1\"$")
+                                                                   .arg(QRegularExpression::escape(why))));
         tiles.setServer(address);
         tiles.want({{1, 0, 0}, {1, 1, 0}});
         QTRY_COMPARE_WITH_TIMEOUT(tiles.errorText(), QStringLiteral("Map tiles could not be loaded from 127.0.0.1"), 10000);
@@ -341,6 +415,32 @@ private Q_SLOTS:
         const QRgb want = background ? w.map->backgroundColor().rgb() : LMCTestTileServer::colourOf(1, 0, 0);
         QImage shot;
         QTRY_VERIFY_WITH_TIMEOUT((shot = w.window.grabWindow(), near(shot.pixel(pixel), want)), 5000);
+    }
+
+    // A server that answers each tile with 100 MB in chunked encoding: what is read
+    // stops near the cap and nothing of it reaches the disk cache.
+    void chunkedHugeTiles() {
+        QVERIFY2(QFile::exists(QStringLiteral("/proc/self/io")), "no I/O accounting in /proc");
+        ServerThread st(LMCTestTileServer::Mode::ChunkedHuge);
+        const QString cache = newCache();
+        LMCMapTiles tiles;
+        tiles.setCacheDirectory(cache);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to load map tiles from .* : \"tile larger than 1 MiB\"$")));
+        const IoBytes before = st.client();
+        tiles.setServer(st.address());
+        tiles.want({{1, 0, 0}});
+        QTRY_VERIFY_WITH_TIMEOUT(!tiles.errorText().isEmpty() && tiles.running() == 0, 60000);
+        // what the network thread might still take after the abort counts too (the retry waits a second)
+        QTest::qWait(500);
+        const IoBytes after = st.client();
+        const qint64 read = after.read - before.read;
+        const qint64 written = after.written - before.written;
+        const qint64 kept = bytesBelow(cache);
+        qInfo("one 100 MB chunked tile: %lld bytes read, %lld bytes written, %lld bytes in the cache folder", read, written, kept);
+        QVERIFY2(read < 2 * 1024 * 1024, qPrintable(QString::number(read)));
+        QVERIFY2(written < 2 * 1024 * 1024, qPrintable(QString::number(written)));
+        QVERIFY2(kept < 2 * 1024 * 1024, qPrintable(QString::number(kept)));
+        QVERIFY(tiles.image({1, 0, 0}) == nullptr);
     }
 
     void unusableAddresses_data() {

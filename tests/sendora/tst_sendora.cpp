@@ -102,6 +102,24 @@ class TestSendora : public QObject {
     }
 
 
+    // The resident size of the process in KiB; with `resetPeak` it restarts the peak
+    // count first and gives the current size, else it gives the peak since.
+    static qint64 residentKiB(bool resetPeak) {
+        if(resetPeak) {
+            QFile clear(QStringLiteral("/proc/self/clear_refs"));
+            if(clear.open(QIODevice::WriteOnly))
+                clear.write("5");
+        }
+        QFile status(QStringLiteral("/proc/self/status"));
+        if(!status.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray key = resetPeak ? "VmRSS:" : "VmHWM:";
+        for(const QByteArray &line : status.readAll().split('\n'))
+            if(line.startsWith(key))
+                return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+        return 0;
+    }
+
     QVariantList pastUploads() {
         const QVariantList answer = act(list({QStringLiteral("getPastUploads")})).toList();
         return answer.value(1).toList();
@@ -367,6 +385,10 @@ private Q_SLOTS:
                                             << list({list({QStringLiteral("uploadError"), int(QNetworkReply::ConnectionRefusedError)}), finished});
         QTest::newRow("success=\"0\" with a link") << m_trusted->address(QStringLiteral("refuse")) << list({finished});
         QTest::newRow("link without hash") << m_trusted->address(QStringLiteral("nohash")) << list({finished});
+        const QVariant badLink(list({QStringLiteral("uploadError"), QStringLiteral("IMGUR_LINK_ERROR")}));
+        QTest::newRow("file: link") << m_trusted->address(QStringLiteral("filelink")) << list({badLink, finished});
+        QTest::newRow("http link") << m_trusted->address(QStringLiteral("httplink")) << list({badLink, finished});
+        QTest::newRow("https link without host") << m_trusted->address(QStringLiteral("nohost")) << list({badLink, finished});
         QTest::newRow("entity in the link") << m_trusted->address(QStringLiteral("entity"))
                                             << list({list({QStringLiteral("url"), QStringLiteral("https://i.example.org/a.png?x=1&amp;y=2")}),
                                                      list({QStringLiteral("deleteHash"), hash}), finished});
@@ -377,6 +399,8 @@ private Q_SLOTS:
             QSKIP(qPrintable(missing));
         QFETCH(QString, service);
         QFETCH(QVariantList, messages);
+        if(messages.value(0).toList().value(1) == QStringLiteral("IMGUR_LINK_ERROR"))
+            QTest::ignoreMessage(QtWarningMsg, "The upload service returned a link that is no https address");
         QCOMPARE(startUpload(service, m_trusted->address(QStringLiteral("ok")), QStringLiteral("given-id")), QVariant(list({QStringLiteral("uploading")})));
         QCOMPARE(withoutProgress(m_messages), messages);
     }
@@ -421,6 +445,71 @@ private Q_SLOTS:
         QCOMPARE(result, QVariant(list({QStringLiteral("uploading")})));
         // the pool thread's messages are all in once its result is
         QTRY_COMPARE_WITH_TIMEOUT(withoutProgress(m_messages), list({list({QStringLiteral("url"), QString()}), list({QStringLiteral("uploadFinished")})}), 5000);
+    }
+
+    // Answers of 200 MB are read no further than a real answer would need: the
+    // process grows by little, the credentials are not taken, the upload fails.
+    void answerCaps_data() {
+        QTest::addColumn<bool>("credentials");
+        QTest::newRow("credentials answer") << true;
+        QTest::newRow("upload answer") << false;
+    }
+    void answerCaps() {
+        const QString missing = networkMissing();
+        if(!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QFETCH(bool, credentials);
+        m_trusted->clearRequests();
+        const QString huge = m_trusted->address(QStringLiteral("huge"));
+        const QString ok = m_trusted->address(QStringLiteral("ok"));
+        const qint64 before = residentKiB(true);
+        const QVariant result = credentials ? startUpload(ok, huge) : startUpload(huge, ok, QStringLiteral("given-id"));
+        const qint64 grown = residentKiB(false) - before;
+        qInfo("a 200 MB %s: the peak of the process grew by %lld KiB", credentials ? "credentials answer" : "upload answer", grown);
+        QVERIFY2(grown < 32 * 1024, qPrintable(QString::number(grown)));
+        if(credentials) {
+            QCOMPARE(result, QVariant(QStringLiteral("IMGUR_NETWORK_REPLY_ERROR")));
+            QCOMPARE(m_trusted->requests(QStringLiteral("POST")).size(), 0);
+            QCOMPARE(m_messages, QVariantList());
+        } else {
+            QCOMPARE(result, QVariant(list({QStringLiteral("uploading")})));
+            QCOMPARE(withoutProgress(m_messages),
+                     list({list({QStringLiteral("uploadError"), QStringLiteral("IMGUR_ANSWER_TOO_LARGE")}), list({QStringLiteral("uploadFinished")})}));
+        }
+    }
+
+    // A service that takes the upload and never answers is given up once nothing has
+    // moved for the time-out; one whose answer keeps coming, slower than that in all,
+    // is waited for.
+    void stalled_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QVariantList>("messages");
+        const QVariant finished(list({QStringLiteral("uploadFinished")}));
+        QTest::newRow("never answers") << QStringLiteral("never")
+                                       << list({list({QStringLiteral("uploadError"), int(QNetworkReply::TimeoutError)}), finished});
+        QTest::newRow("answer trickles in") << QStringLiteral("trickle")
+                                            << list({list({QStringLiteral("url"), QStringLiteral("https://i.example.org/standin.png")}),
+                                                     list({QStringLiteral("deleteHash"), QStringLiteral("standinDeleteHash77")}), finished});
+    }
+    void stalled() {
+        const QString missing = networkMissing();
+        if(!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QFETCH(QString, mode);
+        QFETCH(QVariantList, messages);
+        QVERIFY(QMetaObject::invokeMethod(m_plugin, "setStallTimeout", Q_ARG(int, 1500)));
+        QElapsedTimer took;
+        took.start();
+        const QVariant result = startUpload(m_trusted->address(mode), m_trusted->address(QStringLiteral("ok")), QStringLiteral("given-id"));
+        const qint64 ms = took.elapsed();
+        QVERIFY(QMetaObject::invokeMethod(m_plugin, "setStallTimeout", Q_ARG(int, 30000)));
+        qInfo("%s: \"start\" returned after %lld ms", qPrintable(mode), ms);
+        QCOMPARE(result, QVariant(list({QStringLiteral("uploading")})));
+        QCOMPARE(withoutProgress(m_messages), messages);
+        if(mode == QLatin1String("never"))
+            QVERIFY2(ms >= 1400 && ms < 8000, qPrintable(QString::number(ms)));
+        else
+            QVERIFY2(ms >= 2500, qPrintable(QString::number(ms)));
     }
 
     void progressMessages() {
@@ -481,6 +570,11 @@ private Q_SLOTS:
             QVERIFY(!r.isValid());
             QCOMPARE(img.size(), s.thumb);
         }
+
+        // a link that is no https address is not kept
+        QImage other(10, 10, QImage::Format_RGB32);
+        QTest::ignoreMessage(QtWarningMsg, "Not kept in the upload history: the link is no https address");
+        m_plugin->actionWithImage(m_image, other, list({QStringLiteral("saveToHistory"), QStringLiteral("file:///etc/passwd"), QStringLiteral("hashThree")}));
 
         const QVariantList entries = pastUploads();
         QCOMPARE(entries.size(), 2);

@@ -93,6 +93,10 @@ LMTemplateExtension {
         }
         if (code === "NetworkReply is nullptr")
             return qsTranslate("sendora", "The upload ended without an answer.")
+        if (code === "IMGUR_ANSWER_TOO_LARGE")
+            return qsTranslate("sendora", "The upload service's answer was far too large to be one; it was not read.")
+        if (code === "IMGUR_LINK_ERROR")
+            return qsTranslate("sendora", "The upload service returned a link that is not an https:// address; it is neither shown nor kept.")
         return qsTranslate("sendora", "The upload failed (network error %1).").arg(code)
     }
 
@@ -121,6 +125,8 @@ LMTemplateExtension {
             return fail(networkErrorText(errorCode))
         if (link === "" || deleteHash === "")
             return fail(qsTranslate("sendora", "The upload service did not accept the image."))
+        if (!link.startsWith("https://"))
+            return fail(networkErrorText("IMGUR_LINK_ERROR"))
         phase = "done"
         LMCExtensionMethods.callActionWithImage(extensionId, ["saveToHistory", link, deleteHash])
         refreshHistory()

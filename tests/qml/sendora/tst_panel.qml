@@ -138,6 +138,10 @@ Item {
                 { tag: "denied", messages: [["uploadError", 201], ["uploadFinished"]], result: ["uploading"], text: "denied" },
                 { tag: "other error", messages: [["uploadError", 99], ["uploadFinished"]], result: ["uploading"], text: "99" },
                 { tag: "not accepted", messages: [["uploadFinished"]], result: ["uploading"], text: "did not accept" },
+                { tag: "no answer", messages: [["uploadError", 4], ["uploadFinished"]], result: ["uploading"], text: "did not answer in time" },
+                { tag: "answer too large", messages: [["uploadError", "IMGUR_ANSWER_TOO_LARGE"], ["uploadFinished"]], result: ["uploading"], text: "too large" },
+                { tag: "link refused", messages: [["uploadError", "IMGUR_LINK_ERROR"], ["uploadFinished"]], result: ["uploading"], text: "not an https" },
+                { tag: "file: link", messages: [["url", "file:///etc/passwd"], ["deleteHash", "h"], ["uploadFinished"]], result: ["uploading"], text: "not an https" },
             ]
         }
         function test_outcomes(data) {
