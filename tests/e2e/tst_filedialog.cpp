@@ -122,6 +122,27 @@ class TestFileDialog : public QObject {
         };
     }
 
+    // the box of what is drawn off the area's own background: a line of text
+    static QRect inkIn(const QImage &img, const QRect &area) {
+        const QRgb background = commonColour(img, area);
+        QRect box;
+        for(int y = area.top(); y <= area.bottom(); ++y)
+            for(int x = area.left(); x <= area.right(); ++x)
+                if(!near(img.pixel(x, y), background, 40))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+    // the file view right of the places panel, below the path bar and above the tweaks
+    static QRect viewArea(const QImage &img) { return QRect(310, 80, img.width() - 330, img.height() - 180); }
+    static QRect placesArea(const QImage &img) { return QRect(5, 80, 270, img.height() - 400); }
+
+    void storeLastLocation(const QString &folder) {
+        QDir().mkpath(cacheFile(QString()));
+        QFile f(cacheFile(QStringLiteral("filedialoglastlocation")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(folder.toUtf8());
+    }
+
     QString quitWithCtrlQ() {
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+q")));
         LMC_E2E_RETURN(m_e2e->waitForEnd(QStringLiteral("Ctrl+Q ends the program"), 20000));
@@ -308,6 +329,67 @@ private Q_SLOTS:
         QTest::qWait(1500);
         QCOMPARE(setting(QStringLiteral("filedialog"), QStringLiteral("Zoom")), QStringLiteral("11"));
         LMC_E2E(quitWithCtrlQ());
+    }
+
+    // A folder that cannot be read says so, in words of another length than those of
+    // an empty folder. Root reads every folder: the program runs in a user namespace
+    // of its own, where a folder of mode 000 binds root too.
+    void unreadableFolder() {
+        const QString empty = m_e2e->folder(QStringLiteral("empty"));
+        storeLastLocation(empty);
+        LMC_E2E(startDialog(QStringLiteral("the dialog in an empty folder")));
+        QRect emptyText;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the empty folder says so in one line"), 20000, [&](const QImage &img) -> QString {
+            emptyText = inkIn(img, viewArea(img));
+            return textLines(img, viewArea(img)) == 1 && emptyText.width() > 100 ? QString()
+                                                                               : QStringLiteral("text %1").arg(rectText(emptyText));
+        }));
+        LMC_E2E(quitWithCtrlQ());
+
+        const QString locked = m_e2e->folder(QStringLiteral("locked"));
+        QVERIFY(solid(QSize(64, 64), QColor(m_red)).save(locked + QStringLiteral("/a.png")));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        auto restore = qScopeGuard([&] { QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); });
+        storeLastLocation(locked);
+        m_e2e->setWrapper({QStringLiteral("unshare"), QStringLiteral("-U"), QStringLiteral("--")});
+        auto unwrap = qScopeGuard([&] { m_e2e->setWrapper({}); });
+        LMC_E2E(startDialog(QStringLiteral("the dialog in a folder it cannot read")));
+        LMC_E2E(until(QStringLiteral("the listing finds no permission"),
+                      [&] { return m_e2e->programOutput().contains(QStringLiteral("No permission to read folder: \"") + locked); },
+                      [&] { return m_e2e->programOutput().right(2000); }));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the view says it cannot read the folder, not that it is empty"), 20000, [&](const QImage &img) -> QString {
+            const QRect text = inkIn(img, viewArea(img));
+            const bool tile = boxOf(img, viewArea(img), m_red, 40).width() >= 10;
+            if(textLines(img, viewArea(img)) != 1 || tile)
+                return QStringLiteral("%1 lines of text, %2").arg(textLines(img, viewArea(img))).arg(tile ? "a tile" : "no tile");
+            return qAbs(text.width() - emptyText.width()) > 20 ? QString()
+                                                                : QStringLiteral("text %1, as wide as the empty folder's %2").arg(rectText(text), rectText(emptyText));
+        }));
+        m_e2e->keepShot(QStringLiteral("unreadable-folder"), m_e2e->lastScreen());
+        LMC_E2E(quitWithCtrlQ());
+    }
+
+    // A damaged bookmarks file: the panel says so above its heading, the start writes
+    // no default bookmarks over it, and the file is as it was after the program ends.
+    void damagedBookmarks() {
+        const QString places = cacheFile(QStringLiteral("user-places-") + QSysInfo::machineHostName() + QStringLiteral(".xbel"));
+        const QByteArray damaged("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel>\n<bookmark href=\"file:///srv/photos\"><title>Photos</ti");
+        {
+            QFile f(places);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(damaged), damaged.size());
+        }
+        storeLastLocation(m_pics);
+        LMC_E2E(startDialog(QStringLiteral("the dialog with a damaged bookmarks file")));
+        LMC_E2E(tiles(QStringLiteral("the folder's pictures are listed beside it"), {m_red, m_green, m_blue}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the panel shows the notice's lines above the heading"), 20000, [&](const QImage &img) -> QString {
+            const int lines = textLines(img, placesArea(img));
+            return lines >= 3 ? QString() : QStringLiteral("%1 lines of text in %2").arg(lines).arg(rectText(placesArea(img)));
+        }));
+        m_e2e->keepShot(QStringLiteral("damaged-bookmarks"), m_e2e->lastScreen());
+        QVERIFY2(m_e2e->programOutput().contains(QStringLiteral("Unable to read user places")), qPrintable(m_e2e->programOutput().right(2000)));
+        LMC_E2E(quitWithCtrlQ());
+        QCOMPARE(bytes(places), damaged);
     }
 
     // popped out: a window of its own at the stored geometry; closed by the window

@@ -167,6 +167,14 @@ QString LMCFileFolderModel::folderProblem(const QString &folder) {
     return QString();
 }
 
+bool LMCFileFolderModel::folderUnreadable(const QString &folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st;
+    if(::stat(native.constData(), &st) != 0)
+        return errno == EACCES;
+    return S_ISDIR(st.st_mode) && ::access(native.constData(), R_OK | X_OK) != 0;
+}
+
 QStringList LMCFileFolderModel::getAllFiles(const QString folder, const bool ignoreFiltersExceptDefault, const bool noSubFolders) {
     return LMCFolderLister(listingOptions(), m_cache.get()).files(folder, ignoreFiltersExceptDefault, noSubFolders);
 }
@@ -512,28 +520,34 @@ void LMCFileFolderModel::loadDataFileDialog() {
 }
 
 void LMCFileFolderModel::startFileDialogJob(FileDialogRequest r) {
+    struct Found {
+        QStringList folders;
+        QStringList files;
+        bool readable = true;
+    };
     const auto listing = [](const FileDialogRequest &r, LMCFileFolderModelCache *cache, const std::function<bool()> &stop) {
         LMCFolderLister lister(r.options, cache, stop);
-        QPair<QStringList, QStringList> foldersAndFiles;
-        auto &[folders, files] = foldersAndFiles;
+        Found found;
         if(r.isVirtual) {
-            files = r.virtualFiles;
+            found.files = r.virtualFiles;
             for(const QString &f : r.virtualFolders)
-                files << lister.files(f, false, false);
+                found.files << lister.files(f, false, false);
         } else {
-            folders = lister.folders(r.folder, false);
-            files = lister.files(r.folder, true, true);
+            found.folders = lister.folders(r.folder, false);
+            found.files = lister.files(r.folder, true, true);
+            // asked here, off the GUI thread; an unreadable folder is never served from the cache
+            found.readable = !folderUnreadable(r.folder);
         }
-        return foldersAndFiles;
+        return found;
     };
     const QString what = r.folder;
     startListingJob(&LMCFileFolderModelLink::fileDialog, std::move(r), what, listing,
-                    [](LMCFileFolderModel *model, const FileDialogRequest &r, const QPair<QStringList, QStringList> &found) {
-                        model->applyFileDialog(r, found.first, found.second);
+                    [](LMCFileFolderModel *model, const FileDialogRequest &r, const Found &found) {
+                        model->applyFileDialog(r, found.folders, found.files, found.readable);
                     });
 }
 
-void LMCFileFolderModel::applyFileDialog(const FileDialogRequest &r, const QStringList &folders, const QStringList &files) {
+void LMCFileFolderModel::applyFileDialog(const FileDialogRequest &r, const QStringList &folders, const QStringList &files, bool readable) {
     if(r.isVirtual) {
         m_entriesFileDialog = files;
         m_countFoldersFileDialog = 0;
@@ -548,6 +562,10 @@ void LMCFileFolderModel::applyFileDialog(const FileDialogRequest &r, const QStri
         m_countFilesFileDialog = int(files.size());
         m_countAllFileDialog = m_countFoldersFileDialog + m_countFilesFileDialog;
         qDebug() << "Found" << m_countFoldersFileDialog << "folders and" << m_countFilesFileDialog << "files";
+    }
+    if(readable != m_folderFileDialogReadable) {
+        m_folderFileDialogReadable = readable;
+        Q_EMIT folderFileDialogReadableChanged();
     }
 
     Q_EMIT newDataLoadedFileDialog();

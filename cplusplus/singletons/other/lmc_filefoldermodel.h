@@ -50,6 +50,9 @@ class LMCFileFolderModel : public QObject {
     // why the main view's folder could not be listed (it vanished, no permission);
     // empty when it was listed
     Q_PROPERTY(QString folderError READ getFolderError NOTIFY folderErrorChanged)
+    // false once the dialog's folder was found to be there but not to be read: it
+    // lists as empty, and the dialog must not call it a folder without images
+    Q_PROPERTY(bool folderFileDialogReadable READ getFolderFileDialogReadable NOTIFY folderFileDialogReadableChanged)
     Q_PROPERTY(int countMainView READ getCountMainView WRITE setCountMainView NOTIFY countMainViewChanged)
     Q_PROPERTY(int countFoldersFileDialog READ getCountFoldersFileDialog WRITE setCountFoldersFileDialog NOTIFY countFoldersFileDialogChanged)
     Q_PROPERTY(int countFilesFileDialog READ getCountFilesFileDialog WRITE setCountFilesFileDialog NOTIFY countFilesFileDialogChanged)
@@ -120,6 +123,7 @@ public:
     void setFirstFolderMainViewLoaded(bool val);
     bool getFolderFileDialogExists() const { return m_folderFileDialogExists; }
     QString getFolderError() const { return m_folderError; }
+    bool getFolderFileDialogReadable() const { return m_folderFileDialogReadable; }
     void setFolderFileDialogExists(bool val);
     int getCountMainView() const { return m_countMainView; }
     void setCountMainView(int val);
@@ -194,6 +198,8 @@ public:
 
     // Why the folder cannot be listed, with its path; empty when it can.
     static QString folderProblem(const QString &folder);
+    // there (or hidden behind a folder that cannot be entered) but not to be listed
+    static bool folderUnreadable(const QString &folder);
 
 public Q_SLOTS:
     void loadDataMainView();
@@ -206,6 +212,7 @@ Q_SIGNALS:
     void firstFolderMainViewLoadedChanged();
     void folderFileDialogExistsChanged();
     void folderErrorChanged();
+    void folderFileDialogReadableChanged();
     void countMainViewChanged();
     void countFoldersFileDialogChanged();
     void countFilesFileDialogChanged();
@@ -292,7 +299,7 @@ private:
     template<typename Request, typename List, typename Apply>
     void startListingJob(std::atomic<quint64> LMCFileFolderModelLink::*counter, Request r, const QString &what, List list, Apply apply);
     void applyMainView(const MainViewRequest &r, const QStringList &list);
-    void applyFileDialog(const FileDialogRequest &r, const QStringList &folders, const QStringList &files);
+    void applyFileDialog(const FileDialogRequest &r, const QStringList &folders, const QStringList &files, bool readable = true);
     LMCFolderListingOptions listingOptions() const;
     void resetWatcher(QFileSystemWatcher *w, const QString &path);
 
@@ -331,6 +338,7 @@ private:
     bool m_firstFolderMainViewLoaded = false;
     bool m_folderFileDialogExists = false;
     QString m_folderError;
+    bool m_folderFileDialogReadable = true;
     int m_countMainView = 0;
     int m_countFoldersFileDialog = 0;
     int m_countFilesFileDialog = 0;

@@ -4,6 +4,7 @@
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -63,9 +66,15 @@ QString decodedHref(const QDomElement &bm) {
     return QUrl::fromPercentEncoding(bm.attribute(QStringLiteral("href")).toUtf8());
 }
 
-bool isFileBookmark(const QDomElement &bm) { return decodedHref(bm).startsWith(QLatin1String("file:")); }
+// An address longer than any path can be is not followed: such a bookmark stays in
+// the file as it is, like one of a scheme this dialog does not show.
+bool hrefTooLong(const QDomElement &bm) { return bm.attribute(QStringLiteral("href")).size() > LMCScriptsFileDialog::maxPlacesHrefLength; }
+
+bool isFileBookmark(const QDomElement &bm) { return !hrefTooLong(bm) && decodedHref(bm).startsWith(QLatin1String("file:")); }
 
 bool isTrashBookmark(const QDomElement &bm) {
+    if(hrefTooLong(bm))
+        return false;
     const QString href = decodedHref(bm);
     return href == QLatin1String("trash:") || href == QLatin1String("trash:/");
 }
@@ -89,12 +98,20 @@ QDomElement findById(const QDomDocument &doc, const QString &id) {
     return QDomElement();
 }
 
-// number "/" counter, the counter the smallest that makes the id new
-QString makeId(qint64 number, const QStringList &taken) {
-    for(int counter = 0;; ++counter) {
+QSet<QString> asSet(const QStringList &ids) { return QSet<QString>(ids.cbegin(), ids.cend()); }
+
+// number "/" counter, the counter the smallest that makes the id new. Ids made in a
+// row from one number pass `from`, where the last search ended: every counter below
+// it is taken, and searching again from 0 each time made a listing of thousands of
+// bookmarks without ids take minutes.
+QString makeId(qint64 number, const QSet<QString> &taken, int *from = nullptr) {
+    for(int counter = from != nullptr ? *from : 0;; ++counter) {
         const QString id = QString::number(number) + QLatin1Char('/') + QString::number(counter);
-        if(!taken.contains(id))
+        if(!taken.contains(id)) {
+            if(from != nullptr)
+                *from = counter + 1;
             return id;
+        }
     }
 }
 
@@ -212,15 +229,39 @@ LMCScriptsFileDialog::~LMCScriptsFileDialog() {
     m_countPool.waitForDone();
 }
 
-bool LMCScriptsFileDialog::readDocument(QDomDocument &doc) {
+bool LMCScriptsFileDialog::readDocument(QDomDocument &doc, QString *problem) {
+    const auto fail = [problem](const QString &why) {
+        if(problem != nullptr)
+            *problem = why;
+        return false;
+    };
     QFile file(placesFile());
     if(!file.open(QIODevice::ReadOnly)) {
         qWarning() << "Unable to open file to read user places. Either file doesn't exist (yet) or cannot be read...";
-        return false;
+        return fail(QCoreApplication::translate("filedialog", "it cannot be opened: %1").arg(file.errorString()));
     }
-    if(!doc.setContent(&file)) {
+    // at most one byte past the bound: a file growing meanwhile is refused all the same
+    const QByteArray data = file.size() > maxPlacesFileBytes ? QByteArray() : file.read(maxPlacesFileBytes + 1);
+    if(file.size() > maxPlacesFileBytes || data.size() > maxPlacesFileBytes) {
+        qWarning() << "Unable to read user places:" << placesFile() << "is larger than" << maxPlacesFileBytes << "bytes";
+        return fail(QCoreApplication::translate("filedialog", "it is larger than %1 MB").arg(maxPlacesFileBytes / (1024 * 1024)));
+    }
+    QString message;
+    int line = 0;
+    int column = 0;
+    if(!doc.setContent(data, &message, &line, &column)) {
         qWarning() << "Unable to read user places. Either file doesn't exist (yet) or cannot be read...";
-        return false;
+        qWarning().noquote() << "LMCScriptsFileDialog::readDocument:" << placesFile() << "line" << line << "column" << column << "-" << message;
+        while(message.endsWith(QLatin1Char('.')))
+            message.chop(1);
+        return fail(QCoreApplication::translate("filedialog", "it is damaged at line %1, column %2: %3").arg(line).arg(column).arg(message));
+    }
+    // another document edited as bookmarks would gain a second root and be lost
+    if(doc.documentElement().tagName() != QLatin1String("xbel")) {
+        qWarning() << "Unable to read user places:" << placesFile() << "is not a bookmarks file, its root is"
+                   << doc.documentElement().tagName();
+        doc.clear();
+        return fail(QCoreApplication::translate("filedialog", "it is not a bookmarks file"));
     }
     return true;
 }
@@ -245,37 +286,75 @@ QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
             qWarning() << "LMCScriptsFileDialog::getPlaces: unable to write" << placesFile() << "-" << error;
     }
 
+    m_placesNotice.clear();
     QDomDocument doc;
-    if(!readDocument(doc))
+    QString problem;
+    if(!readDocument(doc, &problem)) {
+        // no default entries either: they would be written over the user's bookmarks
+        m_placesNotice = QCoreApplication::translate("filedialog", "The bookmarks file cannot be read, %1. It is left as it is: %2")
+                             .arg(problem, QDir::toNativeSeparators(placesFile()));
         return QVariantList();
+    }
 
     const QString homeName = QStandardPaths::displayName(QStandardPaths::HomeLocation);
-    QStringList taken = countedIds(doc);
+    QSet<QString> taken = asSet(countedIds(doc));
+    const qint64 idNumber = QDateTime::currentSecsSinceEpoch();
+    int idFrom = 0;
     bool changed = false;
+    int fileBookmarks = 0;
+    int tooLong = 0;
+    bool titleCut = false;
     QVariantList ret;
     for(const QDomElement &bm : bookmarksOf(doc)) {
+        if(hrefTooLong(bm)) {
+            ++tooLong;
+            continue;
+        }
         if(!isFileBookmark(bm))
             continue;
-        const QString title = textOfFirst(bm, QStringLiteral("title"));
+        // the rest is kept in the file and counted, but neither listed nor repaired
+        if(++fileBookmarks > maxPlacesListed)
+            continue;
+        QString title = textOfFirst(bm, QStringLiteral("title"));
         QString icon = firstDescendant(bm, QStringLiteral("bookmark:icon")).attribute(QStringLiteral("name"));
         QString id = idOf(bm);
         const QString hidden = textOfFirst(bm, QStringLiteral("IsHidden"), QStringLiteral("false"));
         if(id.isEmpty()) {
             // ids made here join the list at once: two bookmarks repaired together
             // must not share one
-            id = makeId(QDateTime::currentSecsSinceEpoch(), taken);
-            taken << id;
+            id = makeId(idNumber, taken, &idFrom);
+            taken.insert(id);
             repairId(doc, bm, id);
             changed = true;
         }
         // a home entry whose icon name was stored as a flag
         if(icon == QLatin1String("true") && (title == QLatin1String("Home") || title == homeName))
             icon = QStringLiteral("user-home");
-        ret << title << folderOf(bm) << icon << id << hidden;
+        if(title.size() > maxPlacesTitleLength) {
+            // shortened for the panel only: the file keeps the whole title
+            title = title.left(maxPlacesTitleLength) + QChar(0x2026);
+            titleCut = true;
+        }
+        ret << title << folderOf(bm) << icon.left(maxPlacesTitleLength) << id << hidden;
     }
 
     if(changed)
         writeDocument(doc);
+
+    QStringList notices;
+    if(fileBookmarks > maxPlacesListed)
+        notices << QCoreApplication::translate("filedialog", "Only the first %1 of %2 bookmarks are shown.")
+                       .arg(QLocale().toString(maxPlacesListed), QLocale().toString(fileBookmarks));
+    if(tooLong > 0)
+        notices << QCoreApplication::translate("filedialog", "%1 bookmarks with an address longer than %2 characters are left out.")
+                       .arg(tooLong)
+                       .arg(maxPlacesHrefLength);
+    if(titleCut)
+        notices << QCoreApplication::translate("filedialog", "Titles longer than %1 characters are shown shortened.").arg(maxPlacesTitleLength);
+    if(!notices.isEmpty()) {
+        qWarning().noquote() << "LMCScriptsFileDialog::getPlaces:" << placesFile() << "-" << notices.join(QLatin1Char(' '));
+        m_placesNotice = notices.join(QLatin1Char('\n'));
+    }
 
     if(ret.isEmpty() && performEmptyCheck) {
         struct Standard {
@@ -312,7 +391,7 @@ void LMCScriptsFileDialog::addPlacesEntry(QString path, int pos, QString titlest
         return;
 
     const QStringList ids = countedIds(doc);
-    const QString id = makeId(QDateTime::currentMSecsSinceEpoch(), ids);
+    const QString id = makeId(QDateTime::currentMSecsSinceEpoch(), asSet(ids));
 
     QDomElement root = doc.elementsByTagName(QStringLiteral("xbel")).item(0).toElement();
     if(root.isNull()) {
@@ -369,7 +448,7 @@ void LMCScriptsFileDialog::hidePlacesEntry(QString id, bool hidden) {
         return;
 
     const QString value = hidden ? QStringLiteral("true") : QStringLiteral("false");
-    QStringList taken = countedIds(doc);
+    QSet<QString> taken = asSet(countedIds(doc));
     for(QDomElement bm : bookmarksOf(doc)) {
         if(idOf(bm) != id)
             continue;
@@ -386,7 +465,7 @@ void LMCScriptsFileDialog::hidePlacesEntry(QString id, bool hidden) {
             continue;
         }
         const QString newId = makeId(QDateTime::currentSecsSinceEpoch(), taken);
-        taken << newId;
+        taken.insert(newId);
         QDomElement info = firstDescendant(bm, QStringLiteral("info"));
         if(info.isNull()) {
             info = doc.createElement(QStringLiteral("info"));
@@ -449,7 +528,7 @@ QString LMCScriptsFileDialog::getUniquePlacesId() {
     QDomDocument doc;
     if(!readDocument(doc))
         return QString();
-    return makeId(QDateTime::currentSecsSinceEpoch(), countedIds(doc));
+    return makeId(QDateTime::currentSecsSinceEpoch(), asSet(countedIds(doc)));
 }
 
 QString LMCScriptsFileDialog::getLastLocation() {

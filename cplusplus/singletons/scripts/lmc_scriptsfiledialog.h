@@ -17,8 +17,11 @@ class QDomDocument;
 // images in a folder.
 //
 // Every places operation reads the whole file, edits the document and writes it
-// back whole through a save file: a write that fails keeps the previous file. Only
-// the image count runs off the GUI thread, on a pool of its own.
+// back whole through a save file: a write that fails keeps the previous file. A file
+// that cannot be read (too large, damaged, not a bookmarks file) is never written:
+// the listing is empty and placesNotice() says why. What is read is bounded, so the
+// synchronous calls from the panel stay short. Only the image count runs off the GUI
+// thread, on a pool of its own.
 class LMCScriptsFileDialog : public QObject {
 
     Q_OBJECT
@@ -42,6 +45,17 @@ public:
     void hidePlacesEntry(QString id, bool hidden);
     void movePlacesEntry(QString id, bool moveDown, int howmany);
     QString getUniquePlacesId();
+
+    // What the last getPlaces() could not show, for the panel: why the file could not
+    // be read, or which bound cut the listing; empty when all is shown.
+    QString placesNotice() const { return m_placesNotice; }
+
+    // the bounds of what is read: larger files are refused, longer titles shortened,
+    // longer addresses and further bookmarks left out of the listing (kept in the file)
+    static constexpr qint64 maxPlacesFileBytes = 2 * 1024 * 1024;
+    static constexpr int maxPlacesListed = 10000;
+    static constexpr int maxPlacesTitleLength = 1000;
+    static constexpr int maxPlacesHrefLength = 16384;
 
     QString getLastLocation();
     void setLastLocation(QString fname);
@@ -75,10 +89,12 @@ public:
 private:
     LMCScriptsFileDialog();
 
-    static bool readDocument(QDomDocument &doc);
+    // problem, when given, gets the reason shown to the user on failure
+    static bool readDocument(QDomDocument &doc, QString *problem = nullptr);
     static void writeDocument(const QDomDocument &doc);
 
     QMutex folderCountMutex;
     QHash<QString, int> folderCountCache;
     QThreadPool m_countPool;
+    QString m_placesNotice;
 };

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE QVariantList getPlaces(bool performEmptyCheck = true) {
         return LMCScriptsFileDialog::get().getPlaces(performEmptyCheck);
     }
+    // why the last listing was empty or cut, empty when it is whole
+    Q_INVOKABLE QString getPlacesNotice() { return LMCScriptsFileDialog::get().placesNotice(); }
     Q_INVOKABLE QString getLastLocation() { return LMCScriptsFileDialog::get().getLastLocation(); }
     Q_INVOKABLE void setLastLocation(QString fname) { LMCScriptsFileDialog::get().setLastLocation(fname); }
 

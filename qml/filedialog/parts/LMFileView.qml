@@ -258,8 +258,10 @@ Item {
         wrapMode: Text.WordWrap
         enabled: false
         color: palette.text
-        text: LMCFileFolderModel.folderFileDialogExists ? qsTranslate("filedialog", "no supported files/folders found")
-                                                        : qsTranslate("filedialog", "folder does not exist")
+        // an unreadable folder lists as empty: say so rather than that it holds no images
+        text: !LMCFileFolderModel.folderFileDialogReadable ? qsTranslate("filedialog", "folder cannot be read")
+              : LMCFileFolderModel.folderFileDialogExists ? qsTranslate("filedialog", "no supported files/folders found")
+                                                          : qsTranslate("filedialog", "folder does not exist")
     }
 
     Rectangle {

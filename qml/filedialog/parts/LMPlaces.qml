@@ -10,6 +10,8 @@ Item {
 
     property var entries_favorites: []
     property var entries_devices: []
+    // what the back end could not list: an unreadable bookmarks file, or a bound that cut the list
+    property string placesNotice: ""
 
     // a running drag: a bookmark row (reordering) or an entry of the file view
     property int dragItemIndex: -1
@@ -53,6 +55,7 @@ Item {
         const list = [{ folder: qsTranslate("filedialog", "Bookmarks"), path: "", icon: "", theid: "", hidden: "false" }]
         for (let i = 0; i + 4 < flat.length; i += 5)
             list.push({ folder: flat[i], path: flat[i + 1], icon: flat[i + 2], theid: flat[i + 3], hidden: flat[i + 4] })
+        placesNotice = LMCScriptsFileDialog.getPlacesNotice()
         entries_favorites = list
     }
 
@@ -151,6 +154,10 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: places_top.entries_favorites
+        header: LMPlacesNotice {
+            notice: places_top.placesNotice
+            width: view_favorites.width
+        }
         delegate: LMPlacesBookmark {
             places: places_top
             list: view_favorites

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +78,32 @@ class TestFileFolderModel : public QObject {
         QSignalSpy loaded(&m, &LMCFileFolderModel::newDataLoadedFileDialog);
         m.forceReloadFileDialog();
         QVERIFY(loaded.count() == 1 || loaded.wait(5000));
+    }
+
+    // Root passes every permission check, and CI runs as root. There the case runs
+    // again in a child in a user namespace of its own, where root's files are checked
+    // by their owner's bits: a folder of mode 000 cannot be read there either. True
+    // when the child ran it; its result is this case's.
+    static bool rerunWithPermissions(const char *function) {
+        if(::geteuid() != 0)
+            return false;
+        QStringList args{"-U", "--", QCoreApplication::applicationFilePath()};
+#ifdef LUMENTO_TEST_NAME
+        args << LUMENTO_TEST_NAME;
+#endif
+        args << function;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start("unshare", args);
+        const bool ended = child.waitForFinished(120000);
+        const QByteArray output = child.readAll();
+        [&]() {
+            QVERIFY2(ended, output.constData());
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            // it ran, and as a user the permissions bind
+            QVERIFY2(output.contains("PASS   : ") && !output.contains("SKIP   : "), output.constData());
+        }();
+        return true;
     }
 
     static void sortBy(const char *by, bool asc) {
@@ -671,8 +698,8 @@ private Q_SLOTS:
 
     // A folder without permission lists as empty; the model says why and logs it.
     void unreadableFolder() {
-        if(::geteuid() == 0)
-            QSKIP("permissions do not apply to root");
+        if(rerunWithPermissions("unreadableFolder"))
+            return;
         make("locked/a.jpg");
         make("locked/b.jpg");
         const QString folder = m_tmp.filePath("locked");
@@ -695,6 +722,47 @@ private Q_SLOTS:
         reload(m);
         QCOMPARE(m.getCountMainView(), 2);
         QCOMPARE(m.getFolderError(), QString());
+    }
+
+    // The dialog's folder without permission lists as empty, and the model says that
+    // it cannot be read, also for a folder below it; readable again, it lists.
+    void unreadableFolderInDialog() {
+        if(rerunWithPermissions("unreadableFolderInDialog"))
+            return;
+        make("dlocked/a.jpg");
+        QVERIFY(QDir().mkpath(m_tmp.filePath("dlocked/sub")));
+        const QString folder = m_tmp.filePath("dlocked");
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+        auto restore = qScopeGuard([&folder]() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); });
+
+        LMCFileFolderModel m;
+        QVERIFY(m.getFolderFileDialogReadable());
+        QSignalSpy changed(&m, &LMCFileFolderModel::folderFileDialogReadableChanged);
+        m.setFolderFileDialog(folder);
+        QVERIFY(m.getFolderFileDialogExists());
+        reloadDialog(m);
+        QCOMPARE(m.getCountAllFileDialog(), 0);
+        QVERIFY(!m.getFolderFileDialogReadable());
+        QCOMPARE(changed.count(), 1);
+
+        m.setFolderFileDialog(folder + "/sub");
+        reloadDialog(m);
+        QVERIFY(!m.getFolderFileDialogReadable());
+
+        // a missing folder is not an unreadable one
+        m.setFolderFileDialog(m_tmp.filePath("dlocked-gone"));
+        reloadDialog(m);
+        QVERIFY(m.getFolderFileDialogReadable());
+        QVERIFY(!m.getFolderFileDialogExists());
+
+        m.setFolderFileDialog(folder);
+        reloadDialog(m);
+        QVERIFY(!m.getFolderFileDialogReadable());
+        restore.dismiss();
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        reloadDialog(m);
+        QCOMPARE(m.getCountAllFileDialog(), 2);
+        QVERIFY(m.getFolderFileDialogReadable());
     }
 
     // The folder shown is removed: the reload says that it is gone; a good folder clears it.

@@ -5,6 +5,7 @@
 #include "lmc_configfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -513,6 +514,117 @@ private Q_SLOTS:
         QFile last(LMCConfigFiles::get().fileDialogLastLocationFile());
         QVERIFY(last.open(QIODevice::ReadOnly));
         QCOMPARE(last.readAll(), QByteArray("/old/folder"));
+    }
+
+    // Thousands of bookmarks, with ids and (written by hand) without: the listing is
+    // linear. The bound only catches a listing that grows with the square or worse
+    // (seconds for these), with room for a loaded machine and a Debug build.
+    void manyBookmarksListQuickly_data() {
+        QTest::addColumn<bool>("withIds");
+        QTest::newRow("with ids") << true;
+        QTest::newRow("without ids") << false;
+    }
+    void manyBookmarksListQuickly() {
+        QFETCH(bool, withIds);
+        QString body;
+        for(int i = 0; i < 5000; ++i)
+            body += withIds ? place("p" + QString::number(i), "1600000000/" + QString::number(i))
+                            : QString("<bookmark href=\"file:///places/p%1\"><title>p%1</title></bookmark>\n").arg(i);
+        writeFixture(body);
+        QElapsedTimer clock;
+        clock.start();
+        const QList<QStringList> rows = rowsOf(s().getPlaces(true));
+        const qint64 ms = clock.elapsed();
+        qInfo() << "5000 bookmarks" << (withIds ? "with" : "without") << "ids listed in" << ms << "ms";
+        QCOMPARE(rows.size(), 5000);
+        QCOMPARE(rows.last()[0], "p4999");
+        QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+        QCOMPARE(s().placesNotice(), QString());
+        if(!withIds) {
+            QSet<QString> ids;
+            for(const QStringList &row : rows)
+                ids.insert(row[3]);
+            QCOMPARE(ids.size(), 5000);
+            QCOMPARE(bytes().count("<ID>"), 5000);
+        }
+    }
+
+    // What lies past a bound is cut from the listing, said once, and kept in the file.
+    void boundsAreSaid_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("notice");
+        const int cap = LMCScriptsFileDialog::maxPlacesListed;
+        QString many;
+        for(int i = 0; i < cap + 2; ++i)
+            many += QString("<bookmark href=\"file:///m/%1\"><title>m</title><info><metadata owner=\"%2\"><ID>m/%1</ID></metadata></info></bookmark>\n")
+                        .arg(i)
+                        .arg(LMCScriptsFileDialog::ownerPrivate);
+        QTest::newRow("more bookmarks than listed") << many << cap << QString("Only the first 10,000 of 10,002 bookmarks are shown.");
+        QTest::newRow("a long title") << place("A", "a/0") + bookmark("file:///t", QString(5000, 'T'), "t/0") << 2
+                                      << QString("Titles longer than 1000 characters are shown shortened.");
+        QTest::newRow("a long address") << place("A", "a/0") + bookmark("file:///" + QString(20000, 'h'), "H", "h/0") + place("B", "b/0") << 2
+                                        << QString("1 bookmarks with an address longer than 16384 characters are left out.");
+    }
+    void boundsAreSaid() {
+        QFETCH(QString, body);
+        QFETCH(int, listed);
+        QFETCH(QString, notice);
+        writeFixture(body);
+        const QByteArray before = bytes();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("getPlaces: .* - " + QRegularExpression::escape(notice)));
+        const QList<QStringList> rows = rowsOf(s().getPlaces(true));
+        QCOMPARE(rows.size(), listed);
+        QCOMPARE(s().placesNotice(), notice);
+        for(const QStringList &row : rows)
+            QVERIFY(row[0].size() <= LMCScriptsFileDialog::maxPlacesTitleLength + 1);
+        if(QTest::currentDataTag() == QLatin1String("a long title"))
+            QCOMPARE(rows[1][0], QString(1000, 'T') + QChar(0x2026));
+        QCOMPARE(bytes(), before);
+    }
+
+    // A file that cannot be read is said, never written over (not by the defaults, not
+    // by an edit), and not read whole when it is too large: a title of 50 MB cost 2 GB.
+    void unreadableFileIsKept_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel>\n<bookmark href=\"file:///a\"><title>";
+        QTest::newRow("cut short") << head + "A</title><info><meta" << "it is damaged at line 3";
+        QTest::newRow("empty") << QByteArray() << "it is damaged at line";
+        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "it is damaged at line";
+        QTest::newRow("another document") << QByteArray("<?xml version=\"1.0\"?>\n<html><bookmark href=\"file:///a\"/></html>\n")
+                                          << "it is not a bookmarks file";
+        QTest::newRow("too large") << head + QByteArray(50 * 1024 * 1024, 'x') + "</title></bookmark></xbel>\n" << "it is larger than 2 MB";
+    }
+    void unreadableFileIsKept() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        {
+            QFile f(file());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(content), content.size());
+        }
+        const ino_t was = inode();
+        struct rusage before;
+        QCOMPARE(::getrusage(RUSAGE_SELF, &before), 0);
+        QTest::failOnWarning(QRegularExpression("writeDocument"));
+        const QVariantList places = s().getPlaces(true);
+        struct rusage after;
+        QCOMPARE(::getrusage(RUSAGE_SELF, &after), 0);
+        QCOMPARE(places, QVariantList());
+        const QString notice = s().placesNotice();
+        QVERIFY2(notice.startsWith("The bookmarks file cannot be read, " + why), qPrintable(notice));
+        QVERIFY2(notice.endsWith("It is left as it is: " + file()), qPrintable(notice));
+        // the peak size of the process, in KiB: the fixture itself is 50 MB
+        QVERIFY2(after.ru_maxrss - before.ru_maxrss < 32 * 1024, qPrintable(QString::number(after.ru_maxrss - before.ru_maxrss)));
+
+        s().addPlacesEntry("/new", 1, "", "folder", false);
+        s().deletePlacesEntry("a/0");
+        s().hidePlacesEntry("", true);
+        s().movePlacesEntry("", true, 1);
+        QCOMPARE(s().getUniquePlacesId(), QString());
+        QCOMPARE(inode(), was);
+        QCOMPARE(bytes(), content);
     }
 
     // QML reaches the store through the facade and its defaults.

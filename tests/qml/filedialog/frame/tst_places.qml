@@ -298,12 +298,54 @@ Item {
             verify(tip.indexOf("/m&lt;i&gt;") !== -1, tip)
         }
 
-        // an unreadable places file: only the heading, and the file left as it was
+        // an unreadable places file: only the heading, a notice above it that says why
+        // and where, and the file left as it was, also after an edit from the menu
         function test_unreadablePlacesFile() {
             fixture.text(fixture.placesFile(), "<xbel><bookmark")
             places.loadPlaces()
             compare(places.entries_favorites.length, 1)
+            waitForRendering(places)
+            const notice = places.view_favorites.headerItem
+            compare(notice.objectName, "placesNotice")
+            verify(notice.visible)
+            verify(notice.height > 0)
+            compare(notice.textFormat, Text.PlainText)
+            verify(notice.text.startsWith("The bookmarks file cannot be read, it is damaged at line 1"), notice.text)
+            verify(notice.text.endsWith(fixture.placesFile()), notice.text)
+            const heading = places.view_favorites.itemAtIndex(0)
+            verify(heading.mapToItem(places, 0, 0).y >= notice.mapToItem(places, 0, notice.height).y, "the heading below the notice")
+            LMCScriptsFileDialog.addPlacesEntry(fixture.folder("pl/new"), 1)
+            LMCNotify.filedialogReloadPlaces()
             compare(fixture.read(fixture.placesFile()), "<xbel><bookmark")
+            compare(places.entries_favorites.length, 1)
+
+            // mended: the notice goes
+            fourMarks(false)
+            places.loadPlaces()
+            compare(titles(), ["A", "B", "C", "D"])
+            compare(places.placesNotice, "")
+            verify(!places.view_favorites.headerItem.visible)
+            compare(places.view_favorites.headerItem.height, 0)
+        }
+
+        // Thousands of bookmarks as written by hand, without ids: the panel opens with
+        // them at once, each given an id. The bound catches a load that grows with the
+        // square or worse (half a minute here once), not a slow machine.
+        function test_manyBookmarks() {
+            let body = ""
+            for (let i = 0; i < 5000; ++i)
+                body += '<bookmark href="file:///many/m' + i + '"><title>m' + i + '</title></bookmark>\n'
+            fixture.text(fixture.placesFile(), '<?xml version="1.0" encoding="UTF-8"?>\n<xbel>\n' + body + '</xbel>\n')
+            const start = Date.now()
+            const p = createTemporaryObject(placesComp, root)
+            waitForRendering(p)
+            const ms = Date.now() - start
+            console.info("the panel with 5000 bookmarks took", ms, "ms")
+            compare(p.entries_favorites.length, 5001)
+            compare(p.entries_favorites[5000].folder, "m4999")
+            verify(p.entries_favorites[5000].theid !== "")
+            verify(ms < 2000, ms)
+            compare(p.placesNotice, "")
         }
 
         // the list follows the switch at once, before the back end's copy does
