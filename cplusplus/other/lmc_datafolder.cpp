@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPair>
+#include <QStringList>
 
 void LMCDataFolder::close() {
     const LMCConfigFiles &paths = LMCConfigFiles::get();
@@ -23,7 +24,7 @@ void LMCDataFolder::close() {
     }
 }
 
-void LMCDataFolder::setupFresh() {
+QStringList LMCDataFolder::setupFresh() {
     qDebug() << "";
     LMCConfigFiles &paths = LMCConfigFiles::get();
 
@@ -34,24 +35,34 @@ void LMCDataFolder::setupFresh() {
     for(const char *sub : {"", "/normal/", "/large/", "/x-large/", "/xx-large/"})
         dir.mkpath(thumbs + QLatin1String(sub));
 
-    const QList<QPair<QString, QString>> databases{
-        {QStringLiteral("settings"), paths.userSettingsDbFile()},
-        {QStringLiteral("location"), paths.locationDbFile()},
-        {QStringLiteral("shortcuts"), paths.shortcutsDbFile()},
-        {QStringLiteral("contextmenu"), paths.contextMenuDbFile()}};
-    const QList<QPair<QString, QString>> templates{
-        {QStringLiteral(":/usersettings.db"), QStringLiteral("Unable to create settings database")},
-        {QStringLiteral(":/location.db"), QStringLiteral("Unable to create location database")},
-        {QStringLiteral(":/shortcuts.db"), QStringLiteral("Unable to create shortcuts database")},
-        {QStringLiteral(":/contextmenu.db"), QStringLiteral("Unable to create default contextmenu database")}};
-    for(int i = 0; i < databases.length(); ++i) {
-        QFile::remove(databases[i].second);
-        if(!LMCDatabaseTemplate::copyCurrent(templates[i].first, databases[i].second))
-            qWarning().noquote() << templates[i].second;
+    struct Database {
+        QString file;
+        QString resource;
+        QString warning;
+        QString what;
+    };
+    const QList<Database> databases{
+        {paths.userSettingsDbFile(), QStringLiteral(":/usersettings.db"), QStringLiteral("Unable to create settings database"),
+         QStringLiteral("the settings")},
+        {paths.locationDbFile(), QStringLiteral(":/location.db"), QStringLiteral("Unable to create location database"),
+         QStringLiteral("the cached GPS positions")},
+        {paths.shortcutsDbFile(), QStringLiteral(":/shortcuts.db"), QStringLiteral("Unable to create shortcuts database"),
+         QStringLiteral("the shortcuts")},
+        {paths.contextMenuDbFile(), QStringLiteral(":/contextmenu.db"), QStringLiteral("Unable to create default contextmenu database"),
+         QStringLiteral("the context menu entries")}};
+    QStringList failed;
+    // the template replaces the file in one step: a copy that fails leaves it as it was
+    for(const Database &d : databases) {
+        if(!LMCDatabaseTemplate::copyCurrent(d.resource, d.file)) {
+            qWarning().noquote() << d.warning;
+            failed << d.what;
+        }
     }
 
     QDir plugins(paths.configDir() + QStringLiteral("/imageplugins"));
-    if(plugins.exists())
-        plugins.removeRecursively();
-    dir.mkpath(plugins.path());
+    if((plugins.exists() && !plugins.removeRecursively()) || !dir.mkpath(plugins.path())) {
+        qWarning().noquote() << "Unable to reset the enabled image formats in" << plugins.path();
+        failed << QStringLiteral("the enabled file formats");
+    }
+    return failed;
 }

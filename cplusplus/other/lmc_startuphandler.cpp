@@ -9,12 +9,14 @@
 #include "other/startuphandler/lmc_databasebackup.h"
 #include "other/startuphandler/lmc_databaseconnections.h"
 #include "other/startuphandler/lmc_databasetemplate.h"
+#include "other/startuphandler/lmc_damageddatabase.h"
 #include "other/startuphandler/lmc_migrateimageplugins.h"
 #include "other/startuphandler/lmc_migratesettings.h"
 #include "other/startuphandler/lmc_migrateshortcuts.h"
 #include "other/startuphandler/lmc_migrationplan.h"
 #include "other/startuphandler/lmc_validate.h"
 #include "other/startuphandler/lmc_wizard.h"
+#include "singletons/engines/lmc_settings.h"
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/other/lmc_resolutioncache.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -100,6 +102,8 @@ int LMCStartupHandler::performChecksAndUpdates() {
     qDebug() << "";
 
     closeDataFolder();
+    // before anything reads the settings: the thumbnail folder and the version below
+    recoverDamagedDatabase(LMCDamagedDatabase::Kind::Settings);
     LMCValidate validate;
     validate.validateDirectories(LMCValidate::configuredThumbnailFolder());
 
@@ -156,8 +160,69 @@ int LMCStartupHandler::performChecksAndUpdates() {
     }
 
     checkShortcutsDatabase(validate);
+    // after the migration, which may make the table of an older version
+    recoverDamagedDatabase(LMCDamagedDatabase::Kind::Shortcuts);
+    addMissingSettingsTables(validate);
     applyNextStartupVariant();
     return result;
+}
+
+void LMCStartupHandler::recoverDamagedDatabase(LMCDamagedDatabase::Kind kind) {
+    const LMCConfigFiles &paths = LMCConfigFiles::get();
+    const bool settings = kind == LMCDamagedDatabase::Kind::Settings;
+    const QString file = settings ? paths.userSettingsDbFile() : paths.shortcutsDbFile();
+    const QString connection = settings ? QStringLiteral("settings") : QStringLiteral("shortcuts");
+
+    const QString why = LMCDamagedDatabase::problem(file, kind);
+    if(why.isEmpty())
+        return;
+    qWarning().noquote() << "The database" << file << "cannot be used:" << why;
+
+    // an open connection would go on reading the file under its new name
+    if(QSqlDatabase::contains(connection))
+        QSqlDatabase::database(connection, false).close();
+    QString error;
+    const QString aside = LMCDamagedDatabase::replace(file, kind, &error);
+    if(aside.isEmpty()) {
+        // the store says it on screen when it meets the file
+        qWarning().noquote() << "Unable to replace the damaged database" << file << "by its default:" << error;
+        return;
+    }
+    qWarning().noquote() << "The damaged database was kept as" << aside << "and the default one put in its place";
+
+    const QString kept = QDir::toNativeSeparators(QDir::cleanPath(aside));
+    if(settings)
+        Q_EMIT LMCNotifyCPP::get().showNotificationMessage(
+            QCoreApplication::translate("LMCStartup", "Settings database damaged"),
+            QCoreApplication::translate("LMCStartup", "The default settings are in use: the settings database could not be used (%1). "
+                                                      "The damaged file was kept as %2.")
+                .arg(why, kept));
+    else
+        Q_EMIT LMCNotifyCPP::get().showNotificationMessage(
+            QCoreApplication::translate("LMCStartup", "Shortcuts database damaged"),
+            QCoreApplication::translate("LMCStartup", "The default shortcuts are in use: the shortcuts database could not be used (%1). "
+                                                      "The damaged file was kept as %2.")
+                .arg(why, kept));
+}
+
+// A settings table that is gone would make every change of its category look stored
+// while it is not: the tables come back empty, and their settings at their defaults.
+void LMCStartupHandler::addMissingSettingsTables(LMCValidate &validate) {
+    if(!QFileInfo::exists(LMCConfigFiles::get().userSettingsDbFile()))
+        return;
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("settings"));
+    if(!db.isOpen())
+        return;
+    const QStringList tables = db.tables();
+    bool missing = false;
+    for(const LMCSettings::Setting &s : LMCSettings::settings())
+        missing = missing || !tables.contains(QLatin1String(s.table));
+    if(!missing)
+        return;
+    QStringList repairs;
+    validate.validateSettingsDatabase(&repairs);
+    for(const QString &r : std::as_const(repairs))
+        qWarning().noquote() << "Repaired:" << r;
 }
 
 bool LMCStartupHandler::adoptLegacySettings() {

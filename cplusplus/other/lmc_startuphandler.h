@@ -1,5 +1,7 @@
 #pragma once
 
+#include "other/startuphandler/lmc_damageddatabase.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -53,6 +55,10 @@ private:
     bool adoptLegacySettings();
     void updateSettings(const QString &storedVersion, LMCValidate &validate);
     void checkShortcutsDatabase(LMCValidate &validate);
+    // A database that cannot be used is kept aside and its template takes its place,
+    // said on screen once the interface listens.
+    void recoverDamagedDatabase(LMCDamagedDatabase::Kind kind);
+    void addMissingSettingsTables(LMCValidate &validate);
     void applyNextStartupVariant();
 
     QStringList m_knownVersions;

@@ -19,8 +19,11 @@ Item {
     // "keyEvent". Outside any window (a bare item) the keyboard counts as ours.
     property var keyWindow: Window.window
 
-    // The modal boxes of the reset combination; they block in a nested event loop.
+    // The modal boxes, the backup and the reset of the reset combination; the boxes
+    // block in a nested event loop.
     property var dialogs: LMCScriptsConfig
+    // what ends the program after that reset
+    property var quit: function() { Qt.quit() }
 
     // The pop-up hub the commands ask whether an element exists.
     property var hub: LMGlobalItems.loaderHub
@@ -398,15 +401,28 @@ Item {
             LMCNotify.loaderShowExtension(ext)
     }
 
+    // The configuration is backed up first, as the settings manager's reset does; without
+    // a backup nothing is reset. What the reset could not do is said, not passed over.
     function resetToDefaults() {
 
         console.log("Detected shortcut for resetting Lumento")
 
-        const yes = dialogs.askForConfirmation(qsTranslate("configuration", "Reset Lumento to its default state."),
-                                               qsTranslate("configuration", "Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way."),
-                                               "<b>" + qsTranslate("configuration", "Warning: This step cannot be undone!") + "</b>")
+        // the markup is our own: the note is shown as formatted text
+        const yes = dialogs.askForConfirmationFormatted(qsTranslate("configuration", "Reset Lumento to its default state."),
+                                                        qsTranslate("configuration", "Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way."),
+                                                        "<b>" + qsTranslate("configuration", "Warning: This step cannot be undone!") + "</b>")
         if(!yes)
             return
+
+        // the backup holds what is shown: pending changes first
+        LMCShortcuts.commitDatabase()
+        LMCSettings.commitDatabase()
+        const backup = dialogs.backupConfig()
+        if(backup === "") {
+            dialogs.inform(qsTranslate("configuration", "Reset cancelled"),
+                           qsTranslate("configuration", "The current configuration could not be saved as a backup in the folder \"backups\" of the configuration folder, so nothing was reset."))
+            return
+        }
 
         LMCSettings.closeDatabase()
         LMCShortcuts.closeDatabase()
@@ -414,10 +430,16 @@ Item {
         if(typeof LMCLocation !== "undefined")
             LMCLocation.closeDatabase()
         LMCScriptsContextMenu.closeDatabase()
-        LMCScriptsConfig.callStartupSetupFresh()
-        dialogs.inform(qsTranslate("configuration", "Restart Lumento"),
-                       qsTranslate("configuration", "Lumento has been reset to its defaults and will need to be restarted."))
-        Qt.quit()
+        const failed = dialogs.callStartupSetupFresh()
+        if(failed.length === 0)
+            dialogs.inform(qsTranslate("configuration", "Restart Lumento"),
+                           qsTranslate("configuration", "Lumento has been reset to its defaults and will need to be restarted.") + " " +
+                           qsTranslate("configuration", "A backup of the previous configuration was saved as %1.").arg(backup))
+        else
+            dialogs.inform(qsTranslate("configuration", "Reset incomplete"),
+                           qsTranslate("configuration", "Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.").arg(failed.join(", ")) + " " +
+                           qsTranslate("configuration", "A backup of the previous configuration was saved as %1.").arg(backup))
+        shortcuts_top.quit()
     }
 
 }

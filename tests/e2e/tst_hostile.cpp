@@ -176,7 +176,7 @@ private Q_SLOTS:
     }
 
     // The settings file replaced by bytes that are no database: the viewer starts on its
-    // defaults, says so in a notification, and leaves the file for --check-config.
+    // defaults, says so in a notification, and keeps the file aside.
     void damagedSettingsSaidAtStart() {
         LMC_E2E(m_e2e->key(QStringLiteral("q")));
         LMC_E2E(m_e2e->waitForEnd(QStringLiteral("the viewer ends by its key Q"), 20000));
@@ -197,7 +197,10 @@ private Q_SLOTS:
                 .arg(hex(behind), rectText(box))
                 .arg(lines);
         }));
-        QFile f(db);
+        // kept aside, beside the default database that took its place
+        const QStringList aside = QDir(m_e2e->dataFolder() + QStringLiteral("/config")).entryList({QStringLiteral("usersettings.db.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile f(m_e2e->dataFolder() + QStringLiteral("/config/") + aside[0]);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), garbage);
     }

@@ -7,6 +7,7 @@
 #include "singletons/engines/lmc_settingupdate.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -102,7 +103,7 @@ LMCSettings::LMCSettings(QObject *parent) : QObject(parent) {
     m_transactionOpen = false;
     m_commitTimer = new QTimer;
     m_commitTimer->setSingleShot(true);
-    m_commitTimer->setInterval(400);
+    m_commitTimer->setInterval(commitGap);
     connect(m_commitTimer, &QTimer::timeout, this, &LMCSettings::commitTransaction);
 
     if(QFileInfo::exists(userFile))
@@ -203,8 +204,8 @@ void LMCSettings::reportUnreadable(const QString &file, const QString &why) {
     qWarning().noquote() << "The settings database" << file << "cannot be read:" << why;
     Q_EMIT LMCNotifyCPP::get().showNotificationMessage(
         QCoreApplication::translate("LMSettings", "Settings could not be read"),
-        QCoreApplication::translate("LMSettings", "The settings database %1 is damaged (%2). The defaults are used; "
-                                                  "lumento --check-config tells more.")
+        QCoreApplication::translate("LMSettings", "The settings database %1 is damaged (%2). The defaults are used, and changes "
+                                                  "cannot be stored; lumento --check-config tells more.")
             .arg(file, why.trimmed().isEmpty() ? QCoreApplication::translate("LMSettings", "unknown error") : why.trimmed()));
 }
 
@@ -283,7 +284,8 @@ void LMCSettings::readDB() {
         }
     }
 
-    m_commitTimer->start();
+    // rewritten at every start: it can wait for the next change or the gap
+    scheduleCommit(false);
 }
 
 void LMCSettings::saveChangedValue(const QString &key, const QVariant &value) {
@@ -291,11 +293,12 @@ void LMCSettings::saveChangedValue(const QString &key, const QVariant &value) {
     qDebug() << "args: value =" << value;
     qDebug() << "readonly =" << m_readonly;
 
-    if(m_readonly)
+    if(m_readonly) {
+        reportNotSaved(key, QCoreApplication::translate("LMSettings", "the settings database cannot be written"));
         return;
+    }
 
     QSqlDatabase db = QSqlDatabase::database(settingsConnection);
-    m_commitTimer->stop();
 
     QString category;
     for(const QString &c : std::as_const(m_categories)) {
@@ -311,9 +314,11 @@ void LMCSettings::saveChangedValue(const QString &key, const QVariant &value) {
     const QString table = LMCSettingsCPP::tableIdentifier(db.tables(), category);
     if(table.isEmpty()) {
         qWarning() << "ERROR: settings table" << category << "is not in the database, not saved:" << key;
+        reportNotSaved(key, db.isOpen() ? QCoreApplication::translate("LMSettings", "its table is missing in the settings database")
+                                        : db.lastError().text().trimmed());
         // earlier changes still go in
         if(m_transactionOpen)
-            m_commitTimer->start();
+            scheduleCommit(true);
         return;
     }
 
@@ -334,18 +339,49 @@ void LMCSettings::saveChangedValue(const QString &key, const QVariant &value) {
         qWarning() << "SQL Error:" << query.lastError().text();
         qWarning() << "Category =" << category << "- value =" << value;
         qWarning() << "Executed query:" << query.lastQuery();
+        reportNotSaved(key, query.lastError().text().trimmed());
     }
 
-    m_commitTimer->start();
+    scheduleCommit(true);
+}
+
+void LMCSettings::scheduleCommit(bool now) {
+    const qint64 since = m_sinceCommit.isValid() ? m_sinceCommit.elapsed() : qint64(commitGap);
+    if(now && since >= commitGap) {
+        m_commitTimer->stop();
+        commitTransaction();
+        return;
+    }
+    // a running timer is not restarted: a stream of changes is committed every gap
+    if(!m_commitTimer->isActive())
+        m_commitTimer->start(now ? int(qMax<qint64>(0, commitGap - since)) : commitGap);
 }
 
 void LMCSettings::commitTransaction() {
     QSqlDatabase db = QSqlDatabase::database(settingsConnection);
-    db.commit();
-    LMCSettingsCPP::get().readDB();
+    const bool committed = db.commit();
+    const QString error = db.lastError().text().trimmed();
+    m_sinceCommit.start();
+    // before the mirror's listeners run, which may change a setting in turn
     m_transactionOpen = false;
-    if(!db.lastError().text().trimmed().isEmpty())
-        qWarning() << "ERROR committing database:" << db.lastError().text();
+    LMCSettingsCPP::get().readDB();
+    if(!committed || !error.isEmpty()) {
+        qWarning() << "ERROR committing database:" << error;
+        reportNotSaved(QString(), error);
+    }
+}
+
+void LMCSettings::reportNotSaved(const QString &key, const QString &why) {
+    const QString file = QDir::toNativeSeparators(QDir::cleanPath(LMCConfigFiles::get().userSettingsDbFile()));
+    const QString reason = why.isEmpty() ? QCoreApplication::translate("LMSettings", "unknown error") : why;
+    Q_EMIT LMCNotifyCPP::get().showNotificationMessage(
+        QCoreApplication::translate("LMSettings", "Setting not saved"),
+        key.isEmpty() ? QCoreApplication::translate("LMSettings", "The latest changes could not be stored in %1 (%2). They last only until "
+                                                                  "Lumento ends.")
+                            .arg(file, reason)
+                      : QCoreApplication::translate("LMSettings", "The change of %1 could not be stored in %2 (%3). It lasts only until "
+                                                                  "Lumento ends.")
+                            .arg(key, file, reason));
 }
 
 void LMCSettings::commitDatabase() {

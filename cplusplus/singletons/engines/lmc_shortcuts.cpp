@@ -1,8 +1,10 @@
 #include "singletons/engines/lmc_shortcuts.h"
 #include "lmc_configfiles.h"
+#include "lmc_notifycpp.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -47,7 +49,19 @@ LMCShortcuts::LMCShortcuts(QObject *parent) : QObject(parent) {
             return;
     }
 
-    readDB();
+    // A file SQLite cannot read, or one without the table, would leave every key
+    // unbound, the one that quits included: the defaults stand in for this run.
+    if(!readTable() && !m_fallback) {
+        const QString file = QDir::toNativeSeparators(QDir::cleanPath(LMCConfigFiles::get().shortcutsDbFile()));
+        qCritical().noquote() << "The shortcuts database" << file << "cannot be read, using the default shortcuts for this run";
+        Q_EMIT LMCNotifyCPP::get().showNotificationMessage(
+            QCoreApplication::translate("LMShortcuts", "Shortcuts could not be read"),
+            QCoreApplication::translate("LMShortcuts", "%1 cannot be read. The default shortcuts work for now, but changes to the shortcuts "
+                                                       "cannot be saved.")
+                .arg(file));
+        if(openReadOnlyFallback())
+            readTable();
+    }
 }
 
 LMCShortcuts::~LMCShortcuts() = default;

@@ -147,9 +147,9 @@ bool LMCScriptsConfig::isDebugBuild() {
 #endif
 }
 
-void LMCScriptsConfig::callStartupSetupFresh() {
+QStringList LMCScriptsConfig::callStartupSetupFresh() {
     qDebug() << "";
-    LMCDataFolder::setupFresh();
+    return LMCDataFolder::setupFresh();
 }
 
 bool LMCScriptsConfig::isThisAWaylandSession() {
@@ -218,7 +218,9 @@ void LMCScriptsConfig::inform(QString title, QString text) {
     box.exec();
 }
 
-bool LMCScriptsConfig::askForConfirmation(QString title, QString text, QString informativeText) {
+namespace {
+
+bool askYesOrCancel(const QString &title, const QString &text, const QString &informativeText, Qt::TextFormat informativeFormat) {
     if(!haveWidgetApplication()) {
         qWarning() << "Unable to ask for confirmation without a widget application, assuming no:" << title << text;
         return false;
@@ -232,11 +234,21 @@ bool LMCScriptsConfig::askForConfirmation(QString title, QString text, QString i
     box.setText(text);
     box.setInformativeText(informativeText);
     if(auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
+        informative->setTextFormat(informativeFormat);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Yes);
     // closing the window counts as Cancel
     return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool LMCScriptsConfig::askForConfirmation(QString title, QString text, QString informativeText) {
+    return askYesOrCancel(title, text, informativeText, Qt::PlainText);
+}
+
+bool LMCScriptsConfig::askForConfirmationFormatted(QString title, QString text, QString informativeRichText) {
+    return askYesOrCancel(title, text, informativeRichText, Qt::RichText);
 }
 
 QString LMCScriptsConfig::nextStartupVariantFile() {

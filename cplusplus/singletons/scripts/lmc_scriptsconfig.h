@@ -54,8 +54,8 @@ public:
     bool isDebugBuild();
 
     // Every database back to its template. The caller closes the databases before
-    // and asks for a restart afterwards.
-    void callStartupSetupFresh();
+    // and asks for a restart afterwards. Returns what could not be reset, in words.
+    QStringList callStartupSetupFresh();
 
     bool isThisAWaylandSession();
 
@@ -87,6 +87,9 @@ public:
     // and the question takes the safe answer, false.
     void inform(QString title, QString text);
     bool askForConfirmation(QString title, QString text, QString informativeText);
+    // The same with an informative text in rich text: only for the program's own
+    // texts, never for what files or users wrote.
+    bool askForConfirmationFormatted(QString title, QString text, QString informativeRichText);
 
     // The variant is written as given; only "modern" and "integrated" are read back.
     bool setInterfaceForNextStartup(QString variant);

@@ -26,7 +26,7 @@ public:
     Q_INVOKABLE QString getVersion() { return LMCScriptsConfig::get().getVersion(); }
     Q_INVOKABLE bool isBetaVersion() { return LMCScriptsConfig::get().isBetaVersion(); }
     Q_INVOKABLE bool isDebugBuild() { return LMCScriptsConfig::get().isDebugBuild(); }
-    Q_INVOKABLE void callStartupSetupFresh() { LMCScriptsConfig::get().callStartupSetupFresh(); }
+    Q_INVOKABLE QStringList callStartupSetupFresh() { return LMCScriptsConfig::get().callStartupSetupFresh(); }
     Q_INVOKABLE bool isThisAWaylandSession() { return LMCScriptsConfig::get().isThisAWaylandSession(); }
     Q_INVOKABLE bool isChromecastEnabled() { return LMCScriptsConfig::get().isChromecastEnabled(); }
     Q_INVOKABLE bool isLocationSupportEnabled() { return LMCScriptsConfig::get().isLocationSupportEnabled(); }
@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE void inform(QString title, QString text) { LMCScriptsConfig::get().inform(title, text); }
     Q_INVOKABLE bool askForConfirmation(QString title, QString text, QString informativeText) {
         return LMCScriptsConfig::get().askForConfirmation(title, text, informativeText);
+    }
+    Q_INVOKABLE bool askForConfirmationFormatted(QString title, QString text, QString informativeRichText) {
+        return LMCScriptsConfig::get().askForConfirmationFormatted(title, text, informativeRichText);
     }
     Q_INVOKABLE bool setInterfaceForNextStartup(QString variant) { return LMCScriptsConfig::get().setInterfaceForNextStartup(variant); }
     Q_INVOKABLE QString getInterfaceForNextStartup() { return LMCScriptsConfig::get().getInterfaceForNextStartup(); }

@@ -1,5 +1,7 @@
 #include "other/lmc_startuphandler.h"
 
+#include "other/lmc_datafolder.h"
+
 #include "lmc_configfiles.h"
 #include "../../helpers/lmc_testmain.h"
 
@@ -35,6 +37,29 @@ private Q_SLOTS:
     void freshSetUp() {
         LMCStartupHandler::setupFresh();
         expectPrivate();
+    }
+
+    // A database whose template cannot be written in its place stays as it was and is
+    // named in the answer; the others are reset.
+    void resetSaysWhatItCouldNotDo() {
+        const LMCConfigFiles &paths = LMCConfigFiles::get();
+        QCOMPARE(LMCDataFolder::setupFresh(), QStringList());
+        for(const QString &db : {paths.shortcutsDbFile(), paths.userSettingsDbFile()}) {
+            QFile f(db);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("the user's own");
+        }
+        // the temporary name the template is written under, taken by a folder
+        const QString blocked = paths.shortcutsDbFile() + ".part";
+        QVERIFY(QDir().mkpath(blocked + "/inside"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to copy"));
+        QTest::ignoreMessage(QtWarningMsg, "Unable to create shortcuts database");
+        QCOMPARE(LMCDataFolder::setupFresh(), QStringList{"the shortcuts"});
+        QFile kept(paths.shortcutsDbFile());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the user's own"));
+        QVERIFY(QFileInfo(paths.userSettingsDbFile()).size() > 1000);
+        QVERIFY(QDir(blocked).removeRecursively());
     }
 
     // an older start made them with the umask's 0755

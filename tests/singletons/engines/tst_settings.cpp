@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // The settings store against a real user database in a temporary data folder, read
 // back through a second connection as another process would see it.
 class TestSettings : public QObject {
@@ -94,25 +98,57 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(LMCConfigFiles::get().defaultSettingsDbFile()));
     }
 
-    void changesAreCommittedTogetherAfterTheLastOne() {
+    // A change on its own is committed before its setter returns; a stream of changes
+    // is committed every gap while it goes on, not only once it ends.
+    void changesAreCommittedAtOnce() {
         LMCSettings s;
         s.commitDatabase();
+        QTest::qWait(LMCSettings::commitGap + 20);
         QSignalSpy mirror(&LMCSettingsCPP::get(), &LMCSettingsCPP::imageviewCacheChanged);
-
         s.setImageviewCache(1024);
-        // no event loop in between: the commit timer cannot fire before the second change
-        QTest::qSleep(300);
-        QElapsedTimer sinceLast;
-        sinceLast.start();
-        s.setImageviewZoomSpeed(35);
-        QCOMPARE(mirror.count(), 0);
-
-        QTRY_COMPARE(committed("imageview").value("Cache"), QString("1024|int"));
-        // the second change restarted the 400 ms
-        QVERIFY2(sinceLast.elapsed() >= 380, qPrintable(QString::number(sinceLast.elapsed())));
-        QCOMPARE(committed("imageview").value("ZoomSpeed"), QString("35|int"));
-        QTRY_COMPARE(mirror.count(), 1);
+        // no event loop in between
+        QCOMPARE(committed("imageview").value("Cache"), QString("1024|int"));
+        QCOMPARE(mirror.count(), 1);
         QCOMPARE(LMCSettingsCPP::get().getImageviewCache(), 1024);
+
+        for(int i = 1; i <= 20; ++i) {
+            s.setImageviewZoomSpeed(i);
+            QTest::qWait(30);
+        }
+        const int stored = committed("imageview").value("ZoomSpeed").section('|', 0, 0).toInt();
+        QVERIFY2(stored >= 10, qPrintable(QString("committed while the changes went on: %1").arg(stored)));
+        QTRY_COMPARE(committed("imageview").value("ZoomSpeed"), QString("20|int"));
+    }
+
+    // Stored, then killed at once: the change is there at the next open.
+    void changeSurvivesAKill() {
+        QSqlDatabase::database("settings", false).close();
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if(pid == 0) {
+            ::close(ready[0]);
+            LMCSettings s;
+            // well after the last commit: a change on its own
+            s.commitDatabase();
+            QTest::qSleep(LMCSettings::commitGap + 20);
+            s.setImageviewCache(777);
+            const char done = 1;
+            [[maybe_unused]] const ssize_t sent = ::write(ready[1], &done, 1);
+            for(;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char done = 0;
+        const ssize_t got = ::read(ready[0], &done, 1);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(ready[0]);
+        QCOMPARE(got, ssize_t(1));
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(committed("imageview").value("Cache"), QString("777|int"));
     }
 
     void valueTexts_data() {
@@ -211,6 +247,23 @@ private Q_SLOTS:
         LMCNotifyCPP::get().interfaceListens();
         QCOMPARE(shown.size(), 1);
         QVERIFY(LMCNotifyCPP::get().pendingNotifications().isEmpty());
+
+        // no change looks stored: each one is said to be lost
+        registerConnection();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The settings database .* cannot be read"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Settings table .* is not in the database"));
+        LMCSettings s;
+        shown.clear();
+        for(const QString &key : {"interfaceAccentColor", "imageviewCache"}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not in the database, not saved"));
+            if(key == "imageviewCache")
+                s.setImageviewCache(99);
+            else
+                s.setInterfaceAccentColor("#123456");
+            QCOMPARE(shown.last().value(0).toString(), QString("Setting not saved"));
+            QVERIFY2(shown.last().value(1).toString().contains(key), qPrintable(shown.last().value(1).toString()));
+        }
+        QCOMPARE(shown.size(), 2);
     }
 
     // Table names go into the statement text: a table the database lacks is refused

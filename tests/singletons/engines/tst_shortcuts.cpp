@@ -1,4 +1,5 @@
 #include "lmc_configfiles.h"
+#include "lmc_notifycpp.h"
 #include "singletons/engines/lmc_shortcuts.h"
 #include "../../helpers/lmc_testmain.h"
 
@@ -495,6 +496,35 @@ private Q_SLOTS:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("fallbackcheck");
+    }
+
+    // A file that could not be replaced at start and cannot be read: the defaults stand
+    // in, read-only, and the notice says so; the file stays as it is.
+    void unreadableFileFallsBackOnDefaults_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("garbage") << QByteArray("no database at all ").repeated(300);
+        QTest::newRow("no table") << QByteArray();
+    }
+    void unreadableFileFallsBackOnDefaults() {
+        QFETCH(QByteArray, bytes);
+        inspect().close();
+        {
+            QFile f(m_dbPath);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        QSignalSpy notices(&LMCNotifyCPP::get(), &LMCNotifyCPP::showNotificationMessage);
+        QTest::ignoreMessage(QtWarningMsg, sqlError);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("cannot be read, using the default shortcuts"));
+        LMCShortcuts s;
+        QVERIFY(s.isReadOnly());
+        QCOMPARE(s.getCommandsForShortcut("Q"), entry({"__quit"}, 1, 0, 0));
+        QCOMPARE(comboCount(s), 87);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0][1].toString().contains(QDir::cleanPath(m_dbPath)), qPrintable(notices[0][1].toString()));
+        QFile f(m_dbPath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
     }
 
     void fallbackWithoutCopyHoldsNothing() {

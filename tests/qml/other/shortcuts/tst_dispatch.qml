@@ -14,11 +14,20 @@ Item {
         keyWindow: null
         // a hub that has every element, so the commands hand every request over
         hub: everything
+        // the boxes, the backup and the reset as the test answers them, every call noted
         dialogs: QtObject {
             property int asked: 0
-            function askForConfirmation(title, text, info) { ++asked; return false }
-            function inform(title, text) {}
+            property bool answer: false
+            property string backup: ""
+            property var failed: []
+            property var calls: []
+            function askForConfirmation(title, text, info) { calls = calls.concat([["askForConfirmation", info]]); ++asked; return answer }
+            function askForConfirmationFormatted(title, text, info) { calls = calls.concat([["askForConfirmationFormatted", info]]); ++asked; return answer }
+            function backupConfig() { calls = calls.concat([["backupConfig"]]); return backup }
+            function callStartupSetupFresh() { calls = calls.concat([["callStartupSetupFresh"]]); return failed }
+            function inform(title, text) { calls = calls.concat([["inform", title, text]]) }
         }
+        quit: function() { dispatcher.dialogs.calls = dispatcher.dialogs.calls.concat([["quit"]]) }
     }
 
     SignalSpy { id: shows; target: LMCNotify; signalName: "loaderShow" }
@@ -318,6 +327,38 @@ Item {
             verify(LMCConstants.altKeyPressed)
             LMCNotify.keyRelease(Qt.Key_Alt, 0)
             verify(!LMCConstants.altKeyPressed)
+        }
+
+        // Yes: the backup first, and only with a backup the reset; the box after it says
+        // what the reset did. The question's note is our own markup, shown formatted.
+        function test_resetAccepted_data() {
+            return [
+                { tag: "no backup", backup: "", failed: [], steps: ["backupConfig", "inform"], title: "Reset cancelled", says: ["nothing was reset"] },
+                { tag: "reset", backup: "/b/lumentoconfig_1.lmt", failed: [], steps: ["backupConfig", "callStartupSetupFresh", "inform", "quit"],
+                  title: "Restart Lumento", says: ["has been reset", "/b/lumentoconfig_1.lmt"] },
+                { tag: "partly reset", backup: "/b/lumentoconfig_2.lmt", failed: ["the shortcuts"],
+                  steps: ["backupConfig", "callStartupSetupFresh", "inform", "quit"], title: "Reset incomplete",
+                  says: ["the shortcuts stayed as before", "/b/lumentoconfig_2.lmt"] },
+            ]
+        }
+        function test_resetAccepted(data) {
+            const d = dispatcher.dialogs
+            d.answer = true
+            d.backup = data.backup
+            d.failed = data.failed
+            d.calls = []
+            LMCNotify.keyPress(Qt.Key_R, Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier)
+            d.answer = false
+            // the databases closed for the reset open again for the next tests
+            LMCShortcuts.reopenDatabase()
+            compare(d.calls[0], ["askForConfirmationFormatted", "<b>Warning: This step cannot be undone!</b>"])
+            compare(d.calls.slice(1).map(c => c[0]), data.steps)
+            const box = d.calls.filter(c => c[0] === "inform")[0]
+            compare(box[1], data.title)
+            for (const part of data.says)
+                verify(box[2].indexOf(part) !== -1, box[2] + " should say " + part)
+            verify(box[2].indexOf("has been reset") === -1 || data.failed.length === 0, "a partial reset is not called done")
+            d.asked = 0
         }
 
         // Cancel leaves everything, even a command bound to the same string.
