@@ -311,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(config() + "/" + copies.first()));
 
         QProcess viewer;
-        viewer.setProcessEnvironment(env());
+        viewer.setProcessEnvironment(lmcViewerEnvironment(m_data, m_tmp.path() + "/runtime"));
         viewer.start(LUMENTO_BINARY, {"--skip-wizard"});
         QVERIFY(viewer.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_tmp.path() + "/runtime/org.lumento.Lumento.socket"), 20000);
