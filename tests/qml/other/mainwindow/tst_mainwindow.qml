@@ -298,8 +298,10 @@ Item {
             const w = open()
             compare(LMCConstants.startupFilePath, testImage)
             compare(LMCFileFolderModel.fileInFolderMainView, testImage)
-            compare(passOnSpy.count, 1)
-            compare(passOnSpy.signalArguments[0][0], "forceCloseEverything")
+            // a notice (e.g. a setting this test database cannot store) may come beside it
+            const passes = passOnSpy.signalArguments.filter(a => !(a[0] === "show" && a[1][0] === "Notification"))
+            compare(passes.length, 1)
+            compare(passes[0][0], "forceCloseEverything")
             compare(w.visible, data.visible)
             if (data.tray)
                 compare(LMCSettings.interfaceTrayIcon, 1)
