@@ -14,7 +14,10 @@ Item {
     readonly property bool useNative: LMCSettings.filedialogUseNativeFileDialog
 
     anchors.fill: parent
-    z: 4
+    // Above every other child of the hub, the copy of the window buttons kept over
+    // modal pop-ups (z 999) included: the path bar reaches into their corner, and a
+    // click meant for its address button must not switch the window to full screen.
+    z: 1000
 
     LMLoaderPopupFrame {
         id: frameLoader

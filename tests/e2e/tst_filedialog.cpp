@@ -211,6 +211,43 @@ private Q_SLOTS:
         m_e2e->stopProgram();
     }
 
+    // In the maximised window the path bar's address button lies in the corner that the
+    // window buttons kept over pop-ups take: a click there edits the location and leaves
+    // the window as it was, not full screen.
+    void addressButtonInTheButtonsCorner() {
+        const QString corner = m_e2e->folder(QStringLiteral("corner"));
+        QVERIFY(solid(QSize(64, 64), QColor(m_green)).save(corner + QStringLiteral("/only.png")));
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")}}));
+        {
+            QSettings geometry(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
+            geometry.setValue(QStringLiteral("mainWindowMaximized"), true);
+            geometry.sync();
+            QCOMPARE(geometry.status(), QSettings::NoError);
+        }
+        QFile f(cacheFile(QStringLiteral("filedialoglastlocation")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(m_pics.toUtf8());
+        f.close();
+        LMC_E2E(startDialog(QStringLiteral("the dialog in the maximised window")));
+        LMC_E2E(tiles(QStringLiteral("the folder's pictures are listed"), {m_red, m_green, m_blue}));
+        const QRect win = m_e2e->windowGeometry();
+        QVERIFY2(win.width() == 1920 && win.height() > 1000, qPrintable(QStringLiteral("the window is not maximised: ") + rectText(win)));
+        // the buttons over pop-ups load and fade in after the dialog: time for them to be there
+        QTest::qWait(1500);
+        // the address button: 30 px square, 10 px below the window's top, at its right end
+        LMC_E2E(m_e2e->clickAt(win.topLeft() + QPoint(win.width() - 22, 25)));
+        QTest::qWait(300);
+        LMC_E2E(m_e2e->xdo({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+        LMC_E2E(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), corner}));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(tiles(QStringLiteral("the address typed after the click is loaded"), {m_green}, {m_red, m_blue}));
+        LMC_E2E(fileBecomes(QStringLiteral("the typed folder is stored"), cacheFile(QStringLiteral("filedialoglastlocation")), corner));
+        QCOMPARE(rectText(m_e2e->windowGeometry()), rectText(win));
+        const QString mode = m_e2e->storedSetting(QStringLiteral("interface"), QStringLiteral("WindowMode"));
+        QVERIFY2(mode != QStringLiteral("0"), "the full-screen button took the click: window mode is off");
+        LMC_E2E(quitWithCtrlQ());
+    }
+
     // Delete asks, Enter moves the file into the trash; Shift+Delete removes the next
     void deleteToTrash() {
         const QString del = m_e2e->folder(QStringLiteral("del"));

@@ -3,8 +3,9 @@ import QtQuick.Window
 import Lumento
 
 // The handles of the frameless window: a move strip along the top, resize strips at
-// the edges and squares at the corners. A press asks the main window at once to move
-// or resize the window while the button is held.
+// the edges and squares at the corners, and a thin edge that shows where the window
+// ends. A press asks the main window at once to move or resize the window while the
+// button is held.
 Item {
     id: handles_top
 
@@ -23,12 +24,33 @@ Item {
             LMCNotify.setWindowState(Window.Maximized)
     }
 
+    // Without a frame the window's edge is lost against what lies behind it: an outer
+    // line in the accent and an inner one in the border shade show it on light and
+    // dark alike. A maximised window's edges are the screen's.
+    Rectangle {
+        objectName: "edge"
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 1
+        border.color: palette.base
+        visible: LMCConstants.windowState !== Window.Maximized
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            color: "transparent"
+            border.width: 1
+            border.color: LMCLook.baseBorder
+        }
+    }
+
+    // The whole top up to the buttons: the status info lies above it and takes the
+    // pointer where it is, so the strip also moves the window just above and beside it.
     MouseArea {
         id: movestrip
         objectName: "move"
-        x: LMCConstants.statusInfoCurrentRect.width
+        x: 0
         y: 0
-        width: Math.max(0, handles_top.width - LMCConstants.statusInfoCurrentRect.width - LMCConstants.windowButtonsCurrentRect.width - 30)
+        width: Math.max(0, handles_top.width - LMCConstants.windowButtonsCurrentRect.width - 30)
         height: 3 * handles_top.thickness
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons

@@ -41,9 +41,10 @@ Item {
         }
 
         function test_rectangles_data() {
-            // the move strip starts at the status info's width, not its right edge
+            // the move strip runs from the left end to short of the buttons; the status
+            // info lies above it where it is
             return [
-                { tag: "move", name: "move", r: [300, 0, 1000 - 300 - 158 - 30, 30] },
+                { tag: "move", name: "move", r: [0, 0, 1000 - 158 - 30, 30] },
                 { tag: "left", name: "left", r: [0, 0, 10, 800] },
                 { tag: "right", name: "right", r: [990, 0, 10, 800] },
                 { tag: "top", name: "top", r: [0, 0, 1000, 10] },
@@ -64,12 +65,28 @@ Item {
         function test_followsNeighbours() {
             const h = createTemporaryObject(handlesComp, root)
             const m = handle(h, "move")
+            // the status info's width leaves the strip as it is
             LMCConstants.statusInfoCurrentRect.width = 100
             LMCConstants.windowButtonsCurrentRect.width = 62
-            compare([m.x, m.width], [100, 1000 - 100 - 62 - 30])
+            compare([m.x, m.width], [0, 1000 - 62 - 30])
             // nothing left for the strip
-            LMCConstants.statusInfoCurrentRect.width = 950
+            LMCConstants.windowButtonsCurrentRect.width = 980
             compare(m.width, 0)
+        }
+
+        // the frameless window's edge shows while windowed, not while maximised, and takes no presses
+        function test_edge() {
+            const h = createTemporaryObject(handlesComp, root)
+            const e = handle(h, "edge")
+            verify(e.visible)
+            compare([e.x, e.y, e.width, e.height], [0, 0, 1000, 800])
+            compare(e.border.width, 1)
+            verify(e.border.color.a > 0)
+            mousePress(h, 500, 400)
+            mouseRelease(h, 500, 400)
+            compare(moveSpy.count + resizeSpy.count, 0)
+            LMCConstants.windowState = Window.Maximized
+            verify(!e.visible)
         }
 
         // a press goes out at once; -1 means a move
@@ -84,6 +101,9 @@ Item {
                 { tag: "bottom-left", x: 15, y: 785, b: Qt.LeftButton, edges: 10 },
                 { tag: "bottom-right", x: 985, y: 785, b: Qt.LeftButton, edges: 12 },
                 { tag: "strip, 15 px down", x: 500, y: 15, b: Qt.LeftButton, edges: -1 },
+                { tag: "strip above the status info", x: 200, y: 15, b: Qt.LeftButton, edges: -1 },
+                { tag: "strip beside the buttons' gap ends", x: 1000 - 158 - 31, y: 15, b: Qt.LeftButton, edges: -1 },
+                { tag: "nothing in the gap before the buttons", x: 1000 - 158 - 20, y: 15, b: Qt.LeftButton, edges: 0 },
                 { tag: "strip takes the right button", x: 500, y: 15, b: Qt.RightButton, edges: -1 },
                 { tag: "right button under the top edge reaches the strip", x: 500, y: 5, b: Qt.RightButton, edges: -1 },
                 { tag: "right button on an edge passes", x: 5, y: 400, b: Qt.RightButton, edges: 0 },
@@ -124,7 +144,8 @@ Item {
         function test_doubleClick(data) {
             LMCConstants.windowState = data.state
             const h = createTemporaryObject(handlesComp, root)
-            mouseDoubleClickSequence(h, 500, 15)
+            // above the status info as anywhere along the top
+            mouseDoubleClickSequence(h, 200, 15)
             // each press asks for a move, the double click toggles
             compare(moveSpy.count, 2)
             compare(stateSpy.count, data.sent === -1 ? 0 : 1)
