@@ -270,14 +270,18 @@ LMTemplate {
         if (action !== "trash" && action !== "permanent")
             return
         let failed = 0
+        let first = ""
         for (const p of paths) {
             // gone meanwhile: nothing left to do for it
             if (!LMCScriptsFilesPaths.doesItExist(p))
                 continue
             const ok = action === "trash" ? LMCScriptsFileManagement.moveFileToTrash(p)
                                           : LMCScriptsFileManagement.deletePermanent(p)
-            if (!ok)
+            if (!ok) {
                 failed += 1
+                if (first === "")
+                    first = LMCScriptsFilesPaths.getFilename(p)
+            }
         }
         LMCConstants.filedialogCurrentSelection = []
         fd_fileview.currentCuts = []
@@ -285,7 +289,8 @@ LMTemplate {
             LMCNotify.showNotificationMessage(
                         action === "trash" ? qsTranslate("filedialog", "Moving to trash failed")
                                            : qsTranslate("filedialog", "Deleting failed"),
-                        qsTranslate("filedialog", "%1 of %2 entries could not be removed.").arg(failed).arg(paths.length))
+                        qsTranslate("filedialog", "%1 of %2 entries could not be removed, the first: %3")
+                            .arg(failed).arg(paths.length).arg(first))
     }
 
     // ---- signals

@@ -143,6 +143,29 @@ class TestFileDialog : public QObject {
         f.write(folder.toUtf8());
     }
 
+    // Ctrl+L, the folder typed over the address, Enter
+    QString typeAddress(const QString &folder) {
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+l")));
+        QTest::qWait(300);
+        LMC_E2E_RETURN(m_e2e->xdo({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+        LMC_E2E_RETURN(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), folder}));
+        return m_e2e->key(QStringLiteral("Return"));
+    }
+
+    // The notification box in the window's middle (its place by default): lines of
+    // text on a box that was not there in `before`.
+    QString notificationShown(const QString &step, const QImage &before) {
+        return m_e2e->waitFor(step, 15000, [=](const QImage &img) -> QString {
+            const QRect win = m_e2e->windowGeometry();
+            const QRect middle(win.center() - QPoint(250, 120), QSize(500, 240));
+            const QRect box = changed(before, img, middle, 20);
+            if(box.width() < 80 || box.height() < 30)
+                return QStringLiteral("nothing new in the middle %1: %2").arg(rectText(middle), rectText(box));
+            const int lines = textLines(img, box);
+            return lines >= 2 ? QString() : QStringLiteral("%1 lines of text in %2").arg(lines).arg(rectText(box));
+        });
+    }
+
     QString quitWithCtrlQ() {
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+q")));
         LMC_E2E_RETURN(m_e2e->waitForEnd(QStringLiteral("Ctrl+Q ends the program"), 20000));
@@ -427,6 +450,214 @@ private Q_SLOTS:
         QVERIFY2(m_e2e->programOutput().contains(QStringLiteral("Unable to read user places")), qPrintable(m_e2e->programOutput().right(2000)));
         LMC_E2E(quitWithCtrlQ());
         QCOMPARE(bytes(places), damaged);
+    }
+
+    // Enter on a new address takes the old folder's entries off the screen at once,
+    // before the new listing is in: the folder of many files lists for a while
+    void staleEntriesGo() {
+        const QString from = m_e2e->folder(QStringLiteral("stalefrom"));
+        const QString to = m_e2e->folder(QStringLiteral("staleto"));
+        QVERIFY(solid(QSize(64, 64), QColor(m_red)).save(from + QStringLiteral("/red.png")));
+        QVERIFY(solid(QSize(64, 64), QColor(m_blue)).save(to + QStringLiteral("/a_blue.png")));
+        for(int i = 0; i < 40000; ++i) {
+            QFile f(to + QStringLiteral("/b_%1.png").arg(i, 5, 10, QLatin1Char('0')));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        storeLastLocation(from);
+        LMC_E2E(startDialog(QStringLiteral("the dialog in the first folder")));
+        LMC_E2E(tiles(QStringLiteral("its picture is listed"), {m_red}));
+        LMC_E2E(typeAddress(to));
+        bool emptySeen = false;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the old entry goes before the new folder's show"), 30000, [&](const QImage &img) -> QString {
+            const QRect area(296, 60, img.width() - 296, img.height() - 140);
+            const QRect red = boxOf(img, area, m_red, 40);
+            const QRect blue = boxOf(img, area, m_blue, 40);
+            const bool redTile = red.width() >= 10 && red.height() >= 10;
+            const bool blueTile = blue.width() >= 10 && blue.height() >= 10;
+            if(!redTile && !blueTile)
+                emptySeen = true;
+            if(!blueTile)
+                return QStringLiteral("no tile of the new folder yet; the old one %1").arg(redTile ? QStringLiteral("shows") : QStringLiteral("is gone"));
+            return emptySeen ? QString() : QStringLiteral("the new folder's tile came with no screen between without the old one");
+        }));
+        LMC_E2E(quitWithCtrlQ());
+        QDir(to).removeRecursively();
+    }
+
+    // A paste into a folder that cannot be written, and a move to the trash from it,
+    // fail and say so over the dialog. The folder is read-only for the program as a
+    // bind mount of its own, which binds root too.
+    void readOnlyFolderSaysSo() {
+        const QString src = m_e2e->folder(QStringLiteral("rosrc"));
+        const QString ro = m_e2e->folder(QStringLiteral("rofolder"));
+        QVERIFY(solid(QSize(64, 64), QColor(m_red)).save(src + QStringLiteral("/<b>copy<b>.png")));
+        QVERIFY(solid(QSize(64, 64), QColor(m_green)).save(ro + QStringLiteral("/kept.png")));
+        storeLastLocation(src);
+        m_e2e->setWrapper({QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\""), ro});
+        const QString started = startDialog(QStringLiteral("the dialog, the folder read-only for it"));
+        m_e2e->setWrapper({});
+        LMC_E2E(started);
+        LMC_E2E(tiles(QStringLiteral("the picture to copy is listed"), {m_red}));
+        LMC_E2E(m_e2e->key(QStringLiteral("Home")));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+c")));
+        LMC_E2E(typeAddress(ro));
+        LMC_E2E(tiles(QStringLiteral("the read-only folder is listed"), {m_green}, {m_red}));
+        QTest::qWait(700);
+        const QImage beforePaste = m_e2e->settled();
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+v")));
+        LMC_E2E(notificationShown(QStringLiteral("the failed paste is said"), beforePaste));
+        m_e2e->keepShot(QStringLiteral("readonly-paste"), m_e2e->lastScreen());
+        QVERIFY(!QFileInfo::exists(ro + QStringLiteral("/<b>copy<b>.png")));
+        // the box fades after three seconds
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the notification goes"), 15000, [&](const QImage &img) -> QString {
+            const QRect win = m_e2e->windowGeometry();
+            const QRect box = changed(beforePaste, img, QRect(win.center() - QPoint(250, 120), QSize(500, 240)), 20);
+            return box.width() < 20 ? QString() : QStringLiteral("still a box at %1").arg(rectText(box));
+        }));
+
+        LMC_E2E(m_e2e->key(QStringLiteral("Home")));
+        LMC_E2E(m_e2e->key(QStringLiteral("Delete")));
+        QTest::qWait(700);
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(tiles(QStringLiteral("the question closes"), {m_green}));
+        QTest::qWait(400);
+        // the dialog as before the paste, with the box over it again
+        LMC_E2E(notificationShown(QStringLiteral("the failed move to the trash is said"), beforePaste));
+        m_e2e->keepShot(QStringLiteral("readonly-trash"), m_e2e->lastScreen());
+        QVERIFY(QFileInfo::exists(ro + QStringLiteral("/kept.png")));
+        LMC_E2E(quitWithCtrlQ());
+    }
+
+    // The bands of rows holding ink in a box, top to bottom, as {top, height}: one per line of text.
+    static QList<QPair<int, int>> inkBands(const QImage &img, const QRect &box) {
+        const QRect inner = box.adjusted(3, 3, -3, -3).intersected(img.rect());
+        const QRgb background = commonColour(img, inner);
+        QList<QPair<int, int>> bands;
+        int start = -1;
+        for(int y = inner.top(); y <= inner.bottom() + 1; ++y) {
+            bool ink = false;
+            for(int x = inner.left(); y <= inner.bottom() && x <= inner.right() && !ink; ++x)
+                ink = !near(img.pixel(x, y), background, 60);
+            if(ink && start < 0)
+                start = y;
+            if(!ink && start >= 0) {
+                bands << qMakePair(start, y - start);
+                start = -1;
+            }
+        }
+        return bands;
+    }
+
+    // The details tool tip of a file names its size in the grid and the list: the line
+    // under "File size:" (the tip's third line: the name, "File size:", the size) is
+    // text as tall as the others, not the flat three dashes of an unknown size.
+    void tooltipSize_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("grid") << QStringLiteral("grid");
+        QTest::newRow("list") << QStringLiteral("list");
+    }
+    void tooltipSize() {
+        QFETCH(QString, layout);
+        // the tip shows above its entry: the file is the last one, in the grid's third row or below
+        const QString tips = m_e2e->folder(QStringLiteral("tips"));
+        for(int i = 0; i < 44; ++i)
+            QVERIFY(solid(QSize(64, 64), QColor(m_blue)).save(tips + QStringLiteral("/a%1.png").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(solid(QSize(300, 200), QColor(m_red)).save(tips + QStringLiteral("/tip.png")));
+        storeLastLocation(tips);
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), layout, QStringLiteral("string")}}));
+        LMC_E2E(startDialog(QStringLiteral("the dialog, ") + layout));
+        LMC_E2E(tiles(QStringLiteral("the folder is listed"), {m_blue}));
+        LMC_E2E(m_e2e->pointTo(QPoint(100, 900)));
+        LMC_E2E(m_e2e->key(QStringLiteral("End")));
+        LMC_E2E(tiles(QStringLiteral("the last entry is in view"), {m_red}));
+        QTest::qWait(800);
+        const QImage hovered = m_e2e->settled();
+        const QRect area(296, 60, 1920 - 296, 1080 - 140);
+        const QRect pic = boxOf(hovered, area, m_red, 40);
+        // the list's picture square takes no tool tip: its row's name does
+        const QPoint on = layout == QStringLiteral("list") ? QPoint(pic.right() + 150, pic.center().y()) : pic.center();
+        LMC_E2E(m_e2e->pointTo(on));
+        QRect tip;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the tool tip shows"), 15000, [&](const QImage &img) -> QString {
+            const QRect above(0, 0, 1920, on.y() - 5);
+            tip = changed(hovered, img, above, 20);
+            return tip.width() >= 100 && tip.height() >= 120 ? QString() : QStringLiteral("a change of %1 above the entry").arg(rectText(tip));
+        }));
+        QTest::qWait(300);
+        const QImage shown = m_e2e->grab();
+        tip = changed(hovered, shown, QRect(0, 0, 1920, on.y() - 5), 20);
+        m_e2e->keepShot(QStringLiteral("tooltip-") + layout, shown);
+        const QList<QPair<int, int>> bands = inkBands(shown, tip);
+        QStringList seen;
+        for(const auto &b : bands)
+            seen << QStringLiteral("%1 px at %2").arg(b.second).arg(b.first);
+        QVERIFY2(bands.size() >= 8 && bands[2].second >= 6 && bands[2].second >= bands[1].second / 2,
+                 qPrintable(QStringLiteral("lines of the tool tip at %1: %2").arg(rectText(tip), seen.join(QStringLiteral(", ")))));
+        LMC_E2E(quitWithCtrlQ());
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("grid"), QStringLiteral("string")}}));
+    }
+
+    // The wheel in the list of a long folder: a burst of notches scrolls at least as
+    // far as the same notches one by one. Each row's picture has a colour of its own,
+    // so the first visible row is told by the colour at the top of the list.
+    void wheelBursts() {
+        const QString many = m_e2e->folder(QStringLiteral("wheel"));
+        QList<QRgb> colours;
+        for(int i = 0; i < 125; ++i) {
+            const QRgb c = qRgb(60 + 40 * (i % 5), 60 + 40 * ((i / 5) % 5), 60 + 40 * (i / 25));
+            colours << c;
+            QVERIFY(solid(QSize(48, 48), QColor(c)).save(many + QStringLiteral("/%1.png").arg(i, 3, 10, QLatin1Char('0'))));
+        }
+        storeLastLocation(many);
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("list"), QStringLiteral("string")}}));
+        LMC_E2E(startDialog(QStringLiteral("the dialog, a long list")));
+        const QRect area(296, 60, 1920 - 296, 1080 - 140);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the second row's picture shows"), 30000, [&](const QImage &img) -> QString {
+            const QRect b = boxOf(img, area, colours[1], 10);
+            return b.width() >= 20 && b.height() >= 20 ? QString() : QStringLiteral("no picture of %1: %2").arg(hex(colours[1]), rectText(b));
+        }));
+        const int x = boxOf(m_e2e->lastScreen(), area, colours[1], 10).center().x();
+        // the row whose picture is the topmost one of at least 8 rows in the list's column
+        const auto firstRow = [&](const QImage &img) {
+            int run = 0;
+            for(int y = area.top(); y <= area.bottom(); ++y) {
+                const QRgb p = img.pixel(x, y);
+                int best = -1, dist = 16;
+                for(int i = 0; i < colours.size(); ++i) {
+                    const int d = qMax(qAbs(qRed(p) - qRed(colours[i])), qMax(qAbs(qGreen(p) - qGreen(colours[i])), qAbs(qBlue(p) - qBlue(colours[i]))));
+                    if(d < dist) {
+                        dist = d;
+                        best = i;
+                    }
+                }
+                run = best >= 0 ? run + 1 : 0;
+                if(run >= 8)
+                    return best;
+            }
+            return -1;
+        };
+        LMC_E2E(m_e2e->pointTo(QPoint(x + 300, 500)));
+        QTest::qWait(600);
+        const auto rowAfter = [&](const QString &step, int notches, int button, int delay) -> int {
+            m_e2e->xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(notches), QStringLiteral("--delay"), QString::number(delay),
+                        QString::number(button)});
+            const QImage img = m_e2e->settled(5000);
+            m_e2e->keepShot(step, img);
+            return firstRow(img);
+        };
+        const int slow = rowAfter(QStringLiteral("wheel-slow"), 5, 5, 500);
+        QVERIFY2(slow > 0, qPrintable(QString::number(slow)));
+        QCOMPARE(rowAfter(QStringLiteral("wheel-top"), 40, 4, 10), 0);
+        const int fast = rowAfter(QStringLiteral("wheel-fast"), 5, 5, 15);
+        QVERIFY2(fast >= slow, qPrintable(QStringLiteral("5 slow notches: row %1, 5 fast ones: row %2").arg(slow).arg(fast)));
+        // 40 notches in a second go as far as eight times five slow ones (a row's
+        // part at either end aside)
+        QCOMPARE(rowAfter(QStringLiteral("wheel-top2"), 40, 4, 10), 0);
+        const int burst = rowAfter(QStringLiteral("wheel-burst"), 40, 5, 25);
+        QVERIFY2(burst >= 8 * slow - 2, qPrintable(QStringLiteral("5 slow notches: row %1, 40 in a second: row %2").arg(slow).arg(burst)));
+        LMC_E2E(quitWithCtrlQ());
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("grid"), QStringLiteral("string")}}));
     }
 
     // popped out: a window of its own at the stored geometry; closed by the window

@@ -34,6 +34,9 @@ Item {
     property var cacheSelection: ({})
     property var storeMouseClicks: ({})
     property bool firstSetupCalled: false
+    // a new folder is asked for and its listing not in: the old entries are gone
+    // from the screen and no key or file operation reaches them
+    property bool listingPending: false
     // the entries as the last set-up found them, to read old indices as paths
     property var _listing: []
     property bool _settingCuts: false
@@ -105,6 +108,15 @@ Item {
 
     Connections {
         target: LMCFileFolderModel
+        // the listing runs off the GUI thread and may take a while: the old folder's
+        // entries would stay clickable under the new crumbs
+        function onFolderFileDialogChanged() {
+            if (view_top.firstSetupCalled && LMCFileFolderModel.folderFileDialog !== view_top.storeCurrentFolderName) {
+                view_top.listingPending = true
+                view_top.currentIndex = -1
+                fileview.fvModel = 0
+            }
+        }
         function onNewDataLoadedFileDialog() {
             if (view_top.firstSetupCalled)
                 view_top.setupNewData()
@@ -364,6 +376,7 @@ Item {
         const count = LMCFileFolderModel.countAllFileDialog
         if ((folder === "" && count > 0) || count > entries.length)
             return
+        listingPending = false
 
         if (LMCSettings.filedialogRememberSelection) {
             if (storeCurrentFolderName !== "") {
@@ -420,7 +433,10 @@ Item {
             if (numberFilesInsideFolder > 0)
                 rows.push(row(qsTranslate("filedialog", "# images") + ":", numberFilesInsideFolder))
         } else {
-            rows.push(row(qsTranslate("filedialog", "File size:"), fileInfo === "" ? "---" : LMF.escapeHtml(fileInfo)))
+            // a layout that has not worked out the size yet (the grid never does): read it here
+            const size = fileInfo !== "" ? fileInfo
+                         : (LMCScriptsFilesPaths.doesItExist(currentPath) ? LMCScriptsFilesPaths.getFileSizeHumanReadable(currentPath) : "")
+            rows.push(row(qsTranslate("filedialog", "File size:"), size === "" ? "---" : LMF.escapeHtml(size)))
             rows.push(row(qsTranslate("filedialog", "File type:"), LMF.escapeHtml(LMCScriptsFilesPaths.getFileType(currentPath))))
         }
         const modified = LMCScriptsFilesPaths.getFileModified(currentPath)
@@ -567,7 +583,7 @@ Item {
     // keys
 
     function _count() {
-        return LMCFileFolderModel.countAllFileDialog
+        return listingPending ? 0 : LMCFileFolderModel.countAllFileDialog
     }
 
     function _setIndexWithin(idx) {
@@ -700,6 +716,8 @@ Item {
     // The selection when the current entry is in it or there is no current entry
     // (or forceSelection asks for it), else the current entry, else nothing.
     function _takenIndices(forceSelection) {
+        if (listingPending)
+            return []
         const sel = _sel()
         if (sel.length > 0 && (currentFileSelected || currentIndex === -1 || forceSelection))
             return sel
@@ -817,6 +835,8 @@ Item {
     // The request names its entries by path, so a listing that changes before the
     // answer cannot turn it onto other files.
     function deleteFiles(permanent) {
+        if (listingPending)
+            return
         const sel = _sel()
         let indices = []
         if (sel.length > 0 && (currentFileSelected || currentIndex === -1))

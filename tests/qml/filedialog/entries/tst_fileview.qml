@@ -405,7 +405,11 @@ Item {
             const tip = view.tooltipFor(p, "", false, 0)
             verify(tip.indexOf("&lt;img src=x.png&gt; a%20b.png") > -1, tip)
             verify(tip.indexOf("<img") === -1, "no markup from the name")
-            verify(tip.indexOf("<b>File size:</b><br>---") > -1, "an empty size reads ---")
+            // the layouts hand over no size before they know it: the tip reads it from the file
+            const size = LMCScriptsFilesPaths.getFileSizeHumanReadable(p)
+            verify(size !== "" && tip.indexOf("<b>File size:</b><br>" + size) > -1, tip)
+            verify(view.tooltipFor(p, "2 KB", false, 0).indexOf("<b>File size:</b><br>2 KB") > -1, "the layout's size is taken")
+            verify(view.tooltipFor(path("dlg/gone.png"), "", false, 0).indexOf("<b>File size:</b><br>---") > -1, "a vanished file reads ---")
             const folderTip = view.tooltipFor(path("dlg/sub2"), "", true, 3)
             verify(folderTip.indexOf("3") > -1 && folderTip.indexOf("images") > -1, folderTip)
             verify(view.tooltipFor(path("dlg/sub1"), "", true, 0).indexOf("images") === -1, "no images row without images")

@@ -2,9 +2,8 @@ import QtQuick
 import QtTest
 import Lumento
 
-// The scroll manager on a long list, driven by synthetic wheel events. The list keeps
-// the flicks the manager asks for instead of running them, so its own flick (started
-// by a first wheel notch) goes on undisturbed.
+// The scroll manager on a long list, driven by synthetic wheel events: every notch
+// moves the list by the same distance, however fast the notches come.
 Item {
     id: root
     width: 400
@@ -16,12 +15,8 @@ Item {
             id: lv
             anchors.fill: parent
             model: 5000
-            flickDeceleration: 30
-            maximumFlickVelocity: 20000
             delegate: Rectangle { width: 400; height: 40; color: index % 2 ? "#804040" : "#408040" }
-            property var calls: []
             property alias manager: mgr
-            function flick(x, y) { calls.push(y) }
             LMScrollManager {
                 id: mgr
                 flickable: lv
@@ -38,123 +33,99 @@ Item {
         function init() {
             LMCSettings.interfaceFlickAdjustSpeed = true
             LMCSettings.interfaceFlickAdjustSpeedSpeedup = 1
+            LMCSettings.generalDisableAllAnimations = false
             lv = createTemporaryObject(listComp, root)
             tryVerify(() => lv.manager.item !== null)
         }
 
         function managerTop() { return lv.manager.item }
 
-        // the list's own flick towards the end, from a first notch it handles itself
-        function startFlickTowardsEnd() {
-            mouseWheel(lv, 200, 200, 0, -120)
-            verify(lv.flicking)
-            tryVerify(() => lv.verticalVelocity > 0)
-            compare(lv.calls, [])
-        }
-
-        function notch(dy) {
-            tryVerify(() => !managerTop().slightDelay)
-            mouseWheel(lv, 200, 200, 0, dy)
-        }
-
-        function test_speeds_data() {
+        // notches in a burst, during the glide of the first, or one by one after it ends
+        function test_everyNotchCounts_data() {
             return [
-                { tag: "factor 1", factor: 1, speeds: [-600, -900, -1200, -1500, -1500] },
-                { tag: "factor 3", factor: 3, speeds: [-1800, -2700, -3600, -4500, -4500] },
+                { tag: "burst", notches: [-120, -120, -120, -120, -120], wait: 0, factor: 1, end: 500 },
+                { tag: "slow", notches: [-120, -120, -120, -120, -120], wait: 400, factor: 1, end: 500 },
+                { tag: "during the glide", notches: [-120, -120], wait: 60, factor: 1, end: 200 },
+                { tag: "double notch", notches: [-240], wait: 0, factor: 1, end: 200 },
+                { tag: "factor 3", notches: [-120, -120], wait: 0, factor: 3, end: 600 },
             ]
         }
-        function test_speeds(data) {
+        function test_everyNotchCounts(data) {
             LMCSettings.interfaceFlickAdjustSpeedSpeedup = data.factor
-            startFlickTowardsEnd()
-            for (let i = 0; i < 5; ++i)
-                notch(-120)
-            compare(lv.calls, data.speeds)
-            compare(managerTop().flickSpeedCounter, 5)
-        }
-
-        // a notch right after a handled one is dropped and changes nothing
-        function test_barrier() {
-            startFlickTowardsEnd()
-            notch(-120)
-            mouseWheel(lv, 200, 200, 0, -120)
-            compare(lv.calls, [-600])
-            compare(managerTop().flickSpeedCounter, 2)
-            verify(managerTop().slightDelay)
-        }
-
-        function test_againstTheFlick() {
-            startFlickTowardsEnd()
-            notch(-120)
-            notch(120)
-            verify(!lv.flicking)
-            compare(managerTop().flickSpeedCounter, 1)
-            compare(lv.calls, [-600, 0])
-        }
-
-        // Fine steps look like a touch pad: dropped, and after five the area steps
-        // aside until a second after the last one.
-        function test_touchPad() {
-            startFlickTowardsEnd()
-            const area = findChild(lv, "wheelarea")
-            verify(area.enabled)
-            for (const dy of [-15, -40, -15, -40, -15])
+            for (const dy of data.notches) {
                 mouseWheel(lv, 200, 200, 0, dy)
-            compare(lv.calls, [])
-            compare(managerTop().likelyTouchPad, 5)
-            verify(!area.enabled)
-            tryCompare(managerTop(), "likelyTouchPad", 0, 3000)
+                if (data.wait > 0)
+                    wait(data.wait)
+            }
+            tryCompare(lv, "contentY", data.end, 3000)
+            wait(300)
+            compare(lv.contentY, data.end)
         }
 
-        // a horizontal turn counts as a mouse wheel that asks for no speed
-        function test_horizontal() {
-            startFlickTowardsEnd()
-            mouseWheel(lv, 200, 200, 0, -40)
-            compare(managerTop().likelyTouchPad, 1)
-            mouseWheel(lv, 200, 200, 120, 0)
-            compare(managerTop().likelyTouchPad, 0)
-            compare(lv.calls, [0])
-            verify(managerTop().slightDelay)
-        }
-
-        // Only a scroll that a wheel turn caused starts the slow flick, and only one
-        // of more than 10 pixels.
-        function test_scrollBecomesFlick_data() {
-            return [
-                { tag: "wheel, 11 px", wheel: true, by: 11, calls: [-300] },
-                { tag: "wheel, 10 px", wheel: true, by: 10, calls: [] },
-                { tag: "jump by code", wheel: false, by: 400, calls: [] },
-            ]
-        }
-        function test_scrollBecomesFlick(data) {
-            // the list itself ignores the wheel here: what moves it is the test
-            lv.interactive = false
-            lv.contentY = 200
-            if (data.wheel)
+        // a notch against the glide starts from where the list is, and the ends hold
+        function test_againstAndBounds() {
+            lv.contentY = 1000
+            for (let i = 0; i < 3; ++i)
                 mouseWheel(lv, 200, 200, 0, -120)
-            lv.contentY += data.by
-            compare(lv.calls, data.calls)
+            wait(80)
+            const at = lv.contentY
+            verify(at > 1000 && at < 1300, at)
+            mouseWheel(lv, 200, 200, 0, 120)
+            tryCompare(managerTop(), "target", at - 100)
+            tryCompare(lv, "contentY", at - 100, 3000)
+
+            lv.contentY = 50
+            mouseWheel(lv, 200, 200, 0, 120)
+            mouseWheel(lv, 200, 200, 0, 120)
+            tryCompare(lv, "contentY", 0, 3000)
+
+            const bottom = lv.contentHeight - lv.height
+            lv.contentY = bottom - 30
+            mouseWheel(lv, 200, 200, 0, -120)
+            tryCompare(lv, "contentY", bottom, 3000)
         }
 
-        // a new folder puts its list back at the top, and a drag moves it: no drift
-        function test_noDriftWithoutWheel() {
-            lv.contentY = 2000
-            lv.positionViewAtBeginning()
-            mouseDrag(lv, 200, 300, 0, -150, Qt.LeftButton, Qt.NoModifier, 20)
-            verify(lv.contentY !== 0)
-            compare(lv.calls, [])
+        function test_noAnimations() {
+            LMCSettings.generalDisableAllAnimations = true
+            mouseWheel(lv, 200, 200, 0, -120)
+            compare(lv.contentY, 100)
+            LMCSettings.generalDisableAllAnimations = false
         }
 
+        // Fine steps look like a touch pad: they go on to the list, and after five
+        // also whole notches do, until a second after the last fine one.
+        function test_touchPad() {
+            for (const dy of [-15, -40, -15, -40, -15, -15])
+                mouseWheel(lv, 200, 200, 0, dy)
+            compare(managerTop().likelyTouchPad, 6)
+            compare(managerTop().target, 0)
+            mouseWheel(lv, 200, 200, 0, -120)
+            compare(managerTop().target, 0, "a notch amid touch-pad scrolling is the list's")
+            tryCompare(managerTop(), "likelyTouchPad", 0, 3000)
+            lv.cancelFlick()
+            lv.contentY = 0
+            mouseWheel(lv, 200, 200, 0, -120)
+            tryCompare(lv, "contentY", 100, 3000)
+        }
+
+        // a drag by hand takes over from the glide
+        function test_dragStopsGlide() {
+            for (let i = 0; i < 10; ++i)
+                mouseWheel(lv, 200, 200, 0, -120)
+            mouseDrag(lv, 200, 300, 0, 150, Qt.LeftButton, Qt.NoModifier, 20)
+            wait(400)
+            verify(lv.contentY < 1000, lv.contentY)
+        }
+
+        // the list's own wheel handling while the setting is off
         function test_settingOff() {
             LMCSettings.interfaceFlickAdjustSpeed = false
             compare(lv.manager.item, null)
             tryVerify(() => findChild(lv, "wheelarea") === null)
-            lv.contentY = 300
-            startFlickTowardsEnd()
             mouseWheel(lv, 200, 200, 0, -120)
-            compare(lv.calls, [])
+            tryVerify(() => lv.contentY > 0)
             LMCSettings.interfaceFlickAdjustSpeed = true
             tryVerify(() => lv.manager.item !== null)
-            compare(managerTop().flickSpeedCounter, 1)
         }
     }
 }
