@@ -654,7 +654,8 @@ bool LMCConfigArchive::applyStaged() {
     if(!QFileInfo::exists(staging))
         return true;
 
-    qWarning() << "Performing requested import before startup";
+    // a step of a successful start, not a fault
+    qInfo() << "Performing requested import before startup";
 
     // Applied once: an import that failed (and said so) does not come back at a later
     // start, behind the user's back.

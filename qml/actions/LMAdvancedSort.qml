@@ -384,11 +384,13 @@ LMTemplate {
     ]
 
     // Over the whole pop-up, its title and button rows included: while a sort runs
-    // no click reaches the frame's buttons; the overlay's own button cancels.
+    // no click reaches the frame's buttons; the overlay's own button cancels. A right
+    // click too: on "Sort images" it would open the button's menu, which starts a sort.
     LMWorking {
         id: working
         objectName: "working"
         parent: advancedsort_top.frameArea !== null ? advancedsort_top.frameArea : advancedsort_top
+        acceptedButtons: Qt.AllButtons
 
         LMText {
             id: progress

@@ -37,7 +37,8 @@ Item {
     width: Math.max(smallestWidth === 0 ? menuColWidth : smallestWidth, row.width + 10)
     height: row.height + 10
 
-    readonly property real _contentOpacity: !active ? 0.4 : (hovered ? 1 : 0.8)
+    // of the icons and the label
+    property real contentOpacity: !active ? 0.4 : (hovered ? 1 : 0.8)
 
     Rectangle {
         anchors.fill: parent
@@ -65,7 +66,7 @@ Item {
             source: entry_top.extensionId !== "" || entry_top.img.startsWith("data:image/png;base64")
                     ? entry_top.img
                     : (entry_top.img !== "" ? "image://svg/:/" + LMCLook.iconShade + "/" + entry_top.img : "")
-            opacity: entry_top._contentOpacity
+            opacity: entry_top.contentOpacity
             Behavior on opacity {
                 enabled: !LMCSettings.generalDisableAllAnimations
                 NumberAnimation { duration: 200 }
@@ -77,7 +78,7 @@ Item {
             // names of files, extensions and user entries are data, not markup
             textFormat: Text.PlainText
             text: entry_top.txt
-            opacity: entry_top._contentOpacity
+            opacity: entry_top.contentOpacity
             Behavior on opacity {
                 enabled: !LMCSettings.generalDisableAllAnimations
                 NumberAnimation { duration: 200 }
@@ -91,7 +92,7 @@ Item {
             height: label.height
             sourceSize: Qt.size(label.height, label.height)
             source: entry_top.img_end !== "" ? "image://svg/:/" + LMCLook.iconShade + "/" + entry_top.img_end : ""
-            opacity: entry_top._contentOpacity
+            opacity: entry_top.contentOpacity
             Behavior on opacity {
                 enabled: !LMCSettings.generalDisableAllAnimations
                 NumberAnimation { duration: 200 }

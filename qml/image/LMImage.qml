@@ -164,7 +164,8 @@ Item {
             if (i === curIndex || !repeaterimage.allactive[i])
                 continue
             const s = slotAt(i)
-            s.item.hideImage()
+            // the new main image fades in over it
+            s.item.hideImage(true)
             s.thisIsStartupFile = false
         }
         checkStarRating.restart()

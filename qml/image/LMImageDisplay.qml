@@ -119,7 +119,7 @@ Loader {
             function shouldEnableViewerMode() { return presenter.shouldEnableViewerMode() }
             function showImage() { presenter.showImage() }
             function setUpImageWhenReady() { presenter.setUpImageWhenReady() }
-            function hideImage() { presenter.hideImage() }
+            function hideImage(underIncoming) { presenter.hideImage(underIncoming === true) }
 
             LMImageDisplayShow {
                 id: presenter

@@ -147,14 +147,24 @@ Item {
             active: false
             sourceComponent: Component {
                 LMToolTip {
+                    id: tip
                     text: mousearea.tooltip
                     x: (mousearea.width - width) / 2
                     y: -height - 5
+                    // The text is rich text, its parts escaped. Left to guess, the tool
+                    // tip would take it for styled text, which knows no style attributes:
+                    // the name would not be bold.
+                    Binding {
+                        target: tip.contentItem
+                        property: "textFormat"
+                        value: Text.RichText
+                    }
                 }
             }
         }
     }
     readonly property alias mouseArea: mousearea
+    readonly property alias toolTipLoader: tooltipLoader
 
     // The name, size and type are escaped: a name such as "<b>x</b>.jpg" reads as typed.
     function tooltipText() {

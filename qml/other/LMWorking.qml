@@ -3,13 +3,15 @@ import Lumento
 
 // A translucent cover over its parent while something longer runs: turning arcs
 // (busy), a check mark (success, gone after a second) or a cross (failure). It takes
-// left clicks and wheel turns so that nothing underneath reacts, but passes pointer
-// moves on. Items declared inside an instance lie above all of it.
+// left clicks (or the buttons a user names) and wheel turns so that nothing underneath
+// reacts, but passes pointer moves on. Items declared inside an instance lie above all of it.
 Rectangle {
     id: working_top
 
     property bool animationRunning: true
     property real customScaling: 1
+    // the mouse buttons that stop here
+    property int acceptedButtons: Qt.LeftButton
 
     signal successHidden()
 
@@ -70,6 +72,7 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
+        acceptedButtons: working_top.acceptedButtons
         onWheel: (wheel) => { wheel.accepted = true }
         onPositionChanged: (mouse) => {
             const top = LMGlobalItems.toplevelItem

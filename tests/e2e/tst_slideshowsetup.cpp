@@ -22,6 +22,9 @@ class TestSlideshowSetup : public QObject {
     QRect m_client;
     // the tall picture's upright stripes
     const QRgb m_red = 0xffff2828, m_green = 0xff28ff28;
+    // the crossfading pair
+    QString m_crossFirst;
+    const QRgb m_crossA = 0xffc86464, m_crossB = 0xff64c864;
 
     // A horizontal ramp of red over constant green and blue: the red at a point tells
     // which column of the picture is there.
@@ -177,6 +180,10 @@ private Q_SLOTS:
         m_tall = m_e2e->folder(QStringLiteral("tall")) + QStringLiteral("/a-tall.png");
         QVERIFY(stripes(QSize(1000, 3000), 100).save(m_tall));
         QVERIFY(solid(QSize(1920, 1080), QColor(m_second)).save(m_e2e->folder(QStringLiteral("tall")) + QStringLiteral("/b.png")));
+        // two pictures of one brightness: their channels add up to the same
+        m_crossFirst = m_e2e->folder(QStringLiteral("cross")) + QStringLiteral("/a.png");
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_crossA)).save(m_crossFirst));
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_crossB)).save(m_e2e->folder(QStringLiteral("cross")) + QStringLiteral("/b.png")));
         LMC_E2E(m_e2e->start());
     }
 
@@ -386,6 +393,42 @@ private Q_SLOTS:
         }));
         qInfo("%d screens of the tall picture's slide read", screens);
         QVERIFY2(copy.isEmpty(), qPrintable(QStringLiteral("a darkened copy showed in the strips: %1").arg(copy)));
+    }
+
+    // Crossfading two pictures of one brightness lets no background through: in the
+    // middle of each fade the window's middle is a blend of the two, its channels
+    // adding up to what either picture's do.
+    void opacityCrossfadeStaysBright() {
+        const auto sum = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
+        LMC_E2E(startSlideshow(m_crossFirst,
+                               {{QStringLiteral("slideshow"), QStringLiteral("TypeAnimation"), QStringLiteral("opacity"), QStringLiteral("string")},
+                                {QStringLiteral("slideshow"), QStringLiteral("ImageTransition"), QStringLiteral("14"), QStringLiteral("int")},
+                                {QStringLiteral("slideshow"), QStringLiteral("Time"), QStringLiteral("2"), QStringLiteral("int")}},
+                               [&](QRgb c) { return near(c, m_crossA, 12); }));
+        const QPoint c = m_client.center();
+        // the first step in full: the start of the slideshow is behind
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the second picture"), 30000, [&](const QImage &img) -> QString {
+            return near(at(img, c), m_crossB, 8) ? QString() : QStringLiteral("expected the second picture, found %1").arg(describe(img, {c}));
+        }));
+        int mid = 0;
+        QString dark;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("readings in the middle of the fades"), 60000, [&](const QImage &img) -> QString {
+            const QRgb p = at(img, c);
+            if(near(p, m_crossA, 16) || near(p, m_crossB, 16))
+                return QStringLiteral("%1 readings in the middle of a fade so far").arg(mid);
+            ++mid;
+            if(sum(p) < sum(m_crossA) - 20) {
+                dark = describe(img, {c});
+                m_e2e->keepShot(QStringLiteral("crossfade-dark"), img);
+                return {};
+            }
+            return mid >= 5 ? QString() : QStringLiteral("%1 readings in the middle of a fade so far").arg(mid);
+        }));
+        QVERIFY2(dark.isEmpty(), qPrintable(m_e2e->failure(QStringLiteral("the crossfade as bright as the pictures"),
+                                                           QStringLiteral("the middle of a fade read %1, its channels adding up to less than %2")
+                                                               .arg(dark)
+                                                               .arg(sum(m_crossA)))));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
     }
 };
 

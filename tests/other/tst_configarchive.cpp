@@ -27,6 +27,31 @@
 using LMCArchiveMaker = std::function<void(QString)>;
 Q_DECLARE_METATYPE(LMCArchiveMaker)
 
+// What is logged while it lives, level and text, in place of the test's own output.
+class LMCLogCapture {
+public:
+    LMCLogCapture() {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LMCLogCapture::handle);
+    }
+    ~LMCLogCapture() { qInstallMessageHandler(m_previous); }
+    LMCLogCapture(const LMCLogCapture &) = delete;
+    LMCLogCapture &operator=(const LMCLogCapture &) = delete;
+
+    static QStringList at(QtMsgType type) {
+        QStringList texts;
+        for(const auto &[t, text] : std::as_const(s_lines))
+            if(t == type)
+                texts << text;
+        return texts;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text) { s_lines.append({type, text}); }
+    static inline QList<QPair<QtMsgType, QString>> s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
 // Export, check and apply on a configuration folder made here, with databases from
 // SQL text and archives written by libarchive or by hand.
 class TestConfigArchive : public QObject {
@@ -242,7 +267,14 @@ private Q_SLOTS:
         staged.remove("to_be_imported.lmt");
         QCOMPARE(staged, changed);
 
-        QVERIFY(LMCSingleInstance::importConfig());
+        {
+            // a successful import says so at info level; warnings are for faults
+            const LMCLogCapture log;
+            QVERIFY(LMCSingleInstance::importConfig());
+            QCOMPARE(log.at(QtWarningMsg), QStringList());
+            QCOMPARE(log.at(QtCriticalMsg), QStringList());
+            QVERIFY2(log.at(QtInfoMsg).contains("Performing requested import before startup"), qPrintable(log.at(QtInfoMsg).join('|')));
+        }
         QCOMPARE(snapshot(), before);
         // nothing staged: nothing to do
         QVERIFY(LMCSingleInstance::importConfig());

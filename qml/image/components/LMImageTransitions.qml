@@ -28,7 +28,7 @@ Item {
     }
 
     function stopAll() {
-        for (const anim of [opacityAnimation, xAnimation, yAnimation, rotAnimation, explosionAnimation])
+        for (const anim of [opacityAnimation, crossfadeOut, xAnimation, yAnimation, rotAnimation, explosionAnimation])
             anim.stop()
     }
 
@@ -80,7 +80,8 @@ Item {
         }
     }
 
-    function hide() {
+    // underIncoming: another image is fading in over this one
+    function hide(underIncoming) {
         const fwd = forward()
         const ratio = loaderTop.imageScale / loaderTop.defaultScale
         switch (currentType()) {
@@ -106,8 +107,25 @@ Item {
             explosionAnimation.restart()
             break
         default:
-            run(opacityAnimation, loaderTop.opacity, 0)
+            // Two images that both fade over the background let it through in the middle
+            // of the change: the outgoing one stays as it is under the incoming one until
+            // that is in full, then fades from where the incoming does not cover it.
+            if (underIncoming === true && loaderTop.visible && loaderTop.opacity > 0 && opacityAnimation.duration > 0) {
+                stopAll()
+                slot.imageFullyShown = false
+                crossfadeOut.restart()
+            } else {
+                run(opacityAnimation, loaderTop.opacity, 0)
+            }
         }
+    }
+
+    // the end of an opacity hide
+    function fadedOut() {
+        loaderTop.stopVideoAndReset()
+        slot.kenBurnsStopAni()
+        loaderTop.visible = false
+        loaderTop.handleWhenCompletelyHidden()
     }
 
     function hiddenAtEnd() {
@@ -127,15 +145,26 @@ Item {
                 trans.slot.imageFullyShown = false
         }
         onFinished: {
-            if (trans.loaderTop.opacity < 1e-6) {
-                trans.loaderTop.stopVideoAndReset()
-                trans.slot.kenBurnsStopAni()
-                trans.loaderTop.visible = false
-                trans.loaderTop.handleWhenCompletelyHidden()
-            } else {
+            if (trans.loaderTop.opacity < 1e-6)
+                trans.fadedOut()
+            else
                 trans.slot.imageFullyShown = true
-            }
         }
+    }
+
+    // the opacity hide under an incoming image: held while that fades in, then out
+    SequentialAnimation {
+        id: crossfadeOut
+        PauseAnimation {
+            duration: opacityAnimation.duration
+        }
+        PropertyAnimation {
+            target: trans.loaderTop
+            property: "opacity"
+            to: 0
+            duration: 200
+        }
+        onFinished: trans.fadedOut()
     }
 
     PropertyAnimation {

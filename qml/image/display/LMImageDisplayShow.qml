@@ -159,10 +159,10 @@ Item {
             f.contentY = Qt.binding(() => (f.contentHeight - f.height) / 2)
     }
 
-    function hideImage() {
+    function hideImage(underIncoming) {
         slot.thisIsStartupFile = false
         viewState.save()
-        transitions.hide()
+        transitions.hide(underIncoming)
     }
 
     // Out of sight, a photo sphere entered by hand is left, and a file that is gone

@@ -237,7 +237,8 @@ Item {
         }
 
         // While a sort runs the overlay lies over the whole pop-up, its title and button
-        // rows included: a click on "Sort images" starts nothing, one on "Cancel" closes nothing.
+        // rows included: a click on "Sort images" starts nothing, one on "Cancel" closes
+        // nothing, and a right click opens neither button's menu (whose entry would).
         function test_overlayCoversThePopup(data) {
             LMCSettings.interfacePopoutAdvancedSort = data.popout
             const p = open()
@@ -248,6 +249,11 @@ Item {
             startSpy.clear()
             mouseClick(p.button1)
             mouseClick(p.button2)
+            for (const b of [p.button1, p.button2]) {
+                mouseClick(b, b.width / 2, b.height / 2, Qt.RightButton)
+                mouseClick(b, b.width / 2, b.height / 2, Qt.MiddleButton)
+                compare(b._menu, null, b.text + ": its menu opened under the overlay")
+            }
             wait(50)
             compare(startSpy.count, 0, "a click on \"Sort images\" started a sort")
             verify(isOpen(), "a click on \"Cancel\" closed the pop-up")

@@ -20,12 +20,15 @@ Column {
         active: view_top.sections.panel.anythingLoaded
     }
 
+    // Its opacity alone says whether the setting is on: a set padlock in full, not
+    // dimmed further as a row at rest is.
     component Padlock: Entry {
         property bool setting: false
         property Item reference: null
         img: "padlock.svg"
         smallestWidth: 10
         y: reference ? (reference.height - height) / 2 : 0
+        contentOpacity: 1
         opacity: setting ? 1 : 0.1
         Behavior on opacity {
             enabled: !LMCSettings.generalDisableAllAnimations

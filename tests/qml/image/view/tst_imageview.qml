@@ -534,6 +534,33 @@ Item {
             verifyFullyShown(fixtures.file("six", 0))
         }
 
+        // A fade from one image to the next keeps the outgoing one opaque beneath the
+        // incoming one until that is in full: two half-transparent images would let the
+        // background through in the middle. Only then does the outgoing one go.
+        function test_crossfadeKeepsTheOutgoingOpaque() {
+            openView("six", 0)
+            const old = view.slotAt(slotHolding(fixtures.file("six", 0)))
+            tryVerify(() => old.imageFullyShown)
+            LMCSettings.imageviewAnimationDuration = 5
+            LMCScriptsShortcuts.sendShortcutShowNextImage()
+            tryCompare(LMCConstants, "currentImageSource", fixtures.file("six", 1))
+            const incoming = view.slotAt(slotHolding(fixtures.file("six", 1))).item
+            verify(incoming.z > old.item.z)
+            let during = 0
+            for (let i = 0; i < 200 && incoming.opacity < 1; ++i) {
+                if (incoming.opacity > 0.05) {
+                    ++during
+                    verify(old.item.visible)
+                    compare(old.item.opacity, 1, "the outgoing image faded while the incoming was at " + incoming.opacity)
+                }
+                wait(10)
+            }
+            verify(during > 0, "no reading during the fade")
+            tryVerify(() => !old.item.visible, 3000)
+            compare(old.imageFullyShown, false)
+            verify(view.slotAt(slotHolding(fixtures.file("six", 1))).imageFullyShown)
+        }
+
         SignalSpy {
             id: notifySpy
             target: LMCNotify

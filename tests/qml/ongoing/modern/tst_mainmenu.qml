@@ -284,6 +284,20 @@ Item {
             verify(findChild(mm, "findnext").active)
         }
 
+        // A padlock says by its opacity alone whether its setting is on: in full when
+        // set, a tenth when not, and not dimmed further as an entry at rest is.
+        function test_padlocks_data() {
+            return [ { tag: "set", value: true, shown: 1 }, { tag: "unset", value: false, shown: 0.1 } ]
+        }
+        function test_padlocks(data) {
+            showAndSettle()
+            LMCSettings.imageviewPreserveZoom = data.value
+            const lock = findChild(mm, "lockzoom")
+            verify(!lock.hovered)
+            fuzzyCompare(lock.opacity * lock.contentOpacity, data.shown, 1e-6)
+            LMCSettings.imageviewPreserveZoom = false
+        }
+
         function test_entriesHideOrStay() {
             showAndSettle()
             const next = findChild(mm, "next")

@@ -350,6 +350,11 @@ Item {
             verify(t.mouseArea.tooltip.indexOf("<div style='font-size: ") === 0)
             verify(t.mouseArea.tooltip.indexOf("f1.png") !== -1)
             verify(t.mouseArea.tooltip.indexOf("image/png") !== -1)
+            // shown as the rich text it is: taken for the simpler styled text, its
+            // style attributes (the bold name) would be dropped
+            const tip = t.toolTipLoader
+            tryVerify(() => tip.item !== null && tip.item.visible, 3000)
+            compare(tip.item.contentItem.textFormat, Text.RichText)
             LMCSettings.thumbnailsTooltip = false
             const d = tileCentre(2)
             mouseMove(root, d.x, d.y)

@@ -167,5 +167,18 @@ Item {
             compare(host.below, 2)
             LMGlobalItems.toplevelItem = null
         }
+
+        // told to, it keeps every button from what lies beneath
+        function test_allButtons() {
+            const host = createTemporaryObject(workingComp, root)
+            const w = host.working
+            w.acceptedButtons = Qt.AllButtons
+            w.showBusy()
+            for (const b of [Qt.LeftButton, Qt.RightButton, Qt.MiddleButton])
+                mouseClick(w, 200, 200, b)
+            compare(host.below, 0)
+            mouseClick(findChild(w, "inside"))
+            compare(findChild(w, "inside").hits, 1)
+        }
     }
 }
