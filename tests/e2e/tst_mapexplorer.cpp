@@ -431,6 +431,9 @@ private Q_SLOTS:
     // the markers; a click glides the map there. Zoomed in to detail level 1, a and b
     // stand apart on their own crosses with their own thumbnails.
     void markersAndGestures() {
+        // the check before left the pointer on a list tile, where the explorer opens again:
+        // its hover would put the pin on the map and dim the markers
+        LMC_E2E(m_e2e->pointTo(QPoint(200, 540)));
         LMC_E2E(launchAt(m_first, QStringLiteral("the picture shown for the gestures")));
         QTest::qWait(1000);
         LMC_E2E(openExplorer(QStringLiteral("the explorer for the gestures")));

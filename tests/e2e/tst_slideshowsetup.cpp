@@ -228,7 +228,9 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("Return")));
         QDeadlineTimer dl(20000);
         QString stored;
-        while(!dl.hasExpired() && (stored = storedSetting(QStringLiteral("slideshow"), QStringLiteral("TypeAnimation"))) != QLatin1String("kenburns"))
+        // the first change of a series is stored at once, the rest within a tenth of a second
+        while(!dl.hasExpired() && ((stored = storedSetting(QStringLiteral("slideshow"), QStringLiteral("TypeAnimation"))) != QLatin1String("kenburns")
+                                   || storedSetting(QStringLiteral("slideshow"), QStringLiteral("ImageTransition")) == QLatin1String("15")))
             QTest::qWait(200);
         QCOMPARE(stored, QStringLiteral("kenburns"));
         // the slider's slowest, as the pop-up showed it; the rest as it was
