@@ -112,6 +112,9 @@ Q_SIGNALS:
     void fileProblemChanged(QString val);
     void virtualFilesChanged(QStringList val);
     void virtualFoldersChanged(QStringList val);
+    // A request that opens paths, told after its file path: several open together as
+    // the virtual folder (its lists are set just before), one in its own folder.
+    void pathsOpened(bool asVirtualFolder);
     void debugChanged(bool val);
     void startInTrayChanged(bool val);
     void haveScreenshotsChanged(bool val);

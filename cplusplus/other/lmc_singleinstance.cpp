@@ -535,11 +535,13 @@ void LMCSingleInstance::openReceivedFiles(bool fromOtherInstance) {
     }
 
     if(!files.isEmpty() || !folders.isEmpty()) {
-        if(files.length() + folders.length() > 1) {
+        const bool several = files.length() + folders.length() > 1;
+        if(several) {
             hub.setVirtualFiles(files);
             hub.setVirtualFolders(folders);
         }
         hub.setFilePath(files.isEmpty() ? folders.first() : files.first());
+        Q_EMIT hub.pathsOpened(several);
     } else if(fromOtherInstance && !problems.isEmpty()) {
         // nothing opens that would bring the window up: it has to show why
         Q_EMIT hub.cmdShow();

@@ -6,6 +6,8 @@ Loader {
     id: ldr
 
     property string tooltip: ""
+    // no tool tip while this is set (the button's own menu is open below it)
+    property bool tooltipSuppressed: false
     // what assistive technology reads out; a button without a tip names itself here
     property string accessibleName: tooltip
     property string iconSource: ""
@@ -93,7 +95,7 @@ Loader {
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 drag.target: ldr.dragTarget
-                tooltip: ldr.tooltip
+                tooltip: ldr.tooltipSuppressed ? "" : ldr.tooltip
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 onEntered: ldr.hovered = true
                 onExited: ldr.hovered = false
@@ -114,6 +116,14 @@ Loader {
                         ldr._rightClick(control)
                     else
                         ldr.clicked()
+                }
+
+                Connections {
+                    target: ldr
+                    function onTooltipSuppressedChanged() {
+                        if (ldr.tooltipSuppressed)
+                            mousearea.closeTooltip()
+                    }
                 }
             }
         }
@@ -160,7 +170,7 @@ Loader {
                     text: ldr.tooltip
                     x: (control.width - width) / 2
                     y: -height - 5
-                    visible: control.hovered
+                    visible: control.hovered && !ldr.tooltipSuppressed
                     Component.onCompleted: {
                         ldr.tooltipDelay = delay
                         ldr.tooltipWidth = width

@@ -22,8 +22,9 @@ LMComboBox {
         elide: control.elide
     }
 
+    // not while the list is open: above or below the box it would cover an entry
     LMHoverToolTip {
-        shown: control.hovered
+        shown: control.hovered && !control.popup.visible
         text: control.mainEntryText
         timeout: -1
     }

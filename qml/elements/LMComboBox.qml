@@ -107,12 +107,32 @@ ComboBox {
             color: entry.highlighted ? control.palette.highlightedText : control.palette.text
             style: entry.highlighted ? Text.Sunken : Text.Normal
             styleColor: control.palette.disabled.text
+        }
 
-            LMToolTip {
-                visible: entry.highlighted
-                text: parent.text
-                timeout: 3000
-            }
+        // Beside the open list, never over its entries: right of it where the window
+        // has the room, else left of it, at most as wide as that room (the text wraps).
+        // Where neither side has room for a word or two it does not show.
+        LMToolTip {
+            id: entrytip
+            objectName: "entrytip"
+            parent: entry
+            visible: entry.highlighted && entry._tipRoom >= 80
+            text: entry.contentItem.text
+            timeout: 3000
+            width: Math.min(implicitWidth, entry._tipRoom)
+            x: entry._tipLeft ? -width - entry._tipGap : entry.width + entry._tipGap
+            y: (entry.height - height) / 2
+        }
+        readonly property real _tipGap: 4
+        // the room left and right of the list, measured once it stands where it opened
+        // (beside its box, above or below it)
+        readonly property var _room: highlighted && control.popup.opened ? _measureRoom() : ({ "left": 0, "right": 0 })
+        readonly property bool _tipLeft: _room.right < Math.min(entrytip.implicitWidth, 200) && _room.left > _room.right
+        readonly property real _tipRoom: _tipLeft ? _room.left : _room.right
+        function _measureRoom() {
+            const left = control.mapToItem(null, 0, 0).x
+            const margin = Math.max(0, entrytip.margins)
+            return { "left": left - _tipGap - margin, "right": Window.width - (left + control.width + _tipGap) - margin }
         }
 
         background: Rectangle {

@@ -10,7 +10,8 @@ using namespace lmce2e;
 // A folder browsed as a user browses it, in one start of the viewer: the first image,
 // stepping, the status info, the thumbnail bar, the panels behind the window edges and
 // their keys, the menus near the window's corner, another folder handed to the running
-// viewer, a setting handed to it, and a slideshow. Every picture is of one colour, so
+// viewer, files of two folders handed to it together, a setting handed to it, and a
+// slideshow. Every picture is of one colour, so
 // what the window shows is told by the colour at its centre.
 class TestBrowsing : public QObject {
     Q_OBJECT
@@ -371,6 +372,25 @@ private Q_SLOTS:
         LMC_E2E(show(QStringLiteral("the other folder's first image"), m_second[0]));
         LMC_E2E(m_e2e->pointTo(bottomEdge()));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("thumbnail tiles of the other folder"), 15000, tiles(m_second)));
+        LMC_E2E(m_e2e->pointTo(m_client.center()));
+    }
+
+    // Files of two folders handed over together open as a first start with them does:
+    // as one list of just those files, the first shown, also when it lies in the folder
+    // the viewer shows (where the path alone lists nothing new). One file then opens
+    // in its own folder again.
+    void severalHandedOver() {
+        LMC_E2E(m_e2e->second({m_secondFiles[2], m_firstFiles[3]}));
+        LMC_E2E(show(QStringLiteral("the first of the files handed over"), m_second[2]));
+        LMC_E2E(m_e2e->pointTo(bottomEdge()));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("thumbnail tiles of just the files handed over"), 15000, tiles({m_second[2], m_first[3]})));
+        LMC_E2E(m_e2e->pointTo(m_client.center()));
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        LMC_E2E(show(QStringLiteral("Right: the second file handed over"), m_first[3]));
+        LMC_E2E(m_e2e->second({m_secondFiles[0]}));
+        LMC_E2E(show(QStringLiteral("one file: its folder's first image"), m_second[0]));
+        LMC_E2E(m_e2e->pointTo(bottomEdge()));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("thumbnail tiles of its folder again"), 15000, tiles(m_second)));
         LMC_E2E(m_e2e->pointTo(m_client.center()));
     }
 

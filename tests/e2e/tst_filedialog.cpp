@@ -1,6 +1,7 @@
 #include "lmc_e2e.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSettings>
 #include <QSysInfo>
@@ -658,6 +659,67 @@ private Q_SLOTS:
         QVERIFY2(burst >= 8 * slow - 2, qPrintable(QStringLiteral("5 slow notches: row %1, 40 in a second: row %2").arg(slow).arg(burst)));
         LMC_E2E(quitWithCtrlQ());
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("grid"), QStringLiteral("string")}}));
+    }
+
+    // A tool tip never covers its own list: the file-type box's own tip and the settings
+    // button's tip stay away while their list or menu is open, also when the pointer
+    // comes back onto them.
+    void tipsClearOfTheirLists() {
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")},
+                                      {QStringLiteral("interface"), QStringLiteral("PopoutFileDialog"), QStringLiteral("0"), QStringLiteral("bool")}}));
+        LMC_E2E(startDialog(QStringLiteral("the dialog for the tool tips")));
+        QTest::qWait(800);
+        const QRect win = m_e2e->windowGeometry();
+        const int barY = win.bottom() - 25;
+        // the two boxes at the bar's right end, 250 px each, 5 apart
+        const QRect typeBox(win.right() - 5 - 250, barY - 20, 250, 40);
+        const QPoint settings(win.left() + 335, win.top() + 25);
+        const QRgb tipColour = 0xffffffdc;
+        // a tip is a box of its own ground, not a few pixels of a like colour (the
+        // bookmarks' folder icons hold some): looked for right of the bookmarks
+        const QRect right(win.left() + 270, win.top(), win.width() - 270, win.height() - 50);
+        const auto tipOn = [&](const QImage &img) {
+            const QRect box = boxOf(img, right, tipColour, 6);
+            return box.width() >= 10 && share(img, box, tipColour, 2, 10) > 0.5 ? box : QRect();
+        };
+
+        // what the list or menu covers differs from the screen before it opened
+        const auto noTipFor = [&](const QString &step, const QPoint &back, const QRect &opened, const QImage &before) -> QString {
+            LMC_E2E_RETURN(m_e2e->pointTo(back + QPoint(0, back.y() > win.center().y() ? -60 : 60)));
+            QTest::qWait(300);
+            LMC_E2E_RETURN(m_e2e->pointTo(back));
+            QElapsedTimer clock;
+            clock.start();
+            while(clock.elapsed() < 2500) {
+                const QImage img = m_e2e->grab();
+                const QRect tip = tipOn(img);
+                if(tip.width() >= 10)
+                    return m_e2e->failure(step, QStringLiteral("a tool tip at %1").arg(rectText(tip)));
+                if(changed(before, img, opened).width() < 100)
+                    return m_e2e->failure(step, QStringLiteral("nothing open in %1").arg(rectText(opened)));
+                QTest::qWait(100);
+            }
+            return {};
+        };
+        LMC_E2E(m_e2e->pointTo(win.center()));
+        QImage before = m_e2e->settled();
+        LMC_E2E(m_e2e->clickAt(typeBox.center()));
+        QTest::qWait(800);
+        LMC_E2E(noTipFor(QStringLiteral("no tip of the file-type box over its open list"), typeBox.center(),
+                         QRect(typeBox.left(), typeBox.top() - 200, typeBox.width(), 200), before));
+        LMC_E2E(m_e2e->clickAt(typeBox.center()));
+        QTest::qWait(500);
+
+        LMC_E2E(m_e2e->pointTo(win.center()));
+        before = m_e2e->settled();
+        LMC_E2E(m_e2e->clickAt(settings));
+        QTest::qWait(800);
+        LMC_E2E(noTipFor(QStringLiteral("no tip of the settings button over its open menu"), settings,
+                         QRect(settings.x() - 20, settings.y() + 25, 250, 120), before));
+        // the menu takes the keys while it is open
+        LMC_E2E(m_e2e->clickAt(settings));
+        QTest::qWait(500);
+        LMC_E2E(quitWithCtrlQ());
     }
 
     // popped out: a window of its own at the stored geometry; closed by the window

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <sys/prctl.h>
 
@@ -647,6 +648,66 @@ private Q_SLOTS:
         QVERIFY(got.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(got.readAll()),
                  m_pics + QLatin1Char('/') + m_list[a].name + QLatin1Char('\n') + m_pics + QLatin1Char('/') + m_list[b].name + QLatin1Char('\n'));
+    }
+
+    // The first switch from the grid to the masonry shows the pictures from the
+    // thumbnails the grid made: none is decoded again at a larger size. The pictures
+    // lie outside the temporary folder, whose thumbnails are never kept.
+    void firstSwitchFromGrid() {
+        m_e2e->stopProgram();
+        QTemporaryDir kept(QDir::currentPath() + QStringLiteral("/tst_masonry-XXXXXX"));
+        QVERIFY(kept.isValid());
+        const QString photos = kept.path();
+        // flat and square pictures larger than any thumbnail: their tiles are no
+        // taller than a column is wide
+        const QList<QSize> sizes{{1200, 400}, {1000, 1000}, {1600, 500}, {900, 600}};
+        QList<QRgb> colours;
+        for(int i = 0; i < 24; ++i) {
+            const QColor c = QColor::fromHsv((i * 15) % 360, 210, 230);
+            QVERIFY(solid(sizes[i % sizes.size()], c).save(photos + QStringLiteral("/f%1.png").arg(i, 2, 10, QLatin1Char('0'))));
+            colours << c.rgb();
+        }
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("grid"), QStringLiteral("string")}}));
+        LMC_E2E(storeLastFolder(photos));
+        const QString thumbs = m_e2e->dataFolder() + QStringLiteral("/thumbnails/");
+        const auto count = [&](const QString &size) {
+            return int(QDir(thumbs + size).entryList(QDir::Files).size());
+        };
+        const auto allShown = [&](const QString &layout) {
+            return [&, layout](const QImage &img) -> QString {
+                QStringList missing;
+                // the first is current, under its highlight
+                for(int i = 1; i < colours.size(); ++i)
+                    if(boxOf(img, m_view, colours[i], 10).width() < 40)
+                        missing << QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
+                return missing.isEmpty() ? QString() : QStringLiteral("the %1 lacks %2").arg(layout, missing.join(QStringLiteral(", ")));
+            };
+        };
+        LMC_E2E(m_e2e->pointTo(QPoint(100, 600)));
+        LMC_E2E(m_e2e->launch({}));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the dialog in the grid"), 60000));
+        LMC_E2E(findView(QStringLiteral("the window fills the screen for the grid")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the grid shows every picture"), 30000, allShown(QStringLiteral("grid"))));
+        LMC_E2E(m_e2e->until(QStringLiteral("the grid's thumbnails are stored"), 15000, [&] { return count(QStringLiteral("normal")) == colours.size(); },
+                             [&] { return QStringLiteral("%1 in normal").arg(count(QStringLiteral("normal"))); }));
+        // the path bar's switches: the checked one has the grid's ground now
+        const QRect win = m_e2e->windowGeometry();
+        const QPoint gridSwitch = win.topLeft() + QPoint(176, 11), masonrySwitch = win.topLeft() + QPoint(266, 11);
+        const QImage grid = m_e2e->grab();
+        const QRgb checked = at(grid, gridSwitch), unchecked = at(grid, masonrySwitch);
+        QVERIFY2(!near(checked, unchecked, 8), qPrintable(describe(grid, {gridSwitch, masonrySwitch})));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+3")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the masonry shows every picture"), 15000, [&](const QImage &img) -> QString {
+            if(!near(at(img, masonrySwitch), checked, 8) || !near(at(img, gridSwitch), unchecked, 8))
+                return QStringLiteral("the switches: %1").arg(describe(img, {gridSwitch, masonrySwitch}));
+            return allShown(QStringLiteral("masonry"))(img);
+        }));
+        QTest::qWait(1500);
+        QStringList made;
+        for(const QString &size : {QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("x-large"), QStringLiteral("xx-large")})
+            made << QStringLiteral("%1 %2").arg(count(size)).arg(size);
+        QVERIFY2(count(QStringLiteral("normal")) == colours.size() && count(QStringLiteral("large")) + count(QStringLiteral("x-large")) + count(QStringLiteral("xx-large")) == 0,
+                 qPrintable(QStringLiteral("thumbnails stored: %1").arg(made.join(QStringLiteral(", ")))));
     }
 
     void cleanupTestCase() { m_e2e.reset(); }

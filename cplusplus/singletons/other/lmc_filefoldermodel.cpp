@@ -93,6 +93,7 @@ LMCFileFolderModel::LMCFileFolderModel(QObject *parent) : QObject(parent) {
         m_virtualFiles = val;
         Q_EMIT virtualFilesChanged();
     });
+    connect(&hub, &LMCNotifyCPP::pathsOpened, this, &LMCFileFolderModel::openHandedPaths);
     connect(&LMCFileFolderModelCPP::get(), &LMCFileFolderModelCPP::setFileInFolderMainView, this,
             &LMCFileFolderModel::setFileInFolderMainView);
 }
@@ -786,6 +787,24 @@ LMC_SIMPLE_SETTER(setRatingsFilter, m_ratingsFilter, int, Q_EMIT ratingsFilterCh
                   updateFilterCurrentlyActive();)
 
 #undef LMC_SIMPLE_SETTER
+
+// Paths handed over by another instance open as they would at a first start with
+// them: several as the virtual folder in both views, one in its own folder. The
+// interface has set the file path already, which in a folder shown lists nothing.
+void LMCFileFolderModel::openHandedPaths(bool asVirtualFolder) {
+    const bool wasVirtual = m_loadVirtualFolderMainView || m_loadVirtualFolderFileDialog;
+    setLoadVirtualFolderMainView(asVirtualFolder);
+    setLoadVirtualFolderFileDialog(asVirtualFolder);
+    if(!asVirtualFolder && !wasVirtual)
+        return;
+    const QString path = LMCNotifyCPP::get().getFilePath();
+    if(m_fileInFolderMainView != path) {
+        m_fileInFolderMainView = path;
+        Q_EMIT fileInFolderMainViewChanged();
+    }
+    scheduleMainViewReload();
+    scheduleFileDialogReload();
+}
 
 void LMCFileFolderModel::setVirtualFolders(QStringList val) {
     m_virtualFolders = val;

@@ -287,6 +287,8 @@ private:
     void scheduleFileDialogReload(int interval = -1);
     // the watched folder changed: list it again, keeping the current file
     void reloadFromWatcher();
+    // another instance handed over paths: both views follow as at a first start
+    void openHandedPaths(bool asVirtualFolder);
     // formats were switched on or off: both listings follow, around the current file
     void followEnabledFormats();
     void loadMainView(int startIndex);

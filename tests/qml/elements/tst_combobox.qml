@@ -130,5 +130,29 @@ Item {
             compare(box.currentIndex, 0)
             compare(updateSpy.signalArguments[2][0], 2)
         }
+
+        // the highlighted entry's tip stands beside the open list, on the side with room
+        function test_tipsClearOfTheList_data() {
+            return [
+                { tag: "room on the right", x: 0, left: false },
+                { tag: "room on the left only", x: 200, left: true },
+            ]
+        }
+
+        function test_tipsClearOfTheList(data) {
+            LMCConstants.availableHeight = 500
+            const box = createTemporaryObject(comboComp, root, { x: data.x, model: ["one", "two", "three"], currentIndex: 1 })
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            const list = box.popup.contentItem
+            waitForItemPolished(list)
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            const entry = list.itemAtIndex(1)
+            tryVerify(() => entry.highlighted)
+            const tip = findChild(entry, "entrytip")
+            tryVerify(() => tip.visible)
+            verify(data.left ? tip.x + tip.width <= 0 : tip.x >= entry.width, "the tip at " + tip.x + ", " + tip.width + " wide")
+            verify(tip.width <= (data.left ? data.x : root.width - data.x - entry.width))
+        }
     }
 }

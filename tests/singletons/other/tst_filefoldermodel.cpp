@@ -612,6 +612,53 @@ private Q_SLOTS:
         QCOMPARE(m.getFilenameOfMostRecentFile(m_tmp.filePath("nowhere")), QString());
     }
 
+    // Paths handed to the running viewer open as a first start with them does: several
+    // as the virtual folder in both views with the first file current, also when that
+    // file lies in the folder shown (where the interface's new file path lists nothing);
+    // one path afterwards in its own folder again.
+    void pathsHandedOver() {
+        const QString a1 = make("handed/a/a1.jpg"), a2 = make("handed/a/a2.jpg");
+        const QString b1 = make("handed/b/b1.jpg"), c1 = make("handed/c/c1.jpg");
+        LMCNotifyCPP &hub = LMCNotifyCPP::get();
+        LMCFileFolderModel m;
+        // what the interface does with a new file path
+        connect(&hub, &LMCNotifyCPP::filePathChanged, &m, &LMCFileFolderModel::setFileInFolderMainView);
+        load(m, a1);
+        m.setFolderFileDialog(m_tmp.filePath("handed/a"));
+        reloadDialog(m);
+
+        const auto handOver = [&](const QStringList &files, const QStringList &folders) {
+            QSignalSpy mainView(&m, &LMCFileFolderModel::newDataLoadedMainView);
+            QSignalSpy dialog(&m, &LMCFileFolderModel::newDataLoadedFileDialog);
+            const bool several = files.size() + folders.size() > 1;
+            if(several) {
+                hub.setVirtualFiles(files);
+                hub.setVirtualFolders(folders);
+            }
+            hub.setFilePath(files.isEmpty() ? folders.first() : files.first());
+            Q_EMIT hub.pathsOpened(several);
+            return QTest::qWaitFor([&] { return mainView.count() > 0 && dialog.count() > 0; }, 5000);
+        };
+
+        QVERIFY(handOver({a2, b1}, {m_tmp.filePath("handed/c")}));
+        QVERIFY(m.getLoadVirtualFolderMainView() && m.getLoadVirtualFolderFileDialog());
+        QCOMPARE(m.getEntriesMainView(), QStringList({a2, b1, c1}));
+        QCOMPARE(m.getCurrentFile(), a2);
+        QCOMPARE(m.getCurrentIndex(), 0);
+        QCOMPARE(m.getEntriesFileDialog(), QStringList({a2, b1, c1}));
+        QCOMPARE(m.getCountFoldersFileDialog(), 0);
+
+        QVERIFY(handOver({b1}, {}));
+        QVERIFY(!m.getLoadVirtualFolderMainView() && !m.getLoadVirtualFolderFileDialog());
+        QCOMPARE(m.getEntriesMainView(), QStringList({b1}));
+        QCOMPARE(m.getCurrentFile(), b1);
+        // the lists stay for the places panel's entry
+        QCOMPARE(m.getVirtualFiles(), QStringList({a2, b1}));
+
+        hub.setVirtualFiles({});
+        hub.setVirtualFolders({});
+    }
+
     // a real photo with the tags, written in place as other programs do
     QString ratedPhoto(const QString &rel, const QMap<QString, QString> &tags) {
         const QString path = m_tmp.filePath(rel);

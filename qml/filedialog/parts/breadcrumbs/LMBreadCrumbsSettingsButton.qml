@@ -12,6 +12,8 @@ LMButtonIcon {
 
     iconSource: "image://svg/:/" + LMCLook.iconShade + "/settings.svg"
     tooltip: qsTranslate("filedialog", "Settings")
+    // the menu hangs below the button, where the tip would land at the window's top
+    tooltipSuppressed: checked || settingsmenu.visible
     checkable: true
     enableContextMenu: false
 

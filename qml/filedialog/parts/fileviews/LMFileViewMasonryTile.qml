@@ -29,7 +29,9 @@ Rectangle {
     property string fileinfoString: ""
     readonly property bool filethumbVisible: thumbloader.item !== null && thumbloader.item.visible
     readonly property int filethumbStatus: thumbloader.item !== null ? thumbloader.item.status : Image.Null
-    readonly property size filethumbSourceSize: thumbloader.item !== null ? thumbloader.item.sourceSize : Qt.size(0, 0)
+    // the picture as delivered: the request is a square, the answer keeps the proportions
+    readonly property size filethumbSourceSize: thumbloader.item !== null ? Qt.size(thumbloader.item.implicitWidth, thumbloader.item.implicitHeight)
+                                                                         : Qt.size(0, 0)
     readonly property int folderthumbCurNum: folderloader.item !== null ? folderloader.item.curnum : 0
     property string dragImageSource: ""
     property string dragUris: ""
@@ -39,6 +41,8 @@ Rectangle {
     readonly property real p: LMCSettings.filedialogElementPadding
     readonly property real w: width
     readonly property real h: height
+    // the icon whole inside the tile, however flat the picture's slot
+    readonly property real iconEdge: Math.max(0, Math.min(w, h) - 2 * p)
 
     x: 0
     y: offsetY
@@ -99,10 +103,11 @@ Rectangle {
 
     LMFileIcon {
         id: fileicon
-        x: deleg.p
-        y: deleg.p
-        width: deleg.w - 2 * deleg.p
-        height: deleg.w - 2 * deleg.p
+        objectName: "fileicon"
+        x: (deleg.w - width) / 2
+        y: (deleg.h - height) / 2
+        width: deleg.iconEdge
+        height: deleg.iconEdge
         gridlike: true
         isFileCut: deleg.isFileCut
         onNetwork: deleg.onNetwork

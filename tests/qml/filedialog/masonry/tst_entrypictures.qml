@@ -229,16 +229,17 @@ Item {
             compare(sizes, ["140x160"], "one request per wait")
         }
 
-        function test_noSizeWhenTold() {
+        // a square of the longer side is asked for, and the picture keeps its own 4:3
+        function test_squareRequestWhenTold() {
             const t = createTemporaryObject(fileThumbComponent, root,
-                                            { "currentPath": fixtures.base() + "/pics/z.png", "dontSetSourceSize": true })
+                                            { "currentPath": fixtures.base() + "/pics/z.png", "dontSetSourceSize": true,
+                                              "height": 60 })
+            compare(t.sourceSize, Qt.size(100, 100))
             tryCompare(t, "status", Image.Ready, 5000)
-            // the delivered picture's own size, at the image's 4:3
-            const delivered = t.sourceSize
-            fuzzyCompare(delivered.width / delivered.height, 4 / 3, 0.02)
+            fuzzyCompare(t.implicitWidth / t.implicitHeight, 4 / 3, 0.02)
             t.width = 50
-            wait(1200)
-            compare(t.sourceSize, delivered)
+            t.height = 150
+            tryCompare(t, "sourceSize", Qt.size(150, 150), 2500)
         }
 
         function test_reloadOnlyTheCurrent() {

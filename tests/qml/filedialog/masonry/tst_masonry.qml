@@ -506,10 +506,22 @@ Item {
             const m = load("heights", 200)
             compare(m.numColumns, 1)
             tryVerify(() => tiles(m).length === 3)
-            for (let i = 0; i < 3; ++i)
-                fuzzyCompare(tileOf(m, i).height, data.heights[i], 0.5)
+            for (let i = 0; i < 3; ++i) {
+                const t = tileOf(m, i)
+                fuzzyCompare(t.height, data.heights[i], 0.5)
+                // the icon whole and in the middle, also in a slot flatter than a square
+                const icon = findChild(t, "fileicon")
+                const edge = Math.min(t.width, t.height) - 2
+                fuzzyCompare(icon.width, edge, 0.5)
+                fuzzyCompare(icon.height, edge, 0.5)
+                fuzzyCompare(icon.x + icon.width / 2, t.width / 2, 0.5)
+                fuzzyCompare(icon.y + icon.height / 2, t.height / 2, 0.5)
+            }
             if (data.thumbs) {
                 tryVerify(() => tileOf(m, 0).filethumbStatus === Image.Ready, 5000)
+                // asked for at the tile's size, not the provider's 512-px default
+                const thumb = findChild(tileOf(m, 0), "thumbloader").item
+                compare(thumb.sourceSize, Qt.size(198, 198))
                 fuzzyCompare(tileOf(m, 0).height, 50, 0.5, "the delivered picture agrees with the layout")
                 fuzzyCompare(tileOf(m, 1).offsetY, 50, 0.5)
                 fuzzyCompare(tileOf(m, 2).offsetY, 80, 0.5)

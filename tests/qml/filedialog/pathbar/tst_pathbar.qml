@@ -174,10 +174,20 @@ Item {
             const button = nav.settingsButton
             const menu = button.settingsmenu
             LMCNotify.filedialogShowAddressEdit(true)
+            // the tip shows on the resting pointer, and goes, and stays away, with the menu
+            mouseMove(button, 20, 20)
+            const tipArea = button.item.children[1]
+            tryVerify(() => tipArea.tip !== null && tipArea.tip.visible, 3000)
             mouseClick(button)
             verify(button.checked)
             tryVerify(() => menu.opened)
             verify(!bar.addressedit.shown)
+            verify(button.tooltipSuppressed)
+            verify(!tipArea.tip.visible)
+            mouseMove(button, 20, 60)
+            mouseMove(button, 20, 20)
+            wait(1200)
+            verify(!tipArea.tip.visible, "no tip while the menu is open")
             // just below the button, left edges aligned
             const p = menu.contentItem.mapToItem(button, 0, 0)
             fuzzyCompare(p.y, button.height, 2)

@@ -47,21 +47,28 @@ Image {
 
     // The size is assigned, never bound: at completion, and once the item has kept
     // its size for a second, so a resize asks for one picture, not one per step.
-    // Unset, the picture keeps the size the provider delivers.
+    // With dontSetSourceSize the item's box is not the request: the picture keeps its
+    // own proportions inside a square of the item's longer side. Asked for no size at
+    // all, the provider would make every picture in its 512-px class, sixteen times
+    // the pixels the grid's cells take, decoded anew on the first showing.
     Timer {
         id: updateSizeDelay
         interval: 1000
         onTriggered: filethumb._assignSourceSize()
     }
     function _assignSourceSize() {
-        if (dontSetSourceSize)
-            return
-        if (sourceSize.width !== width || sourceSize.height !== height)
-            sourceSize = Qt.size(width, height)
+        const edge = Math.max(width, height)
+        const w = dontSetSourceSize ? edge : width
+        const h = dontSetSourceSize ? edge : height
+        if (sourceSize.width !== w || sourceSize.height !== h)
+            sourceSize = Qt.size(w, h)
     }
     onWidthChanged: updateSizeDelay.restart()
     onHeightChanged: updateSizeDelay.restart()
-    Component.onCompleted: _assignSourceSize()
+    // bound until completion, so that the first request already has it: a request
+    // without a size would make its picture in the 512-px class all the same
+    sourceSize: dontSetSourceSize ? Qt.size(Math.max(width, height), Math.max(width, height)) : Qt.size(width, height)
+    Component.onCompleted: sourceSize = Qt.size(sourceSize.width, sourceSize.height)
 
     onStatusChanged: {
         if (status === Image.Ready)
