@@ -4,6 +4,7 @@
 #include "lmc_notifycpp.h"
 #include "other/lmc_commandlineparser.h"
 #include "other/lmc_display.h"
+#include "other/lmc_popupkeys.h"
 #include "other/lmc_singleinstancemessage.h"
 #include "other/lmc_startuphandler.h"
 #include "other/lmc_startuppath.h"
@@ -556,6 +557,9 @@ bool LMCSingleInstance::notify(QObject *receiver, QEvent *event) {
     if(receiver->isWindowType()) {
         switch(event->type()) {
         case QEvent::KeyPress: {
+            // an open menu or drop-down handles its keys itself: Escape closes it alone
+            if(LMCPopupKeys::takenByPopup(receiver))
+                break;
             const auto *k = static_cast<QKeyEvent *>(event);
             Q_EMIT LMCNotifyCPP::get().keyPress(shortcutKey(k->key(), int(k->modifiers()), xkbScanCodes ? k->nativeScanCode() : 0), int(k->modifiers()));
             break;

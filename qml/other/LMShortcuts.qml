@@ -37,6 +37,39 @@ Item {
     readonly property point noPos: Qt.point(-1, -1)
     readonly property point noWheel: Qt.point(0, 0)
 
+    // Keys pressed before the start-up folder is listed would step through an empty
+    // view and be lost: they are held and run in order once it is there (at the
+    // latest when heldKeysLimit has passed, so that a listing that never lands keeps
+    // nothing back).
+    property bool holdKeys: LMCConstants.startupFilePath !== "" && !LMCFileFolderModel.firstFolderMainViewLoaded
+                            && !heldKeysLimit.expired
+    property var heldKeys: []
+
+    Timer {
+        id: heldKeysLimit
+        property bool expired: false
+        interval: 5000
+        running: true
+        onTriggered: expired = true
+    }
+
+    // one held key per turn, spaced beyond the rate limit of the commands
+    Timer {
+        id: replayHeldKeys
+        interval: 110
+        repeat: true
+        running: !shortcuts_top.holdKeys && shortcuts_top.heldKeys.length > 0
+        triggeredOnStart: true
+        onTriggered: {
+            const keys = Array.from(shortcuts_top.heldKeys)
+            if(keys.length === 0)
+                return
+            const next = keys.shift()
+            shortcuts_top.heldKeys = keys
+            shortcuts_top.dispatchKey(next[0], next[1])
+        }
+    }
+
     LMShortcutsCommands {
         id: commands
         hub: shortcuts_top.hub
@@ -148,6 +181,17 @@ Item {
             LMCConstants.shiftKeyPressed = true
         else if(key === Qt.Key_Alt && modifiers === Qt.AltModifier)
             LMCConstants.altKeyPressed = true
+
+        // behind keys still held, so that the order stays
+        if(holdKeys || heldKeys.length > 0) {
+            heldKeys = heldKeys.concat([[key, modifiers]])
+            return
+        }
+
+        dispatchKey(key, modifiers)
+    }
+
+    function dispatchKey(key, modifiers) {
 
         // an open pop-up, message box, modal extension or slideshow handles the key itself
         if(LMCConstants.modalWindowOpen || LMCConstants.isModalOpen || LMCConstants.slideshowRunning ||

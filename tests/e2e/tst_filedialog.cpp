@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QSysInfo>
 
@@ -719,6 +720,129 @@ private Q_SLOTS:
         // the menu takes the keys while it is open
         LMC_E2E(m_e2e->clickAt(settings));
         QTest::qWait(500);
+        LMC_E2E(quitWithCtrlQ());
+    }
+
+    // Escape with a drop-down or menu of the dialog open closes that layer alone: the
+    // dialog stays, and once nothing of the menu is drawn any more the keys are the
+    // dialog's (End and Enter there open the last picture). Each row: how the layer is
+    // opened, where its trigger lies (relative to the window), how many Escapes close it.
+    void escapeClosesOnlyTheOpenLayer_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<bool>("subMenu");
+        QTest::newRow("sort box") << QStringLiteral("sort") << false;
+        QTest::newRow("file-type box") << QStringLiteral("filetypes") << false;
+        QTest::newRow("entry menu") << QStringLiteral("entry") << false;
+        QTest::newRow("places menu") << QStringLiteral("places") << false;
+        QTest::newRow("settings menu and its sub-menu") << QStringLiteral("settings") << true;
+    }
+    void escapeClosesOnlyTheOpenLayer() {
+        QFETCH(QString, trigger);
+        QFETCH(bool, subMenu);
+        if(!QFileInfo::exists(m_e2e->dataFolder() + QStringLiteral("/config/usersettings.db"))) {
+            LMC_E2E(startDialog(QStringLiteral("a first start makes the data folder")));
+            LMC_E2E(quitWithCtrlQ());
+        }
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")}}));
+        QFile f(cacheFile(QStringLiteral("filedialoglastlocation")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(m_pics.toUtf8());
+        f.close();
+        LMC_E2E(startDialog(QStringLiteral("the dialog for the ") + trigger));
+        LMC_E2E(tiles(QStringLiteral("the three pictures are listed"), {m_red, m_green, m_blue}));
+        const QRect win = m_e2e->windowGeometry();
+        // the empty part of the bookmarks panel: nothing there reacts to the pointer
+        const QPoint rest = win.topLeft() + QPoint(100, 450);
+        LMC_E2E(m_e2e->pointTo(rest));
+        QTest::qWait(500);
+        const QImage closed = m_e2e->settled();
+
+        QRect at;
+        // where the trigger itself may look otherwise afterwards (its hover or current row)
+        QRect own;
+        int button = 1;
+        if(trigger == QLatin1String("sort")) {
+            at = QRect(win.right() - 510, win.bottom() - 45, 250, 40);
+        } else if(trigger == QLatin1String("filetypes")) {
+            at = QRect(win.right() - 255, win.bottom() - 45, 250, 40);
+        } else if(trigger == QLatin1String("entry")) {
+            at = boxOf(closed, QRect(296, 60, closed.width() - 296, closed.height() - 140), m_red, 40);
+            // the tile with its name below it
+            own = at.adjusted(-10, -10, 10, 45);
+            button = 3;
+        } else if(trigger == QLatin1String("places")) {
+            at = QRect(win.left() + 10, win.top() + 50 + 5 + 35, 270, 35);
+            own = QRect(win.left(), win.top() + 50, 290, 160);
+            button = 3;
+        } else {
+            at = QRect(win.left() + 320, win.top() + 10, 30, 30);
+        }
+        QVERIFY2(at.isValid(), qPrintable(trigger));
+        own = own.united(at.adjusted(-8, -8, 8, 8));
+        LMC_E2E(m_e2e->pointTo(at.center()));
+        QTest::qWait(200);
+        LMC_E2E(m_e2e->click(button));
+        // what is drawn beyond the trigger itself
+        // the pop-out icon in the top right corner fades by itself: left out
+        const QRect corner(win.right() - 80, win.top(), 81, 60);
+        const auto drawnBeyond = [&](const QImage &img) {
+            QImage now = img;
+            QPainter(&now).drawImage(corner.topLeft(), closed.copy(corner));
+            const QRect c = changed(closed, now, win);
+            return c.isNull() || own.contains(c) ? QRect() : c;
+        };
+        // the pointer goes back to rest, sideways off the trigger first: no hover and no
+        // tool tip stays, and no entry of the open layer is crossed
+        const auto backToRest = [&]() -> QString {
+            LMC_E2E_RETURN(m_e2e->pointTo(QPoint(qMax(5, at.left() - 60), at.center().y())));
+            return m_e2e->pointTo(rest);
+        };
+        QRect open;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the ") + trigger + QStringLiteral(" opens"), 15000, [&](const QImage &img) -> QString {
+            open = drawnBeyond(img);
+            return open.height() > 60 ? QString() : QStringLiteral("drawn beyond the trigger: %1").arg(rectText(open));
+        }));
+        if(subMenu) {
+            // the first entry's sub-menu, by keys: they are the menu's
+            LMC_E2E(m_e2e->key(QStringLiteral("Down")));
+            LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+            QRect both;
+            LMC_E2E(m_e2e->waitFor(QStringLiteral("its sub-menu opens"), 15000, [&](const QImage &img) -> QString {
+                both = drawnBeyond(img);
+                return both.width() > open.width() + 100 ? QString() : QStringLiteral("the menus cover %1").arg(rectText(both));
+            }));
+            LMC_E2E(backToRest());
+            m_e2e->settled();
+            LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+            LMC_E2E(m_e2e->waitFor(QStringLiteral("Escape closes the sub-menu alone"), 15000, [&](const QImage &img) -> QString {
+                const QRect now = drawnBeyond(img);
+                return now.height() > 60 && now.width() < both.width() - 100 && dialogAt(win)(img).isEmpty()
+                           ? QString() : QStringLiteral("the menus cover %1; %2").arg(rectText(now), dialogAt(win)(img));
+            }));
+            m_e2e->settled();
+        } else {
+            LMC_E2E(backToRest());
+            m_e2e->settled();
+        }
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Escape closes the ") + trigger + QStringLiteral(" alone"), 15000, [&](const QImage &img) -> QString {
+            const QString dialog = dialogAt(win)(img);
+            if(!dialog.isEmpty())
+                return dialog;
+            const QRect left = drawnBeyond(img);
+            return left.isNull() ? QString() : QStringLiteral("still drawn: %1").arg(rectText(left));
+        }));
+        // and stays so: the dialog is not closed a moment later
+        QTest::qWait(1000);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the dialog stays after the ") + trigger, 5000, [&](const QImage &img) -> QString {
+            const QString dialog = dialogAt(win)(img);
+            const QRect left = drawnBeyond(img);
+            return dialog.isEmpty() && left.isNull() ? QString() : dialog + QStringLiteral(" drawn: ") + rectText(left);
+        }));
+        // the next keys are the dialog's: End and Enter open its last picture
+        LMC_E2E(m_e2e->key(QStringLiteral("End")));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("End + Enter after the ") + trigger + QStringLiteral(" open the last picture"), 20000, middle(m_blue, true)));
         LMC_E2E(quitWithCtrlQ());
     }
 

@@ -115,14 +115,11 @@ class TestFiletypes : public QObject {
     // P, then Ctrl+Down until the page with the cells shows
     QString openPage(QRect &manager, Row &row) {
         manager = QRect();
-        // on a loaded machine a key now and then never arrives: P once more
-        for(int i = 0; i < 3 && !manager.isValid(); ++i) {
-            LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300 - 100 * i)));
-            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
-            QDeadlineTimer dl(15000);
-            while(!dl.hasExpired() && !(manager = managerArea()).isValid())
-                QTest::qWait(200);
-        }
+        LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
+        QDeadlineTimer dl(30000);
+        while(!dl.hasExpired() && !(manager = managerArea()).isValid())
+            QTest::qWait(200);
         if(!manager.isValid())
             return m_e2e->failure(QStringLiteral("P opens the manager"), QStringLiteral("no window \"%1\", the picture still shows").arg(m_title));
         // the pointer rests outside the list: no tool tip over its rows

@@ -85,6 +85,25 @@ Item {
             compare(shows.count, 3, "a second dispatch within 100 ms runs nothing")
         }
 
+        // Keys that come before the start-up folder is listed run once it is, in
+        // order, each of them: the rate limit drops none.
+        function test_keysHeldUntilReady() {
+            LMCShortcuts.saveAllCurrentShortcuts([[["F2"], ["__about"], 0, 0, 1], [["F3"], ["__settings"], 0, 0, 1]])
+            dispatcher.holdKeys = true
+            LMCNotify.keyPress(Qt.Key_F2, 0)
+            LMCNotify.keyPress(Qt.Key_F3, 0)
+            wait(300)
+            compare(shows.count, 0)
+            dispatcher.holdKeys = false
+            tryCompare(shows, "count", 2)
+            compare(shown(), ["About", "SettingsManager"])
+            compare(dispatcher.heldKeys.length, 0)
+            // the next key goes straight through again
+            wait(110)
+            LMCNotify.keyPress(Qt.Key_F2, 0)
+            compare(shows.count, 3)
+        }
+
         function test_rateLimit() {
             LMCScriptsShortcuts.executeInternalCommand("__about")
             LMCScriptsShortcuts.executeInternalCommand("__settings")
