@@ -277,10 +277,31 @@ Item {
             LMCSettings.interfaceWindowMode = false
             tryCompare(w, "visibility", Window.FullScreen)
             tryVerify(() => LMCConstants.windowFullScreen)
-            // the state to go back to stays through full screen
+            // the state to go back to stays through full screen, also through the
+            // windowed state that a window manager reports on the way in
+            w.visibility = Window.Windowed
+            w.visibility = Window.FullScreen
             verify(LMCConstants.windowMaxAndNotWindowed)
             LMCSettings.interfaceWindowMode = true
             tryCompare(w, "visibility", Window.Maximized)
+        }
+
+        // a windowed window gets its size and place back
+        function test_fullScreenAndBackToWindowed() {
+            const w = open()
+            w.showNormal()
+            w.setXYWidthHeight(Qt.rect(30, 40, 640, 480))
+            tryCompare(LMCWindowGeometry, "mainWindowGeometry", Qt.rect(30, 40, 640, 480), 1000)
+            LMCSettings.interfaceWindowMode = false
+            tryCompare(w, "visibility", Window.FullScreen)
+            w.visibility = Window.Windowed
+            w.visibility = Window.FullScreen
+            wait(400)
+            compare(LMCWindowGeometry.mainWindowGeometry, Qt.rect(30, 40, 640, 480))
+            verify(!LMCConstants.windowMaxAndNotWindowed)
+            LMCSettings.interfaceWindowMode = true
+            tryCompare(w, "visibility", Window.Windowed)
+            compare(Qt.rect(w.x, w.y, w.width, w.height), Qt.rect(30, 40, 640, 480))
         }
 
         function test_rememberLastImage_data() {
