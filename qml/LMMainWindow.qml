@@ -64,6 +64,15 @@ ApplicationWindow {
                - (integratedFooter.visible ? integratedFooter.height : 0)
     }
 
+    // The size the window has now, for the rule that moves pop-ups into windows of
+    // their own while it is too small for them: the stored geometry is the windowed
+    // size to go back to, not that of a maximized or full-screen window.
+    Binding {
+        target: LMCWindowGeometry
+        property: "mainWindowCurrentSize"
+        value: Qt.size(toplevel.width, toplevel.height)
+    }
+
     // Made in the integrated variant only, by file name: named as types they would be
     // compiled with the window in the modern variant too, which never shows them.
     menuBar: Loader {

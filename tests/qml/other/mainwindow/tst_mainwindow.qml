@@ -256,6 +256,9 @@ Item {
             w.showMaximized()
             tryVerify(() => LMCWindowGeometry.mainWindowMaximized, 1000)
             compare(LMCWindowGeometry.mainWindowGeometry, Qt.rect(30, 40, 640, 480))
+            // the size it has now, for the small-window rule, beside the one to go back to
+            verify(w.width > 640)
+            compare(LMCWindowGeometry.mainWindowCurrentSize, Qt.size(w.width, w.height))
 
             // not while shutting down
             w.showNormal()
