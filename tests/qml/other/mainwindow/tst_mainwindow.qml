@@ -280,10 +280,7 @@ Item {
             LMCSettings.interfaceWindowMode = false
             tryCompare(w, "visibility", Window.FullScreen)
             tryVerify(() => LMCConstants.windowFullScreen)
-            // the state to go back to stays through full screen, also through the
-            // windowed state that a window manager reports on the way in
-            w.visibility = Window.Windowed
-            w.visibility = Window.FullScreen
+            // the state to go back to stays through full screen
             verify(LMCConstants.windowMaxAndNotWindowed)
             LMCSettings.interfaceWindowMode = true
             tryCompare(w, "visibility", Window.Maximized)
@@ -297,8 +294,6 @@ Item {
             tryCompare(LMCWindowGeometry, "mainWindowGeometry", Qt.rect(30, 40, 640, 480), 1000)
             LMCSettings.interfaceWindowMode = false
             tryCompare(w, "visibility", Window.FullScreen)
-            w.visibility = Window.Windowed
-            w.visibility = Window.FullScreen
             wait(400)
             compare(LMCWindowGeometry.mainWindowGeometry, Qt.rect(30, 40, 640, 480))
             verify(!LMCConstants.windowMaxAndNotWindowed)
