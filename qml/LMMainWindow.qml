@@ -19,6 +19,12 @@ ApplicationWindow {
     // A hide asked for by a command can be undone by another command (--show).
     property bool _hideRequested: false
     property bool _startingUp: true
+    // Full screen as the window mode asks for it. On the way in the window manager
+    // reports passing states (windowed between two full-screen reports): while full
+    // screen is wanted they are not the state to go back to.
+    property bool _fullScreenWanted: false
+    // where a windowed window stood when it went full screen; empty: it was not windowed
+    property rect _windowedBeforeFullScreen: Qt.rect(0, 0, 0, 0)
 
     minimumWidth: 300
     minimumHeight: 200
@@ -58,6 +64,15 @@ ApplicationWindow {
                - (integratedFooter.visible ? integratedFooter.height : 0)
     }
 
+    // The size the window has now, for the rule that moves pop-ups into windows of
+    // their own while it is too small for them: the stored geometry is the windowed
+    // size to go back to, not that of a maximized or full-screen window.
+    Binding {
+        target: LMCWindowGeometry
+        property: "mainWindowCurrentSize"
+        value: Qt.size(toplevel.width, toplevel.height)
+    }
+
     // Made in the integrated variant only, by file name: named as types they would be
     // compiled with the window in the modern variant too, which never shows them.
     menuBar: Loader {
@@ -88,10 +103,12 @@ ApplicationWindow {
 
     onVisibilityChanged: (visibility) => {
         storeWindowGeometry.restart()
-        if (visibility === Window.Maximized)
-            LMCConstants.windowMaxAndNotWindowed = true
-        else if (visibility === Window.Windowed)
-            LMCConstants.windowMaxAndNotWindowed = false
+        if (!_fullScreenWanted) {
+            if (visibility === Window.Maximized)
+                LMCConstants.windowMaxAndNotWindowed = true
+            else if (visibility === Window.Windowed)
+                LMCConstants.windowMaxAndNotWindowed = false
+        }
         LMCConstants.windowFullScreen = visibility === Window.FullScreen
         LMCConstants.windowState = visibility
     }
@@ -114,6 +131,29 @@ ApplicationWindow {
             visibility = LMCConstants.windowMaxAndNotWindowed ? Window.Maximized : Window.Windowed
         raise()
         requestActivate()
+    }
+
+    function enterFullScreen() {
+        if (!_fullScreenWanted) {
+            _fullScreenWanted = true
+            _windowedBeforeFullScreen = visibility === Window.Windowed ? Qt.rect(x, y, width, height) : Qt.rect(0, 0, 0, 0)
+        }
+        visibility = Window.FullScreen
+    }
+
+    // back to the state before full screen: maximized stays maximized, a windowed
+    // window gets its size and place back
+    function leaveFullScreen() {
+        const windowed = _windowedBeforeFullScreen
+        _fullScreenWanted = false
+        _windowedBeforeFullScreen = Qt.rect(0, 0, 0, 0)
+        if (LMCConstants.windowMaxAndNotWindowed) {
+            visibility = Window.Maximized
+        } else {
+            visibility = Window.Windowed
+            if (windowed.width > 0 && windowed.height > 0)
+                setXYWidthHeight(windowed)
+        }
     }
 
     function raiseAndFocus() {
@@ -215,10 +255,12 @@ ApplicationWindow {
             } else {
                 showMaximized()
             }
-        } else if (inTray) {
-            startInTray()
         } else {
-            showFullScreen()
+            _fullScreenWanted = true
+            if (inTray)
+                startInTray()
+            else
+                showFullScreen()
         }
 
         if (screen)
@@ -270,7 +312,8 @@ ApplicationWindow {
         id: storeWindowGeometry
         interval: 200
         onTriggered: {
-            if (LMCConstants.lumentoShuttingDown)
+            // a windowed state on the way into full screen is not the user's
+            if (LMCConstants.lumentoShuttingDown || toplevel._fullScreenWanted)
                 return
             if (toplevel.visibility === Window.Windowed) {
                 LMCWindowGeometry.mainWindowGeometry = Qt.rect(toplevel.x, toplevel.y, toplevel.width, toplevel.height)
@@ -303,7 +346,12 @@ ApplicationWindow {
         id: setStateTimer
         interval: 100
         property int newstate: Window.Windowed
-        onTriggered: toplevel.visibility = newstate
+        onTriggered: {
+            // a state asked for by name ends what full screen held on to
+            if (newstate === Window.Windowed || newstate === Window.Maximized)
+                toplevel._fullScreenWanted = false
+            toplevel.visibility = newstate
+        }
     }
 
     Connections {
@@ -379,9 +427,9 @@ ApplicationWindow {
         target: LMCSettings
         function onInterfaceWindowModeChanged() {
             if (!LMCSettings.interfaceWindowMode)
-                toplevel.visibility = Window.FullScreen
+                toplevel.enterFullScreen()
             else
-                toplevel.visibility = LMCConstants.windowMaxAndNotWindowed ? Window.Maximized : Window.Windowed
+                toplevel.leaveFullScreen()
         }
     }
 

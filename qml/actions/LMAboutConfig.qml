@@ -21,6 +21,8 @@ Window {
     flags: Qt.Window | Qt.WindowStaysOnTopHint | Qt.WindowTitleHint | Qt.WindowMinMaxButtonsHint | Qt.WindowCloseButtonHint
     color: "transparent"
 
+    LMCentreOnMainWindow { window: config_top }
+
     // the window's visibility is told late (and not at all offscreen): say it at once
     onClosing: hidden()
     onVisibleChanged: {

@@ -20,6 +20,8 @@ Window {
     color: "transparent"
     title: qsTranslate("zoom", "Zoom level")
 
+    LMCentreOnMainWindow { window: zoom_top }
+
     // the folder model, replaced by a stand-in in tests
     property var _model: LMCFileFolderModel
 

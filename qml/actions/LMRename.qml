@@ -18,6 +18,8 @@ Window {
     color: "transparent"
     title: qsTranslate("filemanagement", "Rename file")
 
+    LMCentreOnMainWindow { window: rename_top }
+
     // services, replaced by stand-ins in tests
     property var _files: LMCScriptsFileManagement
     property var _paths: LMCScriptsFilesPaths

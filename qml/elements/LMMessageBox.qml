@@ -17,6 +17,8 @@ Window {
     color: "transparent"
     title: "title"
 
+    LMCentreOnMainWindow { window: box_top }
+
     property string text: ""
     property string informativeText: ""
     property string detailedText: ""

@@ -644,6 +644,42 @@ public:
         return largest;
     }
 
+    // The window manager's state of the viewer's top-level window (_NET_WM_STATE), its
+    // atoms without the prefix, in lower case and sorted: "maximized_horz maximized_vert",
+    // "fullscreen", "" for a plain window; "<no window>" while the viewer shows none.
+    QString windowState() const {
+        xcb_window_t largest = 0;
+        int area = -1;
+        const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                           QString::number(programPid())})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for(const QString &id : ids) {
+            const xcb_window_t w = id.toUInt();
+            if(xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr)) {
+                if(g->width * g->height > area) {
+                    area = g->width * g->height;
+                    largest = w;
+                }
+                std::free(g);
+            }
+        }
+        if(largest == 0)
+            return QStringLiteral("<no window>");
+        const QByteArray v = property(largest, atom("_NET_WM_STATE"));
+        QStringList names;
+        for(int i = 0; i + 4 <= v.size(); i += 4) {
+            const xcb_atom_t a = *reinterpret_cast<const xcb_atom_t *>(v.constData() + i);
+            if(xcb_get_atom_name_reply_t *n = xcb_get_atom_name_reply(m_conn, xcb_get_atom_name(m_conn, a), nullptr)) {
+                QString name = QString::fromLatin1(xcb_get_atom_name_name(n), xcb_get_atom_name_name_length(n));
+                std::free(n);
+                name.remove(QStringLiteral("_NET_WM_STATE_"));
+                names << name.toLower();
+            }
+        }
+        names.sort();
+        return names.join(QLatin1Char(' '));
+    }
+
     // Waits until the window manager (or, without one, the program itself) has given
     // the viewer's window the keyboard.
     QString waitForFocus(const QString &step, int ms) {

@@ -4,10 +4,14 @@
 
 using namespace lmce2e;
 
-// The window without its frame, under a window manager: it starts where its saved
-// geometry says with an edge of its own, a double click on its top strip maximises and
-// restores it, and a drag there moves it, also right above the status info. The
-// screen's root has a colour of its own, so the window's extent shows on the screen.
+// The main window's states under a window manager, read as the window manager holds
+// them: a first start maximises it and opens the file dialog inside it; full screen
+// and back gives the state before it again, maximised or windowed at its place; the
+// small windows of its own open in its middle. Then the window without its frame: it
+// starts where its saved geometry says with an edge of its own, a double click on its
+// top strip maximises and restores it, and a drag there moves it, also right above the
+// status info. The screen's root has a colour of its own, so the window's extent shows
+// on the screen.
 class TestWindow : public QObject {
     Q_OBJECT
 
@@ -64,6 +68,69 @@ class TestWindow : public QObject {
         };
     }
 
+    const QString m_maximised = QStringLiteral("maximized_horz maximized_vert");
+
+    QString pictureShown(const QString &step) {
+        return m_e2e->waitFor(step, 60000, [this](const QImage &img) -> QString {
+            return near(at(img, img.rect().center()), m_picture)
+                       ? QString()
+                       : QStringLiteral("expected %1 in the middle, found %2").arg(hex(m_picture), describe(img, {img.rect().center()}));
+        });
+    }
+
+    // the window manager holds the viewer's window in `state` (see LMCE2E::windowState)
+    QString stateBecomes(const QString &step, const QString &state) {
+        return m_e2e->until(step, 20000, [&] { return m_e2e->windowState() == state; }, [&] {
+            return QStringLiteral("expected the state \"%1\", found \"%2\" with the window at %3")
+                .arg(state, m_e2e->windowState(), rectText(m_e2e->windowGeometry()));
+        });
+    }
+
+    QString geometryBecomes(const QString &step, const QRect &r) {
+        return m_e2e->until(step, 20000, [&] { return m_e2e->windowGeometry() == r; }, [&] {
+            return QStringLiteral("expected the window at %1, found %2 (state \"%3\")").arg(rectText(r), rectText(m_e2e->windowGeometry()), m_e2e->windowState());
+        });
+    }
+
+    // The file dialog inside the main window: its entry area's #222222 out to where a
+    // dialog in a window of its own (1024 x 768 in the screen's middle) does not reach,
+    // and the viewer has no other window, still a moment later.
+    QString fileDialogInside(const QString &step) {
+        const auto inside = [this](const QImage &img) -> QString {
+            const QList<QPoint> points{QPoint(1800, 600), QPoint(1750, 850), QPoint(1000, 950)};
+            for(const QPoint &p : points)
+                if(!near(at(img, p), 0xff222222, 8))
+                    return QStringLiteral("expected the dialog's #222222 across the window, found %1").arg(describe(img, points));
+            const QList<QRect> windows = m_e2e->programWindows();
+            if(windows.size() != 1) {
+                QStringList all;
+                for(const QRect &r : windows)
+                    all << rectText(r);
+                return QStringLiteral("the viewer shows %1 windows: %2").arg(windows.size()).arg(all.join(QStringLiteral(", ")));
+            }
+            return QString();
+        };
+        LMC_E2E_RETURN(m_e2e->waitFor(step, 30000, inside));
+        // the rule that moves pop-ups out follows the window's size 400 ms late
+        QTest::qWait(1500);
+        return m_e2e->waitFor(step + QStringLiteral(", a moment later"), 1, inside);
+    }
+
+    // the viewer's visible window other than the main one (the largest), or nothing
+    QRect otherWindow() const {
+        const QList<QRect> windows = m_e2e->programWindows();
+        const QRect main = m_e2e->windowGeometry();
+        for(const QRect &r : windows)
+            if(r != main)
+                return r;
+        return {};
+    }
+
+    QString quit() {
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+q")));
+        return m_e2e->waitForEnd(QStringLiteral("Ctrl+Q ends the program"), 20000);
+    }
+
 private Q_SLOTS:
 
     void initTestCase() {
@@ -74,15 +141,86 @@ private Q_SLOTS:
         m_file = m_e2e->folder(QStringLiteral("pictures")) + QStringLiteral("/red.png");
         QVERIFY(solid(QSize(1920, 1080), QColor(m_picture)).save(m_file));
         LMC_E2E(m_e2e->start());
+    }
 
-        // a first start makes the data folder; the frame and the geometry are set while it is closed
+    // A fresh profile: the window comes up maximised and the dialog opens inside it,
+    // not in a window of its own sized for the stored 800 x 600 restore size.
+    void firstStartOpensTheFileDialogInside() {
+        LMC_E2E(m_e2e->launch({}));
+        LMC_E2E(stateBecomes(QStringLiteral("a first start maximises the window"), m_maximised));
+        LMC_E2E(fileDialogInside(QStringLiteral("a first start opens the file dialog inside the window")));
+        LMC_E2E(quit());
+    }
+
+    // F11 twice gives the maximised window back, and the file dialog still opens inside it.
+    void fullScreenTwiceGivesBackMaximised() {
         LMC_E2E(m_e2e->launch({m_file}));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("first start shows the picture"), 60000, [this](const QImage &img) -> QString {
-            return near(at(img, img.rect().center()), m_picture) ? QString()
-                                                                  : QStringLiteral("expected %1 in the middle, found %2").arg(hex(m_picture), describe(img, {img.rect().center()}));
-        }));
-        LMC_E2E(m_e2e->key(QStringLiteral("q")));
-        LMC_E2E(m_e2e->waitForEnd(QStringLiteral("first start ends by its key Q"), 10000));
+        LMC_E2E(pictureShown(QStringLiteral("the picture shows")));
+        LMC_E2E(stateBecomes(QStringLiteral("the window starts maximised"), m_maximised));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 20000));
+        const QRect maximised = m_e2e->windowGeometry();
+        LMC_E2E(m_e2e->key(QStringLiteral("F11")));
+        LMC_E2E(stateBecomes(QStringLiteral("F11 goes full screen"), QStringLiteral("fullscreen")));
+        LMC_E2E(geometryBecomes(QStringLiteral("full screen covers the screen"), QRect(0, 0, 1920, 1080)));
+        LMC_E2E(m_e2e->key(QStringLiteral("F11")));
+        LMC_E2E(stateBecomes(QStringLiteral("F11 again gives the maximised window back"), m_maximised));
+        LMC_E2E(geometryBecomes(QStringLiteral("the maximised window has its place again"), maximised));
+        LMC_E2E(m_e2e->key(QStringLiteral("o")));
+        LMC_E2E(fileDialogInside(QStringLiteral("after full screen the file dialog opens inside the window")));
+        LMC_E2E(quit());
+    }
+
+    // A windowed window at its saved place: the full-screen window button there and
+    // back gives it its size and place again; Delete, F2 and the zoom-level key open
+    // their windows in its middle.
+    void windowedAndItsSmallWindows() {
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("SaveWindowGeometry"), QStringLiteral("1"), QStringLiteral("bool")}}));
+        LMC_E2E(m_e2e->writeShortcuts({{QStringLiteral("Ctrl+Alt+Z"), QStringLiteral("__zoomEnter")}}));
+        {
+            QSettings geometry(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
+            geometry.setValue(QStringLiteral("mainWindowGeometry"), QRectF(m_normal));
+            geometry.setValue(QStringLiteral("mainWindowMaximized"), false);
+            geometry.sync();
+            QCOMPARE(geometry.status(), QSettings::NoError);
+        }
+        LMC_E2E(m_e2e->launch({m_file}));
+        LMC_E2E(geometryBecomes(QStringLiteral("the window starts at its saved place"), m_normal));
+        LMC_E2E(stateBecomes(QStringLiteral("the window starts windowed"), QString()));
+        LMC_E2E(pictureShown(QStringLiteral("the picture shows")));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 20000));
+
+        // the full-screen button is the last of the row in the top-right corner, 30 px, 5 px in
+        LMC_E2E(m_e2e->clickAt(m_normal.topRight() + QPoint(-20, 20)));
+        LMC_E2E(stateBecomes(QStringLiteral("the window button goes full screen"), QStringLiteral("fullscreen")));
+        LMC_E2E(geometryBecomes(QStringLiteral("full screen covers the screen"), QRect(0, 0, 1920, 1080)));
+        LMC_E2E(m_e2e->clickAt(QPoint(1920 - 20, 20)));
+        LMC_E2E(stateBecomes(QStringLiteral("the window button leaves full screen"), QString()));
+        LMC_E2E(geometryBecomes(QStringLiteral("the window has its size and place back"), m_normal));
+
+        const struct {
+            const char *key;
+            const char *title;
+        } windows[] = {{"Delete", "Delete\\?"}, {"F2", "Rename file"}, {"ctrl+alt+z", "Zoom level"}};
+        for(const auto &w : windows) {
+            const QString what = QString::fromLatin1(w.key);
+            LMC_E2E(m_e2e->pointTo(m_normal.center() + QPoint(0, 200)));
+            LMC_E2E(m_e2e->key(what));
+            LMC_E2E(m_e2e->until(what + QStringLiteral(" opens its window"), 20000, [&] { return m_e2e->windowNamed(QLatin1String(w.title)).isValid(); },
+                                 [&] { return QStringLiteral("no window \"%1\"").arg(QLatin1String(w.title)); }));
+            QRect own;
+            LMC_E2E(m_e2e->until(what + QStringLiteral(": its window lies in the middle of the main window"), 10000, [&] {
+                own = otherWindow();
+                return own.isValid() && (own.center() - m_normal.center()).manhattanLength() <= 2;
+            }, [&] { return QStringLiteral("the window is at %1, the main window at %2").arg(rectText(own), rectText(m_normal)); }));
+            LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+            LMC_E2E(m_e2e->until(what + QStringLiteral(": Escape closes its window"), 10000, [&] { return !otherWindow().isValid(); },
+                                 [&] { return QStringLiteral("a window at %1").arg(rectText(otherWindow())); }));
+        }
+        LMC_E2E(quit());
+    }
+
+    // No frame: the root shows right above the window's top edge.
+    void framelessAtSavedGeometry() {
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("WindowDecoration"), QStringLiteral("0"), QStringLiteral("bool")},
                                       {QStringLiteral("interface"), QStringLiteral("SaveWindowGeometry"), QStringLiteral("1"), QStringLiteral("bool")}}));
         QSettings geometry(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
@@ -90,10 +228,6 @@ private Q_SLOTS:
         geometry.setValue(QStringLiteral("mainWindowMaximized"), false);
         geometry.sync();
         QCOMPARE(geometry.status(), QSettings::NoError);
-    }
-
-    // No frame: the root shows right above the window's top edge.
-    void framelessAtSavedGeometry() {
         LMC_E2E(m_e2e->launch({m_file}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("frameless window at its saved geometry"), 60000, windowAt(m_normal, QStringLiteral("without frame"))));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the frameless window shows its edge"), 30000, edgeAt(m_normal)));

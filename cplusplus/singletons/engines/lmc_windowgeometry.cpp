@@ -64,6 +64,8 @@ LMCWindowGeometry::LMCWindowGeometry(QObject *parent) : QObject(parent) {
     connect(this, &LMCWindowGeometry::k##ForcePopoutChanged, this, restart);
     LMC_WINDOWGEOMETRY_WINDOWS(LMC_WG_CONNECT)
 #undef LMC_WG_CONNECT
+    // the flags follow the window's size once it has settled
+    connect(this, &LMCWindowGeometry::mainWindowCurrentSizeChanged, this, restart);
 
     readFile();
     // stored when the event loop ends: the teardown after it may be cut short
@@ -125,9 +127,13 @@ void LMCWindowGeometry::save() {
 
 void LMCWindowGeometry::computeSmallSizeBehavior() {
     const bool enabled = LMCSettingsCPP::get().getInterfacePopoutWhenWindowIsSmall();
-    // truncated toward zero
-    const int mainW = static_cast<int>(m_windows[Window_mainWindow].geometry.width());
-    const int mainH = static_cast<int>(m_windows[Window_mainWindow].geometry.height());
+    // The size the window has now; the stored windowed one (truncated toward zero)
+    // only until the window has told it: a maximized window keeps its restore size
+    // there, the default 800 x 600 on a first start.
+    const QSize &now = m_mainWindowCurrentSize;
+    const bool told = now.width() > 0 && now.height() > 0;
+    const int mainW = told ? now.width() : static_cast<int>(m_windows[Window_mainWindow].geometry.width());
+    const int mainH = told ? now.height() : static_cast<int>(m_windows[Window_mainWindow].geometry.height());
     const auto forced = [&](Window w) {
         const QSize &t = m_windows[w].threshold;
         return enabled && (mainH < t.height() || mainW < t.width());

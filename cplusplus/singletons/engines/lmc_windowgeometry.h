@@ -59,6 +59,11 @@ class LMCWindowGeometry : public QObject {
     Q_PROPERTY(bool P##ForcePopout READ P##ForcePopout WRITE set##C##ForcePopout NOTIFY k##ForcePopoutChanged)
     LMC_WINDOWGEOMETRY_WINDOWS(LMC_WG_DECLARE_PROPERTIES)
 #undef LMC_WG_DECLARE_PROPERTIES
+    // The main window's size as it is now, maximized and full screen included, as the
+    // main window tells it; not stored. mainWindowGeometry is the windowed size to go
+    // back to, which a maximized window does not have: the small-window rule reads
+    // this one once told.
+    Q_PROPERTY(QSize mainWindowCurrentSize READ mainWindowCurrentSize WRITE setMainWindowCurrentSize NOTIFY mainWindowCurrentSizeChanged)
 
 public:
     enum Window {
@@ -104,6 +109,14 @@ public:
     LMC_WINDOWGEOMETRY_WINDOWS(LMC_WG_ACCESSORS)
 #undef LMC_WG_ACCESSORS
 
+    QSize mainWindowCurrentSize() const { return m_mainWindowCurrentSize; }
+    void setMainWindowCurrentSize(const QSize &val) {
+        if(m_mainWindowCurrentSize == val)
+            return;
+        m_mainWindowCurrentSize = val;
+        Q_EMIT mainWindowCurrentSizeChanged();
+    }
+
     // the key prefix of a window ("mainWindow", "histogram", ...)
     static QString windowName(Window w);
 
@@ -115,6 +128,7 @@ Q_SIGNALS:
     void k##ForcePopoutChanged();
     LMC_WINDOWGEOMETRY_WINDOWS(LMC_WG_SIGNALS)
 #undef LMC_WG_SIGNALS
+    void mainWindowCurrentSizeChanged();
 
 public Q_SLOTS:
     // writes every Geometry and Maximized key, then recomputes the ForcePopout flags
@@ -133,6 +147,8 @@ private:
         bool forcePopout = false;
     };
     Entry m_windows[WindowCount];
+    // empty until the main window tells it
+    QSize m_mainWindowCurrentSize;
 
     QSettings *m_settings = nullptr;
     QTimer *m_saveTimer = nullptr;

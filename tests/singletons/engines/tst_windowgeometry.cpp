@@ -70,14 +70,15 @@ private Q_SLOTS:
 
     void metaObject() {
         const QMetaObject &mo = LMCWindowGeometry::staticMetaObject;
-        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 84);
+        // the 84 of the windows, then the main window's current size
+        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 85);
         int signalCount = 0, slotCount = 0;
         for(int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
             const QMetaMethod m = mo.method(i);
             signalCount += m.methodType() == QMetaMethod::Signal;
             slotCount += m.methodType() == QMetaMethod::Slot;
         }
-        QCOMPARE(signalCount, 84);
+        QCOMPARE(signalCount, 85);
         QCOMPARE(slotCount, 2);
         // declared window by window, four properties each, signals named by the key prefix
         int i = mo.propertyOffset();
@@ -89,6 +90,8 @@ private Q_SLOTS:
                 QVERIFY(p.isWritable());
             }
         }
+        QCOMPARE(mo.property(i).name(), "mainWindowCurrentSize");
+        QCOMPARE(mo.property(i).notifySignal().name(), "mainWindowCurrentSizeChanged");
         QVERIFY(mo.indexOfProperty("HistogramGeometry") >= 0);
         QCOMPARE(mo.indexOfProperty("histogramGeometry"), -1);
         QVERIFY(mo.indexOfSignal("histogramGeometryChanged()") >= 0);
@@ -239,6 +242,52 @@ private Q_SLOTS:
         QCOMPARE(g.HistogramForcePopout(), false);
         QCOMPARE(g.mainWindowForcePopout(), false);
         QCOMPARE(g.findForcePopout(), false);
+    }
+
+    void forcePopoutCurrentSize_data() {
+        QTest::addColumn<QRectF>("stored");
+        QTest::addColumn<QSize>("current");
+        QTest::addColumn<bool>("filedialog");
+        QTest::addColumn<bool>("settingsmanager");
+        // a first start: the default restore size, the window maximised
+        QTest::newRow("maximised over 800 x 600") << QRectF(560, 240, 800, 600) << QSize(1920, 1061) << false << false;
+        QTest::newRow("small with a large restore size") << QRectF(0, 0, 1900, 1040) << QSize(1000, 650) << true << true;
+        QTest::newRow("just large enough") << QRectF(0, 0, 300, 300) << QSize(1100, 800) << false << false;
+        // until the window tells its size the stored one stands for it
+        QTest::newRow("not told yet") << QRectF(0, 0, 800, 600) << QSize() << true << true;
+        QTest::newRow("told nothing usable") << QRectF(0, 0, 1900, 1040) << QSize(0, 0) << false << false;
+    }
+
+    // The rule reads the window's size as it is, not the windowed size to restore.
+    void forcePopoutCurrentSize() {
+        QFETCH(QRectF, stored);
+        QFETCH(QSize, current);
+        LMCWindowGeometry g;
+        g.setMainWindowGeometry(stored);
+        g.setMainWindowCurrentSize(current);
+        g.computeSmallSizeBehavior();
+        QTEST(g.filedialogForcePopout(), "filedialog");
+        QTEST(g.settingsmanagerForcePopout(), "settingsmanager");
+        QCOMPARE(g.findForcePopout(), false);
+    }
+
+    // a new size alone brings the flags along, 200 ms after it settles; it is not stored
+    void currentSizeRecomputesAndIsNotStored() {
+        {
+            LMCWindowGeometry g;
+            QSignalSpy forced(&g, &LMCWindowGeometry::filedialogForcePopoutChanged);
+            g.setMainWindowCurrentSize(QSize(700, 500));
+            QVERIFY(forced.wait(2000));
+            QCOMPARE(g.filedialogForcePopout(), true);
+            g.setMainWindowCurrentSize(QSize(1920, 1061));
+            QVERIFY(forced.wait(2000));
+            QCOMPARE(g.filedialogForcePopout(), false);
+            QCOMPARE(g.mainWindowGeometry().size(), QSizeF(800, 600));
+        }
+        QSettings ini(m_file, QSettings::IniFormat);
+        QCOMPARE(ini.allKeys().size(), 42);
+        LMCWindowGeometry g;
+        QCOMPARE(g.mainWindowCurrentSize(), QSize());
     }
 
     void forcePopoutSettingOff() {

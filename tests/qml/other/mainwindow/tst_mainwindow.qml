@@ -256,6 +256,9 @@ Item {
             w.showMaximized()
             tryVerify(() => LMCWindowGeometry.mainWindowMaximized, 1000)
             compare(LMCWindowGeometry.mainWindowGeometry, Qt.rect(30, 40, 640, 480))
+            // the size it has now, for the small-window rule, beside the one to go back to
+            verify(w.width > 640)
+            compare(LMCWindowGeometry.mainWindowCurrentSize, Qt.size(w.width, w.height))
 
             // not while shutting down
             w.showNormal()
@@ -281,6 +284,22 @@ Item {
             verify(LMCConstants.windowMaxAndNotWindowed)
             LMCSettings.interfaceWindowMode = true
             tryCompare(w, "visibility", Window.Maximized)
+        }
+
+        // a windowed window gets its size and place back
+        function test_fullScreenAndBackToWindowed() {
+            const w = open()
+            w.showNormal()
+            w.setXYWidthHeight(Qt.rect(30, 40, 640, 480))
+            tryCompare(LMCWindowGeometry, "mainWindowGeometry", Qt.rect(30, 40, 640, 480), 1000)
+            LMCSettings.interfaceWindowMode = false
+            tryCompare(w, "visibility", Window.FullScreen)
+            wait(400)
+            compare(LMCWindowGeometry.mainWindowGeometry, Qt.rect(30, 40, 640, 480))
+            verify(!LMCConstants.windowMaxAndNotWindowed)
+            LMCSettings.interfaceWindowMode = true
+            tryCompare(w, "visibility", Window.Windowed)
+            compare(Qt.rect(w.x, w.y, w.width, w.height), Qt.rect(30, 40, 640, 480))
         }
 
         function test_rememberLastImage_data() {
