@@ -33,7 +33,7 @@ class TestNotify : public QObject {
 private Q_SLOTS:
 
     void signalSets() {
-        QCOMPARE(countSignals(LMCNotifyCPP::staticMetaObject), 45);
+        QCOMPARE(countSignals(LMCNotifyCPP::staticMetaObject), 46);
         // two slideshow signals also appear without their defaulted argument
         QCOMPARE(countSignals(LMCNotify::staticMetaObject), 93);
         QCOMPARE(LMCNotify::staticMetaObject.indexOfSignal("showExtension(QString)"), -1);
