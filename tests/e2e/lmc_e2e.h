@@ -680,6 +680,21 @@ public:
         return names.join(QLatin1Char(' '));
     }
 
+    // Waits until the viewer's window stays where the window manager put it for half a
+    // second, at least 1000 x 700 (a geometry read while it is still being placed is
+    // off), and gives that geometry in `client`.
+    QString waitForPlacedWindow(QRect &client) {
+        return until(
+            QStringLiteral("the window placed"), 15000,
+            [&] {
+                const QRect first = windowGeometry();
+                QTest::qWait(500);
+                client = windowGeometry();
+                return client == first && client.width() > 1000 && client.height() > 700;
+            },
+            [&] { return QStringLiteral("the window at %1").arg(lmce2e::rectText(client)); });
+    }
+
     // Waits until the window manager (or, without one, the program itself) has given
     // the viewer's window the keyboard.
     QString waitForFocus(const QString &step, int ms) {

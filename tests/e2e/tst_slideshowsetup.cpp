@@ -118,15 +118,7 @@ class TestSlideshowSetup : public QObject {
         }));
         // the window where the window manager leaves it: a geometry read while it was
         // still being placed put the sampled column beside the picture
-        LMC_E2E_RETURN(m_e2e->until(
-            QStringLiteral("the window placed"), 15000,
-            [&] {
-                const QRect first = m_e2e->windowGeometry();
-                QTest::qWait(500);
-                m_client = m_e2e->windowGeometry();
-                return m_client == first && m_client.width() > 1000 && m_client.height() > 700;
-            },
-            [&] { return QStringLiteral("the window at %1").arg(rectText(m_client)); }));
+        LMC_E2E_RETURN(m_e2e->waitForPlacedWindow(m_client));
         LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
         QTest::qWait(3000);
         // a column in the middle, narrower than the tall picture

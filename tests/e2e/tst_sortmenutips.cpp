@@ -29,15 +29,7 @@ class TestSortMenuTips : public QObject {
             const QPoint c = m_e2e->windowGeometry().center();
             return near(at(now, c), m_picture) ? QString() : QStringLiteral("expected the picture, found %1").arg(describe(now, {c}));
         }));
-        LMC_E2E_RETURN(m_e2e->until(
-            QStringLiteral("the window placed"), 15000,
-            [&] {
-                const QRect first = m_e2e->windowGeometry();
-                QTest::qWait(500);
-                m_client = m_e2e->windowGeometry();
-                return m_client == first && m_client.width() > 1000 && m_client.height() > 700;
-            },
-            [&] { return QStringLiteral("the window at %1").arg(rectText(m_client)); }));
+        LMC_E2E_RETURN(m_e2e->waitForPlacedWindow(m_client));
         LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
         // the shortcuts and edges answer once the window has settled
         QTest::qWait(3000);
