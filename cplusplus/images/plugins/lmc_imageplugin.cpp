@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QSaveFile>
 #include <QTimer>
 
 LMCImagePlugin::LMCImagePlugin(QObject *parent) : QObject(parent) {
@@ -239,15 +240,12 @@ void LMCImagePlugin::saveToFile() {
         m_savePending = false;
         content = LMCHelper::joinIntSet(m_disabledFormats, QStringLiteral("\n"));
     }
+    // written aside and renamed: a full disk or a crash keeps the previous choice
     const QString path = settingsFile();
-    QFile file(path);
-    if(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(content.toUtf8());
-        file.close();
-    } else {
-        qDebug() << "Failed to open settings file at:" << path;
-        qDebug() << file.errorString();
-    }
+    QSaveFile file(path);
+    const QByteArray bytes = content.toUtf8();
+    if(!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        qWarning() << "Unable to save settings file at:" << path << "-" << file.errorString();
 }
 
 void LMCImagePlugin::applyProfileAndCache(const QString &path, QImage &img) {
