@@ -36,6 +36,8 @@ PACKAGES=(
   # window managers of the window tests and the end-to-end checks: one that moves
   # windows on request, one that does not
   openbox matchbox-window-manager
+  # a private session bus for the desktop notification test
+  dbus-daemon
   # reads and writes the metadata of hand-made rating fixtures
   exiv2
   # reads the clipboard back from outside the viewer in the end-to-end checks

@@ -135,10 +135,22 @@ Item {
             text = title
             title = ""
         }
-        if (!LMCSettings.interfaceNotificationTryNative || !_other.showDesktopNotification(title, text)) {
-            show()
-            titletext = title
-            statustext = text
+        if (!LMCSettings.interfaceNotificationTryNative || !_other.showDesktopNotification(title, text))
+            showOwn(title, text)
+    }
+
+    function showOwn(title, text) {
+        show()
+        titletext = title
+        statustext = text
+    }
+
+    // the desktop's service took the message but refused it
+    Connections {
+        target: notification_top._other
+        ignoreUnknownSignals: true
+        function onDesktopNotificationFailed(summary, txt) {
+            notification_top.showOwn(summary, txt)
         }
     }
 

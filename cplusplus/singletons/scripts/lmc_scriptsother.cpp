@@ -1,5 +1,6 @@
 #include "singletons/scripts/lmc_scriptsother.h"
 
+#include "other/lmc_desktopnotification.h"
 #include "lmc_configfiles.h"
 
 #include <QColor>
@@ -114,10 +115,14 @@ void LMCScriptsOther::restoreOverrideCursor() {
     QGuiApplication::restoreOverrideCursor();
 }
 
+LMCScriptsOther::LMCScriptsOther() {
+    connect(&LMCDesktopNotification::get(), &LMCDesktopNotification::failed, this, &LMCScriptsOther::desktopNotificationFailed);
+}
+
 bool LMCScriptsOther::showDesktopNotification(QString summary, QString txt) {
     qDebug() << "args: summary =" << summary;
     qDebug() << "args: txt =" << txt;
-    return false;
+    return LMCDesktopNotification::get().send(summary, txt);
 }
 
 QStringList LMCScriptsOther::convertJSArrayToStringList(QVariant val) {

@@ -44,6 +44,7 @@ public:
     void setPointingHandCursor();
     void restoreOverrideCursor();
 
+    // through the desktop's notification service; false when there is none
     bool showDesktopNotification(QString summary, QString txt);
     QStringList convertJSArrayToStringList(QVariant val);
 
@@ -57,6 +58,10 @@ public:
     // index of the first geometry holding the point, 0 when none does
     static int screenIndexAt(const QList<QRect> &screens, QPoint pos);
 
+Q_SIGNALS:
+    // the service took the call but refused the notification: show it another way
+    void desktopNotificationFailed(QString summary, QString txt);
+
 private:
-    LMCScriptsOther() = default;
+    LMCScriptsOther();
 };

@@ -15,7 +15,9 @@ class LMCScriptsOtherQML : public QObject {
     static LMCScriptsOther &s() { return LMCScriptsOther::get(); }
 
 public:
-    explicit LMCScriptsOtherQML(QObject *parent = nullptr) : QObject(parent) {}
+    explicit LMCScriptsOtherQML(QObject *parent = nullptr) : QObject(parent) {
+        connect(&s(), &LMCScriptsOther::desktopNotificationFailed, this, &LMCScriptsOtherQML::desktopNotificationFailed);
+    }
 
     Q_INVOKABLE void deleteScreenshots() { s().deleteScreenshots(); }
     Q_INVOKABLE bool isSystemTrayAvailable() { return s().isSystemTrayAvailable(); }
@@ -32,4 +34,7 @@ public:
     Q_INVOKABLE void restoreOverrideCursor() { s().restoreOverrideCursor(); }
     Q_INVOKABLE bool showDesktopNotification(QString summary, QString txt) { return s().showDesktopNotification(summary, txt); }
     Q_INVOKABLE QStringList convertJSArrayToStringList(QVariant val) { return s().convertJSArrayToStringList(val); }
+
+Q_SIGNALS:
+    void desktopNotificationFailed(QString summary, QString txt);
 };

@@ -16,6 +16,7 @@ Item {
             id: desktop
             property bool answer: false
             property var calls: []
+            signal desktopNotificationFailed(string summary, string txt)
             function showDesktopNotification(title, text) {
                 calls.push([title, text])
                 return answer
@@ -63,6 +64,17 @@ Item {
             compare(box.statustext, "three")
             tryCompare(box, "opacity", 0, 3500)
             compare(desktop.calls.length, 2)
+        }
+
+        // a service that took the call and then refused it: the box shows it after all
+        function test_refusedByTheService() {
+            desktop.answer = true
+            send("Title", "text")
+            compare(box.opacity, 0)
+            desktop.desktopNotificationFailed("Title", "text")
+            compare(box.opacity, 1)
+            compare(box.titletext, "Title")
+            compare(box.statustext, "text")
         }
 
         // the native service, when it takes one, leaves the box alone but starts the gate
