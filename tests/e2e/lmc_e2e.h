@@ -422,6 +422,8 @@ public:
         e.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/home/config"));
         e.insert(QStringLiteral("XDG_CACHE_HOME"), m_root + QStringLiteral("/home/cache"));
         e.insert(QStringLiteral("XDG_DATA_HOME"), m_root + QStringLiteral("/home/data"));
+        // no desktop's notification service: the checks read notifications in the window
+        e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_runtime + QStringLiteral("/no-session-bus"));
         return e;
     }
 
