@@ -39,6 +39,7 @@ LMTemplate {
     readonly property alias map: map
     readonly property alias visibleimages: visibleimages
     readonly property alias maptweaks: maptweaks
+    readonly property alias explorertweaks: explorertweaks
 
     function showing() {
         loadExplorerData()
