@@ -45,8 +45,15 @@ public:
     // The rows become the clusters of `level` in the view and half of it around.
     // Rows that stay keep their place; those that go hand their row to those that
     // come, the ones in the view first; at most `perPass` are handed on or added.
+    // With a zoom and a spacing in pixels, clusters whose markers would stand closer
+    // than that at this zoom are shown as one: the largest, with the sum of the counts
+    // at this level (one cluster's marker would hide the other's count).
     // Returns whether more are still to come in a later pass.
-    Q_INVOKABLE bool sync(int level, double north, double south, double west, double east, int perPass);
+    Q_INVOKABLE bool sync(int level, double north, double south, double west, double east, int perPass,
+                          double zoom = -1, double spacing = 0);
+
+    // the images of a row's marker at the level of the last sync, merged clusters included
+    Q_INVOKABLE int countOfRow(int row) const;
 
 Q_SIGNALS:
     void totalChanged();
@@ -60,6 +67,9 @@ private:
 
     void add(Cluster &&c);
     const std::vector<int> &levelRows(int level);
+    int countAt(const Cluster &c, int level) const;
+    // the clusters of `want` that stand for the others, and their summed counts in m_total
+    std::vector<int> merge(const std::vector<int> &want, int level, double zoom, double spacing);
 
     std::vector<Cluster> m_clusters;
     // per level, the clusters by latitude
@@ -69,4 +79,7 @@ private:
     std::vector<int> m_rows;
     // scratch marks per cluster for sync(): 1 wanted, 2 wanted and already a row
     std::vector<char> m_mark;
+    // per cluster, its images at m_level with those merged into it; 0 where not merged
+    std::vector<int> m_total;
+    int m_level = -1;
 };

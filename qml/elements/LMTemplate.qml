@@ -25,6 +25,8 @@ Rectangle {
     property Item frameArea: null
 
     property int availableHeight: 0
+    // the least width the content needs; a window frame does not get narrower
+    property int minimumContentWidth: 0
 
     function showing() {
         LMCNotify.resetActiveFocus()

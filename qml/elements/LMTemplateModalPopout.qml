@@ -10,7 +10,7 @@ Window {
     flags: Qt.Window | Qt.WindowStaysOnTopHint | Qt.WindowTitleHint | Qt.WindowMinMaxButtonsHint | Qt.WindowCloseButtonHint
     modality: Qt.ApplicationModal
     visible: false
-    minimumWidth: 400
+    minimumWidth: Math.max(400, ldr.item && ldr.item.minimumContentWidth > 0 ? ldr.item.minimumContentWidth : 0)
     minimumHeight: 400
     width: 100
     height: 100

@@ -20,9 +20,26 @@ LMTemplate {
     readonly property int closebuttonWidth: closebutton.width
     property bool shown: false
 
+    // each pane at least as wide as its tweaks bar needs, so nothing of them is cut off
+    readonly property int mapPaneMinimum: Math.max(400, maptweaks.neededWidth)
+    readonly property int imagePaneMinimum: Math.max(400, explorertweaks.neededWidth)
+    // the explorer opens with two halves (the list's beside the handle), each that wide
+    minimumContentWidth: 2 * Math.max(mapPaneMinimum, imagePaneMinimum) + 16
+
+    // Inside the main window the explorer is as wide as the window: one too narrow for
+    // both bars puts it into a window of its own, as a window below the threshold does.
+    onMinimumContentWidthChanged: Qt.callLater(mapexplorer_top.raisePopoutThreshold)
+    Component.onCompleted: Qt.callLater(mapexplorer_top.raisePopoutThreshold)
+    function raisePopoutThreshold() {
+        const t = LMCWindowGeometry.mapexplorerPopoutThreshold
+        if (t.width < minimumContentWidth)
+            LMCWindowGeometry.mapexplorerPopoutThreshold = Qt.size(minimumContentWidth, t.height)
+    }
+
     readonly property alias map: map
     readonly property alias visibleimages: visibleimages
     readonly property alias maptweaks: maptweaks
+    readonly property alias explorertweaks: explorertweaks
 
     function showing() {
         loadExplorerData()
@@ -124,7 +141,7 @@ LMTemplate {
 
             Item {
                 id: mapcont
-                SplitView.minimumWidth: 400
+                SplitView.minimumWidth: mapexplorer_top.mapPaneMinimum
                 SplitView.minimumHeight: 300
                 SplitView.preferredWidth: mapexplorer_top.width / 2
 
@@ -159,7 +176,7 @@ LMTemplate {
 
             Item {
                 id: imagestweaks
-                SplitView.minimumWidth: 400
+                SplitView.minimumWidth: mapexplorer_top.imagePaneMinimum
                 SplitView.minimumHeight: 300
                 SplitView.preferredWidth: mapexplorer_top.width / 2
 

@@ -57,7 +57,8 @@ LMTemplate {
         [6, "maex", "LMSettingsExtensionsManage"],
         [6, "exsh", "LMSettingsExtensionsShortcuts"],
         [7, "fidi", "LMSettingsOtherFileDialog"],
-        [7, "slsh", "LMSettingsOtherSlideshow"]
+        [7, "slsh", "LMSettingsOtherSlideshow"],
+        [7, "maps", "LMSettingsOtherMapExplorer"]
     ]
 
     // page type -> its component, for the pages the program has
@@ -79,6 +80,7 @@ LMTemplate {
         "LMSettingsFiletypesSpheres": page_filetypesspheres,
         "LMSettingsOtherFileDialog": page_otherfiledialog,
         "LMSettingsOtherSlideshow": page_otherslideshow,
+        "LMSettingsOtherMapExplorer": page_othermapexplorer,
         "LMSettingsShortcutsExternalShortcuts": page_shortcutsexternal,
         "LMSettingsShortcutsDuplicateShortcuts": page_shortcutsduplicates,
         "LMSettingsInterfaceOverallInterface": page_interfaceoverallinterface,
@@ -433,6 +435,11 @@ LMTemplate {
     Component {
         id: page_otherslideshow
         LMSettingsOtherSlideshow {}
+    }
+
+    Component {
+        id: page_othermapexplorer
+        LMSettingsOtherMapExplorer {}
     }
 
     Component {

@@ -92,7 +92,8 @@ Flickable {
             ["exsh", qsTranslate("settingsmanager", "Shortcuts")]
         ], [
             ["fidi", qsTranslate("settingsmanager", "File dialog")],
-            ["slsh", qsTranslate("settingsmanager", "Slideshow")]
+            ["slsh", qsTranslate("settingsmanager", "Slideshow")],
+            ["maps", qsTranslate("settingsmanager", "Map explorer")]
         ]
     ]
 

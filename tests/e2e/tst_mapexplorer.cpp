@@ -29,8 +29,9 @@ class TestMapExplorer : public QObject {
     const QRgb m_colourB = 0xff8040c0;
     const QRgb m_colourC = 0xffe0a020;
     const QRgb m_colourD = 0xff20c0c0;
-    // the picture added to the folder in a check
+    // the pictures added to the folder in a check: e far off, m between a and b
     const QRgb m_colourE = 0xffc03070;
+    const QRgb m_colourM = 0xff3060c0;
     static constexpr double latA = 48.003, latB = 48.009, latC = 50.0, lon = 8.0;
 
     struct Camera {
@@ -217,12 +218,28 @@ class TestMapExplorer : public QObject {
             if(i < colours.size() && !near(c, colours[i], 30))
                 return QStringLiteral("tile %1 shows %2, expected %3").arg(i).arg(describe(img, {p}), hex(colours[i]));
             if(i == colours.size())
-                for(const QRgb other : {m_colour, m_colourB, m_colourC, m_colourD, m_colourE})
+                for(const QRgb other : {m_colour, m_colourB, m_colourC, m_colourD, m_colourE, m_colourM})
                     if(near(c, other, 30))
                         return QStringLiteral("a tile after the last: %1").arg(describe(img, {p}));
         }
         if(share(img, list.toRect(), m_colourD, 4, 30) > 0)
             return QStringLiteral("the picture without a position is listed");
+        return QString();
+    }
+
+    // The list's tweaks bar ends inside the window: its last text (the check box's) is
+    // followed by the bar's own colour up to the window's edge, not cut off there.
+    static QString barWhole(const QImage &img, const View &v) {
+        const QRect bar(qRound(v.list().left()), v.win.bottom() - 40, qRound(v.list().width()), 30);
+        int last = -1;
+        for(int x = bar.left(); x <= bar.right(); ++x)
+            for(int y = bar.top(); y <= bar.bottom(); ++y)
+                if(qGray(at(img, QPoint(x, y))) > 170)
+                    last = x;
+        if(last < 0)
+            return QStringLiteral("no text in the list's bar at %1").arg(rectText(bar));
+        if(last > bar.right() - 6)
+            return QStringLiteral("the list's bar is cut off: its text runs to x %1, the window ends at %2").arg(last).arg(v.win.right());
         return QString();
     }
 
@@ -245,6 +262,39 @@ class TestMapExplorer : public QObject {
             }
         }
         return QStringLiteral("no pin in %1").arg(rectText(r));
+    }
+
+    // The settings manager (P) at its last category ("Other") and that one's last page
+    // ("Map explorer"); the address typed into the page's first line (the first long box
+    // of the lines' colour) and applied (Ctrl+S). The manager stays open.
+    QString typeTileServer(const QString &address) {
+        const QRgb line = 0xff272727;
+        LMC_E2E_RETURN(m_e2e->pointTo(QPoint(300, 900)));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
+        LMC_E2E_RETURN(m_e2e->waitFor(QStringLiteral("P opens the settings manager"), 20000, [this](const QImage &img) {
+            return pictureShown(img).isEmpty() ? QStringLiteral("the picture still shows") : QString();
+        }));
+        m_e2e->settled();
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Up")));
+        m_e2e->settled();
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+shift+Tab")));
+        m_e2e->settled();
+        QPoint field;
+        LMC_E2E_RETURN(m_e2e->waitFor(QStringLiteral("the page \"Map explorer\" with its address line"), 20000, [&](const QImage &img) -> QString {
+            for(int y = 60; y < 800; ++y)
+                for(const Run &r : runsAlong(img, y, {line}, 400, 3))
+                    if(r.from > 300 && !runsAlong(img, y + 20, {line}, 400, 3).isEmpty()) {
+                        field = QPoint(r.from + 60, y + 15);
+                        return QString();
+                    }
+            return QStringLiteral("no long box of the lines' colour right of the tabs");
+        }));
+        LMC_E2E_RETURN(m_e2e->clickAt(field));
+        QTest::qWait(300);
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+a")));
+        LMC_E2E_RETURN(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), address}));
+        QTest::qWait(300);
+        return m_e2e->key(QStringLiteral("ctrl+s"));
     }
 
     // the shortcut opens the explorer; its map settled with the folder's markers
@@ -388,6 +438,12 @@ private Q_SLOTS:
         QVERIFY(!requests.isEmpty());
         for(const auto &r : requests)
             QCOMPARE(r.userAgent, QStringLiteral("Lumento Image Viewer"));
+        // the first view, the map untouched: the list filled, its bar whole in the window
+        View v;
+        LMC_E2E(view(v));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the first view's list: a, b, c"), 15000,
+                               [&](const QImage &img) { return listed(img, v, {m_colour, m_colourB, m_colourC}); }));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the first view's bars whole"), 10000, [&](const QImage &img) { return barWhole(img, v); }));
 
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the explorer closed by Escape"), 20000, [this](const QImage &img) { return pictureShown(img); }));
@@ -516,6 +572,16 @@ private Q_SLOTS:
         };
         LMC_E2E(m_e2e->pointTo(tile(2)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("hovering c's tile: the pin on c's cross, the markers dimmed"), 10000, pinOn(QStringLiteral("c"))));
+        // its tool tip (the palette's pale yellow) comes over the list and leaves the pin be
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("c's tool tip over the list, the pin still on c's cross"), 10000, [&](const QImage &img) -> QString {
+            const QRect tip = boxOf(img, v.list().toRect(), 0xffffffdc, 3);
+            if(tip.width() < 150 || tip.height() < 100)
+                return QStringLiteral("no tool tip over the list: %1 of its colour").arg(rectText(tip));
+            const double over = share(img, v.map.toRect(), 0xffffffdc, 2, 3);
+            if(over > 0.002)
+                return QStringLiteral("the tool tip covers %1 of the map").arg(over);
+            return pinOn(QStringLiteral("c"))(img);
+        }));
         LMC_E2E(m_e2e->pointTo(tile(0)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("hovering a's tile: the pin on a's cross"), 10000, pinOn(QStringLiteral("a and b"))));
         LMC_E2E(m_e2e->pointTo(aside));
@@ -566,23 +632,41 @@ private Q_SLOTS:
     // tiles of the middle meet).
     void newFileAndFolderWithout() {
         const QString added = m_dir + QStringLiteral("/e.jpg");
-        const auto cleanup = qScopeGuard([&] { QFile::remove(added); });
+        const QString between = m_dir + QStringLiteral("/m.jpg");
+        const auto cleanup = qScopeGuard([&] {
+            QFile::remove(added);
+            QFile::remove(between);
+        });
         LMC_E2E(launchAt(m_first, QStringLiteral("the picture shown before the new file")));
         QTest::qWait(1000);
         LMC_E2E(openExplorer(QStringLiteral("the explorer before the new file")));
+        View v;
+        LMC_E2E(view(v));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the list before the new file"), 15000,
+                               [&](const QImage &img) { return listed(img, v, {m_colour, m_colourB, m_colourC}); }));
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the explorer closed before the new file"), 20000, [this](const QImage &img) { return pictureShown(img); }));
 
+        // m between a and b: the overview, and with it the area shown, stays as it was; the
+        // pointer off the list, where the explorer opens again
+        QCOMPARE(photo(between, gps(48.006, lon), m_colourM), QString());
+        LMC_E2E(m_e2e->pointTo(QPoint(200, 540)));
+        LMC_E2E(openExplorer(QStringLiteral("the explorer after a new file inside the view")));
+        LMC_E2E(view(v));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the list with the new picture inside the view"), 15000,
+                               [&](const QImage &img) { return listed(img, v, {m_colour, m_colourB, m_colourC, m_colourM}); }));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the explorer closed after the file inside"), 20000, [this](const QImage &img) { return pictureShown(img); }));
+
         QCOMPARE(photo(added, gps(44.0, 2.0), m_colourE), QString());
         LMC_E2E(openExplorer(QStringLiteral("the explorer after the new file")));
-        View v;
         LMC_E2E(view(v));
         const Camera cam = overview(v, {{latA, lon}, {latB, lon}, {latC, lon}, {44.0, 2.0}});
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the new picture's marker on its cross"), 15000, [&](const QImage &img) {
             return standing(img, v, cam, {{QStringLiteral("48 N 8 E"), 48.0, lon, m_colour, true}, {QStringLiteral("e"), 44.0, 2.0, m_colourE, false}});
         }));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the list with the new picture"), 15000,
-                               [&](const QImage &img) { return listed(img, v, {m_colour, m_colourB, m_colourC, m_colourE}); }));
+                               [&](const QImage &img) { return listed(img, v, {m_colour, m_colourB, m_colourC, m_colourE, m_colourM}); }));
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the explorer closed after the new file"), 20000, [this](const QImage &img) { return pictureShown(img); }));
 
@@ -625,6 +709,67 @@ private Q_SLOTS:
         }));
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         m_e2e->stopProgram();
+    }
+
+    // Clusters whose markers would overlap at the overview (n1 and n2 in one cell, n3
+    // alone in the next one east, 4.2 degrees off: some 60 px) show as one marker on the
+    // larger one's cross with the count of all three: one marker no longer lies over the
+    // other's count.
+    void closeClusters() {
+        const QString dir = m_e2e->folder(QStringLiteral("near"));
+        const QString n1 = dir + QStringLiteral("/n1.jpg");
+        QCOMPARE(photo(n1, gps(48.0, 8.0), m_colour), QString());
+        QCOMPARE(photo(dir + QStringLiteral("/n2.jpg"), gps(48.1, 8.1), m_colourB), QString());
+        QCOMPARE(photo(dir + QStringLiteral("/n3.jpg"), gps(48.0, 12.2), m_colourC), QString());
+        LMC_E2E(launchAt(n1, QStringLiteral("the picture shown for the close clusters")));
+        QTest::qWait(1000);
+        LMC_E2E(openExplorer(QStringLiteral("the explorer for the close clusters")));
+        View v;
+        LMC_E2E(view(v));
+        const Camera cam = overview(v, {{48.0, 8.0}, {48.1, 8.1}, {48.0, 12.2}});
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("one marker with a count for the three"), 15000, [&](const QImage &img) {
+            return standing(img, v, cam, {{QStringLiteral("48 N 8 E"), 48.0, 8.0, m_colour, true}});
+        }));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the list of the three"), 15000,
+                               [&](const QImage &img) { return listed(img, v, {m_colour, m_colourB, m_colourC}); }));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        m_e2e->stopProgram();
+    }
+
+    // The tile server the user names is the one asked: given whole to a second start's
+    // --setting (the address holds colons), and typed into the settings manager's page.
+    void tileServerFromSettings() {
+        LMCTestTileServer given, typed;
+        QVERIFY(given.listen());
+        QVERIFY(typed.listen());
+        const auto restore = qScopeGuard([&] {
+            m_e2e->stopProgram();
+            m_e2e->writeSettings({{QStringLiteral("mapview"), QStringLiteral("TileServer"), m_server.address(), QStringLiteral("string")}});
+        });
+        LMC_E2E(launchAt(m_first, QStringLiteral("the picture shown for the tile server settings")));
+        QTest::qWait(1000);
+        const QString stored = QStringLiteral("the stored tile server");
+        LMC_E2E(m_e2e->second({QStringLiteral("--setting"), QStringLiteral("mapviewTileServer:") + given.address()}));
+        LMC_E2E(m_e2e->until(QStringLiteral("the address given by --setting stored whole"), 10000,
+                             [&] { return m_e2e->storedSetting(QStringLiteral("mapview"), QStringLiteral("TileServer")) == given.address(); },
+                             [&] { return stored + QStringLiteral(": ") + m_e2e->storedSetting(QStringLiteral("mapview"), QStringLiteral("TileServer")); }));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the keyboard after the second start"), 20000));
+        LMC_E2E(openExplorer(QStringLiteral("the explorer with the address given by --setting")));
+        QVERIFY2(!given.requests().isEmpty(), "the server given by --setting was not asked");
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the explorer closed after --setting"), 20000, [this](const QImage &img) { return pictureShown(img); }));
+
+        LMC_E2E(typeTileServer(typed.address()));
+        LMC_E2E(m_e2e->until(QStringLiteral("the address typed into the page stored"), 10000,
+                             [&] { return m_e2e->storedSetting(QStringLiteral("mapview"), QStringLiteral("TileServer")) == typed.address(); },
+                             [&] { return stored + QStringLiteral(": ") + m_e2e->storedSetting(QStringLiteral("mapview"), QStringLiteral("TileServer")); }));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the manager closed"), 20000, [this](const QImage &img) { return pictureShown(img); }));
+        given.clearRequests();
+        LMC_E2E(openExplorer(QStringLiteral("the explorer with the typed address")));
+        QVERIFY2(!typed.requests().isEmpty(), "the server typed into the settings was not asked");
+        QVERIFY2(given.requests().isEmpty(), "the server set before was still asked");
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
     }
 
     // A tile server that cannot be reached, that answers 500 or garbage: the line over

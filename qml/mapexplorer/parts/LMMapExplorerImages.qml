@@ -55,6 +55,14 @@ Rectangle {
     LMCMapImages { id: imagemodel }
     readonly property alias images: imagemodel
 
+    // A new list of the folder's images is filtered at once: the bounds need not change
+    // after it (a file added to a folder whose view stays the same), and the rows were
+    // emptied with the old list.
+    Connections {
+        target: imagemodel
+        function onEntriesChanged() { visibleimages_top.loadImages() }
+    }
+
     function loadInMainView(path) {
         LMCFileFolderModel.fileInFolderMainView = path
         if (!LMCSettings.interfacePopoutMapExplorerNonModal)
@@ -201,6 +209,15 @@ Rectangle {
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 doubleClickThreshold: 200
                 property bool tooltipSetup: false
+                // the tip stays over the list: as wide as the window it covered the map,
+                // and the pin of the very tile it is about
+                tooltipReference: visibleimages_top
+                Binding {
+                    when: delegmouse.tip !== null
+                    target: delegmouse.tip
+                    property: "width"
+                    value: delegmouse.tip === null ? 0 : Math.min(delegmouse.tip.implicitWidth, visibleimages_top.width - 10)
+                }
 
                 onEntered: {
                     resetCurrentIndex.stop()

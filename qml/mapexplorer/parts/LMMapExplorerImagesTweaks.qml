@@ -8,6 +8,8 @@ Rectangle {
     color: palette.base
 
     property int closeButtonWidth
+    // the width at which the row shows whole, right of the close button
+    readonly property int neededWidth: Math.ceil(row.x + row.width + 10)
 
     Row {
         id: row

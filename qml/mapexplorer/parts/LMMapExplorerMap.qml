@@ -465,12 +465,14 @@ Item {
 
     // at most this many markers are made or handed on in one pass, the rest in the next ones
     readonly property int markersPerPass: 10
+    // markers closer than this (the body and the count bubble's overhang) are shown as one
+    readonly property int markerSpacing: 80
 
     function syncShownMarkers() {
         refilter.stop()
         const r = map.visibleRegion()
         if (clusters.sync(detaillevel, r.topLeft.latitude, r.bottomRight.latitude, r.topLeft.longitude, r.bottomRight.longitude,
-                          markersPerPass))
+                          markersPerPass, map.zoomLevel, markerSpacing))
             topUp.start()
     }
 

@@ -11,11 +11,14 @@ Rectangle {
     property real maxZoomLevel: 1
     property real mapZoomLevel
     property int closebuttonWidth
+    // the width at which the row and the reset button show whole, left of the close button
+    readonly property int neededWidth: Math.ceil(zoomrow.x + zoomrow.width + 20 + resetbutton.width + closebuttonWidth / 2)
 
     signal setMapZoomLevel(var lvl)
     signal resetMap()
 
     Row {
+        id: zoomrow
         x: 10
         y: (parent.height - height) / 2
         spacing: 10

@@ -147,13 +147,47 @@ Item {
             tryVerify(() => bubbleText(m) === "2")
         }
 
-        // markers come over several passes, but all of them come
+        // Clusters whose markers would overlap at the zoom shown are one marker, the
+        // largest, counting the images of all; zoomed in far enough they stand apart.
+        function test_closeClustersMerge() {
+            const map = createTemporaryObject(mapComp, root)
+            // level 12: a cluster of two at 48 8, one image at 48 19 and one far off
+            map.addItem("48.00000000", "8.00000000", "/pics/a.jpg", "12", { "12": 2 }, "48", "8")
+            map.addItem("48.00000000", "24.00000000", "/pics/c.jpg", "12", { "12": 1 }, "48", "19")
+            map.addItem("0.00000000", "96.00000000", "/pics/d.jpg", "12", { "12": 1 }, "0", "96")
+            map.width = 1000
+            map.mapZoomLevel = 3
+            compare(map.detaillevel, 12)
+            map.setMapCenter(30, 50)
+            // 11 degrees are 63 px at zoom 3: one marker of three, and d on its own
+            tryVerify(() => markers(map).length === 2 && markers(map).every(m => m.visible))
+            const merged = markers(map).find(m => m.filename === "/pics/a.jpg")
+            verify(merged !== undefined)
+            compare(merged.countHere, 3)
+            tryVerify(() => bubbleText(merged) === "3")
+            fuzzyCompare(merged.coordinate.longitude, 8, 1e-9)
+            compare(markers(map).find(m => m.filename === "/pics/d.jpg").countHere, 1)
+
+            // 88 px at zoom 3.5, the same level: apart, each with its own count
+            map.mapZoomLevel = 3.5
+            compare(map.detaillevel, 12)
+            tryVerify(() => markers(map).length === 3)
+            tryVerify(() => bubbleText(markers(map).find(m => m.filename === "/pics/a.jpg")) === "2")
+            const c = markers(map).find(m => m.filename === "/pics/c.jpg")
+            compare(c.countHere, 1)
+            fuzzyCompare(c.coordinate.longitude, 19, 1e-9)
+        }
+
+        // markers come over several passes, but all of them come (each some 85 px from
+        // the next, so none joins another)
         function test_manyMarkers() {
             const map = createTemporaryObject(mapComp, root)
+            map.width = 1000
+            map.height = 1000
             map.mapZoomLevel = 13.5
-            map.setMapCenter(48.01, 8.01)
+            map.setMapCenter(48.0315, 8.045)
             for (let i = 0; i < 100; ++i) {
-                const lat = (48 + 0.001 * (i % 10)).toFixed(8), lon = (8 + 0.001 * Math.floor(i / 10)).toFixed(8)
+                const lat = (48 + 0.007 * (i % 10)).toFixed(8), lon = (8 + 0.01 * Math.floor(i / 10)).toFixed(8)
                 map.addItem(lat, lon, "/pics/" + i + ".jpg", "2", { "2": 2 }, lat, lon)
             }
             tryVerify(() => markers(map).length === 100, 5000)
@@ -262,6 +296,26 @@ Item {
             compare(elementSignals.count, 0)
         }
 
+        // Each pane is at least as wide as its tweaks bar needs, and the explorer tells its
+        // frame the width of two such halves; at that width nothing of either bar lies
+        // past its pane.
+        function test_leastWidth() {
+            const ex = createTemporaryObject(explorerComp, root)
+            const maptweaks = ex.maptweaks
+            const listtweaks = ex.explorertweaks
+            compare(ex.minimumContentWidth, 2 * Math.max(400, maptweaks.neededWidth, listtweaks.neededWidth) + 16)
+            ex.width = ex.minimumContentWidth
+            wait(50)
+            verify(listtweaks.width >= listtweaks.neededWidth, listtweaks.width + " < " + listtweaks.neededWidth)
+            verify(maptweaks.width >= maptweaks.neededWidth, maptweaks.width + " < " + maptweaks.neededWidth)
+            // the check box's text ends inside the bar
+            const row = listtweaks.children[0]
+            const box = row.children[row.children.length - 1]
+            verify(box.mapToItem(listtweaks, box.width, 0).x <= listtweaks.width)
+            // a main window narrower than that puts the explorer into a window of its own
+            tryVerify(() => LMCWindowGeometry.mapexplorerPopoutThreshold.width >= ex.minimumContentWidth)
+        }
+
         function test_imageList() {
             const ex = createTemporaryObject(explorerComp, root)
             const list = ex.visibleimages
@@ -295,6 +349,11 @@ Item {
             list.mapVisibleLatitudeLeft = 50
             tryVerify(() => list.visibleImagesWithLocation.length === 3, 2000)
             compare(paths(), ["/x/a.jpg", "/x/b.jpg", "/x/c.jpg"])
+
+            // a new list while the bounds stay (a file added to the folder) is filtered at once
+            list.allImagesWithLocation = [["/x/a.jpg", 49.5, 8.5], ["/x/ab.jpg", 49.6, 8.6], ["/x/b.jpg", 40, 8.5], ["/x/c.jpg", 49.2, 8.9]]
+            compare(list.visibleImagesWithLocation.length, 4)
+            compare(paths(), ["/x/a.jpg", "/x/ab.jpg", "/x/b.jpg", "/x/c.jpg"])
 
             // the pointer leaves a tile after a refilter cleared the current one: the pin goes
             const first = list.gridview.itemAtIndex(0)

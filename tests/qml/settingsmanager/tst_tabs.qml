@@ -54,8 +54,8 @@ Item {
                 { tag: "next from the last", cat: 1, from: "fata", dir: 1, to: "look" },
                 { tag: "previous from the first", cat: 1, from: "look", dir: -1, to: "fata" },
                 { tag: "next inside", cat: 2, from: "info", dir: 1, to: "bar" },
-                { tag: "two pages, forward", cat: 7, from: "fidi", dir: 1, to: "slsh" },
-                { tag: "two pages, back", cat: 7, from: "fidi", dir: -1, to: "slsh" },
+                { tag: "forward inside", cat: 7, from: "fidi", dir: 1, to: "slsh" },
+                { tag: "back from the first", cat: 7, from: "fidi", dir: -1, to: "maps" },
             ]
         }
         function test_steppingWraps(data) {

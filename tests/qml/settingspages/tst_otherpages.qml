@@ -10,6 +10,7 @@ Item {
 
     Component { id: fidiComp; LMSettingsOtherFileDialog {} }
     Component { id: slshComp; LMSettingsOtherSlideshow {} }
+    Component { id: mapsComp; LMSettingsOtherMapExplorer {} }
 
     TestCase {
         name: "OtherPages"
@@ -19,7 +20,7 @@ Item {
             "filedialogDevicesShowTmpfs", "filedialogThumbnailSizeFollowsGlobalThumbnails", "filedialogZoom", "thumbnailsSize",
             "filedialogFolderContentThumbnailsSpeed", "filedialogDragDropFileviewMasonry", "filedialogLabelsShowGrid",
             "filedialogLabelsShowMasonry", "slideshowTypeAnimation", "slideshowImageTransition", "slideshowTime", "slideshowMusicFiles",
-            "slideshowMusicVolumeVideos", "slideshowMusic", "slideshowLoop"]
+            "slideshowMusicVolumeVideos", "slideshowMusic", "slideshowLoop", "mapviewTileServer", "mapviewTileAttribution"]
 
         function init() {
             LMCSettings.generalAutoSaveSettings = false
@@ -277,6 +278,44 @@ Item {
             LMCSettings.generalAutoSaveSettings = true
             p.moveMusicFile(1, -1)
             compare(Array.from(LMCSettings.slideshowMusicFiles), ["/tmp/y.mp3", "/tmp/x.mp3"])
+            verify(!flagged())
+        }
+
+        // an address with colons and place holders is stored whole, trimmed; one the map
+        // cannot use is marked and still stored (the map then says so), and the reset
+        // stages the defaults
+        function test_mapsTileServer_data() {
+            return [
+                { tag: "loopback with a port", text: " http://127.0.0.1:8080/%z/%x/%y.png ", stored: "http://127.0.0.1:8080/%z/%x/%y.png", warning: false },
+                { tag: "https with a query", text: "https://tiles.example.net/%z/%x/%y.png?key=a:b", stored: "https://tiles.example.net/%z/%x/%y.png?key=a:b", warning: false },
+                { tag: "no place holders", text: "https://tiles.example.net/tile.png", stored: "https://tiles.example.net/tile.png", warning: true },
+                { tag: "not http", text: "file:///tmp/%z/%x/%y.png", stored: "file:///tmp/%z/%x/%y.png", warning: true },
+            ]
+        }
+        function test_mapsTileServer(data) {
+            const p = createTemporaryObject(mapsComp, root)
+            const edit = c(p, "tileserver")
+            compare(edit.text, LMCSettings.getDefaultForMapviewTileServer())
+            verify(!edit.warning)
+            verify(!flagged())
+            edit.text = data.text
+            compare(edit.warning, data.warning)
+            verify(flagged())
+            apply()
+            compare(LMCSettings.mapviewTileServer, data.stored)
+            verify(!flagged())
+
+            p.content[p.content.length - 1].resetToDefaults()
+            compare(edit.text, LMCSettings.getDefaultForMapviewTileServer())
+            verify(flagged())
+            compare(LMCSettings.mapviewTileServer, data.stored, "nothing written before apply")
+        }
+
+        function test_mapsAutoSave() {
+            const p = createTemporaryObject(mapsComp, root)
+            LMCSettings.generalAutoSaveSettings = true
+            c(p, "tileattribution").text = "tiles of our own"
+            compare(LMCSettings.mapviewTileAttribution, "tiles of our own")
             verify(!flagged())
         }
     }
