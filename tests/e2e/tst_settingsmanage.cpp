@@ -296,6 +296,38 @@ private Q_SLOTS:
         m_e2e->stopProgram();
     }
 
+    // Escape in the system file dialog of the export and of the import closes that
+    // dialog alone: the manager stays on its page, nothing is written and no failure
+    // is announced for what the user called off.
+    void escapeClosesOnlyTheFileDialog() {
+        LMC_E2E(start());
+        QRect manager;
+        QList<QPoint> buttons;
+        LMC_E2E(openManage(manager, buttons));
+        const QString dialog = QStringLiteral("Select Location");
+        const QString staged = m_e2e->dataFolder() + QStringLiteral("/config/to_be_imported.lmt");
+        for(const int button : {3, 4}) {
+            const QString what = button == 3 ? QStringLiteral("export") : QStringLiteral("import");
+            LMC_E2E(m_e2e->clickAt(buttons[button]));
+            LMC_E2E(until(what + QStringLiteral(" opens its file dialog"), 30000, [&] { return m_e2e->windowNamed(dialog).isValid(); },
+                          QStringLiteral("no window \"%1\"").arg(dialog)));
+            QTest::qWait(800);
+            LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+            LMC_E2E(until(QStringLiteral("Escape closes the dialog of the ") + what, 20000, [&] { return !m_e2e->windowNamed(dialog).isValid(); },
+                          QStringLiteral("the window \"%1\" is still there").arg(dialog)));
+            // whatever the Escape would still set off has had its time
+            QTest::qWait(1500);
+            for(const QString &failed : {QStringLiteral("Export failed"), QStringLiteral("Import failed")})
+                QVERIFY2(!m_e2e->windowNamed(failed).isValid(), qPrintable(QStringLiteral("a window \"%1\" after the cancelled %2").arg(failed, what)));
+            const QList<QPoint> still = wideButtons(m_e2e->settled(), manager);
+            QVERIFY2(still.size() == 5, qPrintable(QStringLiteral("after the cancelled %1 the manager shows %2 wide buttons, not the five of \"Manage\"")
+                                                       .arg(what).arg(still.size())));
+        }
+        QVERIFY(!QFileInfo::exists(staged));
+        LMC_E2E(closeManager(QStringLiteral("Escape in the manager itself closes it")));
+        m_e2e->stopProgram();
+    }
+
     // With two sample extensions in the user folder, one trusted and enabled with a
     // default combination, one that fails its check: a new combination recorded and
     // applied opens the panel at once and the old one no longer does; unticked and
