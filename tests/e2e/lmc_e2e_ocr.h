@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,6 +31,10 @@ inline QString ocr(const QImage &shot, const QRect &area, const QString &format)
     if(!dir.isValid() || !part.save(file))
         return QStringLiteral("<the area could not be saved for reading>");
     QProcess p;
+    // its worker threads spin on a busy machine: one thread reads in seconds
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
     QStringList args{file, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("11")};
     if(format == QLatin1String("tsv"))
         args << QStringLiteral("tsv");

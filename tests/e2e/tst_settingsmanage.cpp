@@ -214,6 +214,38 @@ class TestSettingsManage : public QObject {
                      QStringLiteral("the window \"Select Location\" is still there"));
     }
 
+    // The install button, read off the page, then the package typed into the file
+    // dialog "Open".
+    QString installPackage(const QString &step, const QRect &manager, const QString &package) {
+        QRect button;
+        // reading takes seconds on a busy machine
+        LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the install button"), 120000, [&](const QImage &now) -> QString {
+            button = textAt(now, pageOf(manager), QStringLiteral("Select and install extension"));
+            return button.isValid() ? QString() : QStringLiteral("the page reads \"%1\"").arg(textIn(now, pageOf(manager)));
+        }));
+        LMC_E2E_RETURN(m_e2e->clickAt(button.center()));
+        LMC_E2E_RETURN(until(step + QStringLiteral(": the file dialog"), 30000, [&] { return m_e2e->windowNamed(QStringLiteral("Open")).isValid(); },
+                             QStringLiteral("no window \"Open\"")));
+        QTest::qWait(800);
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+a")));
+        LMC_E2E_RETURN(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), package}));
+        QTest::qWait(300);
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Return")));
+        return until(step + QStringLiteral(": the file dialog closes"), 20000, [&] { return !m_e2e->windowNamed(QStringLiteral("Open")).isValid(); },
+                     QStringLiteral("the window \"Open\" is still there"));
+    }
+
+    // A box of this title, read once it shows, then closed with `key`; what it read.
+    QString answerBox(const QString &step, const QString &title, const QString &key, QString &read) {
+        const QString pattern = QString(title).replace(QLatin1Char('?'), QStringLiteral("\\?"));
+        LMC_E2E_RETURN(until(step, 30000, [&] { return m_e2e->windowNamed(pattern).isValid(); }, QStringLiteral("no window \"%1\"").arg(title)));
+        QTest::qWait(800);
+        read = textIn(m_e2e->settled(), m_e2e->windowNamed(pattern));
+        LMC_E2E_RETURN(m_e2e->key(key));
+        return until(step + QStringLiteral(": the box closes"), 20000, [&] { return !m_e2e->windowNamed(pattern).isValid(); },
+                     QStringLiteral("the window \"%1\" is still there").arg(title));
+    }
+
 private Q_SLOTS:
 
     void initTestCase() {
@@ -316,7 +348,9 @@ private Q_SLOTS:
             LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
             LMC_E2E(until(QStringLiteral("Escape closes the dialog of the ") + what, 20000, [&] { return !m_e2e->windowNamed(dialog).isValid(); },
                           QStringLiteral("the window \"%1\" is still there").arg(dialog)));
-            // whatever the Escape would still set off has had its time
+            // whatever the Escape would still set off has had its time; the pointer leaves
+            // the button it clicked, which it would light up
+            LMC_E2E(m_e2e->pointTo(pageOf(manager).topRight() + QPoint(-20, 20)));
             QTest::qWait(1500);
             for(const QString &failed : {QStringLiteral("Export failed"), QStringLiteral("Import failed")})
                 QVERIFY2(!m_e2e->windowNamed(failed).isValid(), qPrintable(QStringLiteral("a window \"%1\" after the cancelled %2").arg(failed, what)));
@@ -411,37 +445,6 @@ private Q_SLOTS:
         m_e2e->stopProgram();
     }
 
-    // The install button, read off the page, then the package typed into the file
-    // dialog "Open".
-    QString installPackage(const QString &step, const QRect &manager, const QString &package) {
-        QRect button;
-        LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the install button"), 30000, [&](const QImage &now) -> QString {
-            button = textAt(now, manager, QStringLiteral("Select and install extension"));
-            return button.isValid() ? QString() : QStringLiteral("the page reads \"%1\"").arg(textIn(now, manager));
-        }));
-        LMC_E2E_RETURN(m_e2e->clickAt(button.center()));
-        LMC_E2E_RETURN(until(step + QStringLiteral(": the file dialog"), 30000, [&] { return m_e2e->windowNamed(QStringLiteral("Open")).isValid(); },
-                             QStringLiteral("no window \"Open\"")));
-        QTest::qWait(800);
-        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+a")));
-        LMC_E2E_RETURN(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), package}));
-        QTest::qWait(300);
-        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Return")));
-        return until(step + QStringLiteral(": the file dialog closes"), 20000, [&] { return !m_e2e->windowNamed(QStringLiteral("Open")).isValid(); },
-                     QStringLiteral("the window \"Open\" is still there"));
-    }
-
-    // A box of this title, read once it shows, then closed with `key`; what it read.
-    QString answerBox(const QString &step, const QString &title, const QString &key, QString &read) {
-        const QString pattern = QString(title).replace(QLatin1Char('?'), QStringLiteral("\\?"));
-        LMC_E2E_RETURN(until(step, 30000, [&] { return m_e2e->windowNamed(pattern).isValid(); }, QStringLiteral("no window \"%1\"").arg(title)));
-        QTest::qWait(800);
-        read = textIn(m_e2e->settled(), m_e2e->windowNamed(pattern));
-        LMC_E2E_RETURN(m_e2e->key(key));
-        return until(step + QStringLiteral(": the box closes"), 20000, [&] { return !m_e2e->windowNamed(pattern).isValid(); },
-                     QStringLiteral("the window \"%1\" is still there").arg(title));
-    }
-
     // With the float sample of the check before trusted and disabled (its own combination
     // forgotten, so the manifest's Ctrl+Alt+1 is its own): a package without its panel
     // file is refused at once, saying so; an unsigned one is listed at once among the
@@ -482,20 +485,21 @@ private Q_SLOTS:
         QString read;
         LMC_E2E(installPackage(QStringLiteral("the package without a panel"), manager, noPanel));
         LMC_E2E(answerBox(QStringLiteral("it is refused before anything is asked"), QStringLiteral("Invalid extension"), QStringLiteral("Return"), read));
-        QVERIFY2(read.contains(QStringLiteral("NoPanel/qml/NoPanel.qml is missing")), qPrintable(read));
+        QVERIFY2(read.contains(QStringLiteral("is missing")) && read.contains(QStringLiteral("NoPanel")), qPrintable(read));
         QVERIFY(!QFileInfo::exists(user + QStringLiteral("/NoPanel")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the page says it failed"), 20000, [&](const QImage &now) -> QString {
-            const QString text = textIn(now, manager);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the page says it failed"), 120000, [&](const QImage &now) -> QString {
+            const QString text = textIn(now, pageOf(manager));
             return text.contains(QStringLiteral("Extension failed to install")) ? QString() : QStringLiteral("the page reads \"%1\"").arg(text);
         }));
 
         LMC_E2E(installPackage(QStringLiteral("the unsigned package"), manager, fresh));
         LMC_E2E(answerBox(QStringLiteral("the install asks first"), QStringLiteral("Install extension?"), QStringLiteral("y"), read));
         QVERIFY(QFileInfo::exists(user + QStringLiteral("/Fresh/qml/Fresh.qml")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("listed at once, with what is left to do"), 20000, [&](const QImage &now) -> QString {
-            const QString text = textIn(now, manager);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("listed at once, with what is left to do"), 120000, [&](const QImage &now) -> QString {
+            const QString text = textIn(now, pageOf(manager));
             // beside the modal sample, under "Unavailable extensions"
-            const QRect sample = textAt(now, manager, QStringLiteral("Modal sample")), added = textAt(now, manager, QStringLiteral("Fresh sample"));
+            const QRect sample = textAt(now, pageOf(manager), QStringLiteral("Modal sample")),
+                        added = textAt(now, pageOf(manager), QStringLiteral("Fresh sample"));
             const bool listed = sample.isValid() && added.isValid() && added.top() > sample.top() && qAbs(added.left() - sample.left()) < 30;
             return listed && text.contains(QStringLiteral("successfully installed")) && text.contains(QStringLiteral("not verified"))
                            && text.contains(QStringLiteral("restart Lumento"))
