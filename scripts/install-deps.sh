@@ -42,6 +42,8 @@ PACKAGES=(
   exiv2
   # reads the clipboard back from outside the viewer in the end-to-end checks
   xclip
+  # reads texts off the screen in the end-to-end checks
+  tesseract-ocr tesseract-ocr-eng
   # makes the frames of video thumbnails (the video plug-in runs it)
   ffmpegthumbnailer
   # reference thumbnailer for bench_thumbnails

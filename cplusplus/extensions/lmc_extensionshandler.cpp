@@ -322,6 +322,7 @@ bool LMCExtensionsHandler::enableExtension(const QString &id) {
     if(!m_reg.enabled.contains(id)) {
         m_reg.enabled.append(id);
         m_reg.disabled.removeAll(id);
+        registerShortcutOf(id);
     }
     // a disabled extension ran no native code: its library loads now
     loadPluginOfEnabled(id);
@@ -365,6 +366,7 @@ void LMCExtensionsHandler::setEnabledExtensions(const QStringList &ids) {
         else if(!taken.contains(id))
             qWarning() << "Extension cannot be enabled:" << id;
     }
+    const QStringList before = m_reg.enabled;
     m_reg.enabled.clear();
     for(const QString &id : std::as_const(taken)) {
         m_reg.enabled.append(id);
@@ -372,7 +374,17 @@ void LMCExtensionsHandler::setEnabledExtensions(const QStringList &ids) {
         reloadTranslation(id);
     }
     m_numExtensionsEnabled = int(m_reg.enabled.size());
+    for(const QString &id : std::as_const(taken))
+        if(!before.contains(id))
+            registerShortcutOf(id);
     m_refreshTimer.start();
+}
+
+void LMCExtensionsHandler::registerShortcutOf(const QString &id) {
+    // As at start-up, the settings object registers the key combination (the stored one,
+    // or the manifest's default), so that a newly enabled extension answers it at once.
+    if(m_setupDone && !m_shortcutsReverse.contains(id))
+        ExtensionSettings settings(id);
 }
 
 void LMCExtensionsHandler::setNumExtensionsEnabled(int val) {

@@ -214,6 +214,7 @@ private:
     bool isSwitchable(const QString &id) const;
     // a trusted extension's library, loaded and connected once it is enabled
     void loadPluginOfEnabled(const QString &id);
+    void registerShortcutOf(const QString &id);
 
     static void updateMainMenu(Registry &reg, const QString &id, bool show);
     static void updateContextMenu(Registry &reg, const QString &id, const QString &section, bool add);

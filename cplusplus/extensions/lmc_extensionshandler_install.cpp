@@ -120,6 +120,7 @@ PackageCheck checkPackage(const QString &filepath) {
     }
     qint64 total = 0;
     bool haveManifest = false;
+    bool havePanel = false;
     archive_entry *e = nullptr;
     for(;;) {
         const int r = archive_read_next_header(reader.a, &e);
@@ -170,6 +171,8 @@ PackageCheck checkPackage(const QString &filepath) {
             out.error = QStringLiteral("Package too large");
             return out;
         }
+        if(p == top + QStringLiteral("/qml/") + top + QStringLiteral(".qml"))
+            havePanel = true;
         if(p == top + QStringLiteral("/manifest.yml")) {
             if(size > LMCExtensionLimits::manifest) {
                 out.error = QStringLiteral("Manifest too large");
@@ -201,6 +204,9 @@ PackageCheck checkPackage(const QString &filepath) {
     }
     if(!haveManifest)
         out.error = QStringLiteral("No manifest.yml in the folder %1").arg(out.top);
+    // the panel is what choosing the extension shows: without it, it would do nothing
+    else if(!havePanel)
+        out.error = QStringLiteral("No panel: the file %1/qml/%1.qml is missing, so the extension would show nothing when chosen").arg(out.top);
     return out;
 }
 
@@ -311,7 +317,8 @@ void removeFromListSetting(const QString &name, const QString &id) {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO `general` (`name`,`value`,`datatype`) VALUES (:name, :val, 'list')"));
     query.bindValue(QStringLiteral(":name"), name);
-    query.bindValue(QStringLiteral(":val"), list.join(QStringLiteral(":://::")));
+    // an empty list is '' (a null text would bind as NULL)
+    query.bindValue(QStringLiteral(":val"), list.isEmpty() ? QStringLiteral("") : list.join(QStringLiteral(":://::")));
     if(!query.exec()) {
         qWarning() << "Unable to update value general" + name << query.lastError().text();
         return;

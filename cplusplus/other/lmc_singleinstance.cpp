@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QQuickWindow>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -555,8 +556,13 @@ bool LMCSingleInstance::notify(QObject *receiver, QEvent *event) {
     // scan codes are X keycodes only there
     static const bool xkbScanCodes = platformName() == QLatin1String("xcb") || platformName().startsWith(QLatin1String("wayland"));
     if(receiver->isWindowType()) {
+        // a system dialog or message box (a widget window) handles its keys alone: its
+        // Escape must not also close what lies behind it
+        const bool ownWindow = qobject_cast<QQuickWindow *>(receiver) != nullptr;
         switch(event->type()) {
         case QEvent::KeyPress: {
+            if(!ownWindow)
+                break;
             // an open menu or drop-down handles its keys itself: Escape closes it alone
             if(LMCPopupKeys::takenByPopup(receiver))
                 break;
@@ -565,6 +571,8 @@ bool LMCSingleInstance::notify(QObject *receiver, QEvent *event) {
             break;
         }
         case QEvent::KeyRelease: {
+            if(!ownWindow)
+                break;
             const auto *k = static_cast<QKeyEvent *>(event);
             Q_EMIT LMCNotifyCPP::get().keyRelease(shortcutKey(k->key(), int(k->modifiers()), xkbScanCodes ? k->nativeScanCode() : 0), int(k->modifiers()));
             break;

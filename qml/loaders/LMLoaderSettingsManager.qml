@@ -6,7 +6,20 @@ import Lumento
 LMLoaderPopupFrame {
     id: ldr_settingsmanager
 
-    popoutSetting: LMCSettings.interfacePopoutSettingsManager
+    // A new pop-out choice rebuilds the manager, page and all. It is taken only once the
+    // script that made it has run: an apply of the manager's own page stores the rest of
+    // the page after this setting, and must not be cut off by the rebuild.
+    function _takePopoutSetting() {
+        popoutSetting = LMCSettings.interfacePopoutSettingsManager
+    }
+    Component.onCompleted: _takePopoutSetting()
+    Connections {
+        target: LMCSettings
+        function onInterfacePopoutSettingsManagerChanged() {
+            Qt.callLater(ldr_settingsmanager._takePopoutSetting)
+        }
+    }
+
     forcePopout: LMCWindowGeometry.settingsmanagerForcePopout
     popoutGeometry: LMCWindowGeometry.settingsmanagerGeometry
     popoutMaximized: LMCWindowGeometry.settingsmanagerMaximized

@@ -260,7 +260,7 @@ private Q_SLOTS:
     void installOverATrustedExtension() {
         Members m = goodPackage();
         for(LMCTestArchiveMember &e : m)
-            e.name.replace(0, 4, QStringLiteral("Good"));
+            e.name.replace(0, 4, QStringLiteral("Good")).replace(QStringLiteral("/Pack.qml"), QStringLiteral("/Good.qml"));
         const QString pkg = package(QStringLiteral("over.lme"), m);
         QVERIFY(!pkg.isEmpty());
         const QString id = lmcTestUserId(m_good);
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QTest::qWait(1000);
         // the old folder went whole: what is there is the package's
         QCOMPARE(lmcTestTree(m_good).keys(), QStringList({QStringLiteral("empty.txt"), QStringLiteral("libsample.so"), QStringLiteral("manifest.yml"),
-                                                          QStringLiteral("qml"), QStringLiteral("qml/Pack.qml")}));
+                                                          QStringLiteral("qml"), QStringLiteral("qml/Good.qml")}));
         QVERIFY(!m_e2e->storedSetting(QStringLiteral("general"), QStringLiteral("ExtensionsAllowUntrusted")).contains(id));
         QCOMPARE(loadedFolders(m_log), QStringList());
 

@@ -150,6 +150,22 @@ class TestSettingsInterfacePages : public QObject {
         return best;
     }
 
+    // The pop-out list's frame, by its lowest 50 px: the line over the button bar and the
+    // frame's bottom border, 600 px wide and 49 px apart (the filter line covers the top
+    // border); the frame's top-left corner.
+    QPoint popoutFrame(const QImage &img) const {
+        QList<QPair<int, Run>> lines;
+        for(int y = m_client.top() + 40; y < m_client.bottom() - 40; ++y)
+            for(const Run &r : runsAlong(img, y, {m_border}, 560, 12))
+                if(r.to - r.from >= 592 && r.to - r.from <= 606 && r.from > m_client.left() + 200)
+                    lines.append({y, r});
+        for(const auto &[y, r] : lines)
+            for(const auto &[y2, r2] : lines)
+                if(qAbs(y2 - y - 49) <= 1 && qAbs(r2.from - r.from) <= 2)
+                    return QPoint(r.from, y - 300);
+        return {};
+    }
+
     // P, then Ctrl+Tab until `found` accepts the screen
     QString openPage(const QString &step, const std::function<QString(const QImage &)> &found) {
         LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 200)));
@@ -310,6 +326,40 @@ private Q_SLOTS:
             const int n = thumbnailTiles(img, true);
             return n >= 4 ? QString() : QStringLiteral("%1 tiles along the top").arg(n);
         }));
+        m_e2e->stopProgram();
+    }
+
+    // "Invert" on the pop-out page ticks "Settings manager" among eleven others and
+    // unticks the four ticked by default ("Map explorer" first); Ctrl+S stores all
+    // fifteen, those after the manager's own too, and only then does the manager move
+    // into a window of its own.
+    void popoutApplyStoresEveryEntry() {
+        LMC_E2E(start(QStringLiteral("start for the pop-outs")));
+        QPoint frame;
+        LMC_E2E(openPage(QStringLiteral("Ctrl+Tab shows the pop-out list"), [&](const QImage &img) -> QString {
+            frame = popoutFrame(img);
+            return frame.isNull() ? QStringLiteral("no frame 600 px wide with a bar of buttons 50 px high") : QString();
+        }));
+        QVERIFY(!m_e2e->windowNamed(QStringLiteral("Settings Manager")).isValid());
+        // the button bar's last third, 25 px into its 50
+        const int third = (600 - 20) / 3;
+        LMC_E2E(clickAt(frame + QPoint(5 + 2 * (third + 5) + third / 2, 300 + 25)));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
+        const QList<QPair<QString, bool>> byDefault{
+            {QStringLiteral("PopoutFileDialog"), false},   {QStringLiteral("PopoutMapExplorer"), true},
+            {QStringLiteral("PopoutSettingsManager"), false}, {QStringLiteral("PopoutMainMenu"), false},
+            {QStringLiteral("PopoutMetadata"), false},     {QStringLiteral("PopoutSlideshowSetup"), true},
+            {QStringLiteral("PopoutSlideshowControls"), false}, {QStringLiteral("PopoutFileRename"), false},
+            {QStringLiteral("PopoutFileDelete"), false},   {QStringLiteral("PopoutAbout"), false},
+            {QStringLiteral("PopoutFilter"), false},       {QStringLiteral("PopoutAdvancedSort"), true},
+            {QStringLiteral("PopoutChromecast"), true},    {QStringLiteral("MinimapPopout"), false},
+            {QStringLiteral("PopoutFind"), false}};
+        for(const auto &[name, on] : byDefault)
+            LMC_E2E(storedIs(QStringLiteral("Ctrl+S stores ") + name, QStringLiteral("interface"), name, on ? QStringLiteral("0") : QStringLiteral("1")));
+        LMC_E2E(until(QStringLiteral("the manager moves into a window of its own"),
+                      [&] { return m_e2e->windowNamed(QStringLiteral("Settings Manager")).isValid(); },
+                      [] { return QStringLiteral("no window \"Settings Manager\""); }, 20000));
         m_e2e->stopProgram();
     }
 

@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_ocr.h"
 #include "../helpers/lmc_testarchive.h"
 
 #include <QCryptographicHash>
@@ -213,6 +214,38 @@ class TestSettingsManage : public QObject {
                      QStringLiteral("the window \"Select Location\" is still there"));
     }
 
+    // The install button, read off the page, then the package typed into the file
+    // dialog "Open".
+    QString installPackage(const QString &step, const QRect &manager, const QString &package) {
+        QRect button;
+        // reading takes seconds on a busy machine
+        LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the install button"), 120000, [&](const QImage &now) -> QString {
+            button = textAt(now, pageOf(manager), QStringLiteral("Select and install extension"));
+            return button.isValid() ? QString() : QStringLiteral("the page reads \"%1\"").arg(textIn(now, pageOf(manager)));
+        }));
+        LMC_E2E_RETURN(m_e2e->clickAt(button.center()));
+        LMC_E2E_RETURN(until(step + QStringLiteral(": the file dialog"), 30000, [&] { return m_e2e->windowNamed(QStringLiteral("Open")).isValid(); },
+                             QStringLiteral("no window \"Open\"")));
+        QTest::qWait(800);
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+a")));
+        LMC_E2E_RETURN(m_e2e->xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), package}));
+        QTest::qWait(300);
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Return")));
+        return until(step + QStringLiteral(": the file dialog closes"), 20000, [&] { return !m_e2e->windowNamed(QStringLiteral("Open")).isValid(); },
+                     QStringLiteral("the window \"Open\" is still there"));
+    }
+
+    // A box of this title, read once it shows, then closed with `key`; what it read.
+    QString answerBox(const QString &step, const QString &title, const QString &key, QString &read) {
+        const QString pattern = QString(title).replace(QLatin1Char('?'), QStringLiteral("\\?"));
+        LMC_E2E_RETURN(until(step, 30000, [&] { return m_e2e->windowNamed(pattern).isValid(); }, QStringLiteral("no window \"%1\"").arg(title)));
+        QTest::qWait(800);
+        read = textIn(m_e2e->settled(), m_e2e->windowNamed(pattern));
+        LMC_E2E_RETURN(m_e2e->key(key));
+        return until(step + QStringLiteral(": the box closes"), 20000, [&] { return !m_e2e->windowNamed(pattern).isValid(); },
+                     QStringLiteral("the window \"%1\" is still there").arg(title));
+    }
+
 private Q_SLOTS:
 
     void initTestCase() {
@@ -296,6 +329,40 @@ private Q_SLOTS:
         m_e2e->stopProgram();
     }
 
+    // Escape in the system file dialog of the export and of the import closes that
+    // dialog alone: the manager stays on its page, nothing is written and no failure
+    // is announced for what the user called off.
+    void escapeClosesOnlyTheFileDialog() {
+        LMC_E2E(start());
+        QRect manager;
+        QList<QPoint> buttons;
+        LMC_E2E(openManage(manager, buttons));
+        const QString dialog = QStringLiteral("Select Location");
+        const QString staged = m_e2e->dataFolder() + QStringLiteral("/config/to_be_imported.lmt");
+        for(const int button : {3, 4}) {
+            const QString what = button == 3 ? QStringLiteral("export") : QStringLiteral("import");
+            LMC_E2E(m_e2e->clickAt(buttons[button]));
+            LMC_E2E(until(what + QStringLiteral(" opens its file dialog"), 30000, [&] { return m_e2e->windowNamed(dialog).isValid(); },
+                          QStringLiteral("no window \"%1\"").arg(dialog)));
+            QTest::qWait(800);
+            LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+            LMC_E2E(until(QStringLiteral("Escape closes the dialog of the ") + what, 20000, [&] { return !m_e2e->windowNamed(dialog).isValid(); },
+                          QStringLiteral("the window \"%1\" is still there").arg(dialog)));
+            // whatever the Escape would still set off has had its time; the pointer leaves
+            // the button it clicked, which it would light up
+            LMC_E2E(m_e2e->pointTo(pageOf(manager).topRight() + QPoint(-20, 20)));
+            QTest::qWait(1500);
+            for(const QString &failed : {QStringLiteral("Export failed"), QStringLiteral("Import failed")})
+                QVERIFY2(!m_e2e->windowNamed(failed).isValid(), qPrintable(QStringLiteral("a window \"%1\" after the cancelled %2").arg(failed, what)));
+            const QList<QPoint> still = wideButtons(m_e2e->settled(), manager);
+            QVERIFY2(still.size() == 5, qPrintable(QStringLiteral("after the cancelled %1 the manager shows %2 wide buttons, not the five of \"Manage\"")
+                                                       .arg(what).arg(still.size())));
+        }
+        QVERIFY(!QFileInfo::exists(staged));
+        LMC_E2E(closeManager(QStringLiteral("Escape in the manager itself closes it")));
+        m_e2e->stopProgram();
+    }
+
     // With two sample extensions in the user folder, one trusted and enabled with a
     // default combination, one that fails its check: a new combination recorded and
     // applied opens the panel at once and the old one no longer does; unticked and
@@ -375,6 +442,84 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+5")));
         QTest::qWait(2000);
         LMC_E2E(panel(QStringLiteral("a disabled extension opens by no combination"), false));
+        m_e2e->stopProgram();
+    }
+
+    // With the float sample of the check before trusted and disabled (its own combination
+    // forgotten, so the manifest's Ctrl+Alt+1 is its own): a package without its panel
+    // file is refused at once, saying so; an unsigned one is listed at once among the
+    // unavailable ones, and the page says to trust it and restart. The float sample,
+    // ticked and applied, answers its combination at once.
+    void installListsAtOnceAndEnablingAnswers() {
+        const QString user = QDir::cleanPath(m_e2e->dataFolder() + QStringLiteral("/data/extensions"));
+        const QString floatId = QString::fromLatin1(QCryptographicHash::hash((user + QStringLiteral("/FloatSample")).toUtf8(), QCryptographicHash::Md5).toHex());
+        QVERIFY(QFileInfo::exists(user + QStringLiteral("/FloatSample/manifest.yml")));
+        QVERIFY(!m_e2e->storedSetting(QStringLiteral("general"), QStringLiteral("ExtensionsEnabled")).contains(floatId));
+        QFile::remove(m_e2e->dataFolder() + QStringLiteral("/config/extensions/") + floatId);
+
+        QFile sample(QStringLiteral(QUICK_TEST_SOURCE_DIR "/extensions/ModalSample/manifest.yml"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        const QByteArray manifest = sample.readAll();
+        const QString packages = m_e2e->folder(QStringLiteral("packages"));
+        const QString noPanel = packages + QStringLiteral("/nopanel.lme"), fresh = packages + QStringLiteral("/fresh.lme");
+        QVERIFY(lmcTestWriteArchive(noPanel, "zip", nullptr, {{QStringLiteral("NoPanel/"), {}, LMCTestArchiveMember::Folder},
+                                                              {QStringLiteral("NoPanel/manifest.yml"), manifest}}));
+        QVERIFY(lmcTestWriteArchive(fresh, "zip", nullptr, {{QStringLiteral("Fresh/"), {}, LMCTestArchiveMember::Folder},
+                                                            {QStringLiteral("Fresh/manifest.yml"), QByteArray(manifest).replace("name: Modal sample", "name: Fresh sample")},
+                                                            {QStringLiteral("Fresh/qml/"), {}, LMCTestArchiveMember::Folder},
+                                                            {QStringLiteral("Fresh/qml/Fresh.qml"), "import QtQuick\nItem {}\n"}}));
+
+        LMC_E2E(start());
+        QTest::qWait(1500);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+1")));
+        QTest::qWait(2000);
+        LMC_E2E(panel(QStringLiteral("disabled, the sample answers no combination"), false));
+
+        QRect manager;
+        QList<QPoint> buttons;
+        LMC_E2E(openManage(manager, buttons));
+        // "Extensions", its first page "Manage"
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+Down")));
+        QTest::qWait(800);
+
+        QString read;
+        LMC_E2E(installPackage(QStringLiteral("the package without a panel"), manager, noPanel));
+        LMC_E2E(answerBox(QStringLiteral("it is refused before anything is asked"), QStringLiteral("Invalid extension"), QStringLiteral("Return"), read));
+        QVERIFY2(read.contains(QStringLiteral("is missing")) && read.contains(QStringLiteral("NoPanel")), qPrintable(read));
+        QVERIFY(!QFileInfo::exists(user + QStringLiteral("/NoPanel")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the page says it failed"), 120000, [&](const QImage &now) -> QString {
+            const QString text = textIn(now, pageOf(manager));
+            return text.contains(QStringLiteral("Extension failed to install")) ? QString() : QStringLiteral("the page reads \"%1\"").arg(text);
+        }));
+
+        LMC_E2E(installPackage(QStringLiteral("the unsigned package"), manager, fresh));
+        LMC_E2E(answerBox(QStringLiteral("the install asks first"), QStringLiteral("Install extension?"), QStringLiteral("y"), read));
+        QVERIFY(QFileInfo::exists(user + QStringLiteral("/Fresh/qml/Fresh.qml")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("listed at once, with what is left to do"), 120000, [&](const QImage &now) -> QString {
+            const QString text = textIn(now, pageOf(manager));
+            // beside the modal sample, under "Unavailable extensions"
+            const QRect sample = textAt(now, pageOf(manager), QStringLiteral("Modal sample")),
+                        added = textAt(now, pageOf(manager), QStringLiteral("Fresh sample"));
+            const bool listed = sample.isValid() && added.isValid() && added.top() > sample.top() && qAbs(added.left() - sample.left()) < 30;
+            return listed && text.contains(QStringLiteral("successfully installed")) && text.contains(QStringLiteral("not verified"))
+                           && text.contains(QStringLiteral("restart Lumento"))
+                       ? QString()
+                       : QStringLiteral("the page reads \"%1\"").arg(text);
+        }));
+
+        // the float sample: ticked and applied, its combination works at once
+        LMC_E2E(m_e2e->clickAt(checkBox(m_e2e->settled(), manager)));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
+        LMC_E2E(until(QStringLiteral("Ctrl+S puts it in the enabled list"), 10000,
+                      [&] { return m_e2e->storedSetting(QStringLiteral("general"), QStringLiteral("ExtensionsEnabled")).contains(floatId); },
+                      QStringLiteral("ExtensionsEnabled is \"%1\"").arg(m_e2e->storedSetting(QStringLiteral("general"), QStringLiteral("ExtensionsEnabled")))));
+        LMC_E2E(closeManager(QStringLiteral("Escape closes the manager")));
+        LMC_E2E(m_e2e->pointTo(m_client.center()));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+1")));
+        LMC_E2E(panel(QStringLiteral("the newly enabled sample's combination shows its panel at once"), true));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+1")));
+        LMC_E2E(panel(QStringLiteral("and hides it"), false));
         m_e2e->stopProgram();
     }
 

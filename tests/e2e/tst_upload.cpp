@@ -1,5 +1,6 @@
 #include "../helpers/lmc_uploadstandin.h"
 #include "lmc_e2e.h"
+#include "lmc_e2e_ocr.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -215,8 +216,9 @@ private Q_SLOTS:
     }
 
     // A service that returns a file: link, and one that takes the upload and never
-    // answers: the panel says the upload failed (the latter once nothing came for its
-    // time-out) and nothing is kept.
+    // answers (meanwhile the panel names that service, read off the screen): the panel
+    // says the upload failed (the latter once nothing came for its time-out) and
+    // nothing is kept.
     void uploadRefused_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("earliest");
@@ -237,6 +239,16 @@ private Q_SLOTS:
         QElapsedTimer took;
         took.start();
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+shift+i")));
+        // while it waits, the panel names the configured service, not the default one
+        if(earliest > 0) {
+            const QString host = QUrl(m_standIn->address(mode)).host();
+            LMC_E2E(m_e2e->waitFor(QStringLiteral("the panel names the service it uploads to"), 20000, [&](const QImage &now) -> QString {
+                const QRect w = m_e2e->windowGeometry();
+                // the status line stands at the top of the panel
+                const QString text = textIn(now, QRect(w.left(), w.top(), w.width(), qMin(w.height(), 400)));
+                return text.contains(QStringLiteral("Uploading the image to ") + host) ? QString() : QStringLiteral("the window reads \"%1\"").arg(text);
+            }));
+        }
         LMC_E2E(boxShown(QStringLiteral("the panel says the upload failed"), m_failed, 300, nullptr, 90000));
         const qint64 ms = took.elapsed();
         m_e2e->keepShot(QStringLiteral("refused-") + mode, m_e2e->grab());

@@ -137,6 +137,8 @@ private Q_SLOTS:
         QTest::newRow("a link, then a file through it") << "link" << "neither file nor folder";
         QTest::newRow("a device") << "device" << "neither file nor folder";
         QTest::newRow("no manifest in the top folder") << "nomanifest" << "No manifest.yml";
+        QTest::newRow("no panel file") << "nopanel" << "the file Pack/qml/Pack.qml is missing";
+        QTest::newRow("a panel named for another folder") << "otherpanel" << "the file Pack/qml/Pack.qml is missing";
         QTest::newRow("API 4") << "api4" << "Required API version - 4 - newer than what's supported: 3";
         QTest::newRow("a file too large") << "large" << "too large";
         QTest::newRow("not an archive") << "garbage" << "archive";
@@ -158,6 +160,10 @@ private Q_SLOTS:
             m << LMCTestArchiveMember{QStringLiteral("Pack/dev"), {}, LMCTestArchiveMember::Device};
         else if(kind == QLatin1String("nomanifest"))
             m.removeAt(1);
+        else if(kind == QLatin1String("nopanel"))
+            m.removeAt(2);
+        else if(kind == QLatin1String("otherpanel"))
+            m[2].name = QStringLiteral("Pack/qml/Other.qml");
         else if(kind == QLatin1String("api4"))
             m[1].data.replace("targetAPI: 3", "targetAPI: 4");
         else if(kind == QLatin1String("large"))

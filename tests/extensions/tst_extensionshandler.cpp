@@ -268,6 +268,27 @@ private Q_SLOTS:
         QCOMPARE(h.getExtensionForShortcut(QStringLiteral("Ctrl+Shift+J")), QString());
     }
 
+    // An extension enabled while the program runs registers its stored combination at
+    // once, as the start-up does for those enabled then; one it already holds stays.
+    void enablingRegistersItsCombination() {
+        LMCExtensionsHandler &h = LMCExtensionsHandler::get();
+        const QString g = QStringLiteral("Ctrl+Shift+G");
+        QCOMPARE(h.getExtensionForShortcut(g), offId);
+        // as after a start with it disabled: nothing registered, the file keeps it
+        h.removeShortcut(offId);
+        QCOMPARE(h.getExtensionForShortcut(g), QString());
+        h.setEnabledExtensions({goodId, systemId, offId});
+        QCOMPARE(h.getExtensionForShortcut(g), offId);
+        QCOMPARE(h.getShortcutForExtension(goodId), QStringLiteral("Ctrl+Shift+H"));
+
+        h.setDisabledExtensions({offId});
+        h.setEnabledExtensions({goodId, systemId});
+        h.removeShortcut(offId);
+        QVERIFY(h.enableExtension(offId));
+        QCOMPARE(h.getExtensionForShortcut(g), offId);
+        QVERIFY(h.disableExtension(offId));
+    }
+
     // QML reaches every list, count and lookup by the handler's name.
     void qmlFacade() {
         QQmlEngine engine;

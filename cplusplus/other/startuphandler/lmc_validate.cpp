@@ -129,13 +129,15 @@ bool convertOldContextMenuEntries(QSqlDatabase &db, int &converted) {
         qWarning() << "Error removing old data:" << query.lastError().text();
         return false;
     }
+    // a null text would be stored as NULL: no icon or no arguments is ''
+    const auto text = [](const QString &t) { return t.isNull() ? QStringLiteral("") : t; };
     for(const ContextMenuEntry &e : std::as_const(entries)) {
         query.prepare(QStringLiteral("INSERT INTO `entries` (command, arguments, desc, close, icon) VALUES (:cmd, :arg, :desc, :close, :icn)"));
         query.bindValue(QStringLiteral(":cmd"), e.command);
-        query.bindValue(QStringLiteral(":arg"), e.arguments);
+        query.bindValue(QStringLiteral(":arg"), text(e.arguments));
         query.bindValue(QStringLiteral(":desc"), e.desc);
         query.bindValue(QStringLiteral(":close"), e.close);
-        query.bindValue(QStringLiteral(":icn"), e.icon);
+        query.bindValue(QStringLiteral(":icn"), text(e.icon));
         if(!query.exec()) {
             qWarning() << "Error adding new data:" << query.lastError().text();
             return false;

@@ -34,7 +34,7 @@ QString pairText(double a, double b) {
 }
 
 // the value text and the type text under which a value is stored
-QPair<QString, QString> storedForm(const QVariant &v) {
+QPair<QString, QString> storedFormOf(const QVariant &v) {
     switch(v.typeId()) {
     case QMetaType::Bool: return {v.toBool() ? QStringLiteral("1") : QStringLiteral("0"), QStringLiteral("bool")};
     case QMetaType::Int: return {QString::number(v.toInt()), QStringLiteral("int")};
@@ -43,6 +43,15 @@ QPair<QString, QString> storedForm(const QVariant &v) {
     case QMetaType::QSizeF: return {pairText(v.toSizeF().width(), v.toSizeF().height()), QStringLiteral("size")};
     default: return {v.toString(), QStringLiteral("string")};
     }
+}
+
+// An empty text or list is stored as '' and never as NULL (a null QString binds as
+// NULL); older databases may hold NULL, which reads as empty all the same.
+QPair<QString, QString> storedForm(const QVariant &v) {
+    QPair<QString, QString> form = storedFormOf(v);
+    if(form.first.isNull())
+        form.first = QStringLiteral("");
+    return form;
 }
 
 } // namespace

@@ -41,7 +41,7 @@ public:
     Import importConfigFrom(QString path, const ImportApproval &approve, QString *reason = nullptr);
     // The export target from the save dialog, ending in ".lmt"; empty when cancelled.
     QString selectExportTarget();
-    // importConfigFrom(path) told apart: 1 staged, 0 declined by the user, -1 refused.
+    // importConfigFrom(path) told apart: 1 staged, 0 declined or the dialog cancelled, -1 refused.
     int importConfigStage(QString path);
     // The configuration as it is now, exported into the folder "backups" of the
     // configuration folder under the date and time: its path, empty when it failed.

@@ -237,8 +237,11 @@ LMCScriptsConfig::Import LMCScriptsConfig::importConfigFrom(QString path, const 
             return refuse(QStringLiteral("No file was named."));
         }
         path = askForConfigFile(false);
-        if(path.trimmed().isEmpty())
-            return refuse(QStringLiteral("No file was chosen."));
+        // a cancelled dialog is the user's no, not a failure
+        if(path.trimmed().isEmpty()) {
+            qDebug() << "Import cancelled: no file chosen";
+            return Import::Declined;
+        }
     }
 
     QFile source(path);

@@ -186,11 +186,16 @@ bool LMCScriptsContextMenu::setEntries(QVariantList entries) {
             continue;
         }
         const QVariantList e = entry.toList();
-        const QString icon = e.value(0).toString();
-        const QString command = e.value(1).toString();
-        const QString desc = e.value(2).toString();
-        const QString close = e.value(3).toString();
-        const QString arguments = e.value(4).toString();
+        // a null text would be stored as NULL: an empty icon or argument list is ''
+        const auto text = [&e](int i) {
+            const QString t = e.value(i).toString();
+            return t.isNull() ? QStringLiteral("") : t;
+        };
+        const QString icon = text(0);
+        const QString command = text(1);
+        const QString desc = text(2);
+        const QString close = text(3);
+        const QString arguments = text(4);
         if(command.isEmpty() || desc.isEmpty())
             continue;
 

@@ -51,13 +51,17 @@ Rectangle {
     }
 
     LMText {
+        objectName: "failedDesc"
         x: mark.x + mark.width + 10
         width: Math.max(0, extensionfailed_setting.width - x - trustbut.width - 30)
         anchors.verticalCenter: parent.verticalCenter
         opacity: 0.8
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        text: extensionfailed_setting.extDesc
+        // once trusted, what is left to do takes the description's place
+        text: LMCSettings.generalExtensionsAllowUntrusted.indexOf(extensionfailed_setting.extensionId) === -1
+              ? extensionfailed_setting.extDesc
+              : qsTranslate("settingsmanager", "Trusted: restart Lumento to use this extension.")
     }
 
     LMButton {

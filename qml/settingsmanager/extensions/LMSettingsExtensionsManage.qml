@@ -164,13 +164,44 @@ LMSetting {
         return "Unknown status code: " + code
     }
 
+    // What is left to do with the extension a successful install added: an unverified
+    // one is listed under "Unavailable extensions" and runs only once trusted and
+    // restarted; any other waits, unticked, to be enabled.
+    function nextStepText(added) {
+        if (added.length === 0)
+            return ""
+        if (extensionsFailed.indexOf(added[0]) !== -1)
+            return qsTranslate("settingsmanager", "It is not verified, so it cannot be used yet: trust it below under \"Unavailable extensions\", then restart Lumento.")
+        return qsTranslate("settingsmanager", "It is listed above, disabled: tick it and apply the changes to use it.")
+    }
+
+    // The lists take in what the install added, the staged choices stay as they are.
+    function takeInstalled() {
+        const staged = extensionsEnabled.concat(extensionsDisabled)
+        settingsLoaded = false
+        allExtensions = Array.from(_handler.getExtensionsEnabledAndDisabld())
+        extensionsFailed = Array.from(_handler.getFailedExtensions())
+        extensionsEnabled = _sorted(extensionsEnabled.filter(id => allExtensions.indexOf(id) !== -1))
+        extensionsDisabled = _sorted(extensionsDisabled.filter(id => allExtensions.indexOf(id) !== -1)
+                                     .concat(allExtensions.filter(id => staged.indexOf(id) === -1)))
+        loadCheckedStatus()
+        settingsLoaded = true
+        checkForChanges()
+    }
+
     function install() {
         installStatus = ""
         const path = _files.openFileFromDialog("Install", _files.getHomeDir(), ["lme"])
         if (!_files.doesItExist(path))
             return
+        const known = allExtensions.concat(extensionsFailed)
         const code = _handler.installExtension(path)
-        installStatus = qsTranslate("settingsmanager", "Result:") + " " + resultText(code)
+        let next = ""
+        if (code === 1 || code === -3 || code === 2) {
+            takeInstalled()
+            next = nextStepText(allExtensions.concat(extensionsFailed).filter(id => known.indexOf(id) === -1))
+        }
+        installStatus = qsTranslate("settingsmanager", "Result:") + " " + resultText(code) + (next === "" ? "" : " " + next)
     }
 
     content: [

@@ -75,9 +75,13 @@ LMSetting {
                 || checksmall.hasChanged()
     }
 
+    // Every entry is written, then read back: what did not take is named, and stays
+    // pending, rather than being passed over.
     function applyChanges() {
         popoutSaveChanges()
-        _defaultCurrentCheckBoxStates = currentCheckBoxStates.join("")
+        const stored = pops.map(p => LMCSettings[p[0]] ? "1" : "0")
+        const missed = pops.filter((p, i) => stored[i] !== currentCheckBoxStates[i]).map(p => p[1])
+        _defaultCurrentCheckBoxStates = stored.join("")
         LMCSettings.interfacePopoutFileDialogNonModal = keepopen_fd_check.checked
         LMCSettings.interfacePopoutMapExplorerNonModal = keepopen_me_check.checked
         LMCSettings.interfacePopoutSettingsManagerNonModal = keepopen_sm_check.checked
@@ -86,7 +90,10 @@ LMSetting {
         keepopen_sm_check.saveDefault()
         LMCSettings.interfacePopoutWhenWindowIsSmall = checksmall.checked
         checksmall.saveDefault()
-        LMCConstants.settingsManagerSettingChanged = false
+        LMCConstants.settingsManagerSettingChanged = missed.length > 0
+        if (missed.length > 0)
+            LMCNotify.showNotificationMessage(qsTranslate("settingsmanager", "Pop-out settings not saved"),
+                                              qsTranslate("settingsmanager", "These could not be stored: %1").arg(missed.join(", ")))
     }
 
     Timer {

@@ -78,7 +78,7 @@ LMSetting {
             _config.inform(qsTranslate("settingsmanager", "Export failed"), qsTranslate("settingsmanager", "The configuration could not be exported."))
     }
 
-    // 1 staged, 0 declined after seeing what it would run, -1 not usable or cancelled
+    // 1 staged, 0 declined or its file dialog cancelled (nothing to say), -1 not usable
     function importConfig() {
         const result = _config.importConfigStage("")
         if (result === 1) {

@@ -21,6 +21,9 @@ LMTemplateExtension {
     // the link last put on the clipboard
     property string copied: ""
 
+    // the host the upload goes to, as configured: the panel names it, not the default
+    readonly property string serviceHost: hostOf(settings ? settings.ServiceAddress : undefined)
+
     readonly property color doneColor: "#2e7d32"
     readonly property color failedColor: "#a33232"
 
@@ -44,6 +47,15 @@ LMTemplateExtension {
         if (phase === "uploading")
             cancelUpload()
         return true
+    }
+
+    // "https://user@host:443/path" -> "host"; what is no address is shown as it is
+    function hostOf(address) {
+        if (address === undefined || address === null)
+            return ""
+        const text = String(address).trim()
+        const m = /^[A-Za-z][A-Za-z0-9+.-]*:\/\/(?:[^\/?#@]*@)?(\[[^\]\/]*\]|[^\/?#:]*)/.exec(text)
+        return m !== null && m[1] !== "" ? m[1] : text
     }
 
     function startUpload() {
@@ -181,6 +193,7 @@ LMTemplateExtension {
                                                    : (upload_top.phase === "failed" ? upload_top.failedColor : palette.base)
                 LMText {
                     id: statustext
+                    objectName: "statusText"
                     x: 12
                     y: 12
                     width: parent.width - 24
@@ -188,7 +201,7 @@ LMTemplateExtension {
                     textFormat: Text.PlainText
                     color: upload_top.phase === "uploading" ? palette.text : "white"
                     font.weight: LMCLook.fontWeightBold
-                    text: upload_top.phase === "uploading" ? qsTranslate("sendora", "Uploading the image to imgur.com...")
+                    text: upload_top.phase === "uploading" ? qsTranslate("sendora", "Uploading the image to %1...").arg(upload_top.serviceHost)
                                                            : (upload_top.phase === "done" ? qsTranslate("sendora", "The image was uploaded.")
                                                                                           : upload_top.failureText)
                 }

@@ -253,6 +253,8 @@ private Q_SLOTS:
         QCOMPARE(converted[1], (QStringList{"plain", "", "Only a program", "0", ""}));
         QCOMPARE(converted[2], (QStringList{"spaced", " two  blanks", "Blanks kept", "0", ""}));
         QCOMPARE(converted[3], (QStringList{"boom", "now", "Last", "1", ""}));
+        // no icon and no arguments are empty texts, not NULL
+        QCOMPARE(rows(file, "SELECT count(*) FROM entries WHERE icon IS NULL OR arguments IS NULL"), (Rows{{"0"}}));
         QImage icon;
         QVERIFY(icon.loadFromData(QByteArray::fromBase64(converted[0][4].toLatin1()), "PNG"));
         QCOMPARE(icon.size(), QSize(48, 48));

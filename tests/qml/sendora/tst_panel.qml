@@ -155,6 +155,36 @@ Item {
             compare(findChild(p, "link").visible, false)
         }
 
+        // the uploading line names the configured service's host, not the default's
+        function test_uploadingNamesTheConfiguredService() {
+            const p = uploading()
+            const status = findChild(p, "status")
+            verify(status.visible)
+            const line = findChild(status, "statusText")
+            compare(line.text, "Uploading the image to " + p.hostOf(p.settings.ServiceAddress) + "...")
+            p.settings["ServiceAddress"] = "https://upload.example.org:8443/v3"
+            compare(p.serviceHost, "upload.example.org")
+            compare(line.text, "Uploading the image to upload.example.org...")
+            p.settings["ServiceAddress"] = "https://api.imgur.com"
+            compare(line.text, "Uploading the image to api.imgur.com...")
+        }
+
+        function test_hostOfAddress_data() {
+            return [
+                { tag: "default", address: "https://api.imgur.com", host: "api.imgur.com" },
+                { tag: "port and path", address: "https://127.0.0.1:8443/ok/", host: "127.0.0.1" },
+                { tag: "user info", address: "https://me:pw@upload.example.org/", host: "upload.example.org" },
+                { tag: "IPv6", address: "https://[::1]:8443/x", host: "[::1]" },
+                { tag: "query at once", address: "https://example.org?x=/y", host: "example.org" },
+                { tag: "no scheme", address: "upload.example.org", host: "upload.example.org" },
+                { tag: "empty", address: "", host: "" },
+            ]
+        }
+        function test_hostOfAddress(data) {
+            const p = show()
+            compare(p.hostOf(data.address), data.host)
+        }
+
         function test_cancel() {
             const p = uploading()
             findChild(p, "cancel").clicked()

@@ -66,5 +66,17 @@ QtObject {
         }
         return true
     }
-    function installExtension(path) { _note(["installExtension", path]); return installResult }
+    // what an install adds, as the handler does: { id, record, failed }
+    property var installAdds: null
+    function installExtension(path) {
+        _note(["installExtension", path])
+        if (installAdds !== null) {
+            records = Object.assign({}, records, { [installAdds.id]: installAdds.record })
+            if (installAdds.failed)
+                failed = failed.concat([installAdds.id])
+            else
+                disabled = disabled.concat([installAdds.id])
+        }
+        return installResult
+    }
 }

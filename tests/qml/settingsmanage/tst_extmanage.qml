@@ -207,6 +207,50 @@ Item {
             compare(s.handler.named("installExtension").length, 1)
         }
 
+        // The new extension is listed at once, the staged choices stay, and the status
+        // says what is left to do with it.
+        function test_installListsItAtOnce_data() {
+            return [
+                { tag: "verified: disabled, above", failed: false, rows: 4, failedRows: 1, says: "tick it and apply" },
+                { tag: "unverified: unavailable, below", failed: true, rows: 3, failedRows: 2, says: "trust it below under \"Unavailable extensions\", then restart Lumento" },
+            ]
+        }
+        function test_installListsItAtOnce(data) {
+            const s = make()
+            const fresh = "55555555555555555555555555555555"
+            s.files.chosen = "/home/tester/new.lme"
+            s.files.existing = ["/home/tester/new.lme"]
+            s.handler.installAdds = { id: fresh, failed: data.failed,
+                                      record: { name: "Fresh", location: testDataFolder + "/fresh", nameId: "Fresh", verified: !data.failed } }
+            // a choice staged before the install
+            s.row(1).checkbox.checked = false
+            verify(changed())
+            findChild(s.page, "install").clicked()
+            compare(s.page.rows.count, data.rows)
+            compare(s.page.failedRows.count, data.failedRows)
+            verify(findChild(s.page, "installStatus").text.indexOf(data.says) !== -1, findChild(s.page, "installStatus").text)
+            verify(changed())
+            verify(!s.row(1).checkbox.checked)
+            compare(s.page.extensionsEnabled, [root.sys])
+            if (!data.failed) {
+                compare(s.row(3).extensionId, fresh)
+                verify(!s.row(3).checkbox.checked)
+                verify(s.page.extensionsDisabled.indexOf(fresh) !== -1)
+            }
+            // undoing the staged choice leaves nothing pending: the new one is as the handler has it
+            s.row(1).checkbox.checked = true
+            verify(!changed())
+        }
+
+        function test_trustedFailedRowSaysRestart() {
+            const s = make()
+            const row = s.page.failedRows.itemAt(0)
+            const desc = row => findChild(row, "failedDesc").text
+            compare(desc(row), "fails")
+            row.trustButton.clicked()
+            verify(desc(row).indexOf("restart Lumento") !== -1, desc(row))
+        }
+
         function test_noExtensions() {
             const h = createTemporaryObject(handlerComp, root)
             const p = createTemporaryObject(pageComp, root, { _handler: h, _config: createTemporaryObject(configComp, root) })

@@ -42,7 +42,7 @@ class TestSettings : public QObject {
         registerConnection();
     }
 
-    // rows as committed, seen from a connection of our own
+    // rows as committed, seen from a connection of our own; a NULL value reads "NULL"
     static QMap<QString, QString> committed(const QString &table) {
         QMap<QString, QString> out;
         {
@@ -50,7 +50,7 @@ class TestSettings : public QObject {
             db.setDatabaseName(userDb());
             db.open();
             QSqlQuery q(db);
-            q.exec(QString("SELECT name, value, datatype FROM '%1'").arg(table));
+            q.exec(QString("SELECT name, coalesce(value, 'NULL'), datatype FROM '%1'").arg(table));
             while(q.next())
                 out.insert(q.value(0).toString(), q.value(1).toString() + "|" + q.value(2).toString());
         }
@@ -163,6 +163,8 @@ private Q_SLOTS:
         QTest::newRow("string") << "interfaceAccentColor" << QVariant("#AbCdEf") << "interface" << "AccentColor" << "#AbCdEf|string";
         QTest::newRow("list") << "interfaceStatusInfoList" << QVariant(QStringList{"a", ""}) << "interface" << "StatusInfoList" << "a:://::|list";
         QTest::newRow("list of one empty item") << "thumbnailsExcludeFolders" << QVariant(QStringList{""}) << "thumbnails" << "ExcludeFolders" << "|list";
+        QTest::newRow("empty text, not NULL") << "interfaceAccentColor" << QVariant(QString()) << "interface" << "AccentColor" << "|string";
+        QTest::newRow("empty list, not NULL") << "interfaceStatusInfoList" << QVariant(QStringList()) << "interface" << "StatusInfoList" << "|list";
         QTest::newRow("point") << "metadataElementPosition" << QVariant(QPointF(100.5, 20)) << "metadata" << "ElementPosition" << "100.5,20|point";
         QTest::newRow("size, six digits") << "mapviewCurrentSize" << QVariant(QSizeF(1234567, 0.25)) << "mapview" << "CurrentSize" << "1.23457e+06,0.25|size";
         QTest::newRow("small m") << "imageviewSiblingFilemaxLevelDown" << QVariant(7) << "imageview" << "SiblingFilemaxLevelDown" << "7|int";
@@ -190,6 +192,9 @@ private Q_SLOTS:
                    {"mainmenu", "ElementPosition", "100.5,20", "point"},
                    {"mapview", "CurrentSize", "1,2,3", "size"},
                    {"interface", "StatusInfoList", "", "list"},
+                   // as older versions stored an empty text
+                   {"interface", "AccentColor", QString(), "string"},
+                   {"interface", "EdgeLeftAction", QString(), "string"},
                    {"interface", "QuickActionsItems", "x", "list"},
                    {"interface", "WindowButtonsItems", "a:://::", "list"},
                    {"interface", "NoSuchSetting", "1", "bool"},
@@ -203,6 +208,8 @@ private Q_SLOTS:
         QCOMPARE(s.mainmenuElementPosition(), QPointF(100.5, 20));
         QCOMPARE(s.mapviewCurrentSize(), QSizeF(0, 0));
         QCOMPARE(s.interfaceStatusInfoList(), QStringList());
+        QCOMPARE(s.interfaceAccentColor(), QString());
+        QCOMPARE(s.interfaceEdgeLeftAction(), QString());
         QCOMPARE(s.interfaceQuickActionsItems(), QStringList{"x"});
         QCOMPARE(s.interfaceWindowButtonsItems(), (QStringList{"a", ""}));
         QCOMPARE(s.imageviewZoomSpeed(), 20);

@@ -155,6 +155,29 @@ private Q_SLOTS:
         QCOMPARE(facade.detectSystemEntries(), s().detectSystemEntries());
     }
 
+    // an entry without icon or arguments holds '' there, not NULL, from script and C++
+    void emptyTextsAreStoredAsText() {
+        LMCScriptsContextMenuQML facade;
+        QJSEngine engine;
+        engine.globalObject().setProperty("menu", engine.newQObject(&facade));
+        QJSEngine::setObjectOwnership(&facade, QJSEngine::CppOwnership);
+        const QJSValue r = engine.evaluate("menu.setEntries([['', '__next', 'Next', '0', '']])");
+        QVERIFY2(!r.isError(), qPrintable(r.toString()));
+        const auto types = [this] {
+            QSqlQuery q(side());
+            if(!q.exec("SELECT typeof(icon) || ',' || typeof(arguments) || ',' || typeof(close) FROM entries"))
+                return QStringList{q.lastError().text()};
+            QStringList out;
+            while(q.next())
+                out << q.value(0).toString();
+            return out;
+        };
+        QCOMPARE(types(), QStringList{"text,text,text"});
+        QVERIFY(s().setEntries({entry(QString(), "__next", "Next", QString(), QString())}));
+        QCOMPARE(types(), QStringList{"text,text,text"});
+        QCOMPARE(s().getEntries(), (QVariantList{entry("", "__next", "Next", "", "")}));
+    }
+
     void desktopEntry_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("parsed");

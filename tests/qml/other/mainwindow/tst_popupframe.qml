@@ -54,6 +54,11 @@ Item {
         }
     }
 
+    Component {
+        id: managerComp
+        LMLoaderSettingsManager {}
+    }
+
     TestCase {
         name: "PopupFrameChoice"
         when: windowShown
@@ -172,6 +177,23 @@ Item {
             verify(isWindow(ldr))
             verify(!isShown(ldr))
             verify(!LMCConstants.modalAboutOpen)
+        }
+
+        // The manager's own pop-out page writes its setting in the middle of an apply:
+        // the frame follows only once that script has run, so the page is not torn down
+        // under the entries still to be stored.
+        function test_managerFrameFollowsAfterTheScript() {
+            LMCSettings.interfacePopoutSettingsManager = false
+            const ldr = createTemporaryObject(managerComp, root)
+            compare(ldr.poppedOut, false)
+            LMCSettings.interfacePopoutSettingsManager = true
+            compare(ldr.poppedOut, false)
+            LMCSettings.interfacePopoutMapExplorer = !LMCSettings.interfacePopoutMapExplorer
+            compare(ldr.poppedOut, false)
+            tryCompare(ldr, "poppedOut", true)
+            LMCSettings.interfacePopoutSettingsManager = false
+            LMCSettings.interfacePopoutMapExplorer = !LMCSettings.interfacePopoutMapExplorer
+            tryCompare(ldr, "poppedOut", false)
         }
 
         function test_windowGeometryReachesTheStore() {
