@@ -49,8 +49,13 @@ class TestSettingsInterface : public QObject {
     QString openAccentPage(const QString &step, QRect &manager, QPoint &found, QRgb colour) {
         LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
-        LMC_E2E_RETURN(until(step + QStringLiteral(": P opens the manager"), [&] { return (manager = managerWindow()).isValid(); },
-                             [&] { return QStringLiteral("no window \"%1\" after P").arg(m_title); }));
+        // in a window of its own, or over the viewer's when that is large enough
+        LMC_E2E_RETURN(until(step + QStringLiteral(": P opens the manager"), [&] {
+            manager = managerWindow();
+            if(!manager.isValid() && !near(at(m_e2e->grab(), m_client.center()), m_red))
+                manager = m_client;
+            return manager.isValid();
+        }, [&] { return QStringLiteral("no window \"%1\" and the picture still shows after P").arg(m_title); }));
         // the manager keeps its page while hidden: it may be open at the colours already
         for(int tab = 0; tab <= 6; ++tab) {
             // the page draws after the manager shows
@@ -68,7 +73,8 @@ class TestSettingsInterface : public QObject {
     }
 
     QString waitClosed(const QString &step) {
-        return until(step, [&] { return !managerWindow().isValid(); }, [&] { return QStringLiteral("the window \"%1\" is still there").arg(m_title); });
+        return until(step, [&] { return !managerWindow().isValid() && near(at(m_e2e->grab(), m_client.center()), m_red); },
+                     [&] { return QStringLiteral("the manager is still there"); });
     }
 
 private Q_SLOTS:
