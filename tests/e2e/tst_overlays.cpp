@@ -159,8 +159,9 @@ private Q_SLOTS:
     void barCodes() {
         LMC_E2E(m_e2e->launch({m_qr}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the code shown"), 60000, showing(m_blue, 900)));
-        m_client = m_e2e->windowGeometry();
-        const QRect pic = pictureOn(m_e2e->lastScreen(), m_blue);
+        // read while the window is still being placed, its geometry is off
+        LMC_E2E(m_e2e->waitForPlacedWindow(m_client));
+        const QRect pic = pictureOn(m_e2e->settled(), m_blue);
         const QRect code = m_code.translated(pic.topLeft());
         LMC_E2E(m_e2e->pointTo(pic.topLeft() + QPoint(100, 100)));
         LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 10000));
