@@ -9,6 +9,7 @@
 #include "other/lmc_startuphandler.h"
 #include "other/lmc_startuppath.h"
 #include "singletons/engines/lmc_settingupdate.h"
+#include "singletons/scripts/lmc_scriptsshortcuts.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -567,7 +568,13 @@ bool LMCSingleInstance::notify(QObject *receiver, QEvent *event) {
             if(LMCPopupKeys::takenByPopup(receiver))
                 break;
             const auto *k = static_cast<QKeyEvent *>(event);
+            // the dispatcher handles the key within the signal: while it does, the key's
+            // own time stands for it (a modal box's loop inside may handle other keys)
+            LMCScriptsShortcuts &shortcuts = LMCScriptsShortcuts::get();
+            const quint64 outer = shortcuts.inputTimestamp();
+            shortcuts.setInputTimestamp(k->timestamp());
             Q_EMIT LMCNotifyCPP::get().keyPress(shortcutKey(k->key(), int(k->modifiers()), xkbScanCodes ? k->nativeScanCode() : 0), int(k->modifiers()));
+            shortcuts.setInputTimestamp(outer);
             break;
         }
         case QEvent::KeyRelease: {

@@ -531,6 +531,16 @@ public:
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
     QString key(const QString &keys) const { return xdo({QStringLiteral("key"), keys}); }
+    // Presses `keys` once and waits until the screen inside `area` differs from
+    // `before`: a key without its effect fails the step, it is not pressed again.
+    QString keyChanging(const QString &step, const QString &keys, const QImage &before, const QRect &area, int ms = 10000) {
+        const QString failed = key(keys);
+        if(!failed.isEmpty())
+            return failed;
+        return waitFor(step, ms, [&](const QImage &now) {
+            return lmce2e::changed(before, now, area).isValid() ? QString() : QStringLiteral("nothing changed in %1 after %2").arg(lmce2e::rectText(area), keys);
+        });
+    }
     // The pointer glides to `p` as a hand moves it, slowing down on the way: what
     // reacts to the pointer entering a band along an edge gets several moves inside it.
     QString pointTo(QPoint p) {

@@ -189,18 +189,11 @@ protected:
     // the recording overlay's veil covers the page
     bool overlayShown(const QImage &img, const QRect &manager) const { return share(img, pageArea(manager), m_veil, 6, 2) > 0.6; }
 
-    // P over the picture; on a loaded machine a key now and then never arrives: P again
+    // P over the picture, once
     QString openManager(const QString &step, QRect &manager) {
-        bool shown = false;
-        for(int i = 0; i < 4 && !shown; ++i) {
-            LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300 - 80 * i)));
-            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
-            QDeadlineTimer dl(10000);
-            while(!dl.hasExpired() && !(shown = managerShown(m_e2e->grab())))
-                QTest::qWait(200);
-        }
-        if(!shown)
-            return m_e2e->failure(step, QStringLiteral("no manager after P"));
+        LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
+        LMC_E2E_RETURN(m_e2e->until(step, 30000, [&] { return managerShown(m_e2e->grab()); }, [] { return QStringLiteral("no manager after P"); }));
         // the first page is drawn and has the keyboard before the keys go to it
         m_e2e->settled();
         QTest::qWait(1500);

@@ -77,16 +77,10 @@ class TestFiletypePages : public QObject {
 
     QString openManager(const QString &step, QRect &manager) {
         manager = QRect();
-        // on a loaded machine a key now and then never arrives: P once more
-        for(int i = 0; i < 3 && !manager.isValid(); ++i) {
-            LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300 - 100 * i)));
-            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
-            QDeadlineTimer dl(15000);
-            while(!dl.hasExpired() && !(manager = managerArea()).isValid())
-                QTest::qWait(200);
-        }
-        if(!manager.isValid())
-            return m_e2e->failure(step, QStringLiteral("no manager with its column of categories"));
+        LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
+        LMC_E2E_RETURN(m_e2e->until(step, 30000, [&] { return (manager = managerArea()).isValid(); },
+                                    [] { return QStringLiteral("no manager with its column of categories"); }));
         // the pointer rests outside it: nothing on the pages is hovered
         LMC_E2E_RETURN(m_e2e->pointTo(QPoint(m_client.left() + 100, m_client.bottom() - 120)));
         m_e2e->settled();
@@ -158,21 +152,22 @@ class TestFiletypePages : public QObject {
         return last;
     }
 
-    // Ctrl+Down to the category, then Ctrl+Tab to the page; every key waits for the
-    // frame to move on, and goes again when it never arrived.
+    // Ctrl+Down to the category, then Ctrl+Tab to the page: each key once, and the
+    // frame has to move on before the next one.
     QString showPage(const QString &step, const QRect &manager, int category, int entry) {
         const Place target{category, entry};
-        Place now;
-        for(int tries = 0; tries < 30; ++tries) {
-            now = restingPlace(manager);
+        // eight categories, at most eleven pages in one
+        for(int keys = 0; keys < 20; ++keys) {
+            const Place now = restingPlace(manager);
             if(now == target)
                 return {};
+            if(now.category < 0)
+                return m_e2e->failure(step, QStringLiteral("no framed category in the column"));
             LMC_E2E_RETURN(m_e2e->key(now.category != category ? QStringLiteral("ctrl+Down") : QStringLiteral("ctrl+Tab")));
-            QDeadlineTimer dl(3000);
-            while(!dl.hasExpired() && place(m_e2e->grab(), manager) == now)
-                QTest::qWait(50);
+            LMC_E2E_RETURN(m_e2e->until(step + QStringLiteral(": the frame moves on"), 10000, [&] { return !(place(m_e2e->grab(), manager) == now); },
+                                        [&] { return QStringLiteral("the column still shows %1").arg(placeText(now)); }));
         }
-        return m_e2e->failure(step, QStringLiteral("the column shows %1, expected %2").arg(placeText(now), placeText(target)));
+        return m_e2e->failure(step, QStringLiteral("the column shows %1, expected %2").arg(placeText(restingPlace(manager)), placeText(target)));
     }
 
     // The check boxes and radio buttons in `area`, top to bottom and left to right:

@@ -112,7 +112,7 @@ class TestFiletypes : public QObject {
         return {};
     }
 
-    // P, then Ctrl+Down until the page with the cells shows
+    // P, then Ctrl+Down category by category until the page with the cells shows
     QString openPage(QRect &manager, Row &row) {
         manager = QRect();
         LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
@@ -127,21 +127,18 @@ class TestFiletypes : public QObject {
         // the manager's first page is drawn and has the keyboard before the keys go to it
         m_e2e->settled();
         QTest::qWait(1500);
-        // the manager may open on the page it showed last
-        for(int i = 0; i < 9; ++i) {
-            if(i > 0)
-                LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Down")));
-            const QString found = m_e2e->waitFor(QStringLiteral("Ctrl+Down, the page with cells"), 6000, [&](const QImage &now) -> QString {
-                row = firstRow(now, manager);
-                return row.top >= 0 ? QString()
-                                    : QStringLiteral("no list of cells in %1 (%2 frames)").arg(rectText(manager)).arg(frames(now, manager).size());
-            });
-            qInfo("%s", qPrintable(found));
-            if(found.isEmpty()) {
-                row = firstRow(m_e2e->settled(), manager);
-                if(row.top >= 0)
-                    return {};
-            }
+        // the manager may open on the page it showed last; each Ctrl+Down has to show
+        // another category before the next
+        for(int category = 0; category < 8; ++category) {
+            QDeadlineTimer drawn(6000);
+            while(!drawn.hasExpired() && (row = firstRow(m_e2e->grab(), manager)).top < 0)
+                QTest::qWait(100);
+            const QImage page = m_e2e->settled();
+            if((row = firstRow(page, manager)).top >= 0)
+                return {};
+            // the column of categories frames the next one (a field's cursor blinks on the page)
+            const QRect column(manager.left(), manager.top() + 56, qBound(200, manager.width() / 4, 350), manager.height() - 128);
+            LMC_E2E_RETURN(m_e2e->keyChanging(QStringLiteral("Ctrl+Down opens the next category"), QStringLiteral("ctrl+Down"), page, column));
         }
         return m_e2e->failure(QStringLiteral("Ctrl+Down reaches \"File types\""), QStringLiteral("no cells of formats in any category"));
     }

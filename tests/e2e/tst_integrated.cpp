@@ -605,19 +605,11 @@ private Q_SLOTS:
         // the dispatcher runs one command per 100 ms: a key right after the first is dropped
         QTest::qWait(500);
         LMC_E2E(m_e2e->key(QStringLiteral("F11")));
-        // back in a window (of whatever size the window manager gives it) with its titles;
-        // a key lost under load is pressed once more
-        const QDeadlineTimer back{15000};
-        const QDeadlineTimer again{5000};
-        bool pressedAgain = false;
-        do {
-            QTest::qWait(200);
+        // back in a window (of whatever size the window manager gives it) with its titles
+        LMC_E2E(m_e2e->until(QStringLiteral("F11 leaves full screen"), 15000, [&] {
             m_client = m_e2e->windowGeometry();
-            if(!pressedAgain && again.hasExpired() && m_client.width() >= 1920 && m_client.height() >= 1080) {
-                pressedAgain = true;
-                LMC_E2E(m_e2e->key(QStringLiteral("F11")));
-            }
-        } while((m_client.width() >= 1920 && m_client.height() >= 1080) && !back.hasExpired());
+            return m_client.width() < 1920 || m_client.height() < 1080;
+        }, [&] { return QStringLiteral("the window is %1").arg(rectText(m_client)); }));
         LMC_E2E(titles(t));
 
         // File > Quit ends the program well, once the menu has opened and settled

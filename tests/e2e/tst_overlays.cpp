@@ -159,8 +159,9 @@ private Q_SLOTS:
     void barCodes() {
         LMC_E2E(m_e2e->launch({m_qr}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the code shown"), 60000, showing(m_blue, 900)));
-        m_client = m_e2e->windowGeometry();
-        const QRect pic = pictureOn(m_e2e->lastScreen(), m_blue);
+        // read while the window is still being placed, its geometry is off
+        LMC_E2E(m_e2e->waitForPlacedWindow(m_client));
+        const QRect pic = pictureOn(m_e2e->settled(), m_blue);
         const QRect code = m_code.translated(pic.topLeft());
         LMC_E2E(m_e2e->pointTo(pic.topLeft() + QPoint(100, 100)));
         LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 10000));
@@ -174,14 +175,10 @@ private Q_SLOTS:
                 return QString();
             };
         };
-        // A toggle's key, pressed once more when its effect does not show within 8 s: on a
-        // loaded machine a key now and then never reaches the program. Not sooner: under a
-        // full load the detection itself took longer than 3 s, and a second key undid it.
+        // the toggle's key once; under a full load the detection itself took longer than 3 s
         const auto toggle = [this](const QString &step, const std::function<QString(const QImage &)> &check) -> QString {
-            QString failed = m_e2e->key(QStringLiteral("b"));
-            if(failed.isEmpty() && !m_e2e->waitFor(step, 8000, check).isEmpty())
-                failed = m_e2e->key(QStringLiteral("b"));
-            return failed.isEmpty() ? m_e2e->waitFor(step, 10000, check) : failed;
+            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("b")));
+            return m_e2e->waitFor(step, 20000, check);
         };
         LMC_E2E(toggle(QStringLiteral("the code marked"), marked(true)));
 
@@ -247,19 +244,14 @@ private Q_SLOTS:
         const QString settledAnn = annShown(m_e2e->settled());
         if(!settledAnn.isEmpty())
             QFAIL(qPrintable(m_e2e->failure(QStringLiteral("Ann's border and name, settled"), settledAnn)));
-        // A quarter turn, seen in the picture's shape; its key pressed once more when the
-        // picture did not turn within 4 s (the dispatcher drops a command that follows
-        // another within 100 ms, and a loaded machine delays keys).
+        // a quarter turn, seen in the picture's shape; R once
         const auto quarterTurn = [&](const QString &step, bool wide) -> QString {
             const auto turned = [&, wide](const QImage &img) -> QString {
                 const QRect p = pictureOn(img, m_skin);
                 return p.isValid() && (p.width() > p.height()) == wide ? QString() : QStringLiteral("the picture is %1").arg(rectText(p));
             };
             LMC_E2E_RETURN(m_e2e->key(QStringLiteral("r")));
-            if(m_e2e->waitFor(step, 4000, turned).isEmpty())
-                return QString();
-            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("r")));
-            return m_e2e->waitFor(step, 10000, turned);
+            return m_e2e->waitFor(step, 15000, turned);
         };
         LMC_E2E(quarterTurn(QStringLiteral("R turns the picture upright"), false));
         // the first turn's animation ends before the second turn

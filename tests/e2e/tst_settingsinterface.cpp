@@ -44,34 +44,37 @@ class TestSettingsInterface : public QObject {
     QRgb managerColour(const QImage &img, const QRect &manager) const { return at(img, quietSpot(manager)); }
     static bool bluish(QRgb c) { return qBlue(c) > qRed(c) + 20 && qBlue(c) > qGreen(c) + 20; }
 
-    // P, and Ctrl+Tab until the page with the swatch of `colour` shows
+    // P, and Ctrl+Tab page by page until the page with the swatch of `colour` shows;
+    // every key must move the manager on
     QString openAccentPage(const QString &step, QRect &manager, QPoint &found, QRgb colour) {
         LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
-        // a key pressed while the interface still loads behind the first picture is lost
-        for(int tries = 0; tries < 6 && !(manager = managerWindow()).isValid(); ++tries) {
-            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
-            QDeadlineTimer dl(5000);
-            while(!dl.hasExpired() && !(manager = managerWindow()).isValid())
-                QTest::qWait(100);
-        }
-        if(!manager.isValid())
-            return m_e2e->failure(step, QStringLiteral("no window \"%1\" after P").arg(m_title));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
+        // in a window of its own, or over the viewer's when that is large enough
+        LMC_E2E_RETURN(until(step + QStringLiteral(": P opens the manager"), [&] {
+            manager = managerWindow();
+            if(!manager.isValid() && !near(at(m_e2e->grab(), m_client.center()), m_red))
+                manager = m_client;
+            return manager.isValid();
+        }, [&] { return QStringLiteral("no window \"%1\" and the picture still shows after P").arg(m_title); }));
         // the manager keeps its page while hidden: it may be open at the colours already
         for(int tab = 0; tab <= 6; ++tab) {
+            // the page draws after the manager shows
             QDeadlineTimer dl(5000);
             while(!dl.hasExpired() && (found = swatch(m_e2e->grab(), manager, colour)).isNull())
                 QTest::qWait(100);
-            if(!found.isNull()) {
-                found = swatch(m_e2e->settled(), manager, colour);
-                return found.isNull() ? m_e2e->failure(step, QStringLiteral("the swatch went")) : QString();
-            }
-            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Tab")));
+            const QImage page = m_e2e->settled();
+            if(!(found = swatch(page, manager, colour)).isNull())
+                return {};
+            // the column of pages frames the next one (a field's cursor blinks on the page)
+            const QRect column(manager.left(), manager.top() + 56, qBound(200, manager.width() / 4, 350), manager.height() - 128);
+            LMC_E2E_RETURN(m_e2e->keyChanging(step + QStringLiteral(": Ctrl+Tab shows the next page"), QStringLiteral("ctrl+Tab"), page, column));
         }
         return m_e2e->failure(step, QStringLiteral("no page with a swatch of %1 after six Ctrl+Tab").arg(hex(colour)));
     }
 
     QString waitClosed(const QString &step) {
-        return until(step, [&] { return !managerWindow().isValid(); }, [&] { return QStringLiteral("the window \"%1\" is still there").arg(m_title); });
+        return until(step, [&] { return !managerWindow().isValid() && near(at(m_e2e->grab(), m_client.center()), m_red); },
+                     [&] { return QStringLiteral("the manager is still there"); });
     }
 
 private Q_SLOTS:

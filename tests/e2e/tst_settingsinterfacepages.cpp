@@ -166,29 +166,26 @@ class TestSettingsInterfacePages : public QObject {
         return {};
     }
 
-    // P, then Ctrl+Tab until `found` accepts the screen
+    // P, then Ctrl+Tab page by page until `found` accepts the screen; every key has to
+    // frame the next page in the manager's column before the next key
     QString openPage(const QString &step, const std::function<QString(const QImage &)> &found) {
         LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 200)));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
+        LMC_E2E_RETURN(until(step + QStringLiteral(": P opens the manager"), [&] { return !near(at(m_e2e->grab(), m_client.center()), m_red); },
+                             [] { return QStringLiteral("the picture still shows"); }));
+        // in a window of its own or over the viewer's
+        const QRect own = m_e2e->windowNamed(QStringLiteral("Settings Manager")).intersected(QRect(0, 0, 1920, 1080));
+        const QRect manager = own.isValid() ? own : m_client;
+        const QRect column(manager.left(), manager.top() + 56, qBound(200, manager.width() / 4, 350), manager.height() - 128);
         QString last;
-        for(int tries = 0; tries < 4; ++tries) {
-            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
-            QDeadlineTimer shown(5000);
-            while(!shown.hasExpired() && near(at(m_e2e->grab(), m_client.center()), m_red))
-                QTest::qWait(100);
-            if(!near(at(m_e2e->grab(), m_client.center()), m_red))
-                break;
-        }
         for(int tab = 0; tab <= 12; ++tab) {
             QDeadlineTimer dl(4000);
-            while(!dl.hasExpired()) {
-                if((last = found(m_e2e->grab())).isEmpty()) {
-                    last = found(m_e2e->settled());
-                    if(last.isEmpty())
-                        return {};
-                }
+            while(!dl.hasExpired() && !(last = found(m_e2e->grab())).isEmpty())
                 QTest::qWait(100);
-            }
-            LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Tab")));
+            const QImage page = m_e2e->settled();
+            if((last = found(page)).isEmpty())
+                return {};
+            LMC_E2E_RETURN(m_e2e->keyChanging(step + QStringLiteral(": Ctrl+Tab shows the next page"), QStringLiteral("ctrl+Tab"), page, column));
         }
         return m_e2e->failure(step, last);
     }

@@ -164,17 +164,20 @@ class TestSettingsManage : public QObject {
     // manager opens in a window of its own or over the viewer's
     QString openManage(QRect &manager, QList<QPoint> &buttons) {
         LMC_E2E_RETURN(openManager(manager));
+        // every key has to frame another entry in the manager's column before the next
+        const QRect column(manager.left(), manager.top() + 56, qBound(200, manager.width() / 4, 350), manager.height() - 128);
         for(int category = 0; category < 9; ++category) {
-            if(category > 0)
-                LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Down")));
             // the category "Manage" has three pages: one of them within three steps
             for(int page = 0; page < 3; ++page) {
-                if(page > 0)
-                    LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+Tab")));
                 QTest::qWait(400);
-                buttons = wideButtons(m_e2e->settled(), manager);
+                const QImage now = m_e2e->settled();
+                buttons = wideButtons(now, manager);
                 if(buttons.size() == 5)
                     return {};
+                if(page < 2)
+                    LMC_E2E_RETURN(m_e2e->keyChanging(QStringLiteral("Ctrl+Tab shows the next page"), QStringLiteral("ctrl+Tab"), now, column));
+                else
+                    LMC_E2E_RETURN(m_e2e->keyChanging(QStringLiteral("Ctrl+Down opens the next category"), QStringLiteral("ctrl+Down"), now, column));
             }
         }
         return m_e2e->failure(QStringLiteral("the keys reach \"Manage\""), QStringLiteral("no page with five wide buttons"));

@@ -5,7 +5,8 @@ using namespace lmce2e;
 // Keys pressed the moment the window has the keyboard, while the interface is still
 // loading, act once it can: each is pressed once. Right steps to the next picture of
 // the folder that is still being listed; P opens the settings manager. The pictures
-// are of one colour each, told by the colour at the screen's middle.
+// are of one colour each, told by the colour at the screen's middle. Keys that reach a
+// busy program together act as pressed.
 class TestStartKeys : public QObject {
     Q_OBJECT
 
@@ -58,6 +59,26 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->until(QStringLiteral("P pressed at once opens the settings manager"), 30000,
                              [&] { return m_e2e->windowNamed(QStringLiteral("Settings Manager")).isValid(); },
                              [] { return QStringLiteral("no window \"Settings Manager\""); }));
+        m_e2e->stopProgram();
+    }
+
+    // Two presses of Right half a second apart while the program is busy (here: stopped)
+    // reach it together once it goes on: both step, to the third picture.
+    void keysThatWaitedAllAct() {
+        LMC_E2E(m_e2e->launch({m_first}));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the first picture"), 30000, middle(m_red)));
+        // the interface's elements load behind the first picture
+        QTest::qWait(1500);
+        const pid_t pid = pid_t(m_e2e->programPid());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        resume.dismiss();
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("both keys step, to the third picture"), 30000, middle(0xff2850dc)));
         m_e2e->stopProgram();
     }
 

@@ -1,5 +1,6 @@
 #include "other/lmc_helper.h"
 #include "../helpers/lmc_testmain.h"
+#include "../helpers/lmc_testrerun.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -209,8 +210,8 @@ private Q_SLOTS:
         QFETCH(bool, unreadable);
         if(target.startsWith("/dev/") && !QFileInfo(target).exists())
             QSKIP("no such device here");
-        if(unreadable && geteuid() == 0)
-            QSKIP("permissions do not apply to root");
+        if(unreadable)
+            LMC_RUN_AS_USER();
 
         const QString base = m_tmp.filePath(QString("zipfail/%1").arg(QTest::currentDataTag()).replace(' ', '_'));
         QByteArray data(payload, '\0');

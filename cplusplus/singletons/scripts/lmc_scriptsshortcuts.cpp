@@ -371,8 +371,15 @@ bool LMCScriptsShortcuts::executeExternal(QString exe, QString args, QString cur
 
 void LMCScriptsShortcuts::setCurrentTimestamp() {
     m_lastInternalShortcutExecuted = QDateTime::currentMSecsSinceEpoch();
+    m_lastInputTimestamp = m_inputTimestamp;
 }
 
 int LMCScriptsShortcuts::getCurrentTimestampDiffLessThan(int threshold) {
+    // both pressed keys: their own times, in the clock of the window system
+    if(m_inputTimestamp != 0 && m_lastInputTimestamp != 0) {
+        if(m_inputTimestamp < m_lastInputTimestamp)
+            return 0;
+        return m_inputTimestamp - m_lastInputTimestamp < quint64(qMax(threshold, 0)) ? 1 : 0;
+    }
     return (QDateTime::currentMSecsSinceEpoch() - m_lastInternalShortcutExecuted < qint64(threshold)) ? 1 : 0;
 }

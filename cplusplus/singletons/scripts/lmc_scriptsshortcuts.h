@@ -37,6 +37,13 @@ public:
     Q_INVOKABLE void setCurrentTimestamp();
     Q_INVOKABLE int getCurrentTimestampDiffLessThan(int threshold);
 
+    // The time the key being handed over was pressed (the event's own, in the window
+    // system's milliseconds), for as long as it is handled; 0 for none. Commands of
+    // two keys are timed by when they were pressed, not by when a busy program got to
+    // them: two presses half a second apart both run, also when they arrive together.
+    void setInputTimestamp(quint64 stamp) { m_inputTimestamp = stamp; }
+    quint64 inputTimestamp() const { return m_inputTimestamp; }
+
 Q_SIGNALS:
     void sendShortcutShowGlobalContextMenuAt(QPoint pos);
     void sendShortcutDismissGlobalContextMenu();
@@ -69,4 +76,7 @@ private:
     QHash<QString, QString> m_mouseStrings;
 
     qint64 m_lastInternalShortcutExecuted = 0;
+    quint64 m_inputTimestamp = 0;
+    // the press that ran the last command; 0 when it came from elsewhere
+    quint64 m_lastInputTimestamp = 0;
 };

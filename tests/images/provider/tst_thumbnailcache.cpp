@@ -1,5 +1,6 @@
 #include "../../helpers/lmc_testfiles.h"
 #include "../../helpers/lmc_testmain.h"
+#include "../../helpers/lmc_testrerun.h"
 #include "images/provider/lmc_thumbnailcache.h"
 #include "lmc_configfiles.h"
 
@@ -204,14 +205,17 @@ private Q_SLOTS:
         s = LMCThumbnailCache::sourceFor(m_pictures + "/gone.png");
         QVERIFY(!s.exists);
         QVERIFY(!s.readable);
+    }
 
-        if(::geteuid() != 0) {
-            QVERIFY(QFile::setPermissions(binary, QFile::WriteOwner));
-            s = LMCThumbnailCache::sourceFor(binary);
-            QVERIFY(s.exists);
-            QVERIFY(!s.readable);
-            QVERIFY(QFile::setPermissions(binary, QFile::ReadOwner | QFile::WriteOwner));
-        }
+    // a file that permissions keep from being read exists, and is not readable
+    void sourceForUnreadable() {
+        LMC_RUN_AS_USER();
+        const QString locked = original("locked.png", lmcTestPng(4, 4, Qt::red));
+        QVERIFY(QFile::setPermissions(locked, QFile::WriteOwner));
+        const LMCThumbnailCache::Source s = LMCThumbnailCache::sourceFor(locked);
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(s.exists);
+        QVERIFY(!s.readable);
     }
 
     // Ours: keys in the usual order before the pixels, the original's own text gone,

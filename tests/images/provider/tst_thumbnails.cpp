@@ -11,6 +11,7 @@
 #include "lmc_configfiles.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 #include "../../helpers/lmc_testmain.h"
+#include "../../helpers/lmc_testrerun.h"
 
 #include <QAtomicInt>
 #include <QBuffer>
@@ -530,9 +531,9 @@ private Q_SLOTS:
         } else if(kind == "undecodable") {
             path = writeFile("every-undecodable.png", "garbage");
         } else if(kind == "unreadable") {
-            QFile::setPermissions(path, QFileDevice::Permissions());
-            if(QFileInfo(path).isReadable())
-                QSKIP("Permissions do not keep this user from reading");
+            LMC_RUN_AS_USER();
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+            QVERIFY(!QFileInfo(path).isReadable());
         } else if(kind == "pipe") {
             path = m_files + "/every.pipe.png";
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);

@@ -8,13 +8,13 @@
 #include "lmc_configfiles.h"
 #include "../../helpers/lmc_testmain.h"
 #include "../../helpers/lmc_testmetadata.h"
+#include "../../helpers/lmc_testrerun.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,32 +78,6 @@ class TestFileFolderModel : public QObject {
         QSignalSpy loaded(&m, &LMCFileFolderModel::newDataLoadedFileDialog);
         m.forceReloadFileDialog();
         QVERIFY(loaded.count() == 1 || loaded.wait(5000));
-    }
-
-    // Root passes every permission check, and CI runs as root. There the case runs
-    // again in a child in a user namespace of its own, where root's files are checked
-    // by their owner's bits: a folder of mode 000 cannot be read there either. True
-    // when the child ran it; its result is this case's.
-    static bool rerunWithPermissions(const char *function) {
-        if(::geteuid() != 0)
-            return false;
-        QStringList args{"-U", "--", QCoreApplication::applicationFilePath()};
-#ifdef LUMENTO_TEST_NAME
-        args << LUMENTO_TEST_NAME;
-#endif
-        args << function;
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start("unshare", args);
-        const bool ended = child.waitForFinished(120000);
-        const QByteArray output = child.readAll();
-        [&]() {
-            QVERIFY2(ended, output.constData());
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-            // it ran, and as a user the permissions bind
-            QVERIFY2(output.contains("PASS   : ") && !output.contains("SKIP   : "), output.constData());
-        }();
-        return true;
     }
 
     static void sortBy(const char *by, bool asc) {
@@ -745,8 +719,7 @@ private Q_SLOTS:
 
     // A folder without permission lists as empty; the model says why and logs it.
     void unreadableFolder() {
-        if(rerunWithPermissions("unreadableFolder"))
-            return;
+        LMC_RUN_AS_USER();
         make("locked/a.jpg");
         make("locked/b.jpg");
         const QString folder = m_tmp.filePath("locked");
@@ -774,8 +747,7 @@ private Q_SLOTS:
     // The dialog's folder without permission lists as empty, and the model says that
     // it cannot be read, also for a folder below it; readable again, it lists.
     void unreadableFolderInDialog() {
-        if(rerunWithPermissions("unreadableFolderInDialog"))
-            return;
+        LMC_RUN_AS_USER();
         make("dlocked/a.jpg");
         QVERIFY(QDir().mkpath(m_tmp.filePath("dlocked/sub")));
         const QString folder = m_tmp.filePath("dlocked");

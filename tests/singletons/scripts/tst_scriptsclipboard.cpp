@@ -4,6 +4,7 @@
 #include "../../helpers/lmc_testarchive.h"
 #include "../../helpers/lmc_testfiles.h"
 #include "../../helpers/lmc_testmain.h"
+#include "../../helpers/lmc_testrerun.h"
 #include "../../helpers/lmc_testmirror.h"
 #include "lmc_configfiles.h"
 
@@ -23,7 +24,7 @@
 
 // The tests run on the offscreen platform, whose clipboard lives in this process:
 // what is read back here is what the service handed to Qt. Reading it from another
-// program needs a real display and is shown under Xvfb.
+// program needs a real display: that case runs on an X server of its own.
 class TestScriptsClipboard : public QObject {
     Q_OBJECT
 
@@ -159,14 +160,12 @@ private Q_SLOTS:
         QCOMPARE(facade.getListOfFilesInClipboard(), QStringList{file("photo.png")});
     }
 
-    // Only a display shared with other programs can show this: run the test under Xvfb
-    // with QT_QPA_PLATFORM=xcb.
+    // Only a display shared with other programs can show this: offscreen, the case runs
+    // again on an X server of its own.
     void changedByAnotherProgram() {
-        if(QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QSKIP("the offscreen clipboard is not shared with other programs");
+        LMC_RUN_ON_DISPLAY();
         const QString xclip = QStandardPaths::findExecutable("xclip");
-        if(xclip.isEmpty())
-            QSKIP("xclip is not installed");
+        QVERIFY2(!xclip.isEmpty(), "xclip is not installed (scripts/install-deps.sh installs it)");
 
         LMCScriptsClipboardQML facade;
         QSignalSpy spy(&facade, &LMCScriptsClipboardQML::clipboardUpdated);

@@ -3,6 +3,7 @@
 #include "lmc_configfiles.h"
 #include "../../helpers/lmc_testmirror.h"
 #include "../../helpers/lmc_testmain.h"
+#include "../../helpers/lmc_testrerun.h"
 
 #include <QFile>
 #include <QImage>
@@ -467,16 +468,19 @@ private Q_SLOTS:
         f.close();
 
         QVERIFY(!s().writeLogFile(m_tmp.filePath("log/missing/folder/x.log"), text));
+    }
+
+    // in a folder that may not be written the old file stays
+    void logFileInLockedFolder() {
+        LMC_RUN_AS_USER();
         const QString locked = touch("locked/kept.log", "kept");
         QVERIFY(QFile::setPermissions(m_tmp.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
-        const bool written = s().writeLogFile(locked, text);
-        QFile::setPermissions(m_tmp.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if(::geteuid() != 0) {
-            QVERIFY(!written);
-            QFile k(locked);
-            QVERIFY(k.open(QIODevice::ReadOnly));
-            QCOMPARE(k.readAll(), QByteArray("kept"));
-        }
+        const bool written = s().writeLogFile(locked, QStringLiteral("new text\n"));
+        QVERIFY(QFile::setPermissions(m_tmp.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(!written);
+        QFile k(locked);
+        QVERIFY(k.open(QIODevice::ReadOnly));
+        QCOMPARE(k.readAll(), QByteArray("kept"));
     }
 
     void locations() {

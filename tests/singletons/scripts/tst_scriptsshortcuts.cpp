@@ -27,6 +27,32 @@ private Q_SLOTS:
         QCOMPARE(sc().getCurrentTimestampDiffLessThan(100), 0);
     }
 
+    // Two pressed keys are timed by their own stamps, whenever the program handles
+    // them; anything else (a held key replayed, a mouse button, a second start) by the
+    // clock, as is a key after such a command.
+    void inputTimestamps_data() {
+        QTest::addColumn<quint64>("previous");
+        QTest::addColumn<quint64>("current");
+        QTest::addColumn<int>("throttled");
+        QTest::newRow("pressed 500 ms apart, handled together") << quint64(10000) << quint64(10500) << 0;
+        QTest::newRow("pressed 99 ms apart") << quint64(10000) << quint64(10099) << 1;
+        QTest::newRow("pressed 100 ms apart") << quint64(10000) << quint64(10100) << 0;
+        QTest::newRow("an older stamp (a new clock)") << quint64(10000) << quint64(500) << 0;
+        QTest::newRow("the command before came from elsewhere") << quint64(0) << quint64(10500) << 1;
+        QTest::newRow("this one comes from elsewhere") << quint64(10000) << quint64(0) << 1;
+    }
+    void inputTimestamps() {
+        QFETCH(quint64, previous);
+        QFETCH(quint64, current);
+        QFETCH(int, throttled);
+        auto reset = qScopeGuard([this] { sc().setInputTimestamp(0); });
+        sc().setInputTimestamp(previous);
+        sc().setCurrentTimestamp();
+        sc().setInputTimestamp(current);
+        // handled at once after the previous command
+        QCOMPARE(sc().getCurrentTimestampDiffLessThan(100), throttled);
+    }
+
     void modifiers_data() {
         QTest::addColumn<int>("mods");
         QTest::addColumn<QString>("expected");

@@ -140,19 +140,19 @@ Item {
         // The window manager answers late, while the program has long gone on (paused),
         // or the program hears its answers late, when it is too busy to look (busy):
         // either way the content takes the size the manager gives.
+        // Without a manager there is none to pause.
         function test_maximisedAtStart_data() {
-            return [
-                { tag: "manager paused", pause: true, busy: 0 },
-                { tag: "program busy", pause: false, busy: 800 },
-            ]
+            const rows = [{ tag: "program busy", pause: false, busy: 800 }]
+            if (windowSystem.manager !== "none")
+                rows.unshift({ tag: "manager paused", pause: true, busy: 0 })
+            return rows
         }
 
         function test_maximisedAtStart(data) {
             // as a fresh start has it: a managed window with the manager's frame
             LMCSettings.interfaceWindowDecoration = true
             const paused = data.pause && windowSystem.pauseManager(true)
-            if (data.pause && !paused)
-                skip("no window manager to pause")
+            verify(paused === data.pause, "the window manager could not be paused")
             LMCConstants.startupFilePath = testImage
             const w = createTemporaryObject(windowComp, root)
             verify(w !== null)

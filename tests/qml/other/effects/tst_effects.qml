@@ -22,7 +22,7 @@ Item {
     Rectangle { id: src2; x: 60; y: 70; width: 80; height: 40 }
     LMMultiEffect { id: multi; source: src1; blurEnabled: true; blur: 1.0; saturation: -1 }
 
-    // drawn only where effects render: under a real display, not offscreen
+    // drawn only where effects render: on a real display, not offscreen
     Rectangle {
         id: lit
         x: 20; y: 200; width: 60; height: 40
@@ -60,8 +60,8 @@ Item {
         }
 
         function test_drawn() {
-            if (Qt.platform.pluginName === "offscreen")
-                skip("effects draw nothing on the offscreen platform")
+            // the offscreen platform would draw nothing
+            compare(Qt.platform.pluginName, "xcb")
             waitForRendering(root)
             const img = grabImage(root)
             // below the item: the shadow darkens the white background
