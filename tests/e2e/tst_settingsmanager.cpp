@@ -218,17 +218,9 @@ private Q_SLOTS:
     }
 
     void marginAppliedAndDiscarded() {
-        const QString file = m_e2e->folder(QStringLiteral("pics")) + QStringLiteral("/red.png");
-        QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(file));
-        LMC_E2E(m_e2e->launch({file}));
-        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
-        LMC_E2E(until(QStringLiteral("the window is mapped"), [&] { return (m_client = m_e2e->windowGeometry()).width() > 1000; },
-                      QStringLiteral("no window of the viewer wider than 1000 px")));
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture shows"), 30000, [&](const QImage &now) -> QString {
-            return near(at(now, m_client.center()), m_red) ? QString() : QStringLiteral("the middle is %1").arg(hex(at(now, m_client.center())));
-        }));
-        // the interface's elements load behind the first picture
-        QTest::qWait(1500);
+        // in a window of its own, so that the picture's edges stay in sight beside it
+        LMC_E2E(popOut(QRect(400, 120, 1000, 800)));
+        LMC_E2E(startOnRed(QStringLiteral("the picture shows")));
         const QRect wide = picture(m_e2e->settled());
         QVERIFY2(wide.width() > m_client.width() - 200 || wide.height() > m_client.height() - 100, qPrintable(rectText(wide)));
         const QString before = storedMargin();
