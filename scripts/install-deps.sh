@@ -40,6 +40,8 @@ PACKAGES=(
   exiv2
   # reads the clipboard back from outside the viewer in the end-to-end checks
   xclip
+  # reads the texts of the translated interface off the screen in the end-to-end checks
+  tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
   # switches the keyboard layout of the virtual display in the end-to-end checks
   x11-xkb-utils
   # makes the frames of video thumbnails (the video plug-in runs it)
