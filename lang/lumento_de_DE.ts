@@ -227,6 +227,10 @@
         <translation>Allgemeine Oberfläche</translation>
     </message>
     <message>
+        <source>Window mode</source>
+        <translation>Fenstermodus</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -956,6 +960,29 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Browse images</source>
+        <translation>Bilder durchsuchen</translation>
+    </message>
+    <message>
+        <source>current image</source>
+        <translation>aktuelles Bild</translation>
+    </message>
+    <message>
+        <source>all images</source>
+        <translation>alle Bilder</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

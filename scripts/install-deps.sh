@@ -42,8 +42,10 @@ PACKAGES=(
   exiv2
   # reads the clipboard back from outside the viewer in the end-to-end checks
   xclip
-  # reads texts off the screen in the end-to-end checks
-  tesseract-ocr tesseract-ocr-eng
+  # reads texts off the screen in the end-to-end checks (English and German)
+  tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
+  # switches the keyboard layout of the virtual display in the end-to-end checks
+  x11-xkb-utils
   # makes the frames of video thumbnails (the video plug-in runs it)
   ffmpegthumbnailer
   # reference thumbnailer for bench_thumbnails

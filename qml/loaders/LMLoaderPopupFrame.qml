@@ -62,7 +62,8 @@ Loader {
         return true
     }
 
-    // Frame to element: bindings; element to frame: copies, once.
+    // Frame to element: bindings; element to frame: copies, once, but for the title,
+    // which follows a change of language.
     function adopt(el) {
         const fr = frame
         el.button1 = Qt.binding(() => fr.button1)
@@ -74,7 +75,7 @@ Loader {
         el.frameArea = Qt.binding(() => fr.contentItem !== undefined ? fr.contentItem : fr)
         el.availableHeight = Qt.binding(() => fr.contentHeight)
         fr.elementId = el.elementId
-        fr.title = el.title
+        fr.title = Qt.binding(() => el.title)
         fr.letElementHandleClosing = el.letMeHandleClosing
         fr.bottomLeftContent = el.bottomLeftContent
     }

@@ -210,8 +210,18 @@ Item {
             return
         }
 
-        checkComboForShortcut(Combos.keyCombo(modifierNames(modifiers), key, LMCScriptsShortcuts.analyzeKeyPress(key)),
-                              noPos, noWheel)
+        const names = modifierNames(modifiers)
+        const keyName = LMCScriptsShortcuts.analyzeKeyPress(key)
+        const combo = Combos.keyCombo(names, key, keyName)
+        // a binding of the shifted symbol wins; stored "Shift+!" keeps working
+        const plain = Combos.withoutShift(names, key, keyName)
+        checkComboForShortcut(plain !== "" && !isBound(combo) ? plain : combo, noPos, noWheel)
+    }
+
+    function isBound(combo) {
+        if(LMCShortcuts.getCommandsForShortcut(combo).length === 4)
+            return true
+        return typeof LMCExtensionsHandler !== "undefined" && LMCExtensionsHandler.getExtensionForShortcut(combo) !== ""
     }
 
     function wheelTurned(pos, angleDelta, modifiers) {

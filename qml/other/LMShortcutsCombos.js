@@ -25,6 +25,25 @@ function keyCombo(modifierNames, key, keyName) {
     return modifierPart(modifierNames) + (isModifierKey(key) ? "" : keyName)
 }
 
+// A symbol that needs Shift on one layout and not on another ("+" is Shift+"=" on a US
+// keyboard, a key of its own on a German one) arrives with Shift. The combination
+// without Shift, for use when the one with it is not bound: "Shift++" -> "+",
+// "Ctrl+Shift++" -> "Ctrl++". Letters, digits (the digit row arrives as digits, and
+// Shift+1 rates), named keys and the keypad keep their Shift; a key without Shift
+// gives "".
+function withoutShift(modifierNames, key, keyName) {
+    if(!modifierNames || modifierNames.indexOf("Shift") === -1 || modifierNames.indexOf("Keypad") !== -1)
+        return ""
+    // printable Latin-1 other than space: "!" to "~" and "¡" to "ÿ"
+    if(key < 0x21 || key > 0xff || (key > 0x7e && key < 0xa1) || (key >= 0x30 && key <= 0x39))
+        return ""
+    const ch = String.fromCharCode(key)
+    // a letter is told from its case: Shift+A is not A
+    if(ch.toLowerCase() !== ch.toUpperCase())
+        return ""
+    return keyCombo(modifierNames.filter(n => n !== "Shift"), key, keyName)
+}
+
 function buttonCombo(modifierNames, buttonName) {
     return modifierPart(modifierNames) + buttonName
 }

@@ -121,6 +121,14 @@ Flickable {
         return listedPages === null || listedPages === undefined || listedPages.indexOf(c + "_" + id) !== -1
     }
 
+    // The title of a page, read from the tables above on every call: a binding on it
+    // follows a change of language, which the fixed list of entries does not.
+    function titleOf(c, id) {
+        const table = c === 0 ? (entries_modern.concat(entries_integrated)) : entries_others[c - 1]
+        const row = table === undefined ? undefined : table.find(e => e[0] === id)
+        return row === undefined ? id : row[1]
+    }
+
     function positionOf(c, id) {
         if (c < 0 || c >= entries.length)
             return -1
@@ -285,7 +293,7 @@ Flickable {
                                 required property var modelData
                                 required property int index
                                 width: subcol.width
-                                text: modelData[1]
+                                text: tabs_top.titleOf(category.index, modelData[0])
                                 isCurrentTab: tabs_top.currentComponents[category.index] === modelData[0]
                                 onClicked: tabs_top.changeCategory(category.index, modelData[0], index)
 

@@ -73,11 +73,20 @@ class TestControlBars : public QObject {
         return barIn(img, QRect(m_client.right() - 300, m_client.bottom() - 120, 301, 121), picture);
     }
 
-    // The save dialog over the picture, given the keyboard: then Enter takes the
-    // proposed name.
+    // The save dialog over the picture, which stays shown around it, given the keyboard:
+    // then Enter takes the proposed name.
     QString acceptSaveDialog(QRgb picture) {
         LMC_E2E_RETURN(m_e2e->waitFor(QStringLiteral("the save dialog"), 10000, [&](const QImage &now) -> QString {
             return near(at(now, m_client.center()), picture) ? QStringLiteral("the picture still in the middle") : QString();
+        }));
+        const QPoint c = m_client.center();
+        const QList<QPoint> around{QPoint(m_client.left() + 200, c.y()), QPoint(m_client.right() - 200, c.y()),
+                                   QPoint(c.x(), m_client.top() + 150)};
+        LMC_E2E_RETURN(m_e2e->waitFor(QStringLiteral("the frame stays shown under the save dialog"), 5000, [&](const QImage &now) -> QString {
+            for(const QPoint &p : around)
+                if(!near(at(now, p), picture))
+                    return QStringLiteral("expected %1 around the dialog, found %2").arg(hex(picture), describe(now, around));
+            return QString();
         }));
         QTest::qWait(1000);
         return m_e2e->key(QStringLiteral("Return"));

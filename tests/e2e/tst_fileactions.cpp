@@ -55,6 +55,19 @@ class TestFileActions : public QObject {
         };
     }
 
+    // the picture of `colour` still fills the window around a dialog in its middle
+    std::function<QString(const QImage &)> around(QRgb colour) const {
+        return [=](const QImage &img) -> QString {
+            const QPoint c = img.rect().center();
+            const QList<QPoint> points{QPoint(200, c.y()), QPoint(img.width() - 200, c.y()), QPoint(c.x(), img.height() - 120),
+                                       QPoint(c.x(), 150)};
+            for(const QPoint &p : points)
+                if(!near(at(img, p), colour))
+                    return QStringLiteral("expected %1 around the dialog, found %2").arg(hex(colour), describe(img, points));
+            return QString();
+        };
+    }
+
     QString show(const QString &step, const QString &file, QRgb colour) {
         LMC_E2E_RETURN(m_e2e->launch({file}));
         LMC_E2E_RETURN(m_e2e->waitForFocus(step + QStringLiteral(": the window has the keyboard"), 60000));
@@ -195,6 +208,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+shift+c")));
         LMC_E2E(windowShows(QStringLiteral("Ctrl+Shift+C opens the save dialog"), QStringLiteral("Save As")));
         QTest::qWait(800);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("a.png stays shown under the copy dialog"), 5000, around(m_red)));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+a")));
         LMC_E2E(type(other + QStringLiteral("/copy.png")));
         LMC_E2E(m_e2e->key(QStringLiteral("Return")));
@@ -207,6 +221,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+m")));
         LMC_E2E(windowShows(QStringLiteral("Ctrl+M opens the save dialog"), QStringLiteral("Save As")));
         QTest::qWait(800);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("a.png stays shown under the move dialog"), 5000, around(m_red)));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+a")));
         LMC_E2E(type(other + QStringLiteral("/a.png")));
         LMC_E2E(m_e2e->key(QStringLiteral("Return")));

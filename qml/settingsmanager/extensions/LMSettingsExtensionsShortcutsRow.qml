@@ -139,25 +139,25 @@ Rectangle {
             id: err_ext
             width: row.messageWidth
             objectName: "errExt"
-            text: "The chosen shortcut (%1) is already in use by another extension.".arg(errSh)
+            text: qsTranslate("settingsmanager", "The chosen shortcut (%1) is already in use by another extension.").arg(errSh)
         }
         Message {
             id: err_extdef
             width: row.messageWidth
             objectName: "errExtDef"
-            text: "This shortcut is already in use by another extension and will not do anything."
+            text: qsTranslate("settingsmanager", "This shortcut is already in use by another extension and will not do anything.")
         }
         Message {
             id: err_int
             width: row.messageWidth
             objectName: "errInt"
-            text: "The chosen shortcut (%1) is already in use internally and cannot be used.".arg(errSh)
+            text: qsTranslate("settingsmanager", "The chosen shortcut (%1) is already in use internally and cannot be used.").arg(errSh)
         }
         Message {
             id: err_intdef
             width: row.messageWidth
             objectName: "errIntDef"
-            text: "This shortcut is already in use internally and will not do anything."
+            text: qsTranslate("settingsmanager", "This shortcut is already in use internally and will not do anything.")
         }
     }
 }

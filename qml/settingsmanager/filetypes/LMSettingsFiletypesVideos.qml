@@ -96,7 +96,7 @@ LMSetting {
             LMText {
                 height: vid_qtmult.height
                 verticalAlignment: Text.AlignVCenter
-                text: "Multimedia backend:"
+                text: qsTranslate("settingsmanager", "Multimedia backend:")
             }
             LMRadioButton {
                 id: vid_qtmult

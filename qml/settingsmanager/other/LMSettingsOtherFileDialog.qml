@@ -380,7 +380,7 @@ LMSetting {
                 LMRadioButton {
                     id: thbsze_indep
                     objectName: "thbsze_indep"
-                    text: "independent size"
+                    text: qsTranslate("settingsmanager", "independent size")
                     onCheckedChanged: {
                         if (checked)
                             set_fidi._sizeSourceSwitched()
@@ -389,7 +389,7 @@ LMSetting {
                 LMRadioButton {
                     id: thbsze_glob
                     objectName: "thbsze_glob"
-                    text: "follow global thumbnail size"
+                    text: qsTranslate("settingsmanager", "follow global thumbnail size")
                     onCheckedChanged: {
                         if (checked)
                             set_fidi._sizeSourceSwitched()

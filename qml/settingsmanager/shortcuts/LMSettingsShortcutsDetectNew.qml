@@ -307,7 +307,7 @@ Item {
             spacing: 5
             visible: detect_top.prevShortcut !== ""
             LMText {
-                text: "Old shortcut:"
+                text: qsTranslate("settingsmanager", "Old shortcut:")
             }
             LMText {
                 objectName: "oldshortcut"

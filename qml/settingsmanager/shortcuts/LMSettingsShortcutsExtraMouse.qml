@@ -137,7 +137,7 @@ LMSetting {
             objectName: "speedup"
             width: set_exmo.contentWidth
             enabled: flickspeed.checked
-            title: "Scaling factor"
+            title: qsTranslate("settingsmanager", "Scaling factor")
             minval: 1
             maxval: 10
             onValueChanged: set_exmo.checkForChanges()
@@ -160,7 +160,7 @@ LMSetting {
                 id: notetxt
                 width: Math.min(wheelnote.width - 20, LMCConstants.displayTextMaxLength)
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                text: "On certain hardware, moving the mouse wheel by a single click can trigger multiple distinct mouse wheel events. Here a repeat delay can be set, which makes sure that any shortcut using mouse wheels is only triggered once until the configured delay has passed. Setting this to a value of 0 disabled this check altogether."
+                text: qsTranslate("settingsmanager", "On certain hardware, moving the mouse wheel by a single click can trigger multiple distinct mouse wheel events. Here a repeat delay can be set, which makes sure that any shortcut using mouse wheels is only triggered once until the configured delay has passed. Setting this to a value of 0 disabled this check altogether.")
             }
         },
 
@@ -168,7 +168,7 @@ LMSetting {
             id: repeatdelay
             objectName: "repeatdelay"
             width: set_exmo.contentWidth
-            title: "Repeat delay"
+            title: qsTranslate("settingsmanager", "Repeat delay")
             minval: 0
             maxval: 250
             suffix: "ms"

@@ -118,6 +118,9 @@ Item {
             compare(isWindow(ldr), data.window)
             compare(ldr.item.elementId, "About")
             compare(ldr.item.title, "About")
+            // a title the element changes later, as a change of language does, reaches the frame
+            ldr.el.title = "Info"
+            compare(ldr.item.title, "Info")
             verify(!isShown(ldr))
             LMCNotify.loaderPassOn("show", ["About"])
             verify(isShown(ldr))

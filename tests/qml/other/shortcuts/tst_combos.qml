@@ -59,6 +59,36 @@ Item {
             compare(flicks.count, 1)
         }
 
+        // A symbol arrives with the Shift that the layout needed for it ("+" on a US
+        // keyboard is Shift+"="): the binding without Shift runs unless the shifted one is
+        // bound itself. Letters, digits, named keys and the keypad keep their Shift.
+        function test_shiftedSymbols_data() {
+            return [
+                { tag: "US plus zooms as plus", bound: ["+"], key: Qt.Key_Plus, mods: Qt.ShiftModifier, runs: "+" },
+                { tag: "US Ctrl and plus", bound: ["Ctrl++"], key: Qt.Key_Plus, mods: Qt.ControlModifier | Qt.ShiftModifier, runs: "Ctrl++" },
+                { tag: "a stored Shift+! wins", bound: ["Shift+!", "!"], key: Qt.Key_Exclam, mods: Qt.ShiftModifier, runs: "Shift+!" },
+                { tag: "Shift+1 is not 1", bound: ["1"], key: Qt.Key_1, mods: Qt.ShiftModifier, runs: "" },
+                { tag: "a Latin-1 symbol", bound: ["§"], key: Qt.Key_section, mods: Qt.ShiftModifier, runs: "§" },
+                { tag: "Shift+A is not A", bound: ["A"], key: Qt.Key_A, mods: Qt.ShiftModifier, runs: "" },
+                { tag: "Shift+Ä is not Ä", bound: ["Ä"], key: Qt.Key_Adiaeresis, mods: Qt.ShiftModifier, runs: "" },
+                { tag: "Shift+Left is not Left", bound: ["Left"], key: Qt.Key_Left, mods: Qt.ShiftModifier, runs: "" },
+                { tag: "Shift+Space is not Space", bound: ["Space"], key: Qt.Key_Space, mods: Qt.ShiftModifier, runs: "" },
+                { tag: "keypad keeps its Shift", bound: ["Keypad++"], key: Qt.Key_Plus, mods: Qt.ShiftModifier | Qt.KeypadModifier, runs: "" },
+            ]
+        }
+
+        function test_shiftedSymbols(data) {
+            // each bound combination runs a command of its own
+            const cmds = ["__flickViewLeft", "__flickViewRight"]
+            LMCShortcuts.saveAllCurrentShortcuts(data.bound.map((c, i) => [[c], [cmds[i]], 0, 0, 1]))
+            flicks.clear()
+            LMCNotify.keyPress(data.key, data.mods)
+            const i = data.bound.indexOf(data.runs)
+            compare(flicks.count, i === -1 ? 0 : 1)
+            if(i !== -1)
+                compare(flicks.signalArguments[0][0], i === 0 ? "left" : "right")
+        }
+
         function test_pointer_data() {
             return [
                 { tag: "right button", mods: 0, button: Qt.RightButton, wheel: null, combo: "Right Button" },

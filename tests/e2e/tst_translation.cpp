@@ -1,0 +1,201 @@
+#include "lmc_e2e.h"
+
+using namespace lmce2e;
+
+// The interface language as a new user changes it: German chosen in the settings
+// manager's language box and applied, read off the screen at once and after a
+// restart, in the manager (its title, a page heading, a page tab) and in the main
+// menu. The texts are read by OCR (tesseract): the words, as the screen shows them.
+class TestTranslation : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<LMCE2E> m_e2e;
+    const QRgb m_red = 0xffdc2828;
+    // the face of a combo box and of its open list
+    const QRgb m_boxFace = 0xfff7f7f7;
+
+    struct Word {
+        QString text;
+        QRect box;
+    };
+
+    // The words tesseract reads in `area` of the screen, in screen coordinates. Most of
+    // the interface is light on dark: inverted and doubled, small text reads reliably;
+    // boxes and lists that are dark on light read as they are (`invert` false).
+    QList<Word> words(const QImage &screen, const QRect &area, QString *error, bool invert = true) const {
+        QImage img = screen.copy(area).convertToFormat(QImage::Format_Grayscale8);
+        if(invert)
+            img.invertPixels();
+        img = img.scaled(img.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/screen.png");
+        if(!img.save(file)) {
+            *error = QStringLiteral("cannot write ") + file;
+            return {};
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // one thread: on a busy machine its thread pool took minutes for a second's work
+        env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("tesseract"), {file, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("deu+eng"),
+                                              QStringLiteral("--psm"), QStringLiteral("11"), QStringLiteral("tsv")});
+        if(!p.waitForFinished(60000) || p.exitCode() != 0) {
+            *error = QStringLiteral("tesseract failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+            p.kill();
+            return {};
+        }
+        QList<Word> found;
+        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for(const QString &line : lines) {
+            // level, page, block, paragraph, line, word, left, top, width, height, confidence, text
+            const QStringList f = line.split(QLatin1Char('\t'));
+            if(f.size() < 12 || f[0] != QLatin1String("5") || f[11].trimmed().isEmpty())
+                continue;
+            const QRect box(f[6].toInt() / 2, f[7].toInt() / 2, f[8].toInt() / 2, f[9].toInt() / 2);
+            found.append({f[11].trimmed(), box.translated(area.topLeft())});
+        }
+        return found;
+    }
+
+    static QString joined(const QList<Word> &ws) {
+        QStringList t;
+        for(const Word &w : ws)
+            t << w.text;
+        return t.join(QLatin1Char(' '));
+    }
+
+    // Reads `area` until every phrase of `present` is there and none of `absent` is
+    // (whole words, case ignored: headings are drawn in capitals).
+    QString reads(const QString &step, const QRect &area, const QStringList &present, const QStringList &absent, int ms = 20000) {
+        QString error;
+        return m_e2e->waitFor(step, ms, [&](const QImage &screen) -> QString {
+            const QString text = QLatin1Char(' ') + joined(words(screen, area, &error)).toLower() + QLatin1Char(' ');
+            if(!error.isEmpty())
+                return error;
+            const auto has = [&](const QString &phrase) { return text.contains(QLatin1Char(' ') + phrase.toLower() + QLatin1Char(' ')); };
+            for(const QString &p : present)
+                if(!has(p))
+                    return QStringLiteral("no \"%1\" in \"%2\"").arg(p, text.simplified());
+            for(const QString &a : absent)
+                if(has(a))
+                    return QStringLiteral("still \"%1\" in \"%2\"").arg(a, text.simplified());
+            return QString();
+        });
+    }
+
+    // Where the light face of a box lies: the rows that hold a long run of its colour
+    // (letters of the page's light text make no such runs).
+    QRect faceOf(const QImage &screen, const QRect &area) const {
+        QRect face;
+        for(int y = area.top(); y <= area.bottom(); ++y)
+            for(const Run &r : runsAlong(screen, y, {m_boxFace}, 150, 6))
+                if(r.from >= area.left() && r.to <= area.right())
+                    face |= QRect(QPoint(r.from, y), QPoint(r.to, y));
+        return face;
+    }
+
+    // Clicks the middle of the word `text` once it can be read in `area`, dark on the
+    // light face of the combo box and its list: read there alone, where the page's dark
+    // background does not confuse the reading.
+    QString clickWord(const QString &step, const QRect &area, const QString &text) {
+        QPoint at;
+        QString error;
+        LMC_E2E_RETURN(m_e2e->waitFor(step, 20000, [&](const QImage &screen) -> QString {
+            const QRect face = faceOf(screen, area);
+            if(face.width() < 100 || face.height() < 20)
+                return QStringLiteral("no combo box (%1) in %2").arg(hex(m_boxFace), rectText(area));
+            const QList<Word> ws = words(screen, face, &error, false);
+            if(!error.isEmpty())
+                return error;
+            for(const Word &w : ws)
+                if(w.text.compare(text, Qt::CaseInsensitive) == 0) {
+                    at = w.box.center();
+                    return QString();
+                }
+            return QStringLiteral("no \"%1\" in \"%2\"").arg(text, joined(ws));
+        }));
+        return m_e2e->clickAt(at);
+    }
+
+    QString startOnRed(const QString &file) {
+        LMC_E2E_RETURN(m_e2e->launch({file}));
+        LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
+        LMC_E2E_RETURN(m_e2e->waitFor(QStringLiteral("the picture shows"), 30000, [&](const QImage &now) -> QString {
+            const QPoint c = now.rect().center();
+            return near(at(now, c), m_red) ? QString() : QStringLiteral("the middle is %1").arg(hex(at(now, c)));
+        }));
+        // the interface's elements load behind the first picture
+        QTest::qWait(1500);
+        return {};
+    }
+
+    // the manager fills the window; its tab column and page lie in the left two thirds
+    const QRect m_manager{0, 0, 1300, 1080};
+    // the main menu stands at the right edge
+    const QRect m_menu{1300, 0, 620, 1080};
+
+    QString germanManagerAndMenu(const QString &when) {
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
+        LMC_E2E_RETURN(reads(when + QStringLiteral(": the manager's title, a heading and a tab are German"), m_manager,
+                             {QStringLiteral("Einstellungsverwaltung"), QStringLiteral("Sprache"), QStringLiteral("Fenstermodus")},
+                             {QStringLiteral("Settings Manager"), QStringLiteral("Language"), QStringLiteral("Window mode")}));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Escape")));
+        QTest::qWait(1000);
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("m")));
+        return reads(when + QStringLiteral(": the main menu is German"), m_menu,
+                     {QStringLiteral("Bilder durchsuchen"), QStringLiteral("aktuelles Bild"), QStringLiteral("Einstellungen")},
+                     {QStringLiteral("Browse images"), QStringLiteral("current image")});
+    }
+
+private Q_SLOTS:
+
+    void initTestCase() {
+        const QString missing = LMCE2E::unavailable();
+        if(!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        if(QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty())
+            QSKIP("tesseract is not installed (scripts/install-deps.sh installs it)");
+        m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_translation"));
+        LMC_E2E(m_e2e->start());
+    }
+
+    void germanAtOnceAndAfterARestart() {
+        const QString file = m_e2e->folder(QStringLiteral("pics")) + QStringLiteral("/red.png");
+        QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(file));
+        LMC_E2E(startOnRed(file));
+
+        LMC_E2E(m_e2e->key(QStringLiteral("p")));
+        LMC_E2E(reads(QStringLiteral("the manager opens in English"), m_manager,
+                      {QStringLiteral("Settings Manager"), QStringLiteral("Language"), QStringLiteral("Window mode")}, {}));
+        LMC_E2E(clickWord(QStringLiteral("the language box shows English"), m_manager, QStringLiteral("English")));
+        LMC_E2E(clickWord(QStringLiteral("its list offers Deutsch"), m_manager, QStringLiteral("Deutsch")));
+        QTest::qWait(500);
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
+        LMC_E2E(m_e2e->until(QStringLiteral("Ctrl+S stores German"), 10000,
+                             [&] { return m_e2e->storedSetting(QStringLiteral("interface"), QStringLiteral("Language")) == QLatin1String("de_DE"); },
+                             [&] { return m_e2e->storedSetting(QStringLiteral("interface"), QStringLiteral("Language")); }));
+        // the open manager follows at once, the page tabs and its title included
+        LMC_E2E(reads(QStringLiteral("the open manager turns German"), m_manager,
+                      {QStringLiteral("Einstellungsverwaltung"), QStringLiteral("Sprache"), QStringLiteral("Fenstermodus")},
+                      {QStringLiteral("Settings Manager"), QStringLiteral("Window mode")}));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        QTest::qWait(1000);
+        LMC_E2E(m_e2e->key(QStringLiteral("m")));
+        LMC_E2E(reads(QStringLiteral("the main menu is German at once"), m_menu,
+                      {QStringLiteral("Bilder durchsuchen"), QStringLiteral("aktuelles Bild"), QStringLiteral("Einstellungen")},
+                      {QStringLiteral("Browse images"), QStringLiteral("current image")}));
+        LMC_E2E(m_e2e->pointTo(QPoint(400, 500)));
+        QTest::qWait(1500);
+
+        m_e2e->stopProgram();
+        LMC_E2E(startOnRed(file));
+        LMC_E2E(germanManagerAndMenu(QStringLiteral("after a restart")));
+        m_e2e->stopProgram();
+    }
+
+    void cleanupTestCase() { m_e2e.reset(); }
+};
+
+LUMENTO_E2E_MAIN(TestTranslation)
+#include "tst_translation.moc"
