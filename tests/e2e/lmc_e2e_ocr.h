@@ -10,9 +10,10 @@
 namespace lmce2e {
 
 // What tesseract reads in `area` of a screenshot, in its output form `format` ("txt"
-// or "tsv"); dark backgrounds are turned light first and the area is enlarged three
-// times, which is what the reader is trained on. A failure to read is given as "<...>".
-inline QString ocr(const QImage &shot, const QRect &area, const QString &format) {
+// or "tsv") and the languages `languages` ("eng", "deu+eng"); dark backgrounds are
+// turned light first and the area is enlarged three times, which is what the reader is
+// trained on. A failure to read is given as "<...>".
+inline QString ocr(const QImage &shot, const QRect &area, const QString &format, const QString &languages = QStringLiteral("eng")) {
     const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
     if(tesseract.isEmpty())
         return QStringLiteral("<tesseract not found: scripts/install-deps.sh installs it>");
@@ -35,7 +36,7 @@ inline QString ocr(const QImage &shot, const QRect &area, const QString &format)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
-    QStringList args{file, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("11")};
+    QStringList args{file, QStringLiteral("-"), QStringLiteral("-l"), languages, QStringLiteral("--psm"), QStringLiteral("11")};
     if(format == QLatin1String("tsv"))
         args << QStringLiteral("tsv");
     p.start(tesseract, args);
@@ -47,22 +48,36 @@ inline QString ocr(const QImage &shot, const QRect &area, const QString &format)
 // the text in `area`, its lines joined by one blank
 inline QString textIn(const QImage &shot, const QRect &area) { return ocr(shot, area, QStringLiteral("txt")).simplified(); }
 
-// Where `phrase` (words separated by blanks) stands in `area`, in screen coordinates:
-// the words read one after the other; an invalid rectangle when it is not there.
-inline QRect textAt(const QImage &shot, const QRect &area, const QString &phrase) {
-    struct Word {
-        QString text;
-        QRect box;
-    };
-    QList<Word> words;
-    const QStringList lines = ocr(shot, area, QStringLiteral("tsv")).split(QLatin1Char('\n'));
-    for(const QString &line : lines) {
+struct OcrWord {
+    QString text;
+    QRect box;
+};
+
+// The words read in `area`, in screen coordinates; `error` gets a failure to read.
+inline QList<OcrWord> ocrWords(const QImage &shot, const QRect &area, const QString &languages = QStringLiteral("eng"),
+                               QString *error = nullptr) {
+    QList<OcrWord> words;
+    const QString tsv = ocr(shot, area, QStringLiteral("tsv"), languages);
+    if(tsv.startsWith(QLatin1Char('<'))) {
+        if(error != nullptr)
+            *error = tsv;
+        return words;
+    }
+    for(const QString &line : tsv.split(QLatin1Char('\n'))) {
+        // level, page, block, paragraph, line, word, left, top, width, height, confidence, text
         const QStringList f = line.split(QLatin1Char('\t'));
         if(f.size() < 12 || f[0] != QLatin1String("5") || f[11].trimmed().isEmpty())
             continue;
         const QRect box(f[6].toInt() / 3, f[7].toInt() / 3, f[8].toInt() / 3, f[9].toInt() / 3);
         words.append({f[11].trimmed(), box.translated(area.intersected(shot.rect()).topLeft())});
     }
+    return words;
+}
+
+// Where `phrase` (words separated by blanks) stands in `area`, in screen coordinates:
+// the words read one after the other; an invalid rectangle when it is not there.
+inline QRect textAt(const QImage &shot, const QRect &area, const QString &phrase) {
+    const QList<OcrWord> words = ocrWords(shot, area);
     const QStringList wanted = phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for(int i = 0; i + wanted.size() <= words.size(); ++i) {
         QRect found;

@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_ocr.h"
 
 using namespace lmce2e;
 
@@ -14,48 +15,11 @@ class TestTranslation : public QObject {
     // the face of a combo box and of its open list
     const QRgb m_boxFace = 0xfff7f7f7;
 
-    struct Word {
-        QString text;
-        QRect box;
-    };
+    using Word = lmce2e::OcrWord;
 
-    // The words tesseract reads in `area` of the screen, in screen coordinates. Most of
-    // the interface is light on dark: inverted and doubled, small text reads reliably;
-    // boxes and lists that are dark on light read as they are (`invert` false).
-    QList<Word> words(const QImage &screen, const QRect &area, QString *error, bool invert = true) const {
-        QImage img = screen.copy(area).convertToFormat(QImage::Format_Grayscale8);
-        if(invert)
-            img.invertPixels();
-        img = img.scaled(img.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QTemporaryDir dir;
-        const QString file = dir.path() + QStringLiteral("/screen.png");
-        if(!img.save(file)) {
-            *error = QStringLiteral("cannot write ") + file;
-            return {};
-        }
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // one thread: on a busy machine its thread pool took minutes for a second's work
-        env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("tesseract"), {file, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("deu+eng"),
-                                              QStringLiteral("--psm"), QStringLiteral("11"), QStringLiteral("tsv")});
-        if(!p.waitForFinished(60000) || p.exitCode() != 0) {
-            *error = QStringLiteral("tesseract failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
-            p.kill();
-            return {};
-        }
-        QList<Word> found;
-        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-        for(const QString &line : lines) {
-            // level, page, block, paragraph, line, word, left, top, width, height, confidence, text
-            const QStringList f = line.split(QLatin1Char('\t'));
-            if(f.size() < 12 || f[0] != QLatin1String("5") || f[11].trimmed().isEmpty())
-                continue;
-            const QRect box(f[6].toInt() / 2, f[7].toInt() / 2, f[8].toInt() / 2, f[9].toInt() / 2);
-            found.append({f[11].trimmed(), box.translated(area.topLeft())});
-        }
-        return found;
+    // The words read in `area` of the screen, German or English.
+    static QList<Word> words(const QImage &screen, const QRect &area, QString *error) {
+        return lmce2e::ocrWords(screen, area, QStringLiteral("deu+eng"), error);
     }
 
     static QString joined(const QList<Word> &ws) {
@@ -105,7 +69,7 @@ class TestTranslation : public QObject {
             const QRect face = faceOf(screen, area);
             if(face.width() < 100 || face.height() < 20)
                 return QStringLiteral("no combo box (%1) in %2").arg(hex(m_boxFace), rectText(area));
-            const QList<Word> ws = words(screen, face, &error, false);
+            const QList<Word> ws = words(screen, face, &error);
             if(!error.isEmpty())
                 return error;
             for(const Word &w : ws)
