@@ -473,8 +473,8 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n"
                                    "<xbel xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\">\n"
-                                   " <info><metadata owner=\"http://www.kde.org\"><kde_places_version>4</kde_places_version></metadata></info>\n"
-                                   " <bookmark href=\"%1\"><title>Shared</title><info><metadata owner=\"http://www.kde.org\">"
+                                   " <info><metadata owner=\"urn:example:filemanager\"><layoutVersion>4</layoutVersion></metadata></info>\n"
+                                   " <bookmark href=\"%1\"><title>Shared</title><info><metadata owner=\"urn:example:filemanager\">"
                                    "<ID>1600000000/0</ID></metadata></info></bookmark>\n"
                                    " <separator/>\n"
                                    " <bookmark href=\"remote:/\" added=\"2024-01-01\"><title>Network</title></bookmark>\n"
@@ -523,7 +523,7 @@ private Q_SLOTS:
         LMC_E2E(quitWithCtrlQ());
 
         const QString after = text(places);
-        for(const QString &kept : {QStringLiteral("<kde_places_version>4</kde_places_version>"), QStringLiteral("<separator/>"),
+        for(const QString &kept : {QStringLiteral("<layoutVersion>4</layoutVersion>"), QStringLiteral("<separator/>"),
                                    QStringLiteral("<title>Network</title>"), QStringLiteral("added=\"2024-01-01\""), QStringLiteral("<title>Shared</title>"),
                                    subHref})
             QVERIFY2(after.contains(kept), qPrintable(kept + QStringLiteral(" missing in ") + after));

@@ -193,8 +193,8 @@ class TestScriptsFileDialog : public QObject {
     // written by a desktop: entries, separators, folders, metadata, attributes,
     // namespaces and markup this dialog knows nothing of, around one bookmark of its own
     static QString foreignBody() {
-        return QString("<info><metadata owner=\"%2\"><kde_places_version>4</kde_places_version>"
-                       "<GroupState-Places-IsHidden>false</GroupState-Places-IsHidden></metadata></info>\n"
+        return QString("<info><metadata owner=\"%2\"><layoutVersion>4</layoutVersion>"
+                       "<PanelState>false</PanelState></metadata></info>\n"
                        "<!-- kept as it is -->\n<?desktop-state open=\"1\"?>\n"
                        "<bookmark href=\"file:///home/u\" added=\"2024-01-01T10:00:00Z\" visited=\"2024-02-01T10:00:00Z\">\n"
                        " <title>Home &amp; &lt;work&gt;</title>\n <desc><![CDATA[with <markup> inside]]></desc>\n"
@@ -202,11 +202,11 @@ class TestScriptsFileDialog : public QObject {
                        "<bookmark:applications><bookmark:application name=\"viewer\" exec=\"&apos;viewer&apos; %u\" count=\"3\"/>"
                        "</bookmark:applications></metadata>\n"
                        "  <metadata owner=\"%2\"><ID>1600000000/0</ID><IsHidden>false</IsHidden><isSystemItem>true</isSystemItem>"
-                       "<OnlyInApp></OnlyInApp></metadata>\n </info>\n</bookmark>\n"
+                       "<ShownIn></ShownIn></metadata>\n </info>\n</bookmark>\n"
                        "<separator/>\n"
                        "<bookmark href=\"remote:/\"><title> </title><info><metadata owner=\"%2\"><ID>1600000000/1</ID></metadata></info></bookmark>\n"
                        "<folder folded=\"no\" id=\"f1\"><title>Group</title>"
-                       "<bookmark href=\"timeline:/today\" tab=\"a&#9;b\" nl=\"a&#10;b\"><title>Today</title></bookmark></folder>\n"
+                       "<bookmark href=\"other:/today\" tab=\"a&#9;b\" nl=\"a&#10;b\"><title>Today</title></bookmark></folder>\n"
                        "<alias ref=\"f1\"/>\n"
                        "<x:extra xmlns:x=\"urn:example:extra\" x:kind=\"note\">two <b>bold</b> <i>words</i></x:extra>\n")
                    .arg(LMCScriptsFileDialog::ownerBookmark, LMCScriptsFileDialog::ownerPrivate) +
