@@ -9,7 +9,8 @@
 #include <QSysInfo>
 
 // Every configuration, data and cache path of the program, built once below the
-// portable data folder. Folders end in "/" and names are appended with their own
+// portable data folder (but for the desktop's places file, which the default data
+// folder shares with the desktop). Folders end in "/" and names are appended with their own
 // leading "/": the doubled separators are intended and relied upon by stored paths.
 class LMCConfigFiles {
 
@@ -23,15 +24,37 @@ public:
     LMCConfigFiles &operator=(const LMCConfigFiles &) = delete;
 
     // The portable data folder: LUMENTO_PORTABLE_DATA_LOCATION when the environment
-    // sets it, else the user's data folder ($XDG_DATA_HOME or ~/.local/share) + "/LumentoData".
+    // sets it, else the default one.
     static QString portableDataFolder() {
         const QByteArray env = qgetenv("LUMENTO_PORTABLE_DATA_LOCATION");
         if(!env.isEmpty())
             return QString::fromUtf8(env);
+        return defaultDataFolder();
+    }
+    // the user's data folder ($XDG_DATA_HOME or ~/.local/share) + "/LumentoData"
+    static QString defaultDataFolder() {
         QString base = QString::fromUtf8(qgetenv("XDG_DATA_HOME"));
         if(base.isEmpty())
             base = QDir::homePath() + QStringLiteral("/.local/share");
         return base + QStringLiteral("/LumentoData");
+    }
+
+    // The places file of a data folder. The default data folder shares the desktop's
+    // own, "user-places.xbel" in the user's data folder, with its file managers and file
+    // dialogs; a data folder of its own (a portable copy, a test) keeps the private file
+    // of its cache folder, one per host, and never touches the desktop's.
+    static QString userPlacesFileFor(const QString &dataFolder) {
+        const auto clean = [](const QString &path) { return QDir::cleanPath(QDir().absoluteFilePath(path)); };
+        if(clean(dataFolder) != clean(defaultDataFolder()))
+            return legacyUserPlacesFileFor(dataFolder);
+        // a relative XDG_DATA_HOME is to be ignored
+        QString home = QString::fromUtf8(qgetenv("XDG_DATA_HOME"));
+        if(home.isEmpty() || QDir::isRelativePath(home))
+            home = QDir::homePath() + QStringLiteral("/.local/share");
+        return QDir::cleanPath(home) + QStringLiteral("/user-places.xbel");
+    }
+    static QString legacyUserPlacesFileFor(const QString &dataFolder) {
+        return dataFolder + QStringLiteral("/cache//user-places-") + QSysInfo::machineHostName() + QStringLiteral(".xbel");
     }
 
     QString portableDataDir() const { return m_portableDataDir; }
@@ -42,6 +65,9 @@ public:
     QString dataDir() const { return m_dataDir; }
     QString cacheDir() const { return m_cacheDir; }
     QString userPlacesXbelFile() const { return m_userPlacesXbelFile; }
+    // the private places file of older versions; the same as userPlacesXbelFile() for a
+    // data folder of its own
+    QString legacyUserPlacesXbelFile() const { return m_legacyUserPlacesXbelFile; }
     QString contextMenuDbFile() const { return m_contextMenuDbFile; }
     QString defaultSettingsDbFile() const { return m_defaultSettingsDbFile; }
     QString userSettingsDbFile() const { return m_userSettingsDbFile; }
@@ -124,7 +150,8 @@ private:
         d.mkpath(m_dataDir);
         d.mkpath(m_cacheDir);
 
-        m_userPlacesXbelFile = m_cacheDir + QStringLiteral("/user-places-") + QSysInfo::machineHostName() + QStringLiteral(".xbel");
+        m_userPlacesXbelFile = userPlacesFileFor(p);
+        m_legacyUserPlacesXbelFile = legacyUserPlacesFileFor(p);
         m_thumbnailCacheBaseDir = p + QStringLiteral("/thumbnails");
         m_contextMenuDbFile = m_configDir + QStringLiteral("/contextmenu.db");
         m_defaultSettingsDbFile = m_cacheDir + QStringLiteral("/defaultsettings.db");
@@ -147,6 +174,7 @@ private:
     QString m_dataDir;
     QString m_cacheDir;
     QString m_userPlacesXbelFile;
+    QString m_legacyUserPlacesXbelFile;
     QString m_thumbnailCacheBaseDir;
     QString m_thumbnailRefusedDir;
     QString m_contextMenuDbFile;

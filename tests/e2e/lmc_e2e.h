@@ -337,6 +337,15 @@ public:
     }
 
     QString dataFolder() const { return m_data; }
+    // the session's XDG_DATA_HOME
+    QString dataHome() const { return m_root + QStringLiteral("/home/data"); }
+    // For the launches that follow: the data in the default folder below dataHome(), as
+    // a desktop user has it (no LUMENTO_PORTABLE_DATA_LOCATION), or (false) in the
+    // session's folder of its own.
+    void useDefaultDataFolder(bool on) {
+        m_defaultData = on;
+        m_data = on ? dataHome() + QStringLiteral("/LumentoData") : m_root + QStringLiteral("/LumentoData");
+    }
     // a folder for fixtures below the session's temporary folder
     QString folder(const QString &name) const {
         const QString path = m_root + QStringLiteral("/files/") + name;
@@ -416,12 +425,15 @@ public:
         e.remove(QStringLiteral("WAYLAND_DISPLAY"));
         e.insert(QStringLiteral("DISPLAY"), m_display);
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        e.insert(QStringLiteral("LUMENTO_PORTABLE_DATA_LOCATION"), m_data);
+        if(m_defaultData)
+            e.remove(QStringLiteral("LUMENTO_PORTABLE_DATA_LOCATION"));
+        else
+            e.insert(QStringLiteral("LUMENTO_PORTABLE_DATA_LOCATION"), m_data);
         e.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
         // the print settings, the trash and the shader caches stay in the session
         e.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/home/config"));
         e.insert(QStringLiteral("XDG_CACHE_HOME"), m_root + QStringLiteral("/home/cache"));
-        e.insert(QStringLiteral("XDG_DATA_HOME"), m_root + QStringLiteral("/home/data"));
+        e.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
         // no desktop's notification service: the checks read notifications in the window
         e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_runtime + QStringLiteral("/no-session-bus"));
         return e;
@@ -964,6 +976,7 @@ private:
     bool m_managed = true;
     std::unique_ptr<QProcess> m_program;
     QStringList m_wrapper;
+    bool m_defaultData = false;
     xcb_connection_t *m_conn = nullptr;
     xcb_screen_t *m_screen = nullptr;
     QImage m_last;

@@ -12,7 +12,8 @@ using namespace lmce2e;
 // The file dialog as a new user meets it: a start without a file opens it in the home
 // folder and writes the bookmarks; keys open, close and quit; a file goes to the trash
 // after the question; a paste over a file of the same name asks first; a bookmark
-// opens its folder; the size keys write their setting. Pictures are of one colour, so
+// opens its folder; the size keys write their setting; a user's data folder shares the
+// desktop's bookmarks. Pictures are of one colour, so
 // the main view is told by the colour at the window's centre.
 class TestFileDialog : public QObject {
     Q_OBJECT
@@ -452,6 +453,82 @@ private Q_SLOTS:
         QVERIFY2(m_e2e->programOutput().contains(QStringLiteral("Unable to read user places")), qPrintable(m_e2e->programOutput().right(2000)));
         LMC_E2E(quitWithCtrlQ());
         QCOMPARE(bytes(places), damaged);
+    }
+
+    // Without a data folder of its own the panel keeps its bookmarks in the desktop's
+    // places file below XDG_DATA_HOME: a bookmark that a file manager wrote there is
+    // listed (a click opens its folder), one added in the dialog lands there, and what
+    // the dialog does not know stays in the file.
+    void desktopBookmarks() {
+        m_e2e->useDefaultDataFolder(true);
+        auto portable = qScopeGuard([&] { m_e2e->useDefaultDataFolder(false); });
+        const QString shared = m_e2e->folder(QStringLiteral("shared"));
+        QVERIFY(solid(QSize(64, 64), QColor(m_green)).save(shared + QStringLiteral("/g.png")));
+        const QString desk = m_e2e->folder(QStringLiteral("desk"));
+        const QString sub = desk + QStringLiteral("/Sub");
+        QVERIFY(QDir().mkpath(sub));
+        const QString places = m_e2e->dataHome() + QStringLiteral("/user-places.xbel");
+        {
+            QFile f(places);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n"
+                                   "<xbel xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\">\n"
+                                   " <info><metadata owner=\"urn:example:filemanager\"><layoutVersion>4</layoutVersion></metadata></info>\n"
+                                   " <bookmark href=\"%1\"><title>Shared</title><info><metadata owner=\"urn:example:filemanager\">"
+                                   "<ID>1600000000/0</ID></metadata></info></bookmark>\n"
+                                   " <separator/>\n"
+                                   " <bookmark href=\"remote:/\" added=\"2024-01-01\"><title>Network</title></bookmark>\n"
+                                   "</xbel>\n")
+                        .arg(QString::fromLatin1(QUrl::fromLocalFile(shared).toEncoded()))
+                        .toUtf8());
+        }
+        storeLastLocation(desk);
+        LMC_E2E(startDialog(QStringLiteral("the dialog with the desktop's places file")));
+        const QRect win = m_e2e->windowGeometry();
+
+        // the folder Sub, the one entry of the view (a yellow folder icon), by its menu's
+        // second entry "Add to Favorites"
+        QRect entry;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the folder Sub is listed"), 20000, [&](const QImage &img) -> QString {
+            // where the first tile lies
+            entry = boxOf(img, viewArea(img) & QRect(296, 60, 400, 300), 0xffe8b85a, 30);
+            return entry.width() > 40 && entry.width() < 250 && entry.height() > 30 ? QString()
+                                                                                     : QStringLiteral("a folder icon in the view: %1").arg(rectText(entry));
+        }));
+        const QPoint onEntry = entry.center();
+        LMC_E2E(m_e2e->pointTo(onEntry));
+        QTest::qWait(200);
+        // hovered, before the menu
+        const QImage before = m_e2e->settled();
+        LMC_E2E(m_e2e->click(3));
+        // the menu, 250 px wide, hangs from the pointer; its entries are 32 px high
+        QRect menu;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the entry's menu opens"), 15000, [&](const QImage &img) -> QString {
+            menu = changed(before, img, QRect(onEntry, QSize(400, 400)), 20);
+            return menu.width() >= 240 && menu.bottom() > entry.bottom() + 40 ? QString()
+                                                                             : QStringLiteral("new at the pointer: %1").arg(rectText(menu));
+        }));
+        LMC_E2E(m_e2e->pointTo(QPoint(onEntry.x() + 100, onEntry.y() + 1 + 32 + 16)));
+        LMC_E2E(m_e2e->click(1));
+        const QString subHref = QStringLiteral("href=\"") + QString::fromLatin1(QUrl::fromLocalFile(sub).toEncoded()) + QLatin1Char('"');
+        LMC_E2E(until(QStringLiteral("the desktop's places file holds the new bookmark"), [&] { return text(places).contains(subHref); },
+                      [&] { return QStringLiteral("places file: ") + text(places); }));
+
+        // the bookmark from the desktop: the first row below the heading
+        LMC_E2E(m_e2e->pointTo(win.topLeft() + QPoint(100, 50 + 5 + 35 + 17)));
+        LMC_E2E(m_e2e->click(1));
+        LMC_E2E(fileBecomes(QStringLiteral("the desktop's bookmark opens its folder"), cacheFile(QStringLiteral("filedialoglastlocation")), shared));
+        LMC_E2E(tiles(QStringLiteral("its picture is listed"), {m_green}));
+        m_e2e->keepShot(QStringLiteral("desktop-bookmarks"), m_e2e->lastScreen());
+        LMC_E2E(quitWithCtrlQ());
+
+        const QString after = text(places);
+        for(const QString &kept : {QStringLiteral("<layoutVersion>4</layoutVersion>"), QStringLiteral("<separator/>"),
+                                   QStringLiteral("<title>Network</title>"), QStringLiteral("added=\"2024-01-01\""), QStringLiteral("<title>Shared</title>"),
+                                   subHref})
+            QVERIFY2(after.contains(kept), qPrintable(kept + QStringLiteral(" missing in ") + after));
+        // no private file beside it
+        QVERIFY(!QFileInfo::exists(cacheFile(QStringLiteral("user-places-") + QSysInfo::machineHostName() + QStringLiteral(".xbel"))));
     }
 
     // Enter on a new address takes the old folder's entries off the screen at once,

@@ -49,6 +49,33 @@ private Q_SLOTS:
         QCOMPARE(got, expected);
     }
 
+    // The default data folder shares the desktop's places file; one of its own keeps
+    // the private file, one per host, in its cache folder.
+    void userPlacesFile_data() {
+        QTest::addColumn<QString>("dataFolder");
+        QTest::addColumn<QByteArray>("xdgDataHome");
+        QTest::addColumn<QString>("expected");
+        const QString home = QDir::homePath();
+        const QString own = "/cache//user-places-" + QSysInfo::machineHostName() + ".xbel";
+        QTest::newRow("default below XDG_DATA_HOME") << "/x/share/LumentoData" << QByteArray("/x/share") << "/x/share/user-places.xbel";
+        QTest::newRow("spelt otherwise") << "/x/share//LumentoData/" << QByteArray("/x/share/") << "/x/share/user-places.xbel";
+        QTest::newRow("default below home") << home + "/.local/share/LumentoData" << QByteArray() << home + "/.local/share/user-places.xbel";
+        QTest::newRow("a relative XDG_DATA_HOME is ignored") << QDir::currentPath() + "/rel/LumentoData" << QByteArray("rel")
+                                                             << home + "/.local/share/user-places.xbel";
+        QTest::newRow("portable") << "/srv/portable" << QByteArray("/x/share") << "/srv/portable" + own;
+        QTest::newRow("portable inside XDG_DATA_HOME") << "/x/share/Other" << QByteArray("/x/share") << "/x/share/Other" + own;
+    }
+    void userPlacesFile() {
+        QFETCH(QString, dataFolder);
+        QFETCH(QByteArray, xdgDataHome);
+        QFETCH(QString, expected);
+        const QByteArray savedX = qgetenv("XDG_DATA_HOME");
+        xdgDataHome.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", xdgDataHome);
+        const QString got = LMCConfigFiles::userPlacesFileFor(dataFolder);
+        savedX.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", savedX);
+        QCOMPARE(got, expected);
+    }
+
     void paths_data() {
         QTest::addColumn<QString>("got");
         QTest::addColumn<QString>("relative");
@@ -60,7 +87,9 @@ private Q_SLOTS:
         QTest::newRow("extensionsCacheDir") << c.extensionsCacheDir() << "/cache//extensions/";
         QTest::newRow("dataDir") << c.dataDir() << "/data/";
         QTest::newRow("cacheDir") << c.cacheDir() << "/cache/";
+        // a data folder of its own: the private places file
         QTest::newRow("userPlacesXbelFile") << c.userPlacesXbelFile() << "/cache//user-places-" + host + ".xbel";
+        QTest::newRow("legacyUserPlacesXbelFile") << c.legacyUserPlacesXbelFile() << "/cache//user-places-" + host + ".xbel";
         QTest::newRow("contextMenuDbFile") << c.contextMenuDbFile() << "/config//contextmenu.db";
         QTest::newRow("defaultSettingsDbFile") << c.defaultSettingsDbFile() << "/cache//defaultsettings.db";
         QTest::newRow("userSettingsDbFile") << c.userSettingsDbFile() << "/config//usersettings.db";

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 const QString LMCScriptsFileDialog::nsMime = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
 const QString LMCScriptsFileDialog::nsBookmark = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
@@ -147,13 +148,32 @@ QDomElement firstPrivateMetadata(const QDomElement &bm) {
     return QDomElement();
 }
 
+// Folder names may hold control characters that XML cannot: written as they are, they
+// would leave a file that no reader takes. The href keeps the name, percent-encoded.
+QString xmlSafe(const QString &text) {
+    QString out;
+    out.reserve(text.size());
+    for(qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if(c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+            continue;
+        }
+        const ushort u = c.unicode();
+        const bool allowed = (u >= 0x20 || u == 0x09 || u == 0x0a || u == 0x0d) && !c.isSurrogate() && u != 0xfffe && u != 0xffff;
+        out += allowed ? c : QChar(QChar::ReplacementCharacter);
+    }
+    return out;
+}
+
 QDomElement newBookmark(QDomDocument &doc, const QString &path, const QString &title, const QString &icon, const QString &id,
                         bool systemItem) {
     QDomElement bm = doc.createElement(QStringLiteral("bookmark"));
     bm.setAttribute(QStringLiteral("href"), QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()));
-    bm.appendChild(textElement(doc, QStringLiteral("title"), title));
+    bm.appendChild(textElement(doc, QStringLiteral("title"), xmlSafe(title)));
     QDomElement info = doc.createElement(QStringLiteral("info"));
-    info.appendChild(desktopMetadata(doc, icon));
+    info.appendChild(desktopMetadata(doc, xmlSafe(icon)));
     info.appendChild(privateMetadata(doc, id, textElement(doc, QStringLiteral("IsHidden"), QStringLiteral("false")), systemItem));
     bm.appendChild(info);
     return bm;
@@ -193,6 +213,145 @@ QString placesFile() { return LMCConfigFiles::get().userPlacesXbelFile(); }
 
 int rootCount(const QDomDocument &doc) { return doc.elementsByTagName(QStringLiteral("xbel")).count(); }
 
+// The declaration written: the file is always written as UTF-8, whatever the one read
+// declared (Qt writes UTF-8 under the old declaration, and the next reader garbles it).
+QDomProcessingInstruction declaration(QDomDocument &doc, bool standalone) {
+    return doc.createProcessingInstruction(QStringLiteral("xml"), standalone ? QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"")
+                                                                            : QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+}
+
+// Reads a document keeping all it holds, for the file is shared with other programs:
+// comments, processing instructions, CDATA, and text that is only spaces, which Qt's
+// own parser drops (a title " ", the space between two words of mixed text). Spaces
+// between elements that hold no text of their own are layout and go; the writer
+// indents anew.
+bool parseKeeping(const QByteArray &data, QDomDocument &doc, QString *message, int *line, int *column) {
+    QXmlStreamReader reader(data);
+    reader.setNamespaceProcessing(false);
+    struct Open {
+        QDomNode node;
+        QList<QDomNode> spaces;
+        bool text = false;
+        bool other = false;
+    };
+    QList<Open> open;
+    bool standalone = false;
+    bool made = false;
+    // what comes before the doctype waits for the document, which takes the doctype when made
+    QList<std::pair<QString, QString>> early;
+    const auto make = [&](const QDomDocumentType &type) {
+        doc = type.isNull() ? QDomDocument() : QDomDocument(type);
+        doc.appendChild(declaration(doc, standalone));
+        for(const auto &[target, value] : early)
+            doc.appendChild(target.isNull() ? QDomNode(doc.createComment(value)) : QDomNode(doc.createProcessingInstruction(target, value)));
+        made = true;
+    };
+    const auto append = [&](const QDomNode &node) {
+        if(open.isEmpty()) {
+            doc.appendChild(node);
+        } else {
+            open.last().node.appendChild(node);
+            open.last().other = true;
+        }
+    };
+    while(!reader.atEnd()) {
+        switch(reader.readNext()) {
+        case QXmlStreamReader::StartDocument: standalone = reader.isStandaloneDocument(); break;
+        case QXmlStreamReader::DTD:
+            if(!made)
+                make(QDomImplementation().createDocumentType(reader.dtdName().toString(), reader.dtdPublicId().toString(),
+                                                             reader.dtdSystemId().toString()));
+            break;
+        case QXmlStreamReader::StartElement: {
+            if(!made)
+                make(QDomDocumentType());
+            QDomElement e = doc.createElement(reader.qualifiedName().toString());
+            for(const QXmlStreamAttribute &a : reader.attributes())
+                e.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            append(e);
+            open.append(Open{e, {}, false, false});
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            Open done = open.takeLast();
+            if(!done.text && done.other)
+                for(QDomNode space : done.spaces)
+                    done.node.removeChild(space);
+            // Qt's writer indents (adds text) at an edge of text content that no text
+            // node touches: an empty one there keeps mixed text as it was
+            if(done.text) {
+                bool text = false;
+                for(QDomNode child = done.node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+                    const bool isText = child.isText() || child.isCDATASection();
+                    if(!isText && !text)
+                        done.node.insertBefore(doc.createTextNode(QString()), child);
+                    text = isText;
+                }
+                if(!text)
+                    done.node.appendChild(doc.createTextNode(QString()));
+            }
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            // outside the root only layout can stand
+            if(open.isEmpty())
+                break;
+            if(reader.isCDATA()) {
+                open.last().node.appendChild(doc.createCDATASection(reader.text().toString()));
+                open.last().text = true;
+            } else {
+                const QDomNode t = open.last().node.appendChild(doc.createTextNode(reader.text().toString()));
+                if(reader.isWhitespace())
+                    open.last().spaces.append(t);
+                else
+                    open.last().text = true;
+            }
+            break;
+        case QXmlStreamReader::Comment:
+            if(!made)
+                early.append({QString(), reader.text().toString()});
+            else
+                append(doc.createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            if(!made)
+                early.append({reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString()});
+            else
+                append(doc.createProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                                       reader.processingInstructionData().toString()));
+            break;
+        case QXmlStreamReader::EntityReference: append(doc.createEntityReference(reader.name().toString())); break;
+        default: break;
+        }
+    }
+    if(reader.hasError()) {
+        *message = reader.errorString();
+        *line = int(reader.lineNumber());
+        *column = int(reader.columnNumber());
+        doc.clear();
+        return false;
+    }
+    return true;
+}
+
+// The document as written, or why it must not be: a file that this reader would refuse
+// (too large, not well-formed) would lock the user out of the bookmarks.
+QByteArray serialised(const QDomDocument &doc, QString *problem) {
+    QByteArray data = doc.toByteArray(1);
+    if(data.size() > LMCScriptsFileDialog::maxPlacesFileBytes) {
+        *problem = QStringLiteral("it would be larger than %1 bytes").arg(LMCScriptsFileDialog::maxPlacesFileBytes);
+        return QByteArray();
+    }
+    QXmlStreamReader check(data);
+    while(!check.atEnd())
+        check.readNext();
+    if(check.hasError()) {
+        *problem = QStringLiteral("it would not be well-formed: ") + check.errorString();
+        return QByteArray();
+    }
+    return data;
+}
+
 // Replaces the file only once all of data is written. Unbuffered, as a buffered save
 // file takes a short write (a full disk, a size limit) for success and commits the
 // cut file.
@@ -229,13 +388,15 @@ LMCScriptsFileDialog::~LMCScriptsFileDialog() {
     m_countPool.waitForDone();
 }
 
-bool LMCScriptsFileDialog::readDocument(QDomDocument &doc, QString *problem) {
+bool LMCScriptsFileDialog::readDocument(QDomDocument &doc, QString *problem) { return readDocument(placesFile(), doc, problem); }
+
+bool LMCScriptsFileDialog::readDocument(const QString &path, QDomDocument &doc, QString *problem) {
     const auto fail = [problem](const QString &why) {
         if(problem != nullptr)
             *problem = why;
         return false;
     };
-    QFile file(placesFile());
+    QFile file(path);
     if(!file.open(QIODevice::ReadOnly)) {
         qWarning() << "Unable to open file to read user places. Either file doesn't exist (yet) or cannot be read...";
         return fail(QCoreApplication::translate("filedialog", "it cannot be opened: %1").arg(file.errorString()));
@@ -243,22 +404,22 @@ bool LMCScriptsFileDialog::readDocument(QDomDocument &doc, QString *problem) {
     // at most one byte past the bound: a file growing meanwhile is refused all the same
     const QByteArray data = file.size() > maxPlacesFileBytes ? QByteArray() : file.read(maxPlacesFileBytes + 1);
     if(file.size() > maxPlacesFileBytes || data.size() > maxPlacesFileBytes) {
-        qWarning() << "Unable to read user places:" << placesFile() << "is larger than" << maxPlacesFileBytes << "bytes";
+        qWarning() << "Unable to read user places:" << path << "is larger than" << maxPlacesFileBytes << "bytes";
         return fail(QCoreApplication::translate("filedialog", "it is larger than %1 MB").arg(maxPlacesFileBytes / (1024 * 1024)));
     }
     QString message;
     int line = 0;
     int column = 0;
-    if(!doc.setContent(data, &message, &line, &column)) {
+    if(!parseKeeping(data, doc, &message, &line, &column)) {
         qWarning() << "Unable to read user places. Either file doesn't exist (yet) or cannot be read...";
-        qWarning().noquote() << "LMCScriptsFileDialog::readDocument:" << placesFile() << "line" << line << "column" << column << "-" << message;
+        qWarning().noquote() << "LMCScriptsFileDialog::readDocument:" << path << "line" << line << "column" << column << "-" << message;
         while(message.endsWith(QLatin1Char('.')))
             message.chop(1);
         return fail(QCoreApplication::translate("filedialog", "it is damaged at line %1, column %2: %3").arg(line).arg(column).arg(message));
     }
     // another document edited as bookmarks would gain a second root and be lost
     if(doc.documentElement().tagName() != QLatin1String("xbel")) {
-        qWarning() << "Unable to read user places:" << placesFile() << "is not a bookmarks file, its root is"
+        qWarning() << "Unable to read user places:" << path << "is not a bookmarks file, its root is"
                    << doc.documentElement().tagName();
         doc.clear();
         return fail(QCoreApplication::translate("filedialog", "it is not a bookmarks file"));
@@ -266,10 +427,14 @@ bool LMCScriptsFileDialog::readDocument(QDomDocument &doc, QString *problem) {
     return true;
 }
 
-void LMCScriptsFileDialog::writeDocument(const QDomDocument &doc) {
+bool LMCScriptsFileDialog::writeDocument(const QDomDocument &doc) {
     QString error;
-    if(!saveWhole(placesFile(), doc.toByteArray(1), &error))
+    const QByteArray data = serialised(doc, &error);
+    if(data.isEmpty() || !saveWhole(placesFile(), data, &error)) {
         qWarning() << "LMCScriptsFileDialog::writeDocument: unable to write" << placesFile() << "-" << error;
+        return false;
+    }
+    return true;
 }
 
 QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
@@ -278,6 +443,8 @@ QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
 
     if(!QFile::exists(placesFile())) {
         qDebug() << "Loading default user_places.xbel file";
+        // the desktop's data folder may not be there yet
+        LMCConfigFiles::makePrivateFolder(QFileInfo(placesFile()).absolutePath());
         QString error;
         if(!saveWhole(placesFile(),
                       QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel xmlns:mime=\"") + nsMime.toUtf8() +
@@ -285,6 +452,7 @@ QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
                       &error))
             qWarning() << "LMCScriptsFileDialog::getPlaces: unable to write" << placesFile() << "-" << error;
     }
+    migrateLegacyPlaces();
 
     m_placesNotice.clear();
     QDomDocument doc;
@@ -522,6 +690,70 @@ void LMCScriptsFileDialog::movePlacesEntry(QString id, bool moveDown, int howman
     }
 
     writeDocument(doc);
+}
+
+QString LMCScriptsFileDialog::legacyMigratedMarker() { return LMCConfigFiles::get().legacyUserPlacesXbelFile() + QStringLiteral(".migrated"); }
+
+bool LMCScriptsFileDialog::migrateLegacyPlaces() {
+    const QString legacy = LMCConfigFiles::get().legacyUserPlacesXbelFile();
+    const QString marker = legacyMigratedMarker();
+    if(QDir::cleanPath(legacy) == QDir::cleanPath(placesFile()) || !QFileInfo(legacy).isFile() || QFileInfo::exists(marker))
+        return false;
+
+    // a file that cannot be read now is tried again at the next listing
+    QDomDocument old;
+    QString problem;
+    if(!readDocument(legacy, old, &problem)) {
+        qWarning().noquote() << "LMCScriptsFileDialog::migrateLegacyPlaces: the bookmarks of" << legacy << "are not taken over -" << problem;
+        return false;
+    }
+    QList<QDomElement> wanted;
+    for(const QDomElement &bm : bookmarksOf(old))
+        if(isFileBookmark(bm))
+            wanted << bm;
+
+    int added = 0;
+    if(!wanted.isEmpty()) {
+        QDomDocument doc;
+        if(!readDocument(doc, &problem)) {
+            qWarning().noquote() << "LMCScriptsFileDialog::migrateLegacyPlaces: the bookmarks of" << legacy << "are not taken over -" << problem;
+            return false;
+        }
+        // a folder the shared file has already is not added twice
+        QSet<QString> present;
+        for(const QDomElement &bm : bookmarksOf(doc))
+            if(isFileBookmark(bm))
+                present.insert(QDir::cleanPath(folderOf(bm)));
+        QSet<QString> taken = asSet(countedIds(doc));
+        const qint64 idNumber = QDateTime::currentSecsSinceEpoch();
+        int idFrom = 0;
+        QDomElement root = doc.documentElement();
+        for(const QDomElement &bm : wanted) {
+            if(present.contains(QDir::cleanPath(folderOf(bm))))
+                continue;
+            QDomElement copy = doc.importNode(bm, true).toElement();
+            // ids are the panel's handle on an entry: one already in use is replaced
+            const QString id = idOf(copy);
+            if(!id.isEmpty() && taken.contains(id)) {
+                const QString fresh = makeId(idNumber, taken, &idFrom);
+                setText(firstDescendant(copy, QStringLiteral("ID")), fresh);
+                taken.insert(fresh);
+            } else if(!id.isEmpty()) {
+                taken.insert(id);
+            }
+            root.appendChild(copy);
+            ++added;
+        }
+        if(added > 0 && !writeDocument(doc))
+            return false;
+    }
+
+    // the old file stays, it is the user's; the marker keeps entries deleted later from coming back
+    QString error;
+    if(!saveWhole(marker, placesFile().toUtf8() + '\n', &error))
+        qWarning() << "LMCScriptsFileDialog::migrateLegacyPlaces: unable to write" << marker << "-" << error;
+    qDebug().noquote() << "took over" << added << "of" << wanted.size() << "bookmarks of" << legacy << "into" << placesFile();
+    return added > 0;
 }
 
 QString LMCScriptsFileDialog::getUniquePlacesId() {

@@ -11,13 +11,15 @@
 
 class QDomDocument;
 
-// The file dialog's back end: its places (bookmarked folders) in an XBEL file of the
-// desktops' layout, so that bookmarks written by their file dialogs are understood;
-// the last folder it showed; the mounted devices; a folder's siblings; the number of
+// The file dialog's back end: its places (bookmarked folders) in the desktop's own XBEL
+// file, which its file managers and file dialogs read and write too (see
+// LMCConfigFiles::userPlacesFileFor); the last folder it showed; the mounted devices; a folder's siblings; the number of
 // images in a folder.
 //
 // Every places operation reads the whole file, edits the document and writes it
-// back whole through a save file: a write that fails keeps the previous file. A file
+// back whole through a save file: a write that fails keeps the previous file. What
+// this dialog does not know (other schemes, separators, folders, metadata, attributes,
+// comments) is written back as it was read. A file
 // that cannot be read (too large, damaged, not a bookmarks file) is never written:
 // the listing is empty and placesNotice() says why. What is read is bounded, so the
 // synchronous calls from the panel stay short. Only the image count runs off the GUI
@@ -45,6 +47,14 @@ public:
     void hidePlacesEntry(QString id, bool hidden);
     void movePlacesEntry(QString id, bool moveDown, int howmany);
     QString getUniquePlacesId();
+
+    // Once per data folder: the folder bookmarks of the private places file of older
+    // versions that the shared file lacks (by folder) are added at its end, with their
+    // metadata. The old file is kept; a marker beside it says it was taken over. Nothing
+    // happens while either file cannot be read. getPlaces() calls it first; true when
+    // bookmarks were added.
+    bool migrateLegacyPlaces();
+    static QString legacyMigratedMarker();
 
     // What the last getPlaces() could not show, for the panel: why the file could not
     // be read, or which bound cut the listing; empty when all is shown.
@@ -91,7 +101,10 @@ private:
 
     // problem, when given, gets the reason shown to the user on failure
     static bool readDocument(QDomDocument &doc, QString *problem = nullptr);
-    static void writeDocument(const QDomDocument &doc);
+    static bool readDocument(const QString &path, QDomDocument &doc, QString *problem);
+    // false when nothing was written: the file could not be written, or the document
+    // would be a file that cannot be read back
+    static bool writeDocument(const QDomDocument &doc);
 
     QMutex folderCountMutex;
     QHash<QString, int> folderCountCache;

@@ -11,12 +11,14 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -24,6 +26,8 @@ Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
 // The places file as the desktops write it: every case starts from a fixture (or
 // none) and checks the file by reading it back with a namespace-aware XML reader.
+// The data folder is the default one, so the file is the desktop's own, below the
+// test's XDG_DATA_HOME.
 class TestScriptsFileDialog : public QObject {
     Q_OBJECT
 
@@ -31,6 +35,7 @@ class TestScriptsFileDialog : public QObject {
 
     static LMCScriptsFileDialog &s() { return LMCScriptsFileDialog::get(); }
     static QString file() { return LMCConfigFiles::get().userPlacesXbelFile(); }
+    static QString legacyFile() { return LMCConfigFiles::get().legacyUserPlacesXbelFile(); }
 
     static const char *openWarning() {
         return "Unable to open file to read user places. Either file doesn't exist (yet) or cannot be read...";
@@ -50,14 +55,18 @@ class TestScriptsFileDialog : public QObject {
     }
     static QString place(const QString &name, const QString &id) { return bookmark("file:///places/" + name, name, id); }
 
-    static void writeFixture(const QString &body) {
-        QFile f(file());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString doc = QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n"
-                                    "<xbel xmlns:bookmark=\"%1\" xmlns:kdepriv=\"%2\" xmlns:mime=\"%3\">\n%4</xbel>\n")
-                                .arg(LMCScriptsFileDialog::nsBookmark, LMCScriptsFileDialog::nsPrivate, LMCScriptsFileDialog::nsMime, body);
-        f.write(doc.toUtf8());
+    static QByteArray document(const QString &body) {
+        return QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n"
+                       "<xbel xmlns:bookmark=\"%1\" xmlns:kdepriv=\"%2\" xmlns:mime=\"%3\">\n%4</xbel>\n")
+            .arg(LMCScriptsFileDialog::nsBookmark, LMCScriptsFileDialog::nsPrivate, LMCScriptsFileDialog::nsMime, body)
+            .toUtf8();
     }
+    static void writeBytes(const QString &path, const QByteArray &content) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(content), content.size());
+    }
+    static void writeFixture(const QString &body) { writeBytes(file(), document(body)); }
     // A, B, C and D at the root, E inside a folder, a trash entry last
     static QString fourAndNested() {
         return place("A", "a/0") + place("B", "b/0") + place("C", "c/0") + place("D", "d/0") +
@@ -124,24 +133,105 @@ class TestScriptsFileDialog : public QObject {
         struct stat st;
         return ::stat(QFile::encodeName(file()).constData(), &st) == 0 ? st.st_ino : 0;
     }
-    static QByteArray bytes() {
-        QFile f(file());
+    static QByteArray bytes(const QString &path = file()) {
+        QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // What a file means, one line per item in document order: elements with their
+    // attributes sorted, text (CDATA as text), comments, processing instructions. Spaces
+    // between the elements of one that holds no text are layout and left out.
+    static QStringList meaning(const QByteArray &data, QString *error) {
+        struct Node {
+            QString line;
+            bool space = false;
+            QList<Node> children;
+        };
+        QXmlStreamReader r(data);
+        r.setNamespaceProcessing(false);
+        QList<Node> stack{Node{}};
+        while(!r.atEnd()) {
+            r.readNext();
+            if(r.isStartElement()) {
+                QStringList attributes;
+                for(const QXmlStreamAttribute &a : r.attributes())
+                    attributes << a.qualifiedName().toString() + "=" + a.value().toString();
+                attributes.sort();
+                stack << Node{"<" + r.qualifiedName().toString() + " " + attributes.join(' '), false, {}};
+            } else if(r.isEndElement()) {
+                Node done = stack.takeLast();
+                bool text = false, markup = false;
+                for(const Node &c : done.children) {
+                    text = text || (c.line.startsWith('"') && !c.space);
+                    markup = markup || !c.line.startsWith('"');
+                }
+                if(markup && !text)
+                    done.children.removeIf([](const Node &c) { return c.space; });
+                stack.last().children << done;
+            } else if(r.isCharacters() && stack.size() > 1) {
+                stack.last().children << Node{"\"" + r.text().toString() + "\"", r.isWhitespace() && !r.isCDATA(), {}};
+            } else if(r.isComment()) {
+                stack.last().children << Node{"#" + r.text().toString(), false, {}};
+            } else if(r.isProcessingInstruction()) {
+                stack.last().children << Node{"?" + r.processingInstructionTarget().toString() + " " + r.processingInstructionData().toString(), false, {}};
+            } else if(r.isDTD()) {
+                stack.last().children << Node{"!" + r.dtdName().toString(), false, {}};
+            }
+        }
+        *error = r.hasError() ? r.errorString() : QString();
+        QStringList out;
+        const std::function<void(const Node &, int)> flatten = [&](const Node &n, int depth) {
+            out << QString(depth, ' ') + n.line;
+            for(const Node &c : n.children)
+                flatten(c, depth + 1);
+        };
+        for(const Node &c : stack.first().children)
+            flatten(c, 0);
+        return out;
+    }
+
+    // written by a desktop: entries, separators, folders, metadata, attributes,
+    // namespaces and markup this dialog knows nothing of, around one bookmark of its own
+    static QString foreignBody() {
+        return QString("<info><metadata owner=\"%2\"><layoutVersion>4</layoutVersion>"
+                       "<PanelState>false</PanelState></metadata></info>\n"
+                       "<!-- kept as it is -->\n<?desktop-state open=\"1\"?>\n"
+                       "<bookmark href=\"file:///home/u\" added=\"2024-01-01T10:00:00Z\" visited=\"2024-02-01T10:00:00Z\">\n"
+                       " <title>Home &amp; &lt;work&gt;</title>\n <desc><![CDATA[with <markup> inside]]></desc>\n"
+                       " <info>\n  <metadata owner=\"%1\"><bookmark:icon name=\"user-home\"/><mime:mime-type type=\"inode/directory\"/>"
+                       "<bookmark:applications><bookmark:application name=\"viewer\" exec=\"&apos;viewer&apos; %u\" count=\"3\"/>"
+                       "</bookmark:applications></metadata>\n"
+                       "  <metadata owner=\"%2\"><ID>1600000000/0</ID><IsHidden>false</IsHidden><isSystemItem>true</isSystemItem>"
+                       "<ShownIn></ShownIn></metadata>\n </info>\n</bookmark>\n"
+                       "<separator/>\n"
+                       "<bookmark href=\"remote:/\"><title> </title><info><metadata owner=\"%2\"><ID>1600000000/1</ID></metadata></info></bookmark>\n"
+                       "<folder folded=\"no\" id=\"f1\"><title>Group</title>"
+                       "<bookmark href=\"other:/today\" tab=\"a&#9;b\" nl=\"a&#10;b\"><title>Today</title></bookmark></folder>\n"
+                       "<alias ref=\"f1\"/>\n"
+                       "<x:extra xmlns:x=\"urn:example:extra\" x:kind=\"note\">two <b>bold</b> <i>words</i></x:extra>\n")
+                   .arg(LMCScriptsFileDialog::ownerBookmark, LMCScriptsFileDialog::ownerPrivate) +
+               place("Mine", "m/0") + bookmark("trash:/", "Trash", "t/0", "false", "user-trash");
     }
 
 private Q_SLOTS:
 
     void initTestCase() {
         QVERIFY(m_tmp.isValid());
-        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.filePath("data").toUtf8());
+        qputenv("XDG_DATA_HOME", m_tmp.filePath("share").toUtf8());
+        qputenv("LUMENTO_PORTABLE_DATA_LOCATION", m_tmp.filePath("share/LumentoData").toUtf8());
         // the standard folders of the default entries
         qputenv("HOME", m_tmp.filePath("home").toUtf8());
         qputenv("XDG_CONFIG_HOME", m_tmp.filePath("config").toUtf8());
         QDir().mkpath(m_tmp.filePath("home"));
         QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
         QDir().mkpath(LMCConfigFiles::get().cacheDir());
+        QCOMPARE(file(), m_tmp.filePath("share/user-places.xbel"));
+        QCOMPARE(legacyFile(), m_tmp.filePath("share/LumentoData") + "/cache//user-places-" + QSysInfo::machineHostName() + ".xbel");
     }
-    void init() { QFile::remove(file()); }
+    void init() {
+        for(const QString &f : {file(), legacyFile(), LMCScriptsFileDialog::legacyMigratedMarker()})
+            QFile::remove(f);
+    }
 
     // The first listing writes the skeleton and then the four standard folders; only
     // the first keeps its display name and counts as a system entry.
@@ -348,6 +438,8 @@ private Q_SLOTS:
         QTest::newRow("folder name") << "/data/pics/" << "" << "pics" << "file:///data/pics/";
         QTest::newRow("percent, space, accent") << "/data/a%41 b é" << "" << "a%41 b é" << "file:///data/a%2541%20b%20%C3%A9";
         QTest::newRow("hash and question mark") << "/data/x#1?y" << "" << "x#1?y" << "file:///data/x%231%3Fy";
+        // not a character of XML: the title takes a stand-in, the path stays whole
+        QTest::newRow("control character") << "/data/bell\a" << "" << "bell\uFFFD" << "file:///data/bell%07";
     }
     void addToEmptyListAndReadBack() {
         QFETCH(QString, path);
@@ -514,6 +606,141 @@ private Q_SLOTS:
         QFile last(LMCConfigFiles::get().fileDialogLastLocationFile());
         QVERIFY(last.open(QIODevice::ReadOnly));
         QCOMPARE(last.readAll(), QByteArray("/old/folder"));
+    }
+
+    // Whatever the operation, what the dialog does not know comes back as it was read:
+    // a rewrite changes nothing, an edit undone leaves nothing behind, and a file in
+    // another encoding is written as UTF-8 under a declaration that says so.
+    void foreignEntriesKept_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("operation");
+        const QByteArray desktop = document(foreignBody());
+        QTest::newRow("rewritten unchanged") << desktop << "rewrite";
+        QTest::newRow("added and deleted") << desktop << "add";
+        QTest::newRow("hidden and shown") << desktop << "hide";
+        QTest::newRow("declared Latin-1")
+            << QString::fromUtf8(document(place("Caf\u00e9", "c/0"))).replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"").toLatin1()
+            << "rewrite";
+    }
+    void foreignEntriesKept() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, operation);
+        writeBytes(file(), content);
+        if(operation == "rewrite") {
+            s().deletePlacesEntry("no/such");
+        } else if(operation == "add") {
+            s().addPlacesEntry("/new/folder", 99, "", "folder", false);
+            const QList<QStringList> rows = rowsOf(s().getPlaces(false));
+            QCOMPARE(rows.last()[1], "/new/folder");
+            s().deletePlacesEntry(rows.last()[3]);
+        } else {
+            s().hidePlacesEntry("1600000000/0", true);
+            QCOMPARE(rowsOf(s().getPlaces(false)).first()[4], "true");
+            s().hidePlacesEntry("1600000000/0", false);
+        }
+        QVERIFY(bytes() != content); // written anew, in a layout of its own
+        QString readError, writtenError;
+        const QStringList expected = meaning(content, &readError);
+        const QStringList got = meaning(bytes(), &writtenError);
+        QCOMPARE(readError, QString());
+        QCOMPARE(writtenError, QString());
+        QCOMPARE(got, expected);
+        QVERIFY(bytes().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
+    }
+
+    // An edit that would make the file larger than is read is not written: the panel
+    // would lose all bookmarks at the next listing.
+    void editPastTheBoundIsNotWritten() {
+        const QByteArray frame = document(place("A", "a/0") + "<desc></desc>\n");
+        writeFixture(place("A", "a/0") + "<desc>" + QString(int(LMCScriptsFileDialog::maxPlacesFileBytes - frame.size() - 150), 'p') +
+                     "</desc>\n");
+        const QByteArray before = bytes();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("writeDocument: unable to write .*it would be larger than"));
+        s().addPlacesEntry("/new/folder", 9, "", "folder", false);
+        QCOMPARE(bytes(), before);
+        QCOMPARE(rowsOf(s().getPlaces(true)).size(), 1);
+    }
+
+    // the private file of older versions: A at the root, B hidden in a folder, and
+    // entries of other schemes that stay behind
+    static QString legacyBody() {
+        return place("A", "a/0") + "<folder><title>Old</title>" + bookmark("file:///places/B", "B", "b/0", "true") + "</folder>\n" +
+               bookmark("trash:/", "Old trash", "t/9") + bookmark("remote:/", "Old network", "r/9");
+    }
+
+    // The bookmarks of the old private file join the shared one once: those of folders
+    // it lacks are added at its end with their ids and flags, those it has are not
+    // doubled, an id in use is replaced; the old file stays as it was, and what the
+    // user deletes afterwards does not come back.
+    void legacyBookmarksTakenOver_data() {
+        QTest::addColumn<QString>("shared"); // its body, "-" for no file
+        QTest::addColumn<QStringList>("expected"); // title|path|id|hidden; "*" a fresh id
+        QTest::newRow("no shared file") << "-" << QStringList{"A|/places/A|a/0|false", "B|/places/B|b/0|true"};
+        QTest::newRow("a desktop's file") << foreignBody() + bookmark("file:///places/A/", "Desktop's A", "x/0")
+                                          << QStringList{"Home & <work>|/home/u|1600000000/0|false", "Mine|/places/Mine|m/0|false",
+                                                         "Desktop's A|/places/A/|x/0|false", "B|/places/B|b/0|true"};
+        QTest::newRow("an id in use") << place("Other", "b/0")
+                                      << QStringList{"Other|/places/Other|b/0|false", "A|/places/A|a/0|false", "B|/places/B|*|true"};
+    }
+    void legacyBookmarksTakenOver() {
+        QFETCH(QString, shared);
+        QFETCH(QStringList, expected);
+        const QByteArray old = document(legacyBody());
+        writeBytes(legacyFile(), old);
+        const QByteArray before = shared == "-" ? QByteArray() : document(shared);
+        if(!before.isEmpty())
+            writeBytes(file(), before);
+
+        const QList<QStringList> rows = rowsOf(s().getPlaces(true));
+        QStringList listed;
+        for(const QStringList &row : rows) {
+            const bool fresh = expected.value(listed.size()).contains("|*|");
+            listed << QStringList{row[0], row[1], fresh ? "*" : row[3], row[4]}.join('|');
+            if(fresh)
+                QVERIFY2(!row[3].isEmpty() && row[3] != "b/0" && row[3] != "a/0", qPrintable(row[3]));
+        }
+        QCOMPARE(listed, expected);
+        QCOMPARE(bytes(legacyFile()), old);
+        QVERIFY(QFile::exists(LMCScriptsFileDialog::legacyMigratedMarker()));
+        if(!before.isEmpty()) {
+            // the shared file as it was, the new entries after it
+            QString error;
+            const QStringList was = meaning(before, &error);
+            QCOMPARE(meaning(bytes(), &error).mid(0, was.size()), was);
+        }
+
+        s().deletePlacesEntry(rows.last()[3]);
+        QCOMPARE(rowsOf(s().getPlaces(true)).size(), expected.size() - 1);
+    }
+
+    // While either file cannot be read nothing is taken over and nothing written; once
+    // both can be, the next listing takes the bookmarks over.
+    void legacyWaitsForReadableFiles_data() {
+        QTest::addColumn<bool>("sharedDamaged");
+        QTest::newRow("shared file damaged") << true;
+        QTest::newRow("old file damaged") << false;
+    }
+    void legacyWaitsForReadableFiles() {
+        QFETCH(bool, sharedDamaged);
+        const QByteArray damaged = "<?xml version=\"1.0\"?>\n<xbel>\n<bookmark href=\"file:///srv/photos\"><title>Photos</ti";
+        const QByteArray old = sharedDamaged ? document(legacyBody()) : damaged;
+        const QByteArray shared = sharedDamaged ? damaged : document(place("S", "s/0"));
+        writeBytes(legacyFile(), old);
+        writeBytes(file(), shared);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("migrateLegacyPlaces: the bookmarks of .* are not taken over - it is damaged"));
+        const QList<QStringList> rows = rowsOf(s().getPlaces(true));
+        QCOMPARE(rows.size(), sharedDamaged ? 0 : 1);
+        QCOMPARE(s().placesNotice().startsWith("The bookmarks file cannot be read"), sharedDamaged);
+        QCOMPARE(bytes(), shared);
+        QCOMPARE(bytes(legacyFile()), old);
+        QVERIFY(!QFile::exists(LMCScriptsFileDialog::legacyMigratedMarker()));
+
+        writeBytes(file(), document(place("S", "s/0")));
+        writeBytes(legacyFile(), document(legacyBody()));
+        QStringList titles;
+        for(const QStringList &row : rowsOf(s().getPlaces(true)))
+            titles << row[0];
+        QCOMPARE(titles, (QStringList{"S", "A", "B"}));
     }
 
     // Thousands of bookmarks, with ids and (written by hand) without: the listing is
