@@ -249,7 +249,8 @@ int main(int argc, char **argv) {
     int events = 0;
     QElapsedTimer scroll;
     scroll.start();
-    while(strip->property("contentX").toDouble() < end - 0.5 && events < 100000) {
+    // a strip still short of its end after 5 minutes is stuck, and its figures are no figures
+    while(strip->property("contentX").toDouble() < end - 0.5 && scroll.elapsed() < 300000) {
         QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier,
                        Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window, &ev);
@@ -260,6 +261,10 @@ int main(int argc, char **argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         maxTiles = std::max(maxTiles, tilesAlive(strip));
     }
+    // the figures of a strip that stopped short would be those of its last events
+    if(strip->property("contentX").toDouble() < end - 0.5)
+        lmcBenchFail(QStringLiteral("the strip did not reach its end after %1 wheel events in %2 s (at %3 of %4 px)")
+                         .arg(events).arg(scroll.elapsed() / 1000).arg(strip->property("contentX").toDouble()).arg(end));
     frames.print("(b) wheel from end to end");
     std::printf("(b) %d wheel events in %.1f s\n", events, double(scroll.elapsed()) / 1000.0);
     printStats("(b)", maxTiles);
