@@ -171,7 +171,7 @@ int main(int argc, char **argv) {
             return 1;
         }
         // the first painted cells: every cell on screen has its picture
-        lmcBenchWaitFor([&]() {
+        lmcBenchRequire([&]() {
             QQuickItem *content = qvariant_cast<QQuickItem *>(layout->property("contentItem"));
             int ready = 0, seen = 0;
             for(QQuickItem *cell : content->childItems()) {
@@ -183,7 +183,7 @@ int main(int argc, char **argv) {
                         ++ready;
             }
             return seen > 0 && ready == seen;
-        }, 60000);
+        }, 60000, layoutName + QStringLiteral(": the pictures of the cells on screen"));
         std::printf("%s: first painted cells after %lld ms\n", qPrintable(layoutName), first.elapsed());
         printStats(qPrintable(layoutName + QStringLiteral(" start")), cellsAlive(layout), stalls.take(), counts);
         counts = 0;

@@ -94,7 +94,7 @@ int main(int argc, char **argv) {
     QObject *row = child(bar, "addressedit");
     QObject *edit = child(row, "addressedit");
     QObject *strip = child(bar, "strip");
-    lmcBenchWaitFor([&]() { return window->isExposed(); }, 5000);
+    lmcBenchRequire([&]() { return window->isExposed(); }, 5000, QStringLiteral("the window on screen"));
 
     // (a) typing
     model->setProperty("folderFileDialog", big);
@@ -128,13 +128,13 @@ int main(int argc, char **argv) {
         t.start();
         QMetaObject::invokeMethod(crumb, "openFolderList");
         const double call = double(t.nsecsElapsed()) / 1e6;
-        lmcBenchWaitFor([&]() { return folderlist->property("opened").toBool(); }, 30000);
+        lmcBenchRequire([&]() { return folderlist->property("opened").toBool(); }, 30000, QStringLiteral("the subfolder menu open"));
         const double open = double(t.nsecsElapsed()) / 1e6;
         std::printf("subfolder menu, %s: %d entries, call %.1f ms, open after %.1f ms\n",
                     round == 0 ? "first opening" : "second opening",
                     int(folderlist->property("subfolders").toStringList().size()), call, open);
         QMetaObject::invokeMethod(folderlist, "close");
-        lmcBenchWaitFor([&]() { return !folderlist->property("visible").toBool(); }, 5000);
+        lmcBenchRequire([&]() { return !folderlist->property("visible").toBool(); }, 5000, QStringLiteral("the subfolder menu closed"));
     }
     delete root;
     return 0;

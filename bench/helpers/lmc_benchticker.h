@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lmc_benchframes.h"
+#include "images/provider/lmc_imageproviders.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -25,8 +26,11 @@ struct LMCBenchTicker {
 };
 
 // Loads the program's main window into the engine and shows it at w x h; null, with a
-// line saying so, when it does not load.
+// line saying so, when it does not load. The engine gets every image provider the
+// program registers, besides those the benchmark put in first to count its requests:
+// a picture asked of a missing provider costs nothing and would flatter the figures.
 inline QQuickWindow *lmcBenchShowMainWindow(QQmlApplicationEngine &engine, int w, int h) {
+    lmcAddImageProviders(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     if(engine.rootObjects().isEmpty()) {
         std::printf("the main window did not load\n");

@@ -2,11 +2,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QString>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
-// Runs the event loop until cond holds or ms have passed; false on the deadline.
-inline bool lmcBenchWaitFor(const std::function<bool()> &cond, int ms) {
+// Runs the event loop until cond holds or ms have passed; false on the deadline. A
+// figure taken after a missed deadline times the deadline, so the answer must be used:
+// lmcBenchRequire ends the benchmark on it, lmcBenchPause waits without a condition.
+[[nodiscard]] inline bool lmcBenchWaitFor(const std::function<bool()> &cond, int ms) {
     QElapsedTimer t;
     t.start();
     while(!cond()) {
@@ -18,4 +23,33 @@ inline bool lmcBenchWaitFor(const std::function<bool()> &cond, int ms) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+// Runs the event loop for ms, for what a benchmark lets settle between steps or a
+// step that lasts a fixed time; `each` runs after every pass.
+inline void lmcBenchPause(int ms, const std::function<void()> &each = {}) {
+    QElapsedTimer t;
+    t.start();
+    while(t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if(each)
+            each();
+    }
+}
+
+// A benchmark that did not reach what it measures has no figure: says which wait
+// failed and ends the program with status 1, without the teardown of a scene that may
+// be half made.
+[[noreturn]] inline void lmcBenchFail(const QString &what) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "benchmark failed: %s\n", qPrintable(what));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Waits as lmcBenchWaitFor does; a missed deadline fails the benchmark naming `what`.
+inline void lmcBenchRequire(const std::function<bool()> &cond, int ms, const QString &what) {
+    if(!lmcBenchWaitFor(cond, ms))
+        lmcBenchFail(QStringLiteral("timed out after %1 ms waiting for %2").arg(ms).arg(what));
 }

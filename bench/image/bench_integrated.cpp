@@ -12,9 +12,6 @@
 #include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchwait.h"
 #include "images/lmc_imagehandler.h"
-#include "images/provider/lmc_asyncimageproviderthumb.h"
-#include "images/provider/lmc_providerfull.h"
-#include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
 
 #include <QApplication>
@@ -69,11 +66,6 @@ int main(int argc, char **argv) {
     sets->setProperty("interfaceStatusInfoShow", !bare);
     sets->setProperty("imageviewAnimationDuration", 1);
 
-    engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
-    engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
-    // the thumbnail bar and the minimap decode as they do in the program
-    engine.addImageProvider(QStringLiteral("thumb"), new LMCAsyncImageProviderThumb);
-    engine.addImageProvider(QStringLiteral("mipmap"), new LMCAsyncImageProviderMipMap);
     QQuickWindow *window = lmcBenchShowMainWindow(engine, 1280, 800);
     if(window == nullptr)
         return 1;

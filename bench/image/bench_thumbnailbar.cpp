@@ -11,8 +11,6 @@
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_asyncimageresponsethumb.h"
-#include "images/provider/lmc_providerfull.h"
-#include "images/provider/lmc_providersvg.h"
 #include "lmc_configfiles.h"
 #include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchticker.h"
@@ -155,8 +153,6 @@ int main(int argc, char **argv) {
     std::printf("%d pictures made in %.1f s\n", count, double(gen.elapsed()) / 1000.0);
 
     QQmlApplicationEngine engine;
-    engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
-    engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
     engine.addImageProvider(QStringLiteral("thumb"), new CountingProviderThumb);
     QQuickWindow *window = lmcBenchShowMainWindow(engine, 1280, 800);
     if(window == nullptr)
@@ -203,20 +199,21 @@ int main(int argc, char **argv) {
         frames.print("(a) without a bar, 500 steps at 10/s");
         return 0;
     }
-    lmcBenchWaitFor([&]() {
+    (void)lmcBenchWaitFor([&]() {
         strip = window->findChild<QQuickItem *>(QStringLiteral("thumbnailsstrip"));
         return strip != nullptr && strip->property("count").toInt() == count;
     }, 60000);
+    // the line below says what was missing
     if(strip == nullptr || strip->property("count").toInt() != count) {
         std::printf("no thumbnail strip with all tiles (%d of %d, model %s, current %d)\n", strip != nullptr ? strip->property("count").toInt() : -1,
                     strip != nullptr ? strip->property("numModel").toInt() : -1,
                     strip != nullptr ? qPrintable(strip->property("model").toString()) : "-", model->property("currentIndex").toInt());
         return 1;
     }
-    lmcBenchWaitFor([&]() {
+    lmcBenchRequire([&]() {
         const auto r = visibleTilesReady(strip);
         return r.second > 0 && r.first == r.second;
-    }, 60000);
+    }, 60000, QStringLiteral("the thumbnails in view"));
     {
         QEventLoop loop;
         QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
@@ -252,7 +249,8 @@ int main(int argc, char **argv) {
     int events = 0;
     QElapsedTimer scroll;
     scroll.start();
-    while(strip->property("contentX").toDouble() < end - 0.5 && events < 100000) {
+    // a strip still short of its end after 5 minutes is stuck, and its figures are no figures
+    while(strip->property("contentX").toDouble() < end - 0.5 && scroll.elapsed() < 300000) {
         QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier,
                        Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window, &ev);
@@ -263,6 +261,10 @@ int main(int argc, char **argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         maxTiles = std::max(maxTiles, tilesAlive(strip));
     }
+    // the figures of a strip that stopped short would be those of its last events
+    if(strip->property("contentX").toDouble() < end - 0.5)
+        lmcBenchFail(QStringLiteral("the strip did not reach its end after %1 wheel events in %2 s (at %3 of %4 px)")
+                         .arg(events).arg(scroll.elapsed() / 1000).arg(strip->property("contentX").toDouble()).arg(end));
     frames.print("(b) wheel from end to end");
     std::printf("(b) %d wheel events in %.1f s\n", events, double(scroll.elapsed()) / 1000.0);
     printStats("(b)", maxTiles);

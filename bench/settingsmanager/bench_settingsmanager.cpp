@@ -24,8 +24,6 @@
 #include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchticker.h"
 #include "../helpers/lmc_benchfolder.h"
-#include "images/provider/lmc_asyncimageproviderthumb.h"
-#include "images/provider/lmc_providerfull.h"
 #include "images/provider/lmc_providersvg.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 #include "other/startuphandler/lmc_databasetemplate.h"
@@ -270,7 +268,7 @@ void drag(QQuickWindow *w, QPointF from, QPointF to, int moves, const std::funct
         handled.start();
         QTest::mouseMove(w, (from + (to - from) * (double(i) / moves)).toPoint());
         each(double(handled.nsecsElapsed()) / 1e6);
-        lmcBenchWaitFor([]() { return false; }, 16);
+        lmcBenchPause(16);
     }
     QTest::mouseRelease(w, Qt::LeftButton, {}, to.toPoint());
 }
@@ -282,9 +280,6 @@ int dragSizeSlider(const QString &data) {
     lmcBenchMakeFolder(folder, 1000);
     lmcRestoreQuickTestConnections(data);
     QQmlApplicationEngine engine;
-    engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
-    engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
-    engine.addImageProvider(QStringLiteral("thumb"), new LMCAsyncImageProviderThumb);
     QQmlComponent c(&engine);
     c.setData("import QtQuick\nimport Lumento\nQtObject { property var k: LMCConstants; property var s: LMCSettings\n"
               "  function openAt(c, p) { LMCNotify.openSettingsManagerAt(c, p) } }",
@@ -303,19 +298,15 @@ int dragSizeSlider(const QString &data) {
     if(window == nullptr)
         return 1;
     QQuickItem *strip = nullptr;
-    lmcBenchWaitFor([&]() {
+    lmcBenchRequire([&]() {
         strip = window->findChild<QQuickItem *>(QStringLiteral("thumbnailsstrip"));
         return strip != nullptr && strip->property("count").toInt() == 1000;
-    }, 60000);
-    if(strip == nullptr) {
-        std::printf("no thumbnail strip\n");
-        return 1;
-    }
+    }, 60000, QStringLiteral("a thumbnail strip of 1000 tiles"));
     // the hub is built after the window's first frames: ask until the page is there
     QQuickItem *slider = nullptr;
     QElapsedTimer asking;
     asking.start();
-    lmcBenchWaitFor([&]() {
+    lmcBenchRequire([&]() {
         if(asking.elapsed() > 1000) {
             QMetaObject::invokeMethod(access.get(), "openAt", Q_ARG(QVariant, 2), Q_ARG(QVariant, QStringLiteral("imag")));
             asking.restart();
@@ -323,11 +314,7 @@ int dragSizeSlider(const QString &data) {
         QObject *size = findNamed(window->contentItem(), QStringLiteral("thumb_size"));
         slider = size ? qobject_cast<QQuickItem *>(findType(size, "LMSlider_QML")) : nullptr;
         return slider != nullptr && slider->isVisible() && slider->width() > 0;
-    }, 30000);
-    if(slider == nullptr) {
-        std::printf("no size slider on the page \"Image\"\n");
-        return 1;
-    }
+    }, 30000, QStringLiteral("the size slider on the page \"Image\""));
     lmcBenchIdle(1500);
 
     LMCBenchStallWatch stalls;
@@ -361,7 +348,7 @@ int dragSizeSlider(const QString &data) {
     drag(slider->window(), handle, left, 20, note);
     drag(slider->window(), left, right, 150, note);
     drag(slider->window(), right, left, 150, note);
-    lmcBenchWaitFor([]() { return false; }, 500);
+    lmcBenchPause(500);
     const double longest = stalls.take();
     const std::array<double, 3> longestPhases = phases.take();
     frames.print(QStringLiteral("size slider dragged across its range and back under auto-save"));
@@ -423,21 +410,21 @@ int main(int argc, char **argv) {
             h.call("show");
             QQuickWindow *shown = h.window;
             if(popout) {
-                lmcBenchWaitFor([&]() {
+                lmcBenchRequire([&]() {
                     for(QWindow *w : QGuiApplication::topLevelWindows())
                         if(w != h.window && w->isVisible())
                             shown = qobject_cast<QQuickWindow *>(w);
                     return shown != h.window;
-                }, 10000);
+                }, 10000, QStringLiteral("the manager's own window"));
             }
             (popout ? poppedOut : inWindow).push_back(untilFrame(shown, m));
             if(popout)
                 poppedSize = shown->size();
             h.call("key", int(Qt::Key_Escape), 0);
-            lmcBenchWaitFor([&h]() { return !h.isOpen(); }, 5000);
+            lmcBenchRequire([&h]() { return !h.isOpen(); }, 5000, QStringLiteral("the manager closed by Escape"));
             h.call("setPopout", false);
             if(popout) {
-                lmcBenchWaitFor([]() { return false; }, 200);
+                lmcBenchPause(200);
                 bareWindow.push_back(bareWindowFirstFrame(h.engine, poppedSize));
             }
         }
@@ -494,22 +481,17 @@ int main(int argc, char **argv) {
         stall.start();
         PhaseClock phases;
         phases.follow(h.window);
-        lmcBenchWaitFor([]() { return false; }, 500);
+        lmcBenchPause(500);
         QObject *loader = nullptr;
-        lmcBenchWaitFor([&]() { return (loader = pageLoader(h.root)) != nullptr; }, 5000);
-        if(loader == nullptr) {
-            std::printf("no settings manager\n");
-            return 1;
-        }
+        lmcBenchRequire([&]() { return (loader = pageLoader(h.root)) != nullptr; }, 5000, QStringLiteral("the settings manager"));
         // The status info comes after the window's first frames, as at start-up, and
         // the software rasteriser compiles its shadow's blur when it is first drawn:
         // 150-250 ms on the render thread, once per process. Steps start after it.
-        const bool statusShown = lmcBenchWaitFor([&]() {
+        lmcBenchRequire([&]() {
             const auto *info = qobject_cast<QQuickItem *>(findType(h.window->contentItem(), "LMStatusInfoModern_QML"));
             return info != nullptr && info->isVisible() && info->opacity() == 1;
-        }, 5000);
+        }, 5000, QStringLiteral("the status info shown before the steps"));
         lmcBenchIdle(500);
-        std::printf("status info shown before the steps: %s\n", statusShown ? "yes" : "no");
         recording = true;
         QElapsedTimer run;
         run.start();
@@ -542,11 +524,10 @@ int main(int argc, char **argv) {
             ++steps;
             // until the page asked for is shown (made over frames), within the step's 250 ms
             double readyMs = -1;
-            lmcBenchWaitFor([&]() {
+            lmcBenchPause(250, [&]() {
                 if(readyMs < 0 && loader->property("item").value<QObject *>() != nullptr && shownPage(loader) != from)
                     readyMs = double(fromKey.nsecsElapsed()) / 1e6;
-                return false;
-            }, 250);
+            });
             perPage.push_back({stepStall, madeMs, goneMs, g_gcMicros / 1000.0, readyMs, phases.take(), from, shownPage(loader)});
         }
         recording = false;
@@ -599,28 +580,25 @@ int main(int argc, char **argv) {
         for(const Filtered &f : filtered) {
             // a request for a page waits for the open manager to close
             h.call("key", int(Qt::Key_Escape), 0);
-            lmcBenchWaitFor([&h]() { return !h.isOpen(); }, 5000);
-            lmcBenchWaitFor([]() { return false; }, 300);
+            lmcBenchRequire([&h]() { return !h.isOpen(); }, 5000, QStringLiteral("the manager closed by Escape"));
+            lmcBenchPause(300);
             longestStall = 0;
             frames.clear();
             lastTick = -1;
             recording = true;
             h.call("openAt", f.category, QString::fromLatin1(f.page));
             QObject *field = nullptr;
-            lmcBenchWaitFor([&]() { return (field = findNamed(h.root, QString::fromLatin1(f.field))) != nullptr; }, 5000);
-            lmcBenchWaitFor([]() { return false; }, 500);
+            lmcBenchRequire([&]() { return (field = findNamed(h.root, QString::fromLatin1(f.field))) != nullptr; }, 5000,
+                            QStringLiteral("the field %1 of the page %2").arg(QString::fromLatin1(f.field), QString::fromLatin1(f.page)));
+            lmcBenchPause(500);
             const double opening = longestStall;
             longestStall = 0;
-            if(field == nullptr) {
-                std::printf("page %s: no field %s\n", f.page, f.field);
-                return 1;
-            }
             // one key at a time, as the field's text grows under typing
             for(int i = 1; i <= f.typed.size(); ++i) {
                 field->setProperty("text", f.typed.left(i));
-                lmcBenchWaitFor([]() { return false; }, 120);
+                lmcBenchPause(120);
             }
-            lmcBenchWaitFor([]() { return false; }, 500);
+            lmcBenchPause(500);
             recording = false;
             std::printf("page %s (%lld profiles): longest GUI-thread stall %.1f ms while it opens, %.1f ms while \"%s\" is typed (now \"%s\")\n",
                         f.page, qlonglong(LMCScriptsColorProfiles::get().getColorProfiles().size()), opening, longestStall,

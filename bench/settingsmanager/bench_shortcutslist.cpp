@@ -1,7 +1,7 @@
 // The shortcut list page against a shortcuts table of 2,000 bindings: the page's load
-// (all 86 rows and their chips made), then a 12-character filter typed one key at a
-// time. Each keystroke is timed until every row has reached its filtered height, with
-// the height animations on; a 1 ms timer measures the longest GUI-thread stall while
+// (the rows in view and their chips made), then a 12-character filter typed one key at
+// a time. Each keystroke is timed until every row the list has made has reached its
+// filtered height, with the height animations on; a 1 ms timer measures the longest GUI-thread stall while
 // typing. Goals: load under 250 ms, no stall over 50 ms. Run under xvfb-run (xcb):
 // xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_shortcutslist [repeats]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
@@ -84,12 +84,14 @@ int main(int argc, char **argv) {
                 "  Component { id: pageComp; LMSettingsShortcutsList { width: 1300; availableHeight: 950 } }\n"
                 "  function make() { if (page !== null) page.destroy(); page = pageComp.createObject(contentItem) }\n"
                 "  function type(t) { page.filterText = t }\n"
-                "  function settled() {\n"
-                "    for (let i = 0; i < page.rows.count; ++i) {\n"
-                "      const r = page.rows.itemAt(i).item\n"
-                "      if (r.height !== (r.keepVisible ? (r.cmd === undefined ? 40 : 50) : 0)) return false }\n"
-                "    return true }\n"
-                "  function shown() { let n = 0; for (let i = 0; i < page.rows.count; ++i) n += page.rows.itemAt(i).item.visible ? 1 : 0; return n }\n"
+                // the list makes only the rows in and near its view
+                "  function made() { const m = []; for (let i = 0; i < page.rows.count; ++i) {\n"
+                "      const l = page.rows.itemAtIndex(i); if (l !== null && l.item !== null) m.push(l.item) }\n"
+                "    return m }\n"
+                "  function settled() { const m = made(); return m.length > 0 &&\n"
+                "    m.every(r => r.height === (r.keepVisible ? (r.cmd === undefined ? 40 : 50) : 0)) }\n"
+                "  function kept() { return page.shownCount }\n"
+                "  function shown() { return made().filter(r => r.visible).length }\n"
                 "}",
                 QUrl());
     QObject *root = win.create();
@@ -98,7 +100,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(root);
-    lmcBenchWaitFor([window]() { return window->isExposed(); }, 5000);
+    lmcBenchRequire([window]() { return window->isExposed(); }, 5000, QStringLiteral("the window on screen"));
 
     const auto call = [root](const char *f, const QVariant &a = {}) {
         QVariant r;
@@ -128,13 +130,13 @@ int main(int argc, char **argv) {
         QElapsedTimer t;
         t.start();
         call("type", filter.left(i));
-        lmcBenchWaitFor([&]() { return call("settled").toBool(); }, 5000);
+        lmcBenchRequire([&]() { return call("settled").toBool(); }, 5000, QStringLiteral("the list settled after \"%1\"").arg(filter.left(i)));
         const double took = double(t.nsecsElapsed()) / 1e6;
         lmcBenchIdle(50);
         const double s = stall.take();
         longest = std::max(longest, s);
-        std::printf("\"%s\": %.1f ms to the settled list (%d rows shown), longest stall %.1f ms\n", qPrintable(filter.left(i)), took,
-                    call("shown").toInt(), s);
+        std::printf("\"%s\": %.1f ms to the settled list (%d rows kept, %d of them made and shown), longest stall %.1f ms\n",
+                    qPrintable(filter.left(i)), took, call("kept").toInt(), call("shown").toInt(), s);
     }
     std::printf("longest GUI-thread stall while typing: %.1f ms\n", longest);
     delete root;

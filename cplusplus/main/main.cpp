@@ -4,13 +4,8 @@
 #include "lmc_settingscpp.h"
 #include "extensions/lmc_extensionshandler.h"
 #include "images/lmc_imagehandler.h"
-#include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_decodeahead.h"
-#include "images/provider/lmc_providerfull.h"
-#include "images/provider/lmc_providericon.h"
-#include "images/provider/lmc_providersvg.h"
-#include "images/provider/lmc_providersvgcolor.h"
-#include "images/provider/lmc_providertheme.h"
+#include "images/provider/lmc_imageproviders.h"
 #include "other/lmc_display.h"
 #include "other/lmc_extensionsettings.h"
 #include "other/lmc_graphicswarmup.h"
@@ -172,16 +167,7 @@ int main(int argc, char **argv) {
 
     // The engine owns the providers. It is released first at the end, while the back
     // end that their jobs use still exists.
-    engine.addImageProvider(QStringLiteral("icon"), new LMCProviderIcon);
-    engine.addImageProvider(QStringLiteral("theme"), new LMCProviderTheme);
-    engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);
-    engine.addImageProvider(QStringLiteral("svg"), new LMCProviderSVG);
-    engine.addImageProvider(QStringLiteral("svgcolor"), new LMCProviderSVGColor);
-    engine.addImageProvider(QStringLiteral("thumb"), new LMCAsyncImageProviderThumb);
-    engine.addImageProvider(QStringLiteral("mipmap"), new LMCAsyncImageProviderMipMap);
-    engine.addImageProvider(QStringLiteral("tooltipthumb"), new LMCAsyncImageProviderTooltipThumb);
-    engine.addImageProvider(QStringLiteral("folderthumb"), new LMCAsyncImageProviderFolderThumb);
-    engine.addImageProvider(QStringLiteral("dragthumb"), new LMCAsyncImageProviderDragThumb);
+    lmcAddImageProviders(engine);
     qmlRegisterType<ExtensionSettings>("ExtensionSettings", 1, 0, "ExtensionSettings");
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     if(!engine.rootObjects().isEmpty())

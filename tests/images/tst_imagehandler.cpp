@@ -135,7 +135,8 @@ private Q_SLOTS:
         // the preferred order is kept among those that exist
         QCOMPARE(order, QStringList({"pdf", "qt", "libraw", "libarchive", "libsai", "magick", "devil", "video"}));
         QVERIFY(h.hasPlugin("magick"));
-        QVERIFY(h.isPluginAvailable("libsai"));
+        // registered, but its stand-in key table reads no painting
+        QVERIFY(!h.isPluginAvailable("libsai"));
         QVERIFY(h.isPluginAvailable("pdf"));
         QVERIFY(h.isPluginAvailable("video"));
 

@@ -181,10 +181,11 @@ private Q_SLOTS:
         QVERIFY2(r.out.startsWith("\n ** Lumento configuration:\n\n"), qPrintable(r.out));
         QVERIFY2(r.out.contains(QString::fromLatin1(qVersion())), qPrintable(r.out));
         // a fresh start names only what this build uses: the plug-ins that exist
-        for(const char *used : {" - LittleCMS: ", " - Video through Qt\n", " - LibRaw: ", " - QtPDF\n", " - LibArchive: ", " - LibSai\n", " - ImageMagick: ", " - DevIL: ", " - Motion Photo\n", " - ZXing: ", " - Exiv2: "})
+        // the map explorer is there; the painting reader lacks the format's keys and says so
+        for(const char *used : {" - LittleCMS: ", " - Video through Qt\n", " - LibRaw: ", " - QtPDF\n", " - LibArchive: ", " - ImageMagick: ", " - DevIL: ",
+                                " - Location\n", " - Motion Photo\n", " - ZXing: ", " - Exiv2: ", " - LibSai: paintings cannot be read by this build\n"})
             QVERIFY2(r.out.contains(used), qPrintable(r.out));
-        for(const char *unused : {"Location"})
-            QVERIFY2(!r.out.contains(unused), unused);
+        QVERIFY2(!r.out.contains(" - LibSai\n"), qPrintable(r.out));
     }
 
     // a running instance on a fresh data folder, then a second one handing it requests

@@ -113,13 +113,22 @@ private:
 
 LMCImagePluginLibsai::LMCImagePluginLibsai(const sai::KeyTable &keys, QObject *parent) : LMCImagePlugin(parent), m_keys(keys) {
     FormatTable f;
-    f.insert(63535, {QStringList{QStringLiteral("PaintTool Sai")}, QStringList{QStringLiteral("sai")}, QStringList{}});
+    const QString name = isAvailable() ? QStringLiteral("PaintTool Sai") : unreadableFormatName();
+    f.insert(63535, {QStringList{name}, QStringList{QStringLiteral("sai")}, QStringList{}});
     setupFormats(f, QStringLiteral("libsai"), {});
 }
 
 std::vector<std::uint8_t> LMCImagePluginLibsai::decodeLayerTiles(const LayerHeader &header, sai::VirtualFileEntry &entry,
                                                                  std::uint64_t maxBytes, bool *complete) {
     return sai::decodeLayerTiles(header, entry, maxBytes == 0 ? maxImageBytes() : maxBytes, complete);
+}
+
+QString LMCImagePluginLibsai::unreadableError() {
+    return QStringLiteral("SAI paintings cannot be read by this build of Lumento.");
+}
+
+QString LMCImagePluginLibsai::unreadableFormatName() {
+    return QStringLiteral("PaintTool Sai (cannot be read by this build)");
 }
 
 QString LMCImagePluginLibsai::blendModeWarning(std::uint32_t code) {
@@ -147,7 +156,7 @@ QString LMCImagePluginLibsai::blendModeWarning(std::uint32_t code) {
 QSize LMCImagePluginLibsai::loadSize(QString path) {
     sai::PaintDocument doc(QFile::encodeName(path).toStdString(), m_keys);
     if(!doc.isOpen() || !doc.hasValidRoot()) {
-        qWarning().noquote() << openError;
+        qWarning().noquote() << (isAvailable() ? openError : unreadableError());
         return QSize();
     }
     const sai::CanvasSize canvas = doc.canvasSize();
@@ -168,7 +177,7 @@ QImage LMCImagePluginLibsai::loadImage(QString path, QSize requestedSize, QSize 
     // a painting read with other keys fails at its root directory
     sai::PaintDocument doc(QFile::encodeName(path).toStdString(), m_keys);
     if(!doc.isOpen() || !doc.hasValidRoot())
-        return fail(openError);
+        return fail(isAvailable() ? openError : unreadableError());
 
     const sai::CanvasSize canvas = doc.canvasSize();
     if(canvas.width > INT_MAX || canvas.height > INT_MAX)

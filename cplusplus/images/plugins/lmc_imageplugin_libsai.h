@@ -19,7 +19,8 @@ public:
 
     QString getPluginName() override { return QStringLiteral("libsai"); }
     QString getCategory() override { return QStringLiteral("image"); }
-    bool isAvailable() override { return true; }
+    // false while the key table is the stand-in: no real painting can be read then
+    bool isAvailable() override { return sai::readsRealPaintings(m_keys); }
     QSize loadSize(QString path) override;
     QImage loadImage(QString path, QSize requestedSize, QSize &fullSize, QString &errorText) override;
     bool writeImage(QImage, QString) override { return false; }
@@ -31,6 +32,11 @@ public:
     // complete as sai::decodeLayerTiles tells it.
     static std::vector<std::uint8_t> decodeLayerTiles(const LayerHeader &header, sai::VirtualFileEntry &entry, std::uint64_t maxBytes = 0,
                                                       bool *complete = nullptr);
+
+    // Said for every painting while the key table is the stand-in.
+    static QString unreadableError();
+    // The format's name in the file-type settings when no painting can be read.
+    static QString unreadableFormatName();
 
     // The warning for a blend layer's mode, empty for modes that have none.
     static QString blendModeWarning(std::uint32_t code);

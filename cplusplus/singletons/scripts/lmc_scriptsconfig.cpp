@@ -7,11 +7,15 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
+#include <QQmlEngine>
 #include <QVersionNumber>
 
 #include <functional>
@@ -26,11 +30,10 @@ namespace {
 
 // Services outside the image plug-ins, each switched on here once it exists. The
 // image libraries are in use exactly when their plug-in is registered in the image
-// handler.
+// handler; the map explorer and the photo spheres when the Qt module that draws them
+// is installed.
 constexpr bool haveMotionPhotoService = true;
-constexpr bool havePhotoSphereService = false;
 constexpr bool haveBarcodeService = true;
-constexpr bool haveLocationService = false;
 // Exiv2 reads orientations, ratings and motion photos.
 constexpr bool haveMetadataService = true;
 // the natural-name order collates through QCollator, which is ICU's collator here
@@ -38,6 +41,20 @@ constexpr bool haveICUInUse = true;
 
 bool pluginAvailable(const char *key) {
     return LMCImageHandler::get().isPluginAvailable(QString::fromLatin1(key));
+}
+
+// Asked once: the answer cannot change while the program runs, and the interface asks often.
+bool qmlModuleInstalled(const char *uri) {
+    static const QStringList paths = []() {
+        QQmlEngine engine;
+        return engine.importPathList();
+    }();
+    static QHash<QString, bool> known;
+    const QString key = QString::fromLatin1(uri);
+    auto it = known.constFind(key);
+    if(it == known.constEnd())
+        it = known.insert(key, LMCScriptsConfig::isQmlModuleInstalled(key, paths));
+    return it.value();
 }
 
 // "libarchive 3.6.2" -> "3.6.2"
@@ -80,7 +97,9 @@ QString LMCScriptsConfig::getConfigInfo(bool formatHTML) {
         {isImageMagickSupportEnabled(), "ImageMagick", []() { return LMCImageLibraries::libraryVersion(QStringLiteral("magick")); }},
         // the decoder program is built against the same header
         {isDevILSupportEnabled(), "DevIL", []() { return QString::number(IL_VERSION); }},
-        {pluginAvailable("libsai"), "LibSai", nullptr},
+        // registered, but without the format's keys it reads no painting: said, not offered
+        {LMCImageHandler::get().hasPlugin(QStringLiteral("libsai")), "LibSai",
+         pluginAvailable("libsai") ? std::function<QString()>() : []() { return QStringLiteral("paintings cannot be read by this build"); }},
         {isLocationSupportEnabled(), "Location", nullptr},
         {isMotionPhotoSupportEnabled(), "Motion Photo", nullptr},
         {isVideoQtSupportEnabled(), "Video", nullptr, " through Qt"},
@@ -157,9 +176,11 @@ bool LMCScriptsConfig::isThisAWaylandSession() {
 }
 
 // Each answer is true only while what it names works in this build: a plug-in must be
-// registered in the image handler and available, a service must exist.
+// registered in the image handler and available, a service must exist, the Qt module
+// that a view is drawn with must be installed.
 bool LMCScriptsConfig::isChromecastEnabled() { return false; }
-bool LMCScriptsConfig::isLocationSupportEnabled() { return haveLocationService; }
+// the map explorer's coordinates and its distances
+bool LMCScriptsConfig::isLocationSupportEnabled() { return qmlModuleInstalled("QtPositioning"); }
 bool LMCScriptsConfig::isGraphicsMagickSupportEnabled() { return false; }
 bool LMCScriptsConfig::isImageMagickSupportEnabled() { return pluginAvailable("magick"); }
 bool LMCScriptsConfig::isPugixmlSupportEnabled() { return false; }
@@ -171,13 +192,40 @@ bool LMCScriptsConfig::isLibArchiveSupportEnabled() { return pluginAvailable("li
 bool LMCScriptsConfig::isMPVSupportEnabled() { return false; }
 bool LMCScriptsConfig::isVideoQtSupportEnabled() { return pluginAvailable("video"); }
 bool LMCScriptsConfig::isMotionPhotoSupportEnabled() { return haveMotionPhotoService; }
-bool LMCScriptsConfig::isPhotoSphereSupportEnabled() { return havePhotoSphereService; }
+// the sphere is a textured 3D scene
+bool LMCScriptsConfig::isPhotoSphereSupportEnabled() { return qmlModuleInstalled("QtQuick3D"); }
 bool LMCScriptsConfig::isZXingSupportEnabled() { return haveBarcodeService; }
 // the colour profiles convert through LittleCMS
 bool LMCScriptsConfig::isLCMS2SupportEnabled() { return true; }
 bool LMCScriptsConfig::isICUSupportEnabled() { return haveICUInUse; }
 bool LMCScriptsConfig::isJasperWorkaroundsEnabled() { return false; }
 bool LMCScriptsConfig::isExternalExtensionLibraryVerificationEnabled() { return false; }
+
+bool LMCScriptsConfig::isQmlModuleInstalled(const QString &uri, const QStringList &importPaths) {
+    const QString relative = QString(uri).replace(QLatin1Char('.'), QLatin1Char('/'));
+    for(QString base : importPaths) {
+        if(base.startsWith(QLatin1String("qrc:")))
+            base = base.mid(3);
+        const QString dir = base + QLatin1Char('/') + relative;
+        QFile qmldir(dir + QStringLiteral("/qmldir"));
+        if(!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        // "plugin NAME [PATH]": the library must be there too; an optional one may be
+        // linked into the module's own library instead
+        bool complete = true;
+        while(!qmldir.atEnd()) {
+            const QStringList words = QString::fromUtf8(qmldir.readLine()).simplified().split(QLatin1Char(' '));
+            if(words.size() < 2 || words.constFirst() != QLatin1String("plugin"))
+                continue;
+            const QString libDir = words.size() > 2 ? QDir(dir).absoluteFilePath(words.at(2)) : dir;
+            if(!QFileInfo::exists(libDir + QStringLiteral("/lib") + words.at(1) + QStringLiteral(".so")))
+                complete = false;
+        }
+        if(complete)
+            return true;
+    }
+    return false;
+}
 
 QString LMCScriptsConfig::getLastLoadedImage() {
     qDebug() << "";

@@ -79,6 +79,10 @@ public:
     bool isJasperWorkaroundsEnabled();
     bool isExternalExtensionLibraryVerificationEnabled();
 
+    // Whether the QML module `uri` ("QtQuick3D", "Qt.labs.platform") is installed in one
+    // of importPaths: its qmldir, and beside it every plug-in library the qmldir names.
+    static bool isQmlModuleInstalled(const QString &uri, const QStringList &importPaths);
+
     QString getLastLoadedImage();
     void setLastLoadedImage(QString path);
     void deleteLastLoadedImage();

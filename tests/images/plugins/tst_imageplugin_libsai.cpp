@@ -129,6 +129,23 @@ private Q_SLOTS:
         QVERIFY(!m_plugin->writeImage(QImage(4, 4, QImage::Format_RGB32), m_tmp.filePath("out.sai")));
     }
 
+    // Only a table other than the stand-in reads real paintings: the plug-in with the
+    // program's table names itself unavailable and its format as unreadable, while
+    // the same reader with the keys a painting was written with shows it.
+    void availableOnlyWithRealKeys() {
+        QVERIFY(!sai::readsRealPaintings(sai::pageKeyTable()));
+        QVERIFY(sai::readsRealPaintings(testKeys()));
+        LMCImagePluginLibsai program;
+        QVERIFY(!program.isAvailable());
+        QCOMPARE(program.formatDescription(63535), QString("PaintTool Sai (cannot be read by this build)"));
+        QVERIFY(m_plugin->isAvailable());
+        const QString file = save(painting(40, 30, {layer(2, 40, 30, 0xff2060c0)}));
+        QSize full;
+        QString error;
+        QCOMPARE(m_plugin->loadImage(file, QSize(), full, error).size(), QSize(40, 30));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
     // Only whole pages open; an empty file opens, but nothing in it can be read.
     void containerSize_data() {
         QTest::addColumn<int>("bytes");
@@ -656,7 +673,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString open = "Error opening SAI file for reading.";
         const QString large = "Image too large: %1 x %2 pixels exceed the memory limit of 256 MB";
-        QTest::newRow("the program's own keys") << QByteArray("program keys") << open;
+        // the stand-in keys read no real painting, and it is said as such
+        QTest::newRow("the program's own keys") << QByteArray("program keys") << QString("SAI paintings cannot be read by this build of Lumento.");
         QTest::newRow("root directory checksum") << QByteArray("root checksum") << open;
         QTest::newRow("not whole pages") << QByteArray("4097") << open;
         QTest::newRow("missing") << QByteArray("missing") << open;
@@ -700,24 +718,26 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
         QVERIFY(plugin->loadImage(file, QSize(), full, err).isNull());
         QCOMPARE(err, message + "\n");
-        if(message == QLatin1String("Error opening SAI file for reading.")) {
+        if(message == QLatin1String("Error opening SAI file for reading.") || kind == "program keys") {
             QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
             QCOMPARE(plugin->loadSize(file), QSize());
         }
     }
 
     // The handler offers .sai files to the plug-in, which reads them with the
-    // program's keys: a painting of other keys is refused.
+    // program's keys: a painting of other keys is refused, as the format's name in
+    // the file-type settings says beforehand.
     void throughTheHandler() {
         const QString file = save(painting(64, 64, {layer(1, 64, 64, 0xFFFF0000)}));
         LMCImageHandler &h = LMCImageHandler::get();
         QVERIFY(h.plugin("libsai") != nullptr);
-        QCOMPARE(h.getFormatName(file), QString("PaintTool Sai"));
+        QVERIFY(!h.isPluginAvailable("libsai"));
+        QCOMPARE(h.getFormatName(file), QString("PaintTool Sai (cannot be read by this build)"));
         QSize full;
         QString err;
-        QTest::ignoreMessage(QtWarningMsg, "Error opening SAI file for reading.");
+        QTest::ignoreMessage(QtWarningMsg, "SAI paintings cannot be read by this build of Lumento.");
         h.getImageWithPlugin("libsai", file, QSize(), full, err);
-        QCOMPARE(err, QString("Error opening SAI file for reading.\n"));
+        QCOMPARE(err, QString("SAI paintings cannot be read by this build of Lumento.\n"));
     }
 
     // Shutting down skips the layers and answers a null image without a message.

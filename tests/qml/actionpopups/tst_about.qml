@@ -79,6 +79,15 @@ Item {
             verify(p.configWindow === first)
         }
 
+        // the overview shown names the map explorer's support, and says the painting
+        // reader cannot read paintings instead of listing it as working
+        function test_configNamesFeatures() {
+            p.versionButton.clicked()
+            const shown = findChild(p.configWindow.contentItem, "configtext").text
+            verify(shown.indexOf(" - <b>Location</b><br>") !== -1, shown)
+            verify(shown.indexOf(" - <b>LibSai</b>: paintings cannot be read by this build<br>") !== -1, shown)
+        }
+
         function test_copyIsPlainText() {
             p.versionButton.clicked()
             const html = p.configWindow.configText

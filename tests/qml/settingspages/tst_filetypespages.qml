@@ -221,10 +221,11 @@ Item {
             verify(!c(q, "animationsoff").visible)
         }
 
-        // the notice stands where the build lacks the feature
+        // the notice stands only where the build lacks the feature, and this build has
+        // both: the pages offer them as working
         function test_notices() {
-            compare(c(createTemporaryObject(motiComp, root), "notice").visible, !LMCScriptsConfig.isMotionPhotoSupportEnabled())
-            compare(c(createTemporaryObject(spheComp, root), "notice").visible, !LMCScriptsConfig.isPhotoSphereSupportEnabled())
+            verify(!c(createTemporaryObject(motiComp, root), "notice").visible)
+            verify(!c(createTemporaryObject(spheComp, root), "notice").visible)
         }
     }
 }

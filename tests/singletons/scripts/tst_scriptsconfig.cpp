@@ -48,14 +48,22 @@ class TestScriptsConfig : public QObject {
 
     // Every capability switch, what it must answer given what this build has, and the
     // line it adds to the configuration overview when true. A plug-in counts once it
-    // is registered and available; the services do not exist yet; LittleCMS does the
-    // colour profiles. Rows without a switch are overview lines only.
+    // is registered and available; the map explorer and the photo spheres once what
+    // they are drawn with loads in an engine; LittleCMS does the colour profiles. Rows
+    // without a switch are overview lines only.
     struct Capability {
         const char *method;
         bool expected;
         QString line;
     };
-    static QList<Capability> capabilities() {
+    // whether `qml` makes an object whose property "ok" is true
+    bool works(const QByteArray &qml) {
+        QQmlComponent c(&m_engine);
+        c.setData(qml, QUrl());
+        std::unique_ptr<QObject> o(c.create());
+        return o && o->property("ok").toBool();
+    }
+    QList<Capability> capabilities() {
         const LMCImageHandler &h = LMCImageHandler::get();
         auto plugin = [&h](const char *key) {
             LMCImagePlugin *p = h.registeredPlugins().contains(key) ? h.plugin(key) : nullptr;
@@ -68,13 +76,24 @@ class TestScriptsConfig : public QObject {
             {"isPDFSupportEnabled", plugin("pdf"), " - QtPDF"},
             {"isLibArchiveSupportEnabled", true, " - LibArchive: " ARCHIVE_VERSION_ONLY_STRING},
             {"isVideoQtSupportEnabled", plugin("video"), " - Video through Qt"},
+            // without the format's keys the painting reader is named as not reading
             {nullptr, plugin("libsai"), " - LibSai"},
+            {nullptr, !plugin("libsai"), " - LibSai: paintings cannot be read by this build"},
             {"isLCMS2SupportEnabled", true, " - LittleCMS: " + QString::number(LCMS_VERSION)},
             {"isMotionPhotoSupportEnabled", true, " - Motion Photo"},
-            {"isPhotoSphereSupportEnabled", false, {}},
+            // a sphere is a textured sphere mesh seen from inside
+            {"isPhotoSphereSupportEnabled",
+             works("import QtQuick; import QtQuick3D\n"
+                   "Node { property bool ok: mesh.materials.length === 1\n"
+                   "  Model { id: mesh; source: \"#Sphere\"; materials: DefaultMaterial { diffuseMap: Texture {} } } }"),
+             {}},
             {"isZXingSupportEnabled", true,
              QString(" - ZXing: %1.%2.%3").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH)},
-            {"isLocationSupportEnabled", false, " - Location"},
+            // the explorer places and measures with coordinates
+            {"isLocationSupportEnabled",
+             works("import QtQml; import QtPositioning\n"
+                   "QtObject { property bool ok: QtPositioning.coordinate(48, 8).distanceTo(QtPositioning.coordinate(48, 9)) > 70000 }"),
+             " - Location"},
             {nullptr, true, " - Exiv2: " + QString::fromStdString(Exiv2::versionString())},
             {"isICUSupportEnabled", true, {}},
             {"isChromecastEnabled", false, {}},
@@ -130,7 +149,7 @@ private Q_SLOTS:
         QTest::newRow("isBetaVersion") << "isBetaVersion" << false << QString();
         QTest::newRow("isThisAWaylandSession") << "isThisAWaylandSession" << false << QString();
         for(const Capability &c : capabilities())
-            QTest::newRow(c.method ? c.method : qPrintable(c.line.mid(3).section(QLatin1Char(':'), 0, 0))) << QString(c.method) << c.expected << c.line;
+            QTest::newRow(c.method ? c.method : qPrintable(c.line.mid(3))) << QString(c.method) << c.expected << c.line;
     }
     // Each switch answers true only for what this build really has, and the overview
     // names a library exactly when its switch is on.
@@ -147,8 +166,41 @@ private Q_SLOTS:
             return;
         // ImageMagick's headers name only the release, the running library adds its patch level
         const QStringList lines = libraryLines(LMCScriptsConfig::get().getConfigInfo(false));
-        const bool listed = std::any_of(lines.cbegin(), lines.cend(), [&line](const QString &l) { return l.startsWith(line); });
+        const bool listed = std::any_of(lines.cbegin(), lines.cend(), [&line](const QString &l) {
+            return l == line || (line.contains(':') && l.startsWith(line));
+        });
         QVERIFY2(listed == expected, qPrintable(lines.join('\n')));
+    }
+
+    // A module counts as installed in the first import folder whose qmldir is there
+    // with every plug-in library it names; a qmldir left behind without its library,
+    // as a half-removed package leaves it, does not count.
+    void qmlModuleInstalled_data() {
+        QTest::addColumn<QString>("qmldir");
+        QTest::addColumn<QStringList>("libraries");
+        QTest::addColumn<bool>("installed");
+        const QString plain = "module Lab.Sphere\nplugin spherekit\ntypeinfo plugins.qmltypes\n";
+        QTest::newRow("with its library") << plain << QStringList{"libspherekit.so"} << true;
+        QTest::newRow("library missing") << plain << QStringList{} << false;
+        QTest::newRow("another library") << plain << QStringList{"libother.so"} << false;
+        QTest::newRow("optional plug-in") << "module Lab.Sphere\noptional plugin spherekit\n" << QStringList{} << true;
+        QTest::newRow("library in a folder of its own") << "module Lab.Sphere\nplugin spherekit ../../libs\n" << QStringList{"../../libs/libspherekit.so"} << true;
+        QTest::newRow("no qmldir") << QString() << QStringList{"libspherekit.so"} << false;
+    }
+    void qmlModuleInstalled() {
+        QFETCH(QString, qmldir);
+        QFETCH(QStringList, libraries);
+        QFETCH(bool, installed);
+        QTemporaryDir empty, tree;
+        const QString dir = tree.path() + "/Lab/Sphere";
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(QDir().mkpath(tree.path() + "/libs"));
+        if(!qmldir.isEmpty())
+            writeFile(dir + "/qmldir", qmldir.toUtf8());
+        for(const QString &lib : libraries)
+            writeFile(dir + "/" + lib, "ELF");
+        QCOMPARE(LMCScriptsConfig::isQmlModuleInstalled("Lab.Sphere", {empty.path(), tree.path()}), installed);
+        QVERIFY(!LMCScriptsConfig::isQmlModuleInstalled("Lab.Sphere", {empty.path()}));
     }
 
     void version() {

@@ -29,6 +29,9 @@ using KeyTable = std::array<std::uint32_t, 256>;
 
 // The table the program reads paintings with (lmc_saipagekeys.cpp).
 const KeyTable &pageKeyTable();
+// Whether paintings written by the painting program can be read with `keys`: false
+// for the stand-in that pageKeyTable holds while the real words are missing.
+bool readsRealPaintings(const KeyTable &keys);
 
 // K(k): the sum of the four table words that the bytes of k pick.
 std::uint32_t pageKey(const KeyTable &keys, std::uint32_t k);

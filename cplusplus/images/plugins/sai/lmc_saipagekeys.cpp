@@ -32,4 +32,6 @@ constexpr KeyTable programTable = placeholderTable();
 
 const KeyTable &pageKeyTable() { return programTable; }
 
+bool readsRealPaintings(const KeyTable &keys) { return keys != placeholderTable(); }
+
 } // namespace sai

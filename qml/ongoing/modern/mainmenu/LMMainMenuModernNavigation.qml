@@ -77,6 +77,7 @@ Column {
             Component.onCompleted: nav_top.sections.panel.normalEntryHeight = height
         }
         Entry {
+            objectName: "mapexplorer"
             txt: qsTranslate("MainMenu", "Map Explorer")
             img: "mapmarker.svg"
             cmd: "__showMapExplorer"

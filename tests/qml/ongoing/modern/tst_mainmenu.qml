@@ -305,6 +305,8 @@ Item {
             mouseClick(next)
             compare(fakeShortcuts.internal[fakeShortcuts.internal.length - 1], "__next")
             verify(mm.setVisible)
+            // the last row: at this window height it is reached by scrolling down
+            mm.content.contentY = Math.max(0, mm.content.contentHeight - mm.content.height)
             const quit = findChild(mm, "quit")
             quit._shortcuts = fakeShortcuts
             mouseClick(quit)
@@ -318,6 +320,20 @@ Item {
             sort._shortcuts = fakeShortcuts
             mouseClick(sort)
             compare(fakeShortcuts.internal[fakeShortcuts.internal.length - 1], "__advancedSortQuick")
+            verify(!mm.setVisible)
+        }
+
+        // this build has the map explorer: its row is there while the hub has the
+        // explorer, also with no image, and opens it, closing the panel
+        function test_mapExplorerRow() {
+            showAndSettle()
+            verify(hub.knows("MapExplorer"))
+            const row = findChild(mm, "mapexplorer")
+            verify(row.visible)
+            verify(row.height > 0)
+            row._shortcuts = fakeShortcuts
+            mouseClick(row)
+            compare(fakeShortcuts.internal[fakeShortcuts.internal.length - 1], "__showMapExplorer")
             verify(!mm.setVisible)
         }
 

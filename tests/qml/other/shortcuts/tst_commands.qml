@@ -151,8 +151,6 @@ Item {
                 { tag: "__slideshowQuick", title: "Slideshow started.", text: "", shown: ["SlideshowHandler", "SlideshowControls"] },
                 { tag: "__prevSiblingFile", title: "Nothing found", text: "No previous sibling found.", shown: [] },
                 { tag: "__undoTrash", title: "Trash", text: "Nothing to restore", shown: [] },
-                // no photo-sphere viewer in this build
-                { tag: "__enterPhotoSphere", title: "Feature unavailable", text: "Photo spheres are not supported by this build of Lumento.", shown: [] },
                 // casting is switched off in this build: no manager, no discovery
                 { tag: "__chromecast", title: "Feature unavailable", text: "Streaming is not supported by this build of Lumento.", shown: [] },
             ]
@@ -168,6 +166,14 @@ Item {
                 shown.push(shows.signalArguments[i][0])
             compare(shown, data.shown)
             compare(LMCFileFolderModel.countMainView, 2, "the list keeps the file")
+        }
+
+        // this build has the sphere viewer: the command asks the view to enter one
+        function test_enterPhotoSphere() {
+            const spy = aim(LMCNotify, "enterPhotoSphere")
+            verify(commands.run("__enterPhotoSphere", pos, delta) !== false)
+            compare(spy.count, 1)
+            compare(notes.count, 0)
         }
 
         // with the switch on, the manager is requested
