@@ -237,6 +237,8 @@ class TestIntegrated : public QObject {
             return drawnIn(img, QRect(m_client.left() + 400, m_client.top() + 30, 1000, 40)) ? QString() : QStringLiteral("no dialog's tool bar");
         }));
         LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
+        // the dialog takes keys once it has been laid out and filled
+        m_e2e->settled(5000);
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Escape")));
         return m_e2e->waitFor(QStringLiteral("the empty integrated window"), 30000, emptyWindow(300));
     }
