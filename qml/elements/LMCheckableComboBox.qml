@@ -42,13 +42,10 @@ LMComboBox {
         width: control.width
         height: chk.height + 8
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 4
-            color: control.palette.highlight
-            radius: 5
-            opacity: enabled ? 1 : 0.3
+        // the same see-through marker as the plain list's, under text of the same colour
+        LMHighlightMarker {
             visible: entry.highlighted
+            tint: control.palette.highlight
         }
 
         Row {
@@ -70,12 +67,13 @@ LMComboBox {
             }
 
             LMText {
+                objectName: "entrytext"
                 height: chk.height
                 verticalAlignment: Text.AlignVCenter
                 text: entry.txt
                 textFormat: Text.PlainText
                 font.pointSize: (LMCLook.fontSize + LMCLook.fontSizeS) / 2
-                color: entry.highlighted ? control.palette.highlightedText : control.palette.text
+                color: control.palette.text
             }
         }
 

@@ -86,28 +86,19 @@ ComboBox {
         }
     }
 
-    delegate: ItemDelegate {
+    delegate: LMComboBoxEntry {
         id: entry
+
+        box: control
 
         required property var model
         required property int index
 
         readonly property string entryText: control.textRole ? (Array.isArray(control.model) ? model.modelData[control.textRole] : model[control.textRole])
                                                             : model.modelData
-        width: control.width
-        height: 40
+        text: control.prefix + entryText
         highlighted: control.highlightedIndex === index
         Accessible.name: entryText
-
-        contentItem: Text {
-            text: control.prefix + entry.entryText
-            font: control.font
-            elide: control.elide
-            verticalAlignment: Text.AlignVCenter
-            color: entry.highlighted ? control.palette.highlightedText : control.palette.text
-            style: entry.highlighted ? Text.Sunken : Text.Normal
-            styleColor: control.palette.disabled.text
-        }
 
         // Beside the open list, never over its entries: right of it where the window
         // has the room, else left of it, at most as wide as that room (the text wraps).
@@ -133,16 +124,6 @@ ComboBox {
             const left = control.mapToItem(null, 0, 0).x
             const margin = Math.max(0, entrytip.margins)
             return { "left": left - _tipGap - margin, "right": Window.width - (left + control.width + _tipGap) - margin }
-        }
-
-        background: Rectangle {
-            implicitWidth: 200
-            implicitHeight: 40
-            color: control.palette.alternateBase
-            opacity: enabled ? 1 : 0.3
-            LMHighlightMarker {
-                visible: entry.highlighted
-            }
         }
     }
 

@@ -3,17 +3,20 @@ import QtQuick
 Rectangle {
     id: control
 
+    // a control in a pop-up names its own palette's colour: the item's may differ from it
+    property color tint: palette.highlight
+
     anchors.fill: parent
     anchors.margins: 3
     color: "transparent"
     border.width: 1
-    border.color: palette.highlight
+    border.color: control.tint
     radius: 5
 
     Rectangle {
         id: highlightMarker
         anchors.fill: parent
-        color: palette.highlight
+        color: control.tint
         opacity: 0.5
         radius: 5
     }

@@ -28,9 +28,37 @@ Row {
 
     readonly property bool _haveImages: _folderModel.countMainView > 0
 
+    // The rows of one view share the labels' width: the view's share, or the widest
+    // label shown when that is wider (up to half the view), and never less than the
+    // longest word, so that a label breaks only between words and keeps its colon.
+    readonly property real labelNeeds: _advance(key.text)
+    readonly property real wordNeeds: Math.max(...key.text.split(" ").map((w) => _advance(w)))
+    readonly property real labelWidth: {
+        let widest = 0
+        let word = 0
+        const rows = parent ? parent.children : []
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].labelNeeds !== undefined && rows[i].prop) {
+                widest = Math.max(widest, rows[i].labelNeeds)
+                word = Math.max(word, rows[i].wordNeeds)
+            }
+        }
+        return Math.max(100, Math.min(300, useWidth * 0.3), Math.min(widest, Math.floor(useWidth / 2)), word)
+    }
+
+    function _advance(txt) {
+        void keyMetrics.font
+        return Math.ceil(keyMetrics.advanceWidth(txt)) + 1
+    }
+
+    FontMetrics {
+        id: keyMetrics
+        font: key.font
+    }
+
     LMText {
         id: key
-        width: Math.max(100, Math.min(300, meta_top.useWidth * 0.3))
+        width: meta_top.labelWidth
         text: meta_top.whichtxt + ":"
         font.weight: LMCLook.fontWeightBold
         horizontalAlignment: Text.AlignRight

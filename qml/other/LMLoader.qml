@@ -128,6 +128,10 @@ Item {
     LMLoaderWindowButtonsOnTop {
         id: loader_windowbuttonsontop
     }
+    // the status info of the modern interface, beneath the pop-ups like the buttons
+    LMLoaderStatusInfo {
+        id: loader_statusinfo
+    }
 
     Connections {
         target: LMCExtensionsHandler
@@ -293,8 +297,4 @@ Item {
         source: Qt.resolvedUrl("../actions/LMEnterZoomLevel.qml")
     }
 
-    // the status info of the modern interface
-    LMLoaderStatusInfo {
-        id: loader_statusinfo
-    }
 }

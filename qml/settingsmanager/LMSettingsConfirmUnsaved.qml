@@ -11,6 +11,9 @@ Item {
     property string cat: ""
     property int catIndex: -1
 
+    // what its box needs across: the title on one line and the three buttons in a row
+    readonly property real boxWidth: Math.max(title.implicitWidth, buttons.implicitWidth)
+
     signal hideSettingsManager()
     signal updateTabTo(int mainCat, string subCat, int subCatIndex)
 
@@ -62,7 +65,13 @@ Item {
         spacing: 20
 
         LMTextXL {
+            id: title
+            objectName: "confirmtitle"
             anchors.horizontalCenter: parent.horizontalCenter
+            // breaks between its words where even the widened area is too narrow
+            width: Math.min(implicitWidth, confirm_top.width - 20)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             text: qsTranslate("settingsmanager", "Unsaved changes")
             font.weight: LMCLook.fontWeightBold
         }
@@ -76,14 +85,13 @@ Item {
             text: qsTranslate("settingsmanager", "The settings on this page have changed. Do you want to apply or discard them?")
         }
 
-        Grid {
+        Row {
+            id: buttons
+            objectName: "confirmbuttons"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 10
-            columns: confirm_top.width >= implicitRowWidth + 20 ? 3 : 1
-            readonly property int implicitRowWidth: applybut.width * 3 + 40
 
             LMButton {
-                id: applybut
                 text: qsTranslate("settingsmanager", "Apply")
                 onClicked: confirm_top.acceptDialog()
             }

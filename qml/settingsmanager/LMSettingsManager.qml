@@ -539,6 +539,7 @@ LMTemplate {
                 width: manager_top.tabColumnWidth
                 height: splitrow.height
                 listedPages: manager_top.listedPages
+                confirmationHost: tabsConfirmationHost
             }
 
             Rectangle {
@@ -669,6 +670,16 @@ LMTemplate {
 
         LMScrollManager {
             flickable: flickable
+        },
+
+        // over the tabs and the page: the tabs' confirmation reaches onto the page
+        // where their column is too narrow for it
+        Item {
+            id: tabsConfirmationHost
+            x: splitrow.x + maintabbar.x
+            y: splitrow.y + maintabbar.y
+            width: maintabbar.width
+            height: maintabbar.height
         },
 
         LMSettingsConfirmUnsaved {

@@ -21,6 +21,9 @@ Flickable {
     property var listedPages: null
 
     readonly property alias confirmation: confirmUnsaved
+    // where the confirmation is drawn: an item at the tabs' place, above what lies
+    // beside them, into which it may reach where the column is too narrow for it
+    property Item confirmationHost: null
 
     readonly property var categoryTitles: [
         qsTranslate("settingsmanager", "Interface"),
@@ -315,5 +318,9 @@ Flickable {
 
     LMSettingsConfirmUnsaved {
         id: confirmUnsaved
+        parent: tabs_top.confirmationHost ?? tabs_top.contentItem
+        anchors.fill: undefined
+        width: Math.max(tabs_top.width, boxWidth + 40)
+        height: tabs_top.height
     }
 }

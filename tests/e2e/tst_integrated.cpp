@@ -237,6 +237,8 @@ class TestIntegrated : public QObject {
             return drawnIn(img, QRect(m_client.left() + 400, m_client.top() + 30, 1000, 40)) ? QString() : QStringLiteral("no dialog's tool bar");
         }));
         LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
+        // the dialog takes keys once it has been laid out and filled
+        m_e2e->settled(5000);
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Escape")));
         return m_e2e->waitFor(QStringLiteral("the empty integrated window"), 30000, emptyWindow(300));
     }
@@ -268,12 +270,41 @@ class TestIntegrated : public QObject {
         return -1;
     }
 
+    // Where the values begin in a row of the side bar of 300 px at `barX`: past the
+    // right-aligned label and the gap beside it, which is wider than the space between
+    // a label's words; -1 when the row has no second column.
+    static int valueLeft(const QImage &img, int barX, const QPair<int, int> &row) {
+        const QRect r(barX + 5, row.first, 285, row.second - row.first + 1);
+        const QRgb bg = at(img, QPoint(r.left(), r.top() - 2));
+        const auto ink = [&](int x) {
+            for(int y = r.top(); y <= r.bottom(); ++y)
+                if(!near(img.pixel(x, y), bg, 40))
+                    return true;
+            return false;
+        };
+        int x = r.left();
+        while(x <= r.right() && !ink(x))
+            ++x;
+        for(int gap = 0; x <= r.right(); ++x) {
+            if(!ink(x)) {
+                ++gap;
+                continue;
+            }
+            if(gap >= 8)
+                return x;
+            gap = 0;
+        }
+        return -1;
+    }
+
     // The side bar of 300 px at the right as the screen shows it now: the bands of its
     // column (the name, the stars when shown, the line, the rows; the manage button and
-    // the scroll bar left out) and of the values below the line.
+    // the scroll bar left out), where its values begin, and the bands of the values
+    // below the line.
     struct SideBar {
         QList<QPair<int, int>> column, values;
         int line = -1;
+        int valueX = -1;
     };
     SideBar readSideBar(const QImage &img, int titleY) const {
         const int barX = m_client.right() + 1 - 300;
@@ -281,8 +312,10 @@ class TestIntegrated : public QObject {
         // the lines of one row lie closer than 8 px, the rows farther
         s.column = bands(img, QRect(barX + 15, titleY + 15, 250, m_client.height() - 200), 8);
         s.line = lineIn(s.column);
-        if(s.line >= 0)
-            s.values = bands(img, QRect(barX + 10 + 112, s.column[s.line].first + 3, 150, m_client.height() - 200), 8);
+        if(s.line >= 0 && s.line + 1 < s.column.size())
+            s.valueX = valueLeft(img, barX, s.column[s.line + 1]);
+        if(s.valueX > 0)
+            s.values = bands(img, QRect(s.valueX, s.column[s.line].first + 3, barX + 280 - s.valueX, m_client.height() - 200), 8);
         return s;
     }
 
@@ -510,16 +543,36 @@ private Q_SLOTS:
         LMC_E2E(titles(t));
         const int barX = m_client.right() + 1 - 300;
         // the header, the stars, and the rows of labels and values
-        QList<QPair<int, int>> head, rows;
+        QList<QPair<int, int>> head, rows, labels;
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the header, the stars and 16 rows"), 20000, [&](const QImage &img) -> QString {
             head = bands(img, QRect(barX + 60, t[0].y() + 15, 180, 150), 4);
             if(head.size() < 2)
                 return QStringLiteral("%1 bands for the header and the stars").arg(head.size());
             // the lines of one row lie closer than 8 px, the rows farther
-            rows = bands(img, QRect(barX + 10 + 112, head[1].second + 20, 165, m_client.height() - 200), 8);
-            int labels = bands(img, QRect(barX + 10, head[1].second + 20, 100, m_client.height() - 200), 8).size();
-            return rows.size() >= 16 && labels >= 16 ? QString() : QStringLiteral("%1 values, %2 labels").arg(rows.size()).arg(labels);
+            const QRect below(barX + 15, head[1].second + 20, 250, m_client.height() - 200);
+            // the first row of text, past the line under the stars
+            int valueX = -1;
+            for(const auto &band : bands(img, below, 8))
+                if(band.second - band.first > 5) {
+                    valueX = valueLeft(img, barX, band);
+                    break;
+                }
+            if(valueX < 0)
+                return QStringLiteral("no values beside the labels");
+            rows = bands(img, QRect(valueX, below.top(), barX + 280 - valueX, below.height()), 8);
+            labels = bands(img, QRect(barX + 10, below.top(), valueX - 8 - (barX + 10), below.height()), 8);
+            labels.removeIf([](const QPair<int, int> &b) { return b.second - b.first <= 5; });
+            return rows.size() >= 16 && labels.size() >= 16 ? QString() : QStringLiteral("%1 values, %2 labels").arg(rows.size()).arg(labels.size());
         }));
+        // every label on one line: none (Dimensions, GPS Position, Exposure Time, ...)
+        // breaks, so each stands as high as the shortest
+        int lineHeight = INT_MAX;
+        for(const auto &l : labels)
+            lineHeight = qMin(lineHeight, l.second - l.first + 1);
+        for(int i = 0; i < labels.size(); ++i)
+            if(labels[i].second - labels[i].first + 1 > lineHeight + 4)
+                QFAIL(qPrintable(m_e2e->failure(QStringLiteral("labels on one line"), QStringLiteral("label %1 is %2 px high, one line is %3 px")
+                                                                                         .arg(i).arg(labels[i].second - labels[i].first + 1).arg(lineHeight))));
         const int starsY = (head[1].first + head[1].second) / 2;
 
         // the fourth star writes 4 into the file, and the stars follow
@@ -642,11 +695,11 @@ private Q_SLOTS:
             return bar.values.size() >= 16 ? QString() : QStringLiteral("%1 rows of values").arg(bar.values.size());
         };
         // Type, Size, Dimensions, Image #, then the GPS position
-        const auto gpsAt = [&]() { return QPoint(barX + 10 + 110 + 30, (bar.values[4].first + bar.values[4].second) / 2); };
+        const auto gpsAt = [&]() { return QPoint(bar.valueX + 20, (bar.values[4].first + bar.values[4].second) / 2); };
         // how wide the GPS row's value is drawn: "--" is narrower than 25 px
         const auto gpsWidth = [&](const QImage &img) {
-            return foreground(img, QRect(barX + 10 + 110, bar.values[4].first, 170, bar.values[4].second - bar.values[4].first + 1),
-                              at(img, QPoint(barX + 10 + 110, bar.values[4].first - 2)), 40).width();
+            return foreground(img, QRect(bar.valueX - 2, bar.values[4].first, barX + 280 - bar.valueX, bar.values[4].second - bar.values[4].first + 1),
+                              at(img, QPoint(bar.valueX - 2, bar.values[4].first - 2)), 40).width();
         };
         // the metadata is read half a second after the file is listed: until then the
         // row shows "--" and takes no click
@@ -705,7 +758,8 @@ private Q_SLOTS:
         LMC_E2E(titles(t));
         // File: Open, Settings manager, Quit; Navigation: Next, Previous, Last, First,
         // Open, Map explorer; Folder: Slideshow, Advanced sort, Find, Find next, Filter,
-        // Streaming, Open in the file manager
+        // Streaming (usable only while casting is switched on, which it is not here),
+        // Open in the file manager
         LMC_E2E(menuShows(QStringLiteral("File without files"), t[0], QStringLiteral("111")));
         LMC_E2E(menuShows(QStringLiteral("Navigation without files"), t[1], QStringLiteral("000010")));
         LMC_E2E(menuShows(QStringLiteral("Folder without files"), t[3], QStringLiteral("0000000")));
@@ -716,7 +770,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the first photo"), 60000, picture(m_colours[0])));
         LMC_E2E(titles(t));
         LMC_E2E(menuShows(QStringLiteral("Navigation with files"), t[1], QStringLiteral("111111")));
-        LMC_E2E(menuShows(QStringLiteral("Folder before a search"), t[3], QStringLiteral("1110111")));
+        LMC_E2E(menuShows(QStringLiteral("Folder before a search"), t[3], QStringLiteral("1110101")));
 
         // Folder > Find, a term, Return: the match is shown and "Find next" can be used
         QRect box;
@@ -736,7 +790,7 @@ private Q_SLOTS:
             const QPoint c(m_client.left() + (m_client.width() - 300) / 2, m_client.center().y());
             return share(img, QRect(c.x() - 200, c.y() - 300, 400, 600), m_colours[2], 8) > 0.95 ? QString() : QStringLiteral("the photo is covered");
         }));
-        LMC_E2E(menuShows(QStringLiteral("Folder after a search"), t[3], QStringLiteral("1111111")));
+        LMC_E2E(menuShows(QStringLiteral("Folder after a search"), t[3], QStringLiteral("1111101")));
 
         // a right click on the footer's first element opens its menu, whose entry opens
         // the settings manager
@@ -952,7 +1006,7 @@ private Q_SLOTS:
             if(header < 200)
                 wrong << QStringLiteral("the header is %1 px wide").arg(header);
             const QPair<int, int> makeRow = bar.values[7], modelRow = bar.values[8];
-            const int makeWidth = width(barX + 10 + 110, makeRow, 155), modelWidth = width(barX + 10 + 110, modelRow, 155);
+            const int makeWidth = width(bar.valueX - 2, makeRow, 155), modelWidth = width(bar.valueX - 2, modelRow, 155);
             if(makeWidth < 40)
                 wrong << QStringLiteral("Make is %1 px wide").arg(makeWidth);
             if(modelWidth < 100 || modelRow.second - modelRow.first < 25)

@@ -49,44 +49,27 @@ LMComboBox {
         elide: control.elide
     }
 
-    delegate: ItemDelegate {
+    delegate: LMComboBoxEntry {
         id: entry
 
         required property var modelData
         required property int index
 
         readonly property bool styled: control.isMoreEntry(index)
-        width: control.width
-        height: 40
+        box: control
+        text: modelData
+        textFormat: styled ? Text.StyledText : Text.PlainText
         highlighted: control.highlightedIndex === index
 
-        contentItem: Text {
+        LMToolTip {
+            visible: entry.highlighted && !entry.styled
             text: entry.modelData
-            textFormat: entry.styled ? Text.StyledText : Text.PlainText
-            font: control.font
-            elide: control.elide
-            verticalAlignment: Text.AlignVCenter
-            color: entry.highlighted ? control.palette.highlightedText : control.palette.text
-
-            LMToolTip {
-                visible: entry.highlighted && !entry.styled
-                text: parent.text
-                timeout: 3000
-                contentItem: Text {
-                    text: entry.modelData
-                    textFormat: Text.PlainText
-                    font: control.font
-                    color: control.palette.toolTipText
-                }
-            }
-        }
-
-        background: Rectangle {
-            implicitWidth: 200
-            implicitHeight: 40
-            color: control.palette.alternateBase
-            LMHighlightMarker {
-                visible: entry.highlighted
+            timeout: 3000
+            contentItem: Text {
+                text: entry.modelData
+                textFormat: Text.PlainText
+                font: control.font
+                color: control.palette.toolTipText
             }
         }
     }

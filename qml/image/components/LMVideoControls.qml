@@ -158,10 +158,13 @@ Loader {
                                          : controlitem.volume <= 80 ? "volume_medium.svg"
                                          : "volume_high.svg"
 
-            // as high as the row, and 10 px wider on each side
+            // as high as the row, and 10 px wider on each side; hover reaches disabled
+            // items, so without a sound track the area takes nothing at all
             LMMouseArea {
                 id: volumeiconmouse
                 objectName: "volumeiconmouse"
+                enabled: LMCConstants.currentlyShowingVideoHasAudio
+                hoverEnabled: enabled
                 x: -10
                 y: -volumeicon.y
                 width: volumeicon.width + 20
@@ -206,7 +209,7 @@ Loader {
             radius: 5
             color: palette.base
             opacity: 0
-            visible: opacity > 0
+            visible: opacity > 0 && LMCConstants.currentlyShowingVideoHasAudio
             Behavior on opacity {
                 enabled: !LMCSettings.generalDisableAllAnimations
                 NumberAnimation { duration: 200 }

@@ -50,7 +50,7 @@ Item {
 
     onStateChanged: {
         if (state === "visible") {
-            y = Qt.binding(() => statusinfo_top.distanceFromEdge + statusinfo_top.computeYOffset())
+            bindYToRest()
         } else {
             y = Qt.binding(() => -(statusinfo_top.height + statusinfo_top.distanceFromEdge))
             if (menuItem)
@@ -118,6 +118,12 @@ Item {
         x = Qt.binding(() => statusinfo_top.computeDefaultX())
     }
 
+    // The resting place follows the window buttons: they are built after the status
+    // info, and a status info moved to the right reaches them only afterwards.
+    function bindYToRest() {
+        y = Qt.binding(() => statusinfo_top.distanceFromEdge + statusinfo_top.computeYOffset())
+    }
+
     function publishRect() {
         LMCConstants.statusInfoCurrentRect = Qt.rect(Math.round(x), Math.round(y), Math.round(width), Math.round(height))
     }
@@ -131,7 +137,7 @@ Item {
         if (LMCConstants.statusInfoMovedManually)
             x = Math.min(LMCConstants.availableWidth - width, Math.max(0, x))
         else
-            y = distanceFromEdge + computeYOffset()
+            bindYToRest()
     }
 
     // the empty value first, so that choosing the current position still resets
@@ -149,7 +155,7 @@ Item {
     }
 
     Component.onCompleted: {
-        y = distanceFromEdge + computeYOffset()
+        bindYToRest()
         publishRect()
         LMCConstants.statusinfoIsVisible = visible
         fadeIn.start()
@@ -182,7 +188,7 @@ Item {
         function onInterfaceStatusInfoPositionChanged() {
             LMCConstants.statusInfoMovedManually = false
             statusinfo_top.bindXToWindow()
-            statusinfo_top.y = statusinfo_top.distanceFromEdge
+            statusinfo_top.bindYToRest()
         }
     }
 

@@ -330,12 +330,12 @@ MenuBar {
             cmd: "__filterImages"
             enabled: menu_top.haveFiles
         }
-        // offered whatever the casting switch says; the command answers for it
+        // shown as the other menus know it, but usable only while casting is switched on
         LMMenuBarIntegratedItem {
             text: qsTranslate("other", "&Streaming (Chromecast)")
             iconName: "streaming.svg"
             cmd: "__chromecast"
-            enabled: menu_top.haveFiles
+            enabled: menu_top.haveFiles && LMCScriptsConfig.isChromecastEnabled()
         }
         LMMenuBarIntegratedItem {
             text: qsTranslate("other", "&Open in default file manager")

@@ -267,16 +267,9 @@ LMSetting {
                                     id: line
                                     required property int index
                                     width: 2 * profile_col.cellWidth + 5
-                                    height: {
-                                        void cells.count
-                                        let h = 0
-                                        for (let i = 0; i < cells.count; ++i) {
-                                            const c = cells.itemAt(i)
-                                            if (c !== null)
-                                                h = Math.max(h, c.height)
-                                        }
-                                        return h
-                                    }
+                                    // the cells are made after the count changes: a binding
+                                    // over itemAt() ran before them and stayed at 0
+                                    height: childrenRect.height
                                     function cellAt(i) { return cells.itemAt(i) }
                                     Repeater {
                                         id: cells

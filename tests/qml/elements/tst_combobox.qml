@@ -131,6 +131,60 @@ Item {
             compare(updateSpy.signalArguments[2][0], 2)
         }
 
+        // WCAG contrast of a text colour on a background colour
+        function contrast(a, b) {
+            const lum = (c) => {
+                const f = (v) => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+                return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+            }
+            const la = lum(a), lb = lum(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+        // what the highlighted entry shows under its text: the marker's tint at half
+        // strength (and its own alpha) over the entry's background
+        function underHighlight(bg, tint) {
+            const a = 0.5 * tint.a
+            return Qt.rgba(bg.r * (1 - a) + tint.r * a, bg.g * (1 - a) + tint.g * a, bg.b * (1 - a) + tint.b * a, 1)
+        }
+
+        // The box's own palette need not be the window's: a light one whose highlighted
+        // text is white, as a style gives a list, and the dark one of the accent colour.
+        // The highlighted and the other entries stay readable in both lists.
+        function test_highlightedEntryReadable_data() {
+            return [
+                { tag: "light list", base: "#f7f7f7", text: "#000000", highlight: "#308cc6", highlightedText: "#ffffff", comp: comboComp },
+                { tag: "dark list", base: "#272727", text: "#ffffff", highlight: "#7dffffff", highlightedText: "#ffffff", comp: comboComp },
+                { tag: "light checkable list", base: "#f7f7f7", text: "#000000", highlight: "#308cc6", highlightedText: "#ffffff", comp: checkComp },
+            ]
+        }
+        function test_highlightedEntryReadable(data) {
+            LMCConstants.availableHeight = 500
+            // the current entry is highlighted as the list opens; the checkable one by the pointer
+            const box = createTemporaryObject(data.comp, root, data.comp === comboComp ? { model: ["one", "two", "three"], currentIndex: 1 } : {})
+            box.palette.alternateBase = data.base
+            box.palette.text = data.text
+            box.palette.highlight = data.highlight
+            box.palette.highlightedText = data.highlightedText
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            const list = box.popup.contentItem
+            waitForItemPolished(list)
+            tryVerify(() => list.itemAtIndex(1) !== null && list.itemAtIndex(1).y > 0)
+            if (data.comp === checkComp)
+                mouseMove(list.itemAtIndex(1), 20, 10)
+            tryVerify(() => list.itemAtIndex(1).highlighted)
+            for (let i = 0; i < 3; ++i) {
+                const entry = list.itemAtIndex(i)
+                const label = findChild(entry, "entrytext")
+                verify(label !== null)
+                const bg = Qt.color(data.base)
+                const shown = entry.highlighted ? underHighlight(bg, Qt.color(data.highlight)) : bg
+                const ratio = contrast(label.color, shown)
+                verify(ratio >= 4.5, "entry " + i + (entry.highlighted ? " (highlighted)" : "") + ": " + label.color + " on " + shown + " is " + ratio.toFixed(2))
+            }
+            verify(list.itemAtIndex(1).highlighted)
+        }
+
         // the highlighted entry's tip stands beside the open list, on the side with room
         function test_tipsClearOfTheList_data() {
             return [

@@ -149,7 +149,8 @@ Item {
                 [bar.folderMenu, "Slideshow", !m && f],
                 [bar.folderMenu, "&Find", !m && f],
                 [bar.folderMenu, "&Find next", !m && f && data.search !== ""],
-                [bar.folderMenu, "&Streaming (Chromecast)", !m && f],
+                // casting is switched off in this configuration
+                [bar.folderMenu, "&Streaming (Chromecast)", LMCScriptsConfig.isChromecastEnabled() && !m && f],
                 [bar.helpMenu, "&About", !m],
             ]
             for (const row of table) {

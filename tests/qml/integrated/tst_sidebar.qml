@@ -216,6 +216,41 @@ Item {
             compare(findByText(col, "Keywords:").parent.height, 0)
         }
 
+        // Every label of the bar on one line, in one width, and the values beside it;
+        // a narrow bar breaks a label only between its words, never inside one.
+        function test_labelsKeepTheirLines_data() {
+            return [
+                { tag: "300 px", width: 300, lines: 1 },
+                { tag: "200 px", width: 200, lines: 2 },
+            ]
+        }
+        function test_labelsKeepTheirLines(data) {
+            LMCSettings.metadataSideBarWidth = data.width
+            LMCFileFolderModel.fileInFolderMainView = testImage
+            tryVerify(() => LMCFileFolderModel.countMainView > 0 && LMCFileFolderModel.currentFile !== "", 5000)
+            const b = makeBar("right")
+            const col = b.column
+            const rows = []
+            for (let i = 0; i < col.children.length; ++i)
+                if (col.children[i].whichtxt !== undefined && col.children[i].prop)
+                    rows.push(col.children[i])
+            compare(rows.length, 16)
+            waitForItemPolished(col)
+            for (const r of rows) {
+                const key = r.children[0]
+                compare(key.width, rows[0].children[0].width, r.whichtxt)
+                verify(key.lineCount <= data.lines, r.whichtxt + " takes " + key.lineCount + " lines")
+                // a break only where the label has a space
+                if (key.lineCount > 1)
+                    verify(r.whichtxt.indexOf(" ") !== -1, r.whichtxt + " broken inside a word")
+                verify(key.contentWidth <= key.width + 0.5, r.whichtxt)
+                compare(r.children[1].x, key.width + r.spacing)
+            }
+            compare(findByText(col, "Dimensions:").lineCount, 1)
+            if (data.lines === 1)
+                compare(findByText(col, "GPS Position:").lineCount, 1)
+        }
+
         // the star row sits centred in its container, and a hidden row keeps the rows in place
         function test_starsAndSpacer() {
             LMCFileFolderModel.fileInFolderMainView = testImage

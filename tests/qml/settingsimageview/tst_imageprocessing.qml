@@ -111,6 +111,32 @@ Item {
             verify(x3 > 0)
         }
 
+        // two rows a line, each line below the one before: none drawn over another,
+        // also after the filter let some go and back again
+        function test_rowsDoNotOverlap() {
+            LMCSettings.generalDisableAllAnimations = true
+            iccProfiles.add("cam", "Camera Profile")
+            const p = createTemporaryObject(comp, root)
+            const overlapping = () => {
+                const shown = rows(p).filter(r => r.visible).map(r => r.mapToItem(p, 0, 0))
+                const clashes = []
+                for (let i = 0; i < shown.length; ++i)
+                    for (let j = i + 1; j < shown.length; ++j)
+                        if (Math.abs(shown[i].x - shown[j].x) < 1 && Math.abs(shown[i].y - shown[j].y) < 30)
+                            clashes.push(i + "/" + j)
+                return clashes
+            }
+            tryVerify(() => rows(p).every(r => r !== null && r.visible))
+            waitForItemPolished(p)
+            compare(overlapping(), [])
+            compare(p._rowAt(2).mapToItem(p, 0, 0).y - p._rowAt(0).mapToItem(p, 0, 0).y, 30 + 5)
+            c(p, "color_filter").text = "RGB"
+            c(p, "color_filter").text = ""
+            tryVerify(() => rows(p).every(r => r.visible))
+            waitForItemPolished(p)
+            compare(overlapping(), [])
+        }
+
         function test_selectionButtonsWithHiddenRows() {
             iccProfiles.add("cam", "Camera Profile")
             const p = createTemporaryObject(comp, root)

@@ -8,6 +8,8 @@ Item {
     height: 800
 
     Component { id: tabsComp; LMSettingsTabs {} }
+    // the place above the page that the manager gives the tabs' question
+    Component { id: hostComp; Item { height: 600; z: 1 } }
     SignalSpy { id: commandSpy; target: LMCNotify; signalName: "settingsmanagerSendCommand" }
 
     TestCase {
@@ -168,6 +170,36 @@ Item {
             compare(page(tabs), data.to)
             compare(tabs.confirmation.opacity, 0)
             compare(commandSpy.signalArguments.some(a => a[0] === "applychanges"), data.applied)
+        }
+
+        // In a narrow tab column the question reaches over what lies beside it, drawn
+        // above it: the title whole on one line, the three buttons side by side.
+        function test_confirmationFitsANarrowColumn_data() {
+            return [ { tag: "200 px", width: 200 }, { tag: "250 px", width: 250 }, { tag: "350 px", width: 350 } ]
+        }
+        function test_confirmationFitsANarrowColumn(data) {
+            const host = createTemporaryObject(hostComp, root, { width: data.width })
+            const tabs = make({ width: data.width, height: 600, confirmationHost: host })
+            LMCConstants.settingsManagerSettingChanged = true
+            tabs.gotoSubCategory(1)
+            const box = tabs.confirmation
+            compare(box.opacity, 1)
+            compare(box.parent, host)
+            const title = findChild(box, "confirmtitle")
+            const buttons = findChild(box, "confirmbuttons")
+            waitForItemPolished(buttons)
+            compare(title.lineCount, 1)
+            verify(title.contentWidth <= title.width + 0.5)
+            const inBox = (it) => it.mapToItem(box, 0, 0)
+            verify(inBox(title).x >= 0 && inBox(title).x + title.width <= box.width, "title inside")
+            verify(inBox(buttons).x >= 0 && inBox(buttons).x + buttons.width <= box.width, "buttons inside")
+            compare(buttons.children.length, 3)
+            for (let i = 1; i < 3; ++i) {
+                compare(buttons.children[i].y, buttons.children[0].y)
+                verify(buttons.children[i].x >= buttons.children[i - 1].x + buttons.children[i - 1].width)
+            }
+            verify(box.width >= data.width)
+            box.cancelDialog()
         }
 
         // the page already shown is not re-created: discarding reloads it instead

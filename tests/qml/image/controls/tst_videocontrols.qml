@@ -115,9 +115,17 @@ Item {
             compare(LMCSettings.filetypesVideoVolume, 100)
         }
 
-        function test_noSoundTrackTakesNoClick() {
+        // hover reaches disabled items: no tip, no pop-up, no wheel, no click
+        function test_noSoundTrackTakesNothing() {
             LMCConstants.currentlyShowingVideoHasAudio = false
             LMCSettings.filetypesVideoVolume = 70
+            const area = child("volumeiconmouse")
+            mouseMove(child("volumeicon"), 5, 5)
+            wait(area.hoverDelay + 100)
+            verify(!area.containsMouse)
+            verify(area.tip === null || !area.tip.visible)
+            compare(child("volumecont").visible, false)
+            mouseWheel(child("volumeicon"), 5, 5, 0, 120)
             mouseClick(child("volumeicon"))
             compare(LMCSettings.filetypesVideoVolume, 70)
         }

@@ -96,6 +96,32 @@ Item {
             compare(si.y, 20 + data.offset)
         }
 
+        // the buttons come after the status info, and a move to the right reaches them:
+        // the resting place follows both, as long as it was not dragged
+        function test_restingPlaceFollowsTheButtons() {
+            compare(si.y, 20)
+            LMCConstants.windowButtonsCurrentRect = Qt.rect(1280 - 5 - 120, 5, 120, 40)
+            compare(si.y, 20)
+            si.choosePosition("right")
+            compare(si.y, 20 + 40 + 20)
+            verify(LMCConstants.statusInfoMovedDown)
+            // the buttons grow: still clear of them
+            LMCConstants.windowButtonsCurrentRect = Qt.rect(1280 - 5 - 160, 5, 160, 50)
+            compare(si.y, 20 + 50 + 20)
+            si.choosePosition("left")
+            compare(si.y, 20)
+            verify(!LMCConstants.statusInfoMovedDown)
+        }
+
+        function test_restingPlaceAtCreationFollowsLaterButtons() {
+            LMCSettings.interfaceStatusInfoPosition = "right"
+            const late = createTemporaryObject(siComp, root)
+            tryCompare(late, "hideAtStartup", false)
+            compare(late.y, 20)
+            LMCConstants.windowButtonsCurrentRect = Qt.rect(1280 - 5 - 120, 5, 120, 40)
+            compare(late.y, 80)
+        }
+
         function test_dragClampAndReset() {
             LMCSettings.interfaceStatusInfoList = ["counter"]
             loadFolder("pics")
