@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the tests and runs them all.
-# Extra arguments go to ctest (e.g. -R tst_settings).
+# Installs what is missing, builds the program with its tests and runs them all.
+# Extra arguments go to ctest (e.g. -R tst_settings). LUMENTO_BUILD_BENCH=ON builds
+# the benchmarks too.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+start=$SECONDS
+built=
+report() {
+  local status=$?
+  local end=$SECONDS
+  if [ -n "$built" ]; then
+    echo "test.sh: build $((built - start)) s, tests $((end - built)) s, in all $((end - start)) s on $(nproc) processors (status $status)"
+  else
+    echo "test.sh: stopped before the tests after $((end - start)) s (status $status)"
+  fi
+}
+trap report EXIT
 "$root/scripts/install-deps.sh"
-# the end-to-end checks drive the Release program that scripts/run.sh builds
-release="$root/build/release"
-cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMENTO_BUILD_TESTS=OFF -DLUMENTO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$release" --target lumento
 build="$root/build/test"
 # the fuzz targets join when clang++ can link a libFuzzer program here
 fuzz=OFF
@@ -17,10 +26,13 @@ if command -v clang++ >/dev/null 2>&1; then
   if clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1; then fuzz=ON; fi
   rm -rf "$probe"
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENTO_BUILD_TESTS=ON -DLUMENTO_BUILD_BENCH=ON \
-  -DLUMENTO_BUILD_FUZZ="$fuzz" -DLUMENTO_E2E_PROGRAM="$release/lumento" >/dev/null
+# One Release build, flags as scripts/run.sh builds the program: the end-to-end checks
+# drive this build's lumento as users get it, and the tests link the same back end.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMENTO_BUILD_TESTS=ON \
+  -DLUMENTO_BUILD_BENCH="${LUMENTO_BUILD_BENCH:-OFF}" -DLUMENTO_BUILD_FUZZ="$fuzz" \
+  -DLUMENTO_E2E_PROGRAM="$build/lumento" >/dev/null
 cmake --build "$build"
+built=$SECONDS
 cd "$build"
-# a failed test runs once more: the end-to-end checks share the machine with every
-# other test, and a step that missed its moment under that load still says so in the log
-ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
+# no second try: a test that fails under load has a fault to find, not to hide
+ctest --output-on-failure -j "$(nproc)" "$@"

@@ -95,7 +95,8 @@ Item {
             return t
         }
 
-        // one interval per step, counted from the picture before it
+        // one interval per step, counted from the picture before it showing: the time
+        // it takes to arrive is not part of it
         function test_intervals_data() {
             return [
                 { tag: "speed 1", speed: 1, interval: 2000 },
@@ -109,10 +110,13 @@ Item {
         function test_intervals(data) {
             LMCSettings.filedialogFolderContentThumbnailsSpeed = data.speed
             const t = folderThumb(3)
+            let shown = -1
+            t.hideExcept.connect(n => { if (n === 1 && shown < 0) shown = fixtures.now() })
             frame.currentIndex = 0
             let reqs = []
             tryVerify(() => { reqs = reqs.concat(fixtures.folderRequests()); return reqs.length >= 2 }, 3 * data.interval + 2000)
-            const gap = reqs[1].ms - reqs[0].ms
+            verify(shown >= 0, "the first picture never showed")
+            const gap = reqs[1].ms - shown
             verify(gap >= data.interval - 30 && gap < data.interval + 600, "gap " + gap)
             compare(numbers(reqs).slice(0, 2), [1, 2])
         }

@@ -42,6 +42,9 @@ public:
         return img;
     }
 
+    // the clock the requests are noted by
+    double now() const { return double(m_clock.elapsed()); }
+
     QVariantList take() {
         QMutexLocker lock(&m_mutex);
         QVariantList out;
@@ -91,6 +94,7 @@ public:
     // the path the thumbnail and folder providers take out of a URL's id
     Q_INVOKABLE QString providerPath(const QString &id) const { return LMCAsyncImageResponseThumb::pathFromId(id); }
     Q_INVOKABLE QVariantList folderRequests() { return m_recorder->take(); }
+    Q_INVOKABLE double now() const { return m_recorder->now(); }
 
 private:
     QString m_base;
