@@ -25,6 +25,19 @@ ComboBox {
             displayText = ""
     }
 
+    // An open list takes the keys that move and choose in it; any other key only
+    // closes it, and the next one acts as usual.
+    readonly property var _listKeys: [Qt.Key_Up, Qt.Key_Down, Qt.Key_PageUp, Qt.Key_PageDown, Qt.Key_Home, Qt.Key_End,
+        Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space, Qt.Key_Escape, Qt.Key_Shift, Qt.Key_Control, Qt.Key_Alt, Qt.Key_Meta,
+        Qt.Key_AltGr]
+    function _closeOnOtherKey(event) {
+        if (popup.opened && _listKeys.indexOf(event.key) < 0) {
+            popup.close()
+            event.accepted = true
+        }
+    }
+    Keys.onPressed: (event) => _closeOnOtherKey(event)
+
     Component.onCompleted: {
         _defaultValue = currentIndex
         displayText = ""
@@ -140,6 +153,7 @@ ComboBox {
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             ScrollIndicator.vertical: ScrollIndicator {}
+            Keys.onPressed: (event) => control._closeOnOtherKey(event)
         }
 
         background: Rectangle {

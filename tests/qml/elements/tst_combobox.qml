@@ -33,6 +33,23 @@ Item {
 
     SignalSpy { id: updateSpy; signalName: "entryUpdated" }
 
+    // what lies under a box: it counts the keys that pass the box
+    Component {
+        id: underComp
+        FocusScope {
+            property int passed: 0
+            property alias box: inner
+            width: 300
+            height: 300
+            Keys.onPressed: (event) => { passed++; event.accepted = true }
+            LMComboBox {
+                id: inner
+                focus: true
+                model: ["one", "two", "three"]
+            }
+        }
+    }
+
     TestCase {
         name: "ComboBox"
         when: windowShown
@@ -72,6 +89,22 @@ Item {
             box.model.setProperty(1, "name", "changed")
             compare(box.currentIndex, 1)
             compare(box.contentItem.text, "changed")
+        }
+
+        // an open list moves on its keys; another key only closes it, the next one passes
+        function test_otherKeyOnlyCloses() {
+            const under = createTemporaryObject(underComp, root)
+            under.forceActiveFocus()
+            const box = under.box
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            keyClick(Qt.Key_Down)
+            verify(box.popup.opened, "Down moves in the list")
+            keyClick(Qt.Key_Right)
+            tryVerify(() => !box.popup.visible)
+            compare(under.passed, 0)
+            keyClick(Qt.Key_Right)
+            compare(under.passed, 1)
         }
 
         function test_heightCap() {
