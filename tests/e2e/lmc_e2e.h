@@ -15,6 +15,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -882,6 +883,19 @@ public:
         }
         QSqlDatabase::removeDatabase(connection);
         return error;
+    }
+
+    // The settings manager in a window of its own at `geometry` from the next start on:
+    // one layout for the checks of its controls, whatever size the main window has.
+    QString popOutSettingsManager(const QRect &geometry) const {
+        const QString error = writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutSettingsManager"), QStringLiteral("1"), QStringLiteral("bool")}});
+        if(!error.isEmpty())
+            return error;
+        QSettings file(m_data + QStringLiteral("/config/geometry"), QSettings::IniFormat);
+        file.setValue(QStringLiteral("settingsmanagerGeometry"), QRectF(geometry));
+        file.setValue(QStringLiteral("settingsmanagerMaximized"), false);
+        file.sync();
+        return file.status() == QSettings::NoError ? QString() : QStringLiteral("cannot write ") + file.fileName();
     }
 
     // Binds combinations to commands in the shortcuts database that a first start made:

@@ -1,8 +1,6 @@
 #include "lmc_e2e.h"
 #include "../helpers/lmc_testvideo.h"
 
-#include <QSettings>
-
 #include <cmath>
 
 using namespace lmce2e;
@@ -141,16 +139,6 @@ class TestListsAndLayers : public QObject {
         });
     }
 
-    // The manager in a window of its own at `geometry` from the next start on.
-    QString popOut(const QRect &geometry) {
-        LMC_E2E_RETURN(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutSettingsManager"), QStringLiteral("1"), QStringLiteral("bool")}}));
-        QSettings file(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
-        file.setValue(QStringLiteral("settingsmanagerGeometry"), QRectF(geometry));
-        file.setValue(QStringLiteral("settingsmanagerMaximized"), false);
-        file.sync();
-        return file.status() == QSettings::NoError ? QString() : QStringLiteral("cannot write ") + file.fileName();
-    }
-
 private Q_SLOTS:
 
     void initTestCase() {
@@ -219,7 +207,7 @@ private Q_SLOTS:
     // In a window of its own the tab column is a quarter of 1000 px: an edit, then the
     // next page, and the question's title stands whole above its three answers in a row.
     void questionInThePoppedOutManager() {
-        LMC_E2E(popOut(QRect(400, 120, 1000, 800)));
+        LMC_E2E(m_e2e->popOutSettingsManager(QRect(400, 120, 1000, 800)));
         LMC_E2E(startOnRed(QStringLiteral("the picture for the popped-out manager")));
         QRect window, box;
         LMC_E2E(openManager(QStringLiteral("P opens the manager's window with its language box"), [&] {

@@ -191,16 +191,6 @@ class TestSettingsManager : public QObject {
         return {};
     }
 
-    // The manager in a window of its own at `geometry` from the next start on: one
-    // layout for the checks of its controls, whatever size the main window was left at.
-    QString popOut(const QRect &geometry) {
-        LMC_E2E_RETURN(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutSettingsManager"), QStringLiteral("1"), QStringLiteral("bool")}}));
-        QSettings file(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
-        file.setValue(QStringLiteral("settingsmanagerGeometry"), QRectF(geometry));
-        file.setValue(QStringLiteral("settingsmanagerMaximized"), false);
-        file.sync();
-        return file.status() == QSettings::NoError ? QString() : QStringLiteral("cannot write ") + file.fileName();
-    }
 
     QString stored(const QString &step, const QString &table, const QString &name, const QString &value) {
         return until(step, [&] { return m_e2e->storedSetting(table, name) == value; },
@@ -219,7 +209,7 @@ private Q_SLOTS:
 
     void marginAppliedAndDiscarded() {
         // in a window of its own, so that the picture's edges stay in sight beside it
-        LMC_E2E(popOut(QRect(400, 120, 1000, 800)));
+        LMC_E2E(m_e2e->popOutSettingsManager(QRect(400, 120, 1000, 800)));
         LMC_E2E(startOnRed(QStringLiteral("the picture shows")));
         const QRect wide = picture(m_e2e->settled());
         QVERIFY2(wide.width() > m_client.width() - 200 || wide.height() > m_client.height() - 100, qPrintable(rectText(wide)));
@@ -285,7 +275,7 @@ private Q_SLOTS:
     // The tabs move by a click on a page or a category, and back and forth by the three
     // pairs of keys; a category remembers its page.
     void tabsMoveByClickAndKeys() {
-        LMC_E2E(popOut(QRect(400, 120, 1000, 800)));
+        LMC_E2E(m_e2e->popOutSettingsManager(QRect(400, 120, 1000, 800)));
         LMC_E2E(startOnRed(QStringLiteral("the picture shows for the tabs")));
         QRect manager;
         Slider look;
@@ -514,7 +504,7 @@ private Q_SLOTS:
     // stored geometry; without it, it stays inside a main window large enough for it.
     void insideTheWindowOrItsOwn() {
         const QRect wanted(300, 120, 1150, 850);
-        LMC_E2E(popOut(wanted));
+        LMC_E2E(m_e2e->popOutSettingsManager(wanted));
         LMC_E2E(startOnRed(QStringLiteral("the picture shows with the manager popped out")));
         LMC_E2E(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
         LMC_E2E(m_e2e->key(QStringLiteral("p")));
