@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_ocr.h"
 
 #include <QSettings>
 #include <QSqlDatabase>
@@ -208,7 +209,10 @@ private Q_SLOTS:
     }
 
     void marginAppliedAndDiscarded() {
-        // in a window of its own, so that the picture's edges stay in sight beside it
+        // a first start makes the data folder; from the next one the manager opens in a
+        // window of its own, so that the picture's edges stay in sight beside it
+        LMC_E2E(startOnRed(QStringLiteral("a first start")));
+        m_e2e->stopProgram();
         LMC_E2E(m_e2e->popOutSettingsManager(QRect(400, 120, 1000, 800)));
         LMC_E2E(startOnRed(QStringLiteral("the picture shows")));
         const QRect wide = picture(m_e2e->settled());
@@ -457,8 +461,13 @@ private Q_SLOTS:
             menu = foreground(now, right, m_red, 40);
             return menu.width() > 300 && menu.height() > 600 ? QString() : QStringLiteral("the main menu is %1").arg(rectText(menu));
         }));
-        menu = foreground(m_e2e->settled(), right, m_red, 40);
-        LMC_E2E(m_e2e->clickAt(QPoint(menu.left() + 80, menu.top() + 675)));
+        const QImage shown = m_e2e->settled();
+        menu = foreground(shown, right, m_red, 40);
+        // the row by its text: rows above it come and go with what the build offers
+        const QRect settingsRow = lmce2e::textAt(shown, menu, QStringLiteral("Settings"));
+        QVERIFY2(settingsRow.isValid(), qPrintable(m_e2e->failure(QStringLiteral("the main menu's \"Settings\" row"),
+                                                                    QStringLiteral("the menu reads \"%1\"").arg(lmce2e::textIn(shown, menu)))));
+        LMC_E2E(m_e2e->clickAt(settingsRow.center()));
         LMC_E2E(until(QStringLiteral("\"Settings\" opens the manager"), [&] { return managerWindow().isValid(); },
                       QStringLiteral("no window \"%1\"").arg(m_title)));
         QTest::qWait(1000);
