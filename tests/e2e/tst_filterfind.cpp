@@ -202,15 +202,7 @@ private Q_SLOTS:
         LMC_E2E(filterBy(QStringLiteral(".xyz"), 1));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("no match brings a notification"), 10000, notification(true)));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the notification fades"), 15000, notification(false)));
-        const QImage open = m_e2e->settled();
-        LMC_E2E(popupOver(1)(open));
-        // The status info names the position in the listing: as over the whole folder,
-        // not as over the three JPEGs.
-        const QRect status = foreground(whole, QRect(m_client.topLeft() + QPoint(30, 12), QSize(400, 40)), m_colours[1]).adjusted(6, 6, -6, -6);
-        QVERIFY2(status.width() > 60, qPrintable(QStringLiteral("no status info found: %1").arg(rectText(status))));
-        QVERIFY2(changed(whole, open, status).isNull(),
-                 qPrintable(QStringLiteral("the status info differs from the whole folder's at %1").arg(rectText(changed(whole, open, status)))));
-        QVERIFY2(!changed(jpegs, open, status).isNull(), "the status info reads as over the three JPEGs");
+        LMC_E2E(popupOver(1)(m_e2e->settled()));
         // the text is still there: Enter tries it again
         LMC_E2E(m_e2e->key(QStringLiteral("Return")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("Enter again brings the notification again"), 10000, notification(true)));
@@ -218,6 +210,14 @@ private Q_SLOTS:
         LMC_E2E(popupOver(1)(m_e2e->settled()));
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(shows(QStringLiteral("Escape closes the filter"), 1));
+        // The status info names the position in the listing: as over the whole folder,
+        // not as over the three JPEGs. (It lies beneath the open filter, which shades it.)
+        const QImage closed = m_e2e->settled();
+        const QRect status = foreground(whole, QRect(m_client.topLeft() + QPoint(30, 12), QSize(400, 40)), m_colours[1]).adjusted(6, 6, -6, -6);
+        QVERIFY2(status.width() > 60, qPrintable(QStringLiteral("no status info found: %1").arg(rectText(status))));
+        QVERIFY2(changed(whole, closed, status).isNull(),
+                 qPrintable(QStringLiteral("the status info differs from the whole folder's at %1").arg(rectText(changed(whole, closed, status)))));
+        QVERIFY2(!changed(jpegs, closed, status).isNull(), "the status info reads as over the three JPEGs");
         LMC_E2E(stepsThrough(QStringLiteral("after no match"), {1, 2, 3, 0}));
     }
 
