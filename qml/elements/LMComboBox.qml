@@ -25,14 +25,13 @@ ComboBox {
             displayText = ""
     }
 
-    // An open list takes the keys that move, search and choose in it; any other key
-    // only closes it, and the next one acts as usual.
+    // An open list takes the keys that move and choose in it; any other key only
+    // closes it, and the next one acts as usual.
     readonly property var _listKeys: [Qt.Key_Up, Qt.Key_Down, Qt.Key_PageUp, Qt.Key_PageDown, Qt.Key_Home, Qt.Key_End,
         Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space, Qt.Key_Escape, Qt.Key_Shift, Qt.Key_Control, Qt.Key_Alt, Qt.Key_Meta,
         Qt.Key_AltGr]
     function _closeOnOtherKey(event) {
-        const typed = event.text !== "" && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
-        if (popup.opened && !typed && _listKeys.indexOf(event.key) < 0) {
+        if (popup.opened && _listKeys.indexOf(event.key) < 0) {
             popup.close()
             event.accepted = true
         }

@@ -100,8 +100,6 @@ Item {
             tryVerify(() => box.popup.opened)
             keyClick(Qt.Key_Down)
             verify(box.popup.opened, "Down moves in the list")
-            keyClick(Qt.Key_T)
-            verify(box.popup.opened, "a typed letter searches in the list")
             keyClick(Qt.Key_Right)
             tryVerify(() => !box.popup.visible)
             compare(under.passed, 0)
