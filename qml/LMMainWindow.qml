@@ -70,7 +70,27 @@ ApplicationWindow {
     Binding {
         target: LMCWindowGeometry
         property: "mainWindowCurrentSize"
+        value: toplevel._sizeForSmallWindowRule
+    }
+
+    // A window shown maximized or full screen has that state at once but keeps its
+    // windowed size until the window manager has resized it. Judged by that size, a
+    // pop-up opened at start-up would flash in a window of its own, which takes the
+    // keyboard from the main window; the screen's size stands in until then.
+    property size _windowedSize: Qt.size(0, 0)
+    Binding {
+        target: toplevel
+        property: "_windowedSize"
+        when: toplevel.visibility === Window.Windowed || toplevel.visibility === Window.Hidden
         value: Qt.size(toplevel.width, toplevel.height)
+        restoreMode: Binding.RestoreNone
+    }
+    readonly property size _sizeForSmallWindowRule: {
+        const full = toplevel.visibility === Window.FullScreen
+        const resizePending = toplevel.screen !== null && (full || toplevel.visibility === Window.Maximized)
+                              && toplevel.width === _windowedSize.width && toplevel.height === _windowedSize.height
+        const area = resizePending ? LMCWindowGeometry.screenArea(toplevel, full) : Qt.size(0, 0)
+        return area.width > 0 ? area : Qt.size(toplevel.width, toplevel.height)
     }
 
     // Made in the integrated variant only, by file name: named as types they would be

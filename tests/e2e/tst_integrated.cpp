@@ -236,6 +236,13 @@ class TestIntegrated : public QObject {
         LMC_E2E_RETURN(m_e2e->waitFor(QStringLiteral("the file dialog at the start"), 60000, [this](const QImage &img) -> QString {
             return drawnIn(img, QRect(m_client.left() + 400, m_client.top() + 30, 1000, 40)) ? QString() : QStringLiteral("no dialog's tool bar");
         }));
+        // The dialog stays in the main window while the window manager maximises it: a
+        // window of its own flashing up took the keyboard, and the Escape below was lost.
+        qsizetype most = 0;
+        for(const QDeadlineTimer dl{1500}; !dl.hasExpired(); QTest::qWait(40))
+            most = qMax(most, m_e2e->programWindows().size());
+        if(most != 1)
+            return m_e2e->failure(QStringLiteral("one window at the start"), QStringLiteral("%1 windows showed").arg(most));
         LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
         // the dialog takes keys once it has been laid out and filled
         m_e2e->settled(5000);

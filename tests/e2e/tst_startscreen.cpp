@@ -99,24 +99,24 @@ class TestStartScreen : public QObject {
             .size();
     }
 
-    // A start without a file opens the file dialog over the start screen (in a window of
-    // its own while the stored window size is the default); Escape closes it.
+    // A start without a file opens the file dialog over the start screen, inside the
+    // maximised window and no window of its own (that one took the keyboard); Escape
+    // closes it.
     QString closeStartDialog() {
-        const QDeadlineTimer shown{60000};
-        while(shownWindows() < 2) {
-            if(shown.hasExpired())
-                return m_e2e->failure(QStringLiteral("the file dialog opens at a start without a file"), QStringLiteral("one window"));
-            QTest::qWait(100);
-        }
+        const auto inside = [this](const QImage &img) -> QString {
+            const QList<QPoint> points{QPoint(1800, 600), QPoint(1750, 850), QPoint(1000, 950)};
+            for(const QPoint &p : points)
+                if(!near(at(img, p), 0xff222222, 8))
+                    return QStringLiteral("expected the dialog's #222222 across the window, found %1").arg(describe(img, points));
+            return shownWindows() == 1 ? QString() : QStringLiteral("%1 windows").arg(shownWindows());
+        };
+        LMC_E2E_RETURN(m_e2e->waitFor(QStringLiteral("the file dialog opens at a start without a file"), 60000, inside));
+        for(const QDeadlineTimer dl{1500}; !dl.hasExpired(); QTest::qWait(40))
+            if(shownWindows() != 1)
+                return m_e2e->failure(QStringLiteral("the file dialog stays inside the window"), QStringLiteral("%1 windows").arg(shownWindows()));
         LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the dialog has the keyboard"), 10000));
-        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("Escape")));
-        const QDeadlineTimer closed{10000};
-        while(shownWindows() > 1) {
-            if(closed.hasExpired())
-                return m_e2e->failure(QStringLiteral("Escape closes the file dialog"), QStringLiteral("it stays"));
-            QTest::qWait(100);
-        }
-        return {};
+        m_e2e->settled(5000);
+        return m_e2e->key(QStringLiteral("Escape"));
     }
 
     // the later starts keep the file dialog shut: it opens by itself only when it is our own

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -123,6 +124,13 @@ void LMCWindowGeometry::save() {
         m_settings->setValue(name + maximizedSuffix, m_windows[i].maximized);
     }
     computeSmallSizeBehavior();
+}
+
+QSize LMCWindowGeometry::screenArea(const QWindow *window, bool fullScreen) {
+    const QScreen *s = window != nullptr ? window->screen() : nullptr;
+    if(s == nullptr)
+        return {};
+    return fullScreen ? s->geometry().size() : s->availableGeometry().size();
 }
 
 void LMCWindowGeometry::computeSmallSizeBehavior() {

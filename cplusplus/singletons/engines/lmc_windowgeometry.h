@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class QWindow;
+
 class QSettings;
 class QTimer;
 
@@ -116,6 +118,10 @@ public:
         m_mainWindowCurrentSize = val;
         Q_EMIT mainWindowCurrentSizeChanged();
     }
+
+    // The size a maximized (or full-screen) `window` takes on its screen: the screen's
+    // work area (or the whole screen); an empty size without a screen.
+    Q_INVOKABLE static QSize screenArea(const QWindow *window, bool fullScreen);
 
     // the key prefix of a window ("mainWindow", "histogram", ...)
     static QString windowName(Window w);
