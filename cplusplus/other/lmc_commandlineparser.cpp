@@ -16,7 +16,8 @@ LMCCommandLineParser::LMCCommandLineParser(QApplication &app, QObject *parent) :
         }
     }
 
-    auto tr = [](const char *text) { return QCoreApplication::translate("commandlineparser", text); };
+    // the context lupdate gives the texts of this class
+    auto tr = [](const char *text) { return QCoreApplication::translate("LMCCommandLineParser", text); };
 
     m_parser.setApplicationDescription(tr("Image Viewer"));
     m_parser.addPositionalArgument(tr("[filename]"), tr("Image file to open."), QString());

@@ -7,7 +7,7 @@ LMTemplate {
     id: about_top
 
     elementId: "About"
-    title: "About Lumento"
+    title: qsTranslate("about", "About Lumento")
 
     implicitWidth: 640
     implicitHeight: 640

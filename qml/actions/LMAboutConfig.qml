@@ -90,7 +90,7 @@ Window {
         }
         LMButton {
             id: closebutton
-            text: "Close"
+            text: qsTranslate("buttongeneric", "Close")
             onClicked: {
                 config_top.hide()
                 config_top.hidden()

@@ -64,7 +64,7 @@ Item {
         }
 
         LMButton {
-            text: "Save"
+            text: qsTranslate("buttongeneric", "Save")
             height: spinbox.height
             extraSmall: true
             smallerVersion: true

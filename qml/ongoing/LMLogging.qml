@@ -17,7 +17,7 @@ ApplicationWindow {
     modality: Qt.NonModal
     visible: false
     color: "transparent"
-    title: "Log/Debug" + " | Lumento"
+    title: qsTranslate("logging", "Log/Debug") + " | Lumento"
 
     // services, replaced by stand-ins in tests
     property var _config: LMCScriptsConfig
@@ -86,7 +86,7 @@ ApplicationWindow {
         y: 5
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: "Debug/Log"
+        text: qsTranslate("logging", "Debug/Log")
     }
 
     LMTextArea {

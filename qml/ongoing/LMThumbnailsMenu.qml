@@ -92,7 +92,7 @@ LMMenu {
     }
     LMMenu {
         id: submenu_image
-        title: "thumbnail image"
+        title: qsTranslate("thumbnails", "thumbnail image")
         LMMenuItem {
             id: entry_fit
             text: qsTranslate("settingsmanager", "fit thumbnails")
@@ -140,7 +140,7 @@ LMMenu {
     }
     LMMenu {
         id: submenu_visibility
-        title: "visibility"
+        title: qsTranslate("thumbnails", "visibility")
         LMMenuItem {
             id: entry_hide
             text: qsTranslate("settingsmanager", "hide when not needed")

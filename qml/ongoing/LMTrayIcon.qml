@@ -44,7 +44,7 @@ Platform.SystemTrayIcon {
         }
 
         Platform.MenuItem {
-            text: "Quit Lumento"
+            text: qsTranslate("trayicon", "Quit Lumento")
             onTriggered: LMCNotify.lumentoQuit()
         }
     }

@@ -85,7 +85,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 font.weight: LMCLook.fontWeightBold
                 textFormat: Text.PlainText
-                text: "Are you sure?"
+                text: qsTranslate("filedialog", "Are you sure?")
             }
 
             LMTextL {
@@ -94,7 +94,7 @@ Rectangle {
                 width: col.textWidth
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
-                text: "Are you sure you want to do this???"
+                text: qsTranslate("filedialog", "Are you sure you want to do this???")
             }
 
             LMText {

@@ -10,7 +10,7 @@ Rectangle {
 
     property var files: []
     property var checkedFiles: []
-    property string title: "Existing files"
+    property string title: qsTranslate("filedialog", "Existing files")
     // the folder the request was made for, checked for existing names then
     property string targetFolder: ""
 
@@ -196,7 +196,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1
             height: 49
-            text: "Continue"
+            text: qsTranslate("filedialog", "Continue")
             fontWeight: LMCLook.fontWeightBold
             onClicked: exist_top.continuePaste()
         }

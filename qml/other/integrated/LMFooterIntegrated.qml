@@ -160,7 +160,7 @@ ToolBar {
             Item { Layout.fillWidth: true }
 
             LMText {
-                text: "This is a beta release and is intended for testing only."
+                text: qsTranslate("statusinfo", "This is a beta release and is intended for testing only.")
                 font.weight: LMCLook.fontWeightBold
                 visible: LMCScriptsConfig.isBetaVersion()
             }
@@ -175,7 +175,7 @@ ToolBar {
             ToolButton {
                 id: specialaction
                 property string whatisit: ""
-                text: "Special Action"
+                text: qsTranslate("statusinfo", "Special Action")
                 visible: false
                 contentItem: Text {
                     text: specialaction.text
@@ -212,13 +212,13 @@ ToolBar {
     LMMenu {
         id: statusinfoMenu
         LMMenuItem {
-            text: "Status info"
+            text: qsTranslate("statusinfo", "Status info")
             enabled: false
             font.italic: true
             moveToRightABit: true
         }
         LMMenuItem {
-            text: "Manage status info"
+            text: qsTranslate("statusinfo", "Manage status info")
             onTriggered: LMCNotify.openSettingsManagerAt(0, "stin")
         }
     }

@@ -279,7 +279,7 @@ MenuBar {
         enabled: !menu_top.modalOpen
 
         LMMenu {
-            title: "Slideshow"
+            title: qsTranslate("slideshow", "Slideshow")
             enabled: menu_top.haveFiles
 
             LMMenuBarIntegratedItem {
@@ -296,7 +296,7 @@ MenuBar {
             }
         }
         LMMenu {
-            title: "Advanced sort"
+            title: qsTranslate("advancedsort", "Advanced sort")
             enabled: menu_top.haveFiles
 
             LMMenuBarIntegratedItem {

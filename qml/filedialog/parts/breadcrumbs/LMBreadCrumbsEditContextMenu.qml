@@ -10,49 +10,49 @@ LMMenu {
     readonly property string _icons: "image://svg/:/" + LMCLook.iconShade
 
     LMMenuItem {
-        text: "Undo"
+        text: qsTranslate("filedialog", "Undo")
         iconSource: menu._icons + "/rotateleft.svg"
         enabled: menu.edit !== null && menu.edit.lineedit.canUndo
         onTriggered: menu.edit.lineedit.undo()
     }
     LMMenuItem {
-        text: "Redo"
+        text: qsTranslate("filedialog", "Redo")
         iconSource: menu._icons + "/rotateright.svg"
         enabled: menu.edit !== null && menu.edit.lineedit.canRedo
         onTriggered: menu.edit.lineedit.redo()
     }
     LMMenuSeparator {}
     LMMenuItem {
-        text: "Cut"
+        text: qsTranslate("filedialog", "Cut")
         iconSource: menu._icons + "/cut.svg"
         enabled: menu.edit !== null && menu.edit.lineedit.selectedText !== ""
         onTriggered: menu.edit.actionCut()
     }
     LMMenuItem {
-        text: "Copy"
+        text: qsTranslate("filedialog", "Copy")
         iconSource: menu._icons + "/copy.svg"
         enabled: menu.edit !== null && menu.edit.lineedit.selectedText !== ""
         onTriggered: menu.edit.actionCopy()
     }
     LMMenuItem {
-        text: "Paste"
+        text: qsTranslate("filedialog", "Paste")
         iconSource: menu._icons + "/clipboard.svg"
         enabled: menu.edit !== null && menu.edit.lineedit.canPaste
         onTriggered: menu.edit.actionPaste()
     }
     LMMenuItem {
-        text: "Delete"
+        text: qsTranslate("filedialog", "Delete")
         iconSource: menu._icons + "/delete.svg"
         onTriggered: menu.edit.actionDelete()
     }
     LMMenuItem {
-        text: "Clear"
+        text: qsTranslate("filedialog", "Clear")
         iconSource: menu._icons + "/quit.svg"
         onTriggered: menu.edit.text = ""
     }
     LMMenuSeparator {}
     LMMenuItem {
-        text: "Select all"
+        text: qsTranslate("filedialog", "Select all")
         iconSource: menu._icons + "/leftrightarrow.svg"
         onTriggered: menu.edit.setFocus()
     }

@@ -27,10 +27,10 @@ Item {
             }
             LMMenuSeparator {}
             LMMetaDataLabelsMenu {
-                title: "Visible labels"
+                title: qsTranslate("metadata", "Visible labels")
             }
             LMMetaDataMapsMenu {
-                title: "GPS map"
+                title: qsTranslate("metadata", "GPS map")
             }
             LMMenuSeparator {}
             LMMenuItem {

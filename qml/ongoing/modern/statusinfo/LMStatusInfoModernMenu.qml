@@ -58,7 +58,7 @@ LMMenu {
     }
 
     LMMenuItem {
-        text: "status info"
+        text: qsTranslate("statusinfo", "status info")
         font.italic: true
         enabled: false
         moveToRightABit: true
