@@ -6,138 +6,138 @@
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="22"/>
         <source>Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsviewer</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="23"/>
         <source>[filename]</source>
-        <translation type="unfinished"></translation>
+        <translation>[bestandsnaam]</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="23"/>
         <source>Image file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te openen afbeeldingsbestand.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="27"/>
         <source>Make Lumento ask for a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento om een nieuw bestand laten vragen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="28"/>
         <source>Shows Lumento from system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont Lumento vanuit het systeemvak.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="29"/>
         <source>Hides Lumento to system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergt Lumento in het systeemvak.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="30"/>
         <source>Quit Lumento.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento afsluiten.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="31"/>
         <source>Show/Hide Lumento.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento tonen/verbergen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="32"/>
         <source>Enable system tray icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram in systeemvak inschakelen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="33"/>
         <source>Disable system tray icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram in systeemvak uitschakelen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="34"/>
         <source>Start Lumento hidden to the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento verborgen in het systeemvak starten.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="35"/>
         <source>Simulate a shortcut sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Een sneltoetsreeks simuleren</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="36"/>
         <source>Change setting to specified value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelling wijzigen naar opgegeven waarde.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="36"/>
         <source>settingname:value</source>
-        <translation type="unfinished"></translation>
+        <translation>instellingsnaam:waarde</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="37"/>
         <source>Switch on debug messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugberichten inschakelen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="38"/>
         <source>Switch off debug messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugberichten uitschakelen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="39"/>
         <source>Export configuration to given filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie exporteren naar opgegeven bestandsnaam.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="39"/>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="40"/>
         <source>filename</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsnaam</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="40"/>
         <source>Import configuration from given filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie importeren uit opgegeven bestandsnaam.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="41"/>
         <source>Check the configuration and correct any detected issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie controleren en gevonden problemen herstellen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="42"/>
         <source>Reset default configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardconfiguratie herstellen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="43"/>
         <source>Show configuration overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratieoverzicht tonen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="44"/>
         <source>Launch with modern interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten met moderne interface.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="45"/>
         <source>Launch with integrated interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten met geïntegreerde interface.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="46"/>
         <source>Show the startup wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opstartwizard tonen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="47"/>
         <source>Do not show the startup wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opstartwizard niet tonen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_commandlineparser.cpp" line="48"/>
         <source>Install specified extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgegeven extensie installeren.</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@
     <message>
         <location filename="../cplusplus/header/lmc_notifycpp.h" line="75"/>
         <source>Problems at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen bij het opstarten</translation>
     </message>
 </context>
 <context>
@@ -153,25 +153,25 @@
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="455"/>
         <source>Unknown action</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende actie</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="465"/>
         <source>File with original filename exists already</source>
         <comment>filemanagement</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een bestand met de oorspronkelijke bestandsnaam</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="471"/>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="476"/>
         <source>Failed to recover file</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen van bestand mislukt</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="485"/>
         <source>File restored from Trash</source>
         <comment>filemanagement</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hersteld uit de prullenbak</translation>
     </message>
 </context>
 <context>
@@ -179,17 +179,17 @@
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="401"/>
         <source>Frame %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame %1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="409"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="416"/>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kon niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -197,159 +197,159 @@
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="191"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="192"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nee</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="193"/>
         <source>compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>verplichte flitsmodus</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="194"/>
         <source>auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische modus</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="195"/>
         <source>red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>rode-ogenreductie</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="196"/>
         <source>return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>teruggekaatst licht gedetecteerd</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="197"/>
         <source>return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>teruggekaatst licht niet gedetecteerd</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="208"/>
         <source>strobe return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>teruggekaatst flitslicht niet gedetecteerd</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="210"/>
         <source>strobe return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>teruggekaatst flitslicht gedetecteerd</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="228"/>
         <source>No flash function</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen flitsfunctie</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="248"/>
         <source>Invalid flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige flits</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="258"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="260"/>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschap</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="262"/>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portret</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="264"/>
         <source>Night Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtscène</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="265"/>
         <source>Invalid Scene Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig scènetype</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="288"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="290"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Daglicht</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="292"/>
         <source>Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tl-licht</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="294"/>
         <source>Tungsten (incandescent light)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunstlicht (gloeilamp)</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="296"/>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flits</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="298"/>
         <source>Fine weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Mooi weer</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="300"/>
         <source>Cloudy Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewolkt</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="302"/>
         <source>Shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduw</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="304"/>
         <source>Daylight fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Daglicht-tl</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="306"/>
         <source>Day white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagwit tl-licht</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="308"/>
         <source>Cool white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Koelwit tl-licht</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="310"/>
         <source>White fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit tl-licht</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="312"/>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="314"/>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="316"/>
         <source>Standard light</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardlicht</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="328"/>
         <source>Other light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere lichtbron</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsmetadata.cpp" line="330"/>
         <source>Invalid light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige lichtbron</translation>
     </message>
 </context>
 <context>
@@ -358,22 +358,22 @@
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsother_print.cpp" line="52"/>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsother_print.cpp" line="74"/>
         <source>Printing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken mislukt</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsother_print.cpp" line="53"/>
         <source>The image could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden geladen: %1</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsother_print.cpp" line="61"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsother_print.cpp" line="75"/>
         <source>The image could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden afgedrukt: %1</translation>
     </message>
 </context>
 <context>
@@ -381,202 +381,202 @@
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="71"/>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="72"/>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="73"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="74"/>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="75"/>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeriek blok</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="76"/>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="77"/>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="78"/>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="79"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="80"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="81"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="82"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="83"/>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="84"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="85"/>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="86"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="87"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="88"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="89"/>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="90"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="91"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="93"/>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkerknop</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="94"/>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechterknop</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="95"/>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Middelste knop</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="96"/>
         <source>Back Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug-knop</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="97"/>
         <source>Forward Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit-knop</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="98"/>
         <source>Task Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Taakknop</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="99"/>
         <source>Button #7</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop #7</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="100"/>
         <source>Button #8</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop #8</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="101"/>
         <source>Button #9</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop #9</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="102"/>
         <source>Button #10</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop #10</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="103"/>
         <source>Double Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="104"/>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiel omhoog</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="105"/>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiel omlaag</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="106"/>
         <source>Wheel Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiel links</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="107"/>
         <source>Wheel Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiel rechts</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="108"/>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Oost</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="109"/>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuid</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="110"/>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>West</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsshortcuts.cpp" line="111"/>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Noord</translation>
     </message>
 </context>
 <context>
@@ -589,27 +589,27 @@
     <message>
         <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="81"/>
         <source>You seem to be missing the SQLite driver for Qt. This is needed though for a few different things, like reading and writing the settings. Without it, Lumento cannot function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lijkt erop dat het SQLite-stuurprogramma voor Qt ontbreekt. Dit is echter nodig voor verschillende zaken, zoals het lezen en schrijven van de instellingen. Zonder dit kan Lumento niet functioneren!</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="196"/>
         <source>Settings database damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingendatabase beschadigd</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="197"/>
         <source>The default settings are in use: the settings database could not be used (%1). The damaged file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De standaardinstellingen worden gebruikt: de instellingendatabase kon niet worden gebruikt (%1). Het beschadigde bestand is bewaard als %2.</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="202"/>
         <source>Shortcuts database damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsendatabase beschadigd</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="203"/>
         <source>The default shortcuts are in use: the shortcuts database could not be used (%1). The damaged file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De standaardsneltoetsen worden gebruikt: de sneltoetsendatabase kon niet worden gebruikt (%1). Het beschadigde bestand is bewaard als %2.</translation>
     </message>
 </context>
 <context>
@@ -617,22 +617,22 @@
     <message>
         <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
         <source>No permission to open the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toestemming om het bestand %1 te openen</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_startuppath.cpp" line="90"/>
         <source>The name %1 is not valid UTF-8: the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam %1 is geen geldige UTF-8: het bestand kan niet worden geopend</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_startuppath.cpp" line="91"/>
         <source>The file %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 bestaat niet</translation>
     </message>
     <message>
         <location filename="../cplusplus/other/lmc_startuppath.cpp" line="97"/>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand</translation>
     </message>
 </context>
 <context>
@@ -640,58 +640,58 @@
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="80"/>
         <source>ERROR opening database with default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT bij openen van database met standaardinstellingen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="81"/>
         <source>I tried hard, but I just cannot open the database of default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik heb echt mijn best gedaan, maar ik kan de database met standaardinstellingen gewoon niet openen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="82"/>
         <source>Something went terribly wrong somewhere!</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is ergens iets vreselijk misgegaan!</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="215"/>
         <source>Settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen konden niet worden gelezen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="216"/>
         <source>The settings database %1 is damaged (%2). The defaults are used, and changes cannot be stored; lumento --check-config tells more.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingendatabase %1 is beschadigd (%2). De standaardwaarden worden gebruikt en wijzigingen kunnen niet worden opgeslagen; lumento --check-config geeft meer informatie.</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="218"/>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="385"/>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende fout</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="306"/>
         <source>the settings database cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>er kan niet naar de instellingendatabase worden geschreven</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="326"/>
         <source>its table is missing in the settings database</source>
-        <translation type="unfinished"></translation>
+        <translation>de tabel ervan ontbreekt in de instellingendatabase</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
         <source>Setting not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelling niet opgeslagen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="388"/>
         <source>The latest changes could not be stored in %1 (%2). They last only until Lumento ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste wijzigingen konden niet worden opgeslagen in %1 (%2). Ze gelden alleen tot Lumento wordt afgesloten.</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="391"/>
         <source>The change of %1 could not be stored in %2 (%3). It lasts only until Lumento ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijziging van %1 kon niet worden opgeslagen in %2 (%3). Deze geldt alleen tot Lumento wordt afgesloten.</translation>
     </message>
 </context>
 <context>
@@ -699,38 +699,38 @@
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_shortcuts.cpp" line="58"/>
         <source>Shortcuts could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen konden niet worden gelezen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_shortcuts.cpp" line="59"/>
         <source>%1 cannot be read. The default shortcuts work for now, but changes to the shortcuts cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden gelezen. De standaardsneltoetsen werken voorlopig, maar wijzigingen aan de sneltoetsen kunnen niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_shortcuts.cpp" line="90"/>
         <source>ERROR getting database with default shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT bij ophalen van database met standaardsneltoetsen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_shortcuts.cpp" line="91"/>
         <source>I tried hard, but I just cannot open even a read-only version of the shortcuts database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik heb echt mijn best gedaan, maar ik kan zelfs geen alleen-lezen-versie van de sneltoetsendatabase openen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_shortcuts.cpp" line="92"/>
         <location filename="../cplusplus/singletons/engines/lmc_shortcuts.cpp" line="103"/>
         <source>Something went terribly wrong somewhere!</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is ergens iets vreselijk misgegaan!</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_shortcuts.cpp" line="101"/>
         <source>ERROR opening database with default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT bij openen van database met standaardinstellingen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_shortcuts.cpp" line="102"/>
         <source>I tried hard, but I just cannot open the database of default shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik heb echt mijn best gedaan, maar ik kan de database met standaardsneltoetsen gewoon niet openen.</translation>
     </message>
 </context>
 <context>
@@ -738,7 +738,7 @@
     <message>
         <location filename="../qml/elements/LMTemplateExtensionMoveArea.qml" line="14"/>
         <source>Click-and-drag to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik en sleep om te verplaatsen.</translation>
     </message>
 </context>
 <context>
@@ -746,196 +746,345 @@
     <message>
         <location filename="../qml/elements/LMMainMenuEntry.qml" line="126"/>
         <source>Command failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht mislukt</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMainMenuEntry.qml" line="127"/>
         <source>The program could not be started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma kon niet worden gestart:</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="77"/>
         <source>Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="18"/>
         <source>all images</source>
-        <translation type="unfinished"></translation>
+        <translation>alle afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="32"/>
         <source>Slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="39"/>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="70"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="49"/>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="79"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="63"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="91"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="101"/>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende zoeken</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="109"/>
         <source>Filter images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen filteren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="117"/>
         <source>Streaming (Chromecast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamen (Chromecast)</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernAllImages.qml" line="125"/>
         <source>Open in default file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in standaardbestandsbeheerder</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="42"/>
         <source>current image</source>
-        <translation type="unfinished"></translation>
+        <translation>huidige afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="54"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="66"/>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="89"/>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="111"/>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>herstellen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="74"/>
         <source>Enable to preserve zoom levels across images</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen om zoomniveau te behouden tussen afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="82"/>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotatie</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="96"/>
         <source>Enable to preserve rotation angle across images</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen om draaihoek te behouden tussen afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="104"/>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCurrentImage.qml" line="118"/>
         <source>Enable to preserve mirror across images</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen om spiegeling te behouden tussen afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernCustom.qml" line="41"/>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>aangepast</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernExtensions.qml" line="22"/>
         <source>extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>extensies</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernGeneral.qml" line="20"/>
         <source>general</source>
-        <translation type="unfinished"></translation>
+        <translation>algemeen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernGeneral.qml" line="28"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernGeneral.qml" line="35"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernGeneral.qml" line="44"/>
         <source>Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>Online hulp</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernGeneral.qml" line="51"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernMenu.qml" line="62"/>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdmenu</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernMenu.qml" line="73"/>
         <source>Adjust height dynamically</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte dynamisch aanpassen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernMenu.qml" line="82"/>
         <source>Reset size to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardgrootte herstellen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernNavigation.qml" line="20"/>
         <source>navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>navigatie</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernNavigation.qml" line="31"/>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>vorige</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernNavigation.qml" line="42"/>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>volgende</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernNavigation.qml" line="53"/>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>eerste</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernNavigation.qml" line="60"/>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernNavigation.qml" line="70"/>
         <source>Browse images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen bladeren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/mainmenu/LMMainMenuModernNavigation.qml" line="81"/>
         <source>Map Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartverkenner</translation>
+    </message>
+</context>
+<context>
+    <name>Wizard</name>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="268"/>
+        <source>Lumento startup wizard</source>
+        <comment>wizard</comment>
+        <translation>Lumento-opstartwizard</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="270"/>
+        <source>Welcome to Lumento</source>
+        <comment>wizard</comment>
+        <translation>Welkom bij Lumento</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="271"/>
+        <source>Lumento is a simple yet powerful and good looking image viewer.</source>
+        <comment>wizard</comment>
+        <translation>Lumento is een eenvoudige maar krachtige en mooie afbeeldingsviewer.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="272"/>
+        <source>Welcome to Lumento.</source>
+        <comment>wizard</comment>
+        <translation>Welkom bij Lumento.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="273"/>
+        <source>Language:</source>
+        <comment>wizard</comment>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="274"/>
+        <source>Note that not all translations might be complete.</source>
+        <comment>wizard</comment>
+        <translation>Let op: mogelijk zijn niet alle vertalingen volledig.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="275"/>
+        <source>You can choose between a customizable (modern) look and one that tries to follow the look of your desktop as much as possible (integrated).</source>
+        <translation>U kunt kiezen tussen een aanpasbaar (modern) uiterlijk en een uiterlijk dat zo veel mogelijk aansluit bij dat van uw desktop (geïntegreerd).</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="276"/>
+        <source>integrated</source>
+        <translation>geïntegreerd</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="277"/>
+        <source>customizable (modern)</source>
+        <translation>aanpasbaar (modern)</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="278"/>
+        <source>Any of these and many other settings can be adjusted any time from the powerful settings manager within Lumento.</source>
+        <translation>Deze en vele andere instellingen kunt u op elk moment wijzigen in het krachtige instellingenbeheer van Lumento.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="280"/>
+        <source>Welcome back to Lumento</source>
+        <translation>Welkom terug bij Lumento</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="281"/>
+        <source>Lumento is a simple yet powerful and good looking image viewer.</source>
+        <translation>Lumento is een eenvoudige maar krachtige en mooie afbeeldingsviewer.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="282"/>
+        <source>Welcome back to an all-new Lumento</source>
+        <translation>Welkom terug bij een volledig vernieuwd Lumento</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="283"/>
+        <source>Lumento was successfully updated to a new version.</source>
+        <translation>Lumento is met succes bijgewerkt naar een nieuwe versie.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="284"/>
+        <source>Continue for a quick self-test.</source>
+        <translation>Ga verder voor een snelle zelftest.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="286"/>
+        <source>Self tests</source>
+        <translation>Zelftests</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="287"/>
+        <source>Performing some quick self test.</source>
+        <translation>Enkele snelle zelftests worden uitgevoerd.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="288"/>
+        <source>Self-test performed.</source>
+        <translation>Zelftest uitgevoerd.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="289"/>
+        <source>Running tests...</source>
+        <translation>Tests worden uitgevoerd...</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="290"/>
+        <source>It seems like there are no shortcuts configured for navigating between images or for basic image interactions.</source>
+        <translation>Er lijken geen sneltoetsen te zijn ingesteld om tussen afbeeldingen te navigeren of voor basishandelingen met afbeeldingen.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="291"/>
+        <source>Do you want to reset your shortcuts and/or settings?</source>
+        <translation>Wilt u uw sneltoetsen en/of instellingen terugzetten?</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="292"/>
+        <source>Reset shorcuts</source>
+        <translation>Sneltoetsen terugzetten</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="293"/>
+        <source>Reset settings</source>
+        <translation>Instellingen terugzetten</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="294"/>
+        <source>Only %1 out of %2 extensions are enabled.</source>
+        <translation>Slechts %1 van de %2 extensies zijn ingeschakeld.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="295"/>
+        <source>Do you want to enable all verified extensions?</source>
+        <translation>Wilt u alle geverifieerde extensies inschakelen?</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="296"/>
+        <source>Enable all extensions</source>
+        <translation>Alle extensies inschakelen</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="297"/>
+        <source>It is always possible to reset parts of Lumento from the settings manager, or to do a complete factory reset using the key combo Ctrl+Alt+Shift+R.</source>
+        <translation>U kunt altijd delen van Lumento terugzetten via het instellingenbeheer, of alles terugzetten naar de fabrieksinstellingen met de toetscombinatie Ctrl+Alt+Shift+R.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="300"/>
+        <source>License: GPLv2</source>
+        <translation>Licentie: GPLv2</translation>
     </message>
 </context>
 <context>
@@ -943,52 +1092,52 @@
     <message>
         <location filename="../qml/actions/LMAbout.qml" line="10"/>
         <source>About Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Lumento</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAbout.qml" line="133"/>
         <source>Show configuration overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratieoverzicht tonen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAbout.qml" line="139"/>
         <source>License:</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie:</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAbout.qml" line="141"/>
         <source>Open license in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie openen in browser</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAbout.qml" line="152"/>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAbout.qml" line="154"/>
         <source>Open website in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Website openen in browser</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAbout.qml" line="160"/>
         <source>Contact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact:</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAbout.qml" line="162"/>
         <source>Send an email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail sturen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAboutConfig.qml" line="58"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAboutConfig.qml" line="88"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar klembord</translation>
     </message>
 </context>
 <context>
@@ -996,12 +1145,12 @@
     <message>
         <location filename="../qml/ongoing/modern/LMMainMenuModernPopout.qml" line="11"/>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdmenu</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernPopout.qml" line="10"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata</translation>
     </message>
 </context>
 <context>
@@ -1009,127 +1158,127 @@
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="12"/>
         <source>Advanced image sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd sorteren van afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="19"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="19"/>
         <source>Dominant color</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante kleur</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="20"/>
         <source>Average color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde kleur</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="20"/>
         <source>Luminosity</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="21"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="22"/>
         <source>Sort by image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op afbeeldingsresolutie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="23"/>
         <source>Sort by dominant color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op dominante kleur</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="24"/>
         <source>Sort by average color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op gemiddelde kleur</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="25"/>
         <source>Sort by luminosity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op helderheid</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="26"/>
         <source>Sort by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op datum</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="30"/>
         <source>Exif tag: Original date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif-tag: oorspronkelijke datum/tijd</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="31"/>
         <source>Exif tag: Digitized date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif-tag: datum/tijd van digitalisering</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="32"/>
         <source>File creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmaakdatum bestand</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="33"/>
         <source>File modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingsdatum bestand</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="43"/>
         <source>Sort images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen sorteren</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="162"/>
         <source>Sorting criteria:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteercriteria:</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="263"/>
         <source>in ascending order</source>
-        <translation type="unfinished"></translation>
+        <translation>in oplopende volgorde</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="269"/>
         <source>in descending order</source>
-        <translation type="unfinished"></translation>
+        <translation>in aflopende volgorde</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="280"/>
         <source>low quality (fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>lage kwaliteit (snel)</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="280"/>
         <source>medium quality</source>
-        <translation type="unfinished"></translation>
+        <translation>gemiddelde kwaliteit</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="281"/>
         <source>high quality (slow)</source>
-        <translation type="unfinished"></translation>
+        <translation>hoge kwaliteit (langzaam)</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="290"/>
         <source>Order of priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgorde van prioriteit:</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAdvancedSort.qml" line="377"/>
         <source>If a value cannot be found, Lumento will proceed to the next item in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als een waarde niet kan worden gevonden, gaat Lumento door naar het volgende item in de lijst.</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="299"/>
         <source>Advanced sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd sorteren</translation>
     </message>
 </context>
 <context>
@@ -1138,20 +1287,20 @@
         <location filename="../qml/elements/LMButton.qml" line="28"/>
         <source>Ok</source>
         <extracomment>This is a generic string written on clickable buttons - please keep short!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMButton.qml" line="30"/>
         <source>Cancel</source>
         <extracomment>This is a generic string written on clickable buttons - please keep short!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMAdvancedSpinBox.qml" line="67"/>
         <location filename="../qml/elements/LMButton.qml" line="32"/>
         <source>Save</source>
         <extracomment>This is a generic string written on clickable buttons - please keep short!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMAboutConfig.qml" line="93"/>
@@ -1160,12 +1309,12 @@
         <location filename="../sendora/extension/qml/Sendora.qml" line="33"/>
         <source>Close</source>
         <extracomment>This is a generic string written on clickable buttons - please keep short!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMButtonMenu.qml" line="19"/>
         <source>Activate button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop activeren</translation>
     </message>
 </context>
 <context>
@@ -1173,53 +1322,53 @@
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="465"/>
         <source>Reset Lumento to its default state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento terugzetten naar de standaardtoestand.</translation>
     </message>
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="466"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u Lumento terugzetten naar de standaardtoestand? Als u problemen hebt met uw configuratie, kunt u ze op deze manier oplossen.</translation>
     </message>
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="467"/>
         <source>Warning: This step cannot be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: deze stap kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="476"/>
         <source>Reset cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten geannuleerd</translation>
     </message>
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="477"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige configuratie kon niet als reservekopie worden opgeslagen in de map &quot;backups&quot; van de configuratiemap, dus er is niets teruggezet.</translation>
     </message>
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="489"/>
         <source>Restart Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento herstarten</translation>
     </message>
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="490"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento is teruggezet naar de standaardwaarden en moet opnieuw worden gestart.</translation>
     </message>
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="491"/>
         <location filename="../qml/other/LMShortcuts.qml" line="495"/>
         <source>A backup of the previous configuration was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een reservekopie van de vorige configuratie is opgeslagen als %1.</translation>
     </message>
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="493"/>
         <source>Reset incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten onvolledig</translation>
     </message>
     <message>
         <location filename="../qml/other/LMShortcuts.qml" line="494"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet alles kon worden teruggezet: %1 is gebleven zoals het was. Lumento moet opnieuw worden gestart.</translation>
     </message>
 </context>
 <context>
@@ -1227,102 +1376,119 @@
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuColors.qml" line="14"/>
         <source>Select color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurprofiel selecteren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuColors.qml" line="26"/>
         <source>Default color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardkleurprofiel</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuCustomEntries.qml" line="24"/>
         <source>The program could not be started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma kon niet worden gestart:</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuManage.qml" line="12"/>
         <source>Manage Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento beheren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuManage.qml" line="16"/>
         <source>Browse images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen bladeren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuManage.qml" line="22"/>
         <source>Map Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartverkenner</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuManage.qml" line="28"/>
         <source>Open settings manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingenbeheer openen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuManage.qml" line="33"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="103"/>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hernoemen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="110"/>
         <source>Copy file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kopiëren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="117"/>
         <source>Move file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="123"/>
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="137"/>
         <source>Manipulate image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding bewerken</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="144"/>
         <source>Tag faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezichten labelen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="156"/>
         <source>Use image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding gebruiken</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="161"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar klembord</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="167"/>
         <source>Hide QR/barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-/streepjescodes verbergen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="168"/>
         <source>Detect QR/barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-/streepjescodes detecteren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="181"/>
         <source>About image</source>
-        <translation type="unfinished"></translation>
+        <translation>Over afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="203"/>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensies</translation>
+    </message>
+</context>
+<context>
+    <name>extensions</name>
+    <message>
+        <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
+        <source>Faulty extension!</source>
+        <translation>Defecte extensie!</translation>
+    </message>
+    <message>
+        <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
+        <source>An extension was added that is missing its extension id! This is bad and needs to be fixed!</source>
+        <translation>Er is een extensie toegevoegd zonder extensie-id! Dit is fout en moet worden opgelost!</translation>
     </message>
 </context>
 <context>
@@ -1330,27 +1496,27 @@
     <message>
         <location filename="../qml/image/components/LMFaceTagger.qml" line="70"/>
         <source>Tagging faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezichten labelen</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMFaceTagger.qml" line="71"/>
         <source>Face tagging mode activated. Click-and-drag to tag faces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus gezichten labelen geactiveerd. Klik en sleep om gezichten te labelen.</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMFaceTagger.qml" line="122"/>
         <source>Face tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezichtslabels</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMFaceTagger.qml" line="123"/>
         <source>The face tags could not be saved to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gezichtslabels konden niet in dit bestand worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMFaceTaggerNameBox.qml" line="72"/>
         <source>Who is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie is dit?</translation>
     </message>
 </context>
 <context>
@@ -1358,838 +1524,868 @@
     <message>
         <location filename="../qml/filedialog/LMFileDialog.qml" line="290"/>
         <source>Moving to trash failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen naar prullenbak mislukt</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/LMFileDialog.qml" line="291"/>
         <source>Deleting failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen mislukt</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/LMFileDialog.qml" line="292"/>
         <source>%1 of %2 entries could not be removed, the first: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 items konden niet worden verwijderd, het eerste: %3</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="13"/>
         <source>Existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaande bestanden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="76"/>
         <source>Pasting failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken mislukt</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="77"/>
         <source>%1 files could not be pasted, among them %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden konden niet worden geplakt, waaronder %2.</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="127"/>
         <source>%1 files already exist in the target directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden bestaan al in de doelmap.</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
         <source>Check the files below that you want to paste anyways. Files left unchecked will not be pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink hieronder de bestanden aan die u toch wilt plakken. Niet-aangevinkte bestanden worden niet geplakt.</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="171"/>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="55"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="176"/>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets selecteren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="199"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="274"/>
         <source>folder cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>map kan niet worden gelezen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="275"/>
         <source>no supported files/folders found</source>
-        <translation type="unfinished"></translation>
+        <translation>geen ondersteunde bestanden/mappen gevonden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
         <source>folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>map bestaat niet</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="434"/>
         <source># images</source>
-        <translation type="unfinished"></translation>
+        <translation># afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="439"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="249"/>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte:</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="440"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="250"/>
         <source>File type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstype:</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="251"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="444"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="252"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd:</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="762"/>
         <source>Virtual folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuele map</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="763"/>
         <source>Pasting files into a virtual folder is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden plakken in een virtuele map is niet mogelijk.</translation>
+    </message>
+    <message>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <source>Nothing found</source>
+        <translation>Niets gevonden</translation>
+    </message>
+    <message>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <source>There are no supported files/folders in the clipboard.</source>
+        <translation>Er staan geen ondersteunde bestanden/mappen op het klembord.</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="821"/>
         <source>folders cannot be pasted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen kunnen niet worden geplakt: %1</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="823"/>
         <source>no longer there: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niet meer aanwezig: %1</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="825"/>
         <source>could not be copied here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>konden hier niet worden gekopieerd: %1</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="827"/>
         <source>copied, but not removed from their old place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gekopieerd, maar niet van hun oude plek verwijderd: %1</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="828"/>
         <source>Not everything was pasted</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet alles is geplakt</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="829"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 niet geplakt (%3), het eerste: %4</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileView.qml" line="850"/>
         <source>%1 files/folders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden/mappen</translation>
+    </message>
+    <message>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <source>Delete permanently?</source>
+        <translation>Definitief verwijderen?</translation>
+    </message>
+    <message>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
+        <translation>Weet u zeker dat u alle geselecteerde bestanden/mappen DEFINITIEF wilt verwijderen?</translation>
+    </message>
+    <message>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <source>Move to Trash?</source>
+        <translation>Naar prullenbak verplaatsen?</translation>
+    </message>
+    <message>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <source>Are you sure you want to move all selected files/folders to the trash?</source>
+        <translation>Weet u zeker dat u alle geselecteerde bestanden/mappen naar de prullenbak wilt verplaatsen?</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="56"/>
         <source>Open this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map openen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="65"/>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan favorieten</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="78"/>
         <source>Load content of folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud van map laden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="78"/>
         <source>Load this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand laden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="92"/>
         <source>Load all selected files/folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geselecteerde bestanden/mappen laden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="93"/>
         <source>Load all selected folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geselecteerde mappen laden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="122"/>
         <source>Remove file selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsselectie opheffen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="122"/>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand selecteren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="138"/>
         <source>Remove all file selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestandsselectie opheffen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="138"/>
         <source>Select all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden selecteren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="147"/>
         <source>Delete selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="147"/>
         <source>Delete selection permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie definitief verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="148"/>
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="148"/>
         <source>Delete file permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand definitief verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="149"/>
         <source>Delete folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="149"/>
         <source>Delete folder permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Map definitief verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="150"/>
         <source>Delete file/folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand/map verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="150"/>
         <source>Delete file/folder permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand/map definitief verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="163"/>
         <source>Cut selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie knippen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="163"/>
         <source>Cut file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand knippen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="164"/>
         <source>Cut folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map knippen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="164"/>
         <source>Cut file/folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand/map knippen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="175"/>
         <source>Copy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie kopiëren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="175"/>
         <source>Copy file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kopiëren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="176"/>
         <source>Copy folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map kopiëren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="176"/>
         <source>Copy file/folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand/map kopiëren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="187"/>
         <source>Paste files from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden plakken van klembord</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="207"/>
         <source>Hide hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bestanden verbergen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="208"/>
         <source>Show hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bestanden tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="215"/>
         <source>Hide tooltip with image details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltip met afbeeldingsdetails verbergen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="216"/>
         <source>Show tooltip with image details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltip met afbeeldingsdetails tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMPlaces.qml" line="55"/>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsBookmarks.qml" line="10"/>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzers</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMPlaces.qml" line="65"/>
         <source>Storage Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslagapparaten</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMPlaces.qml" line="130"/>
         <source>bookmarks and devices disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>bladwijzers en apparaten uitgeschakeld</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/LMTweaks.qml" line="69"/>
         <source>Cancel and close</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren en sluiten</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsAddressEdit.qml" line="171"/>
         <source>Click to edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om locatie te bewerken</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditMenu.qml" line="20"/>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie bewerken</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsFolderList.qml" line="92"/>
         <source>no subfolders found</source>
-        <translation type="unfinished"></translation>
+        <translation>geen submappen gevonden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsNavMenu.qml" line="17"/>
         <source>Go backwards in history</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug in geschiedenis</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsNavMenu.qml" line="23"/>
         <source>Go forwards in history</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit in geschiedenis</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsNavMenu.qml" line="29"/>
         <source>Go up a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Een niveau omhoog</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsNavigation.qml" line="99"/>
         <source>Show files as grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden als raster tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsNavigation.qml" line="109"/>
         <source>Show files as list</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden als lijst tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsNavigation.qml" line="117"/>
         <source>Show files in masonry layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden in metselwerkindeling tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsPathMenu.qml" line="37"/>
         <source>Navigate to this location</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar deze locatie navigeren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsSettingsButton.qml" line="14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsVirtualLabel.qml" line="26"/>
         <location filename="../qml/filedialog/parts/places/LMPlacesVirtualEntry.qml" line="30"/>
         <source>virtual folder</source>
-        <translation type="unfinished"></translation>
+        <translation>virtuele map</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/fileviews/LMFileViewGrid.qml" line="125"/>
         <location filename="../qml/filedialog/parts/fileviews/LMFileViewList.qml" line="122"/>
         <location filename="../qml/filedialog/parts/fileviews/LMFileViewMasonryTile.qml" line="81"/>
         <source>%1 image</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/fileviews/LMFileViewGrid.qml" line="126"/>
         <location filename="../qml/filedialog/parts/fileviews/LMFileViewList.qml" line="123"/>
         <location filename="../qml/filedialog/parts/fileviews/LMFileViewMasonryTile.qml" line="82"/>
         <source>%1 images</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/places/LMPlacesMenu.qml" line="17"/>
         <source>Show entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Item tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/places/LMPlacesMenu.qml" line="18"/>
         <source>Hide entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verbergen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/places/LMPlacesMenu.qml" line="28"/>
         <source>Remove entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/places/LMPlacesMenu.qml" line="37"/>
         <source>Hide hidden entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen items verbergen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/places/LMPlacesMenu.qml" line="38"/>
         <source>Show hidden entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen items tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/places/LMPlacesMenu.qml" line="47"/>
         <source>Hide bookmarked places</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatsen met bladwijzer verbergen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/places/LMPlacesMenu.qml" line="48"/>
         <source>Show bookmarked places</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatsen met bladwijzer tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/places/LMPlacesMenu.qml" line="53"/>
         <source>Hide storage devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslagapparaten verbergen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/places/LMPlacesMenu.qml" line="54"/>
         <source>Show storage devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslagapparaten tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsBookmarks.qml" line="13"/>
         <source>show bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>bladwijzers tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsBookmarks.qml" line="17"/>
         <source>show devices</source>
-        <translation type="unfinished"></translation>
+        <translation>apparaten tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsBookmarks.qml" line="22"/>
         <source>show temporary devices</source>
-        <translation type="unfinished"></translation>
+        <translation>tijdelijke apparaten tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsPreview.qml" line="8"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsPreview.qml" line="15"/>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="25"/>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="56"/>
         <source>show</source>
-        <translation type="unfinished"></translation>
+        <translation>tonen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsPreview.qml" line="19"/>
         <source>higher resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>hogere resolutie</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsPreview.qml" line="24"/>
         <source>blur</source>
-        <translation type="unfinished"></translation>
+        <translation>vervagen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsPreview.qml" line="29"/>
         <source>mute colors</source>
-        <translation type="unfinished"></translation>
+        <translation>kleuren dempen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsPreview.qml" line="34"/>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="29"/>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="61"/>
         <source>scale and crop</source>
-        <translation type="unfinished"></translation>
+        <translation>schalen en bijsnijden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsPreview.qml" line="41"/>
         <source>color intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>kleurintensiteit</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="9"/>
         <source>Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="36"/>
         <source>size</source>
-        <translation type="unfinished"></translation>
+        <translation>grootte</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="38"/>
         <source>independent size</source>
-        <translation type="unfinished"></translation>
+        <translation>onafhankelijke grootte</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="44"/>
         <source>follow global size</source>
-        <translation type="unfinished"></translation>
+        <translation>algemene grootte volgen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="53"/>
         <source>folder thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>mapminiaturen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="68"/>
         <source>autoload</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch laden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="77"/>
         <source>enable autoload</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch laden inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="81"/>
         <source>sort thumbnail by:</source>
-        <translation type="unfinished"></translation>
+        <translation>miniaturen sorteren op:</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="84"/>
         <source>same as main view</source>
-        <translation type="unfinished"></translation>
+        <translation>zelfde als hoofdweergave</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="91"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>naam</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="98"/>
         <source>natural name</source>
-        <translation type="unfinished"></translation>
+        <translation>natuurlijke naam</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="105"/>
         <source>time modified</source>
-        <translation type="unfinished"></translation>
+        <translation>wijzigingstijd</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="112"/>
         <source>file size</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsgrootte</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="119"/>
         <source>file type</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandstype</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="126"/>
         <source>sort order:</source>
-        <translation type="unfinished"></translation>
+        <translation>sorteervolgorde:</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="128"/>
         <source>ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>oplopend</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="135"/>
         <source>descending</source>
-        <translation type="unfinished"></translation>
+        <translation>aflopend</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="145"/>
         <source>loop</source>
-        <translation type="unfinished"></translation>
+        <translation>herhalen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="149"/>
         <source>enable loop</source>
-        <translation type="unfinished"></translation>
+        <translation>herhalen inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="154"/>
         <source>timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>wachttijd</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="162"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 seconde</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsThumbnails.qml" line="168"/>
         <source>half a second</source>
-        <translation type="unfinished"></translation>
+        <translation>een halve seconde</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="8"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="13"/>
         <source>layout</source>
-        <translation type="unfinished"></translation>
+        <translation>indeling</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="15"/>
         <source>list view</source>
-        <translation type="unfinished"></translation>
+        <translation>lijstweergave</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="22"/>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="74"/>
         <source>grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>rasterweergave</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="27"/>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="78"/>
         <source>masonry view</source>
-        <translation type="unfinished"></translation>
+        <translation>metselwerkweergave</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="34"/>
         <source>drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>slepen en neerzetten</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="36"/>
         <source>enable for list view</source>
-        <translation type="unfinished"></translation>
+        <translation>inschakelen voor lijstweergave</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="40"/>
         <source>enable for grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>inschakelen voor rasterweergave</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="44"/>
         <source>enable for masonry view</source>
-        <translation type="unfinished"></translation>
+        <translation>inschakelen voor metselwerkweergave</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="48"/>
         <source>enable for bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>inschakelen voor bladwijzers</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="56"/>
         <source>padding</source>
-        <translation type="unfinished"></translation>
+        <translation>opvulling</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="72"/>
         <source>filename labels</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsnaamlabels</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="84"/>
         <source>select with single click</source>
-        <translation type="unfinished"></translation>
+        <translation>selecteren met enkele klik</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="88"/>
         <source>remember selections</source>
-        <translation type="unfinished"></translation>
+        <translation>selecties onthouden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="92"/>
         <source>hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>verborgen bestanden</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="96"/>
         <source>tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>tooltips</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/settingsmenu/LMFileDialogSettingsView.qml" line="103"/>
         <source>restore previous folder</source>
-        <translation type="unfinished"></translation>
+        <translation>vorige map herstellen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="37"/>
         <source>All supported images</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ondersteunde afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="12"/>
         <source>reverse order</source>
-        <translation type="unfinished"></translation>
+        <translation>omgekeerde volgorde</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="13"/>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="16"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="13"/>
         <source>Natural Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke naam</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="14"/>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="16"/>
         <source>Time modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingstijd</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="14"/>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="17"/>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="15"/>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="17"/>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstype</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksSort.qml" line="26"/>
         <source>Sort by: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op: </translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksZoom.qml" line="25"/>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/tweaks/LMTweaksZoom.qml" line="29"/>
         <source>Adjust size of files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van bestanden en mappen aanpassen</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="253"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie:</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="402"/>
         <source>it cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het kan niet worden geopend: %1</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="408"/>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>het is groter dan %1 MB</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="418"/>
         <source>it is damaged at line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>het is beschadigd op regel %1, kolom %2: %3</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="425"/>
         <source>it is not a bookmarks file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen bladwijzerbestand</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="462"/>
         <source>The bookmarks file cannot be read, %1. It is left as it is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bladwijzerbestand kan niet worden gelezen, %1. Het wordt gelaten zoals het is: %2</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
         <source>Only the first %1 of %2 bookmarks are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de eerste %1 van %2 bladwijzers worden getoond.</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="517"/>
         <source>%1 bookmarks with an address longer than %2 characters are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bladwijzers met een adres langer dan %2 tekens zijn weggelaten.</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="521"/>
         <source>Titles longer than %1 characters are shown shortened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Titels langer dan %1 tekens worden ingekort getoond.</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u het zeker?</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="97"/>
         <source>Are you sure you want to do this???</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit wilt doen???</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="13"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="19"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="26"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="32"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="38"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="44"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="49"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
@@ -2197,37 +2393,37 @@
     <message>
         <location filename="../qml/image/LMImage.qml" line="336"/>
         <source>Folder could not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>Map kon niet worden geopend!</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="161"/>
         <source>No permission to open the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toestemming om de map %1 te openen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="162"/>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bestaat niet</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="165"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen map</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="167"/>
         <source>No permission to read the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toestemming om de map %1 te lezen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="354"/>
         <source>Files left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden weggelaten</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
         <source>These names in %1 are not valid UTF-8 and cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze namen in %1 zijn geen geldige UTF-8 en kunnen niet worden geopend: %2</translation>
     </message>
 </context>
 <context>
@@ -2235,37 +2431,37 @@
     <message>
         <location filename="../qml/actions/LMCopy.qml" line="7"/>
         <source>Copy here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierheen kopiëren</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMCopy.qml" line="8"/>
         <source>An error occured, file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden, het bestand kon niet worden gekopieerd.</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="9"/>
         <source>Delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen?</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="10"/>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit bestand wilt verwijderen?</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="11"/>
         <source>You can either move the file to trash (Enter) from where you can restore it again, or you can delete it permanently (Shift+Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt het bestand naar de prullenbak verplaatsen (Enter), van waaruit u het weer kunt herstellen, of u kunt het definitief verwijderen (Shift+Enter).</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="13"/>
         <source>Move to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar prullenbak</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="15"/>
         <source>Delete permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitief verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
@@ -2273,89 +2469,89 @@
         <location filename="../qml/actions/LMRename.qml" line="47"/>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="36"/>
         <source>An error occured, file could not be moved to trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden, het bestand kon niet naar de prullenbak worden verplaatst.</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="37"/>
         <source>An error occured, file could not be deleted permanently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden, het bestand kon niet definitief worden verwijderd.</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMMove.qml" line="8"/>
         <source>Move here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierheen verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMMove.qml" line="9"/>
         <source>An error occured, file could not be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden, het bestand kon niet worden verplaatst.</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMRename.qml" line="19"/>
         <location filename="../qml/actions/LMRename.qml" line="135"/>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hernoemen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMRename.qml" line="60"/>
         <source>Unable to continue, a file with the target filename already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet doorgaan, er bestaat al een bestand met de doelbestandsnaam.</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMRename.qml" line="67"/>
         <source>An error occured, file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden, het bestand kon niet worden hernoemd.</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMRename.qml" line="163"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="161"/>
         <source>File successfully deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwijderd</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
         <source>Could not delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kon niet worden verwijderd</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="165"/>
         <source>File successfully moved to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand naar prullenbak verplaatst</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
         <source>Could not move file to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kon niet naar prullenbak worden verplaatst</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="290"/>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelukt</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="293"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullenbak</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
         <source>Nothing to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets om te herstellen</translation>
     </message>
 </context>
 <context>
@@ -2363,89 +2559,89 @@
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="14"/>
         <source>Filter images in current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen in huidige map filteren</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="46"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteren</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="56"/>
         <source>Remove filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="221"/>
         <source>No matches found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomsten gevonden</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="222"/>
         <source>No files match the requested filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestanden komen overeen met het opgegeven filter.</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="286"/>
         <source>To filter by file extension, start the term with a dot. Setting the width or height of the resolution to 0 ignores that dimension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin de term met een punt om op bestandsextensie te filteren. Als de breedte of hoogte van de resolutie op 0 staat, wordt die afmeting genegeerd.</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="304"/>
         <source>File name/extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam/-extensie:</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="317"/>
         <source>Enter terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Termen invoeren</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="326"/>
         <source>Image Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsresolutie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="339"/>
         <location filename="../qml/actions/LMFilter.qml" line="396"/>
         <source>greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>groter dan</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="339"/>
         <location filename="../qml/actions/LMFilter.qml" line="396"/>
         <source>less than</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner dan</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="382"/>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="435"/>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Waardering</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="445"/>
         <source>at least</source>
-        <translation type="unfinished"></translation>
+        <translation>minstens</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="445"/>
         <source>at most</source>
-        <translation type="unfinished"></translation>
+        <translation>hoogstens</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="459"/>
         <source>not rated</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gewaardeerd</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFilter.qml" line="477"/>
         <source>Please note that filtering by image resolution can take a little while, depending on the number of images in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: filteren op afbeeldingsresolutie kan even duren, afhankelijk van het aantal afbeeldingen in de map.</translation>
     </message>
 </context>
 <context>
@@ -2453,37 +2649,37 @@
     <message>
         <location filename="../qml/actions/LMFind.qml" line="12"/>
         <source>Find in current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken in huidige map</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFind.qml" line="24"/>
         <source>(no shortcut set)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen sneltoets ingesteld)</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFind.qml" line="30"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFind.qml" line="35"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFind.qml" line="91"/>
         <source>Enter here a term you want to search for. You can keep jumping to the next match (if any) by activating the shortcut for that action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hier een term in waarnaar u wilt zoeken. U kunt steeds naar de volgende overeenkomst (indien aanwezig) springen met de sneltoets voor die actie:</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFind.qml" line="101"/>
         <source>Enter here your search term</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hier uw zoekterm in</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMFind.qml" line="107"/>
         <source>You can start your search through the button below or by pressing the Enter or Return key. Pressing the Esc key will clear the current search string or, if nothing is entered, hide the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt het zoeken starten met de knop hieronder of door op Enter of Return te drukken. Met de Esc-toets wist u de huidige zoekterm of, als er niets is ingevoerd, verbergt u het zoeken.</translation>
     </message>
 </context>
 <context>
@@ -2492,203 +2688,203 @@
         <location filename="../qml/image/components/LMAnimatedImageControls.qml" line="43"/>
         <location filename="../qml/image/components/LMVideoControls.qml" line="97"/>
         <source>Click to play/pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om af te spelen/te pauzeren</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMAnimatedImageControls.qml" line="77"/>
         <source>Save current frame to new file</source>
         <extracomment>The frame here refers to one of the images making up an animation of a gif or other animated image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Huidig frame opslaan als nieuw bestand</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMAnimatedImageControls.qml" line="89"/>
         <source>Lock left/right arrow keys to frame navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltoetsen links/rechts vastzetten op framenavigatie</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMArchiveControls.qml" line="33"/>
         <location filename="../qml/image/components/LMDocumentControls.qml" line="24"/>
         <source>Lock left/right arrow keys to page navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltoetsen links/rechts vastzetten op paginanavigatie</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMArchiveControls.qml" line="79"/>
         <location filename="../qml/image/components/LMDocumentControls.qml" line="41"/>
         <location filename="../qml/image/components/LMVideoControls.qml" line="265"/>
         <source>Unlock arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltoetsen vrijgeven</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMArchiveControls.qml" line="80"/>
         <location filename="../qml/image/components/LMDocumentControls.qml" line="42"/>
         <location filename="../qml/image/components/LMVideoControls.qml" line="266"/>
         <source>Lock arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltoetsen vastzetten</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMArchiveControls.qml" line="85"/>
         <location filename="../qml/image/components/LMDocumentControls.qml" line="47"/>
         <source>Viewer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijkmodus</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMArchiveControls.qml" line="91"/>
         <location filename="../qml/image/components/LMDocumentControls.qml" line="53"/>
         <location filename="../qml/image/components/LMVideoControls.qml" line="272"/>
         <source>Reset position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie herstellen</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMArchiveControls.qml" line="96"/>
         <location filename="../qml/image/components/LMDocumentControls.qml" line="58"/>
         <source>Hide controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediening verbergen</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMBarCodes.qml" line="45"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets gevonden</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMBarCodes.qml" line="46"/>
         <source>No bar/QR codes found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen streepjes-/QR-codes gevonden.</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMBarCodes.qml" line="48"/>
         <location filename="../qml/image/components/LMBarCodes.qml" line="51"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelukt</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMBarCodes.qml" line="49"/>
         <source>1 bar/QR code found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 streepjes-/QR-code gevonden.</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMBarCodes.qml" line="52"/>
         <source>%1 bar/QR codes found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 streepjes-/QR-codes gevonden.</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMControlBarPages.qml" line="32"/>
         <source>Go to first page</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar eerste pagina</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMControlBarPages.qml" line="45"/>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar vorige pagina</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMControlBarPages.qml" line="58"/>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar volgende pagina</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMControlBarPages.qml" line="69"/>
         <source>Go to last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar laatste pagina</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMControlBarPages.qml" line="82"/>
         <source>Page %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1/%2</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMControlBarPages.qml" line="99"/>
         <source>Click to enter viewer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om kijkmodus te openen</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMMinimap.qml" line="108"/>
         <source>Minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Minikaart</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMMinimap.qml" line="153"/>
         <source>Very small minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer kleine minikaart</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMMinimap.qml" line="157"/>
         <source>Small minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine minikaart</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMMinimap.qml" line="161"/>
         <source>Normal minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale minikaart</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMMinimap.qml" line="165"/>
         <source>Large minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote minikaart</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMMinimap.qml" line="169"/>
         <source>Very large minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer grote minikaart</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMMinimap.qml" line="174"/>
         <source>Hide minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Minikaart verbergen</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMMotionPhotoControls.qml" line="44"/>
         <source>Toggle autoplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch afspelen aan/uit</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMMotionPhotoControls.qml" line="55"/>
         <source>Play/Pause motion photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegende foto afspelen/pauzeren</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMPhotoSphereControls.qml" line="40"/>
         <source>Lock arrow keys to moving photo sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltoetsen vastzetten op bewegen in fotosfeer</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMVideoControls.qml" line="54"/>
         <source>Lock left/right arrow keys to jumping forwards/backwards 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltoetsen links/rechts vastzetten op 5 seconden vooruit/terug springen</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMVideoControls.qml" line="174"/>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMVideoControls.qml" line="175"/>
         <source>Click to mute/unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om geluid aan/uit te zetten</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMVideoControls.qml" line="255"/>
         <source>Pause video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video pauzeren</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMVideoControls.qml" line="255"/>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video afspelen</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMVideoControls.qml" line="260"/>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid aan</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMVideoControls.qml" line="260"/>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen</translation>
     </message>
     <message>
         <location filename="../qml/image/imageitems/LMImageAnimated.qml" line="146"/>
         <source>The frame was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Het frame is niet opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -2697,38 +2893,38 @@
         <location filename="../qml/image/imageitems/LMImageLoadError.qml" line="12"/>
         <location filename="../cplusplus/images/provider/lmc_providerfull.cpp" line="218"/>
         <source>Image failed to load!</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding laden mislukt!</translation>
     </message>
     <message>
         <location filename="../qml/image/imageitems/LMImageNormal.qml" line="102"/>
         <source>The image is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is onvolledig</translation>
     </message>
     <message>
         <location filename="../qml/image/imageitems/LMVideoQt.qml" line="139"/>
         <source>The video could not be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>De video kon niet worden afgespeeld.</translation>
     </message>
     <message>
         <location filename="../qml/image/imageitems/LMVideoQt.qml" line="248"/>
         <source>Video failed to load!</source>
-        <translation type="unfinished"></translation>
+        <translation>Video laden mislukt!</translation>
     </message>
     <message>
         <location filename="../cplusplus/images/provider/lmc_asyncimageresponsethumb.cpp" line="149"/>
         <location filename="../cplusplus/images/provider/lmc_providerfull.cpp" line="138"/>
         <source>File failed to load, it does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand laden mislukt, het bestaat niet!</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptscolorprofiles.cpp" line="369"/>
         <source>Application of color profile failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen van kleurprofiel mislukt.</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/scripts/lmc_scriptscolorprofiles.cpp" line="377"/>
         <source>Application of color profiles failed repeatedly. Support for color spaces will be disabled, but can be enabled again in the settings manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen van kleurprofielen is herhaaldelijk mislukt. Ondersteuning voor kleurruimten wordt uitgeschakeld, maar kan weer worden ingeschakeld in het instellingenbeheer.</translation>
     </message>
 </context>
 <context>
@@ -2736,37 +2932,37 @@
     <message>
         <location filename="../qml/ongoing/LMLogging.qml" line="20"/>
         <source>Log/Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Log/debug</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMLogging.qml" line="89"/>
         <source>Debug/Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug/log</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMLogging.qml" line="127"/>
         <source>enable</source>
-        <translation type="unfinished"></translation>
+        <translation>inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMLogging.qml" line="152"/>
         <source>copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>kopiëren naar klembord</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMLogging.qml" line="156"/>
         <source>save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>opslaan in bestand</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMLogging.qml" line="163"/>
         <source>Saving failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
         <source>The log could not be saved to this file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logboek kon niet in dit bestand worden opgeslagen:</translation>
     </message>
 </context>
 <context>
@@ -2774,74 +2970,74 @@
     <message>
         <location filename="../qml/mapexplorer/LMMapExplorer.qml" line="12"/>
         <source>Map explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartverkenner</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="280"/>
         <source>Zoom to location</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen naar locatie</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="284"/>
         <source>Load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding laden</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="288"/>
         <source>Copy location to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie kopiëren naar klembord</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="300"/>
         <source>no images with location data in current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>geen afbeeldingen met locatiegegevens in huidige map</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="312"/>
         <source>no images in currently visible area</source>
-        <translation type="unfinished"></translation>
+        <translation>geen afbeeldingen in het zichtbare gebied</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImagesTweaks.qml" line="23"/>
         <source>Image zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingszoom:</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImagesTweaks.qml" line="48"/>
         <source>scale and crop thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>miniaturen schalen en bijsnijden</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerMap.qml" line="229"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerMap.qml" line="407"/>
         <source>Copy location to clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie kopiëren naar klembord:</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerMap.qml" line="398"/>
         <source>Click to show a menu for copying location to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik voor een menu om de locatie naar het klembord te kopiëren.</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerMapTweaks.qml" line="29"/>
         <source>Map zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartzoom:</translation>
     </message>
     <message>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerMapTweaks.qml" line="53"/>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave herstellen</translation>
     </message>
     <message>
         <location filename="../cplusplus/mapexplorer/lmc_maptiles.cpp" line="74"/>
         <location filename="../cplusplus/mapexplorer/lmc_maptiles.cpp" line="117"/>
         <source>No usable map tile server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen bruikbare kaarttegelserver ingesteld</translation>
     </message>
     <message>
         <location filename="../cplusplus/mapexplorer/lmc_maptiles.cpp" line="394"/>
         <source>Map tiles could not be loaded from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarttegels konden niet worden geladen van %1</translation>
     </message>
 </context>
 <context>
@@ -2849,195 +3045,195 @@
     <message>
         <location filename="../qml/elements/LMMetaDataEntry.qml" line="15"/>
         <source>Copy value to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde kopiëren naar klembord</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModern.qml" line="188"/>
         <location filename="../qml/other/integrated/LMSideBarIntegrated.qml" line="57"/>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestand geladen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="68"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="89"/>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmetingen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="73"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="78"/>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="83"/>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstype</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="91"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="126"/>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="96"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="131"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="101"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="136"/>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="109"/>
         <source>Time Photo was Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnametijdstip</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="114"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="144"/>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtingstijd</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="119"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="149"/>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flits</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="129"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="159"/>
         <source>Scene Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènetype</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="134"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="164"/>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brandpuntsafstand</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="139"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="169"/>
         <source>F Number</source>
-        <translation type="unfinished"></translation>
+        <translation>F-getal</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="144"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="174"/>
         <source>Light Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbron</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="152"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="182"/>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoorden</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="157"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="187"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="162"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="192"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="171"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="100"/>
         <source>GPS Position</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-positie</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/LMMetaDataModernContent.qml" line="174"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="103"/>
         <source>Click to copy value to clipboard, Ctrl+Click to open location in online map service</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om de waarde naar het klembord te kopiëren, Ctrl+klik om de locatie in een online kaartdienst te openen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/metadata/LMMetaDataModernMenu.qml" line="23"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedMenu.qml" line="16"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/metadata/LMMetaDataModernMenu.qml" line="33"/>
         <source>GPS map</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-kaart</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/metadata/LMMetaDataModernMenu.qml" line="62"/>
         <source>Adjust height dynamically</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte dynamisch aanpassen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/metadata/LMMetaDataModernMenu.qml" line="72"/>
         <source>Reset size to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardgrootte herstellen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernMenu.qml" line="10"/>
         <source>Window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterknoppen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="79"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="84"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="94"/>
         <source>Image #</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding #</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="111"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangemaakt</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegratedEntries.qml" line="118"/>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gewijzigd</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/metadata/LMMetaDataModernMenu.qml" line="30"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedMenu.qml" line="24"/>
         <source>Visible labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbare labels</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegratedMenu.qml" line="28"/>
         <source>Map service</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartdienst</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
         <source>The star rating could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sterrenwaardering kon niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -3045,12 +3241,12 @@
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="50"/>
         <source>Navigate to previous image in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar vorige afbeelding in map</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="64"/>
         <source>Navigate to next image in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar volgende afbeelding in map</translation>
     </message>
 </context>
 <context>
@@ -3058,17 +3254,17 @@
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="113"/>
         <source>No next sibling found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen volgend bestand in naastgelegen map gevonden.</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="114"/>
         <source>No previous sibling found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vorig bestand in naastgelegen map gevonden.</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="264"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets gevonden</translation>
     </message>
 </context>
 <context>
@@ -3076,311 +3272,311 @@
     <message>
         <location filename="../qml/LMMainWindow.qml" line="540"/>
         <source>This is a beta release and is intended for testing only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een bètaversie en is alleen bedoeld om te testen.</translation>
     </message>
     <message>
         <location filename="../qml/other/LMBackgroundMessageModern.qml" line="20"/>
         <source>Thumbnails</source>
         <extracomment>Label shown at start-up before a file is loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <location filename="../qml/other/LMBackgroundMessageModern.qml" line="22"/>
         <source>Main menu</source>
         <extracomment>Label shown at start-up before a file is loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdmenu</translation>
     </message>
     <message>
         <location filename="../qml/other/LMBackgroundMessageModern.qml" line="24"/>
         <source>Metadata</source>
         <extracomment>Label shown at start-up before a file is loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Metadata</translation>
     </message>
     <message>
         <location filename="../qml/other/LMStartMessageModern.qml" line="84"/>
         <location filename="../qml/other/integrated/LMBackgroundMessageIntegrated.qml" line="93"/>
         <source>Open a file</source>
         <extracomment>Part of the message shown in the main view before any image is loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Open een bestand</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="91"/>
         <source>Exit face tagging mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus gezichten labelen verlaten</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="93"/>
         <source>Exit photo sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotosfeer verlaten</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="94"/>
         <source>Enter photo sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotosfeer openen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="96"/>
         <source>Exit viewer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijkmodus verlaten</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="97"/>
         <source>Enter viewer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijkmodus openen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="114"/>
         <source>Click anywhere to open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik ergens om een bestand te openen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="118"/>
         <source>Select a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een bestand</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="142"/>
         <source>Specify zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomniveau opgeven</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="72"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="75"/>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="126"/>
         <source>&amp;Open (browse images)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen (afbeeldingen bladeren)</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="80"/>
         <source>&amp;Settings manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingenbeheer</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="87"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="95"/>
         <source>&amp;Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navigatie</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="106"/>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;orige</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="113"/>
         <source>&amp;Last</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laatste</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="119"/>
         <source>&amp;First</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eerste</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="132"/>
         <source>&amp;Map explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaartverkenner</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="142"/>
         <source>&amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="146"/>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hernoemen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="152"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="158"/>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="164"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rwijderen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="171"/>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoomen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="175"/>
         <source>&amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inzoomen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="182"/>
         <source>&amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitzoomen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="189"/>
         <source>&amp;100%</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="196"/>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="222"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herstellen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="204"/>
         <source>&amp;Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Draaien</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
         <source>90° &amp;clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>90° &amp;rechtsom</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
         <source>90° &amp;anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>90° &amp;linksom</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
         <source>&amp;Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiegelen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="257"/>
         <source>&amp;Tag faces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gezichten labelen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="263"/>
         <source>&amp;Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar k&amp;lembord</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="269"/>
         <source>&amp;Detect QR/barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-/streepjescodes &amp;detecteren</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="278"/>
         <source>&amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Map</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="286"/>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="303"/>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="292"/>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
         <source>&amp;Quickstart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Snelstart</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="316"/>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="322"/>
         <source>&amp;Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende zoeken</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="328"/>
         <source>&amp;Filter images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen &amp;filteren</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="335"/>
         <source>&amp;Streaming (Chromecast)</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;treamen (Chromecast)</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="341"/>
         <source>&amp;Open in default file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen in standaardbestandsbeheerder</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="359"/>
         <source>&amp;Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online hulp</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="364"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegratedExtensions.qml" line="17"/>
         <source>&amp;Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extensies</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegratedExtensions.qml" line="20"/>
         <source>Manage extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensies beheren</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegratedExtensions.qml" line="79"/>
         <source>Show extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie tonen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegratedExtensions.qml" line="79"/>
         <source>Toggle extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie aan/uit</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegratedExtensions.qml" line="84"/>
         <source>Disable extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie uitschakelen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegratedExtensions.qml" line="84"/>
         <source>Enable extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie inschakelen</translation>
     </message>
 </context>
 <context>
@@ -3392,7 +3588,7 @@
         <location filename="../qml/elements/LMTemplateModalPopout.qml" line="300"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="272"/>
         <source>Merge into main interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelen aan hoofdinterface</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="34"/>
@@ -3401,7 +3597,7 @@
         <location filename="../qml/elements/LMTemplateModal.qml" line="259"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="273"/>
         <source>Move to its own window</source>
-        <translation type="unfinished"></translation>
+        <translation>Loskoppelen naar eigen venster</translation>
     </message>
 </context>
 <context>
@@ -3409,47 +3605,47 @@
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="78"/>
         <source>Click here to show main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om het hoofdmenu te tonen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="90"/>
         <source>Click here to not keep window in foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om het venster niet op de voorgrond te houden</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="91"/>
         <source>Click here to keep window in foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om het venster op de voorgrond te houden</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="102"/>
         <source>Click here to enter fullscreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier voor volledig scherm</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="103"/>
         <source>Click here to exit fullscreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om volledig scherm te verlaten</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="113"/>
         <source>Click here to minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om het venster te minimaliseren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="125"/>
         <source>Click here to restore window</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om het venster te herstellen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="126"/>
         <source>Click here to maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om het venster te maximaliseren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="145"/>
         <source>Click here to close Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om Lumento te sluiten</translation>
     </message>
 </context>
 <context>
@@ -3457,158 +3653,158 @@
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="100"/>
         <source>The upload service refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uploaddienst heeft de verbinding geweigerd.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="101"/>
         <source>The address of the upload service was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de uploaddienst is niet gevonden.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="102"/>
         <source>The upload service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uploaddienst heeft niet op tijd geantwoord.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="103"/>
         <source>No secure connection to the upload service could be made: its certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen beveiligde verbinding met de uploaddienst worden gemaakt: het certificaat wordt niet vertrouwd.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="104"/>
         <source>The upload service denied the upload. The client id may be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uploaddienst heeft het uploaden geweigerd. Mogelijk is de client-id onjuist.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="107"/>
         <source>The upload ended without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploaden is beëindigd zonder antwoord.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="109"/>
         <source>The upload service&apos;s answer was far too large to be one; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de uploaddienst was veel te groot om een echt antwoord te zijn; het is niet gelezen.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="111"/>
         <source>The upload service returned a link that is not an https:// address; it is neither shown nor kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uploaddienst gaf een link terug die geen https://-adres is; deze wordt niet getoond en niet bewaard.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="112"/>
         <source>The upload failed (network error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploaden is mislukt (netwerkfout %1).</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="118"/>
         <source>This computer is not connected to a network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer is niet met een netwerk verbonden.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="120"/>
         <source>The upload service could not be reached, or its certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uploaddienst kon niet worden bereikt, of het certificaat wordt niet vertrouwd.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="122"/>
         <source>The upload service gave an answer that could not be understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uploaddienst gaf een antwoord dat niet kon worden begrepen.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="124"/>
         <source>Uploading is not available: the extension&apos;s library is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden is niet beschikbaar: de bibliotheek van de extensie ontbreekt.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="127"/>
         <source>There is no file to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen bestand om te uploaden.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="128"/>
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden gelezen.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="129"/>
         <source>Another upload is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt nog een andere upload.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="130"/>
         <source>The addresses of the upload service must begin with https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>De adressen van de uploaddienst moeten met https:// beginnen.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="132"/>
         <source>The upload could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploaden kon niet starten.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="135"/>
         <source>The upload was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploaden is geannuleerd.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="139"/>
         <source>The upload service did not accept the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uploaddienst heeft de afbeelding niet geaccepteerd.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="204"/>
         <source>Uploading the image to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding wordt geüpload naar %1...</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="205"/>
         <source>The image was uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is geüpload.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="253"/>
         <source>Link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Link gekopieerd</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="254"/>
         <location filename="../sendora/extension/qml/SendoraHistoryRow.qml" line="64"/>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopiëren</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="268"/>
         <source>Past uploads</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerdere uploads</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="276"/>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles verwijderen</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/Sendora.qml" line="283"/>
         <source>Nothing was uploaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog niets geüpload.</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/SendoraHistoryRow.qml" line="71"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/SendoraSettings.qml" line="26"/>
         <source>Address of the upload service</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres van de uploaddienst</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/SendoraSettings.qml" line="27"/>
         <source>Address that hands out the client id</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres dat de client-id uitgeeft</translation>
     </message>
     <message>
         <location filename="../sendora/extension/qml/SendoraSettings.qml" line="28"/>
         <source>Client id (empty: asked of the address above)</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-id (leeg: opgevraagd bij het adres hierboven)</translation>
     </message>
 </context>
 <context>
@@ -3617,230 +3813,230 @@
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="415"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="317"/>
         <source>music volume during videos with audio:</source>
-        <translation type="unfinished"></translation>
+        <translation>muziekvolume tijdens video&apos;s met geluid:</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
         <source>mute</source>
-        <translation type="unfinished"></translation>
+        <translation>dempen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
         <source>lower</source>
-        <translation type="unfinished"></translation>
+        <translation>verlagen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>leave unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>ongewijzigd laten</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="443"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="340"/>
         <source>No music files selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen muziekbestanden geselecteerd</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="521"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="408"/>
         <source>Move file up one position</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand een positie omhoog</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="532"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="419"/>
         <source>Move file down one position</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand een positie omlaag</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="542"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="428"/>
         <source>Delete this file from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand uit de lijst verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="553"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="438"/>
         <source>Add music files</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziekbestanden toevoegen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="559"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="445"/>
         <source>shuffle order</source>
-        <translation type="unfinished"></translation>
+        <translation>willekeurige volgorde</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMAdvancedSlider.qml" line="188"/>
         <source>Enter a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een waarde in</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMAdvancedSlider.qml" line="215"/>
         <source>Click to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om te bewerken</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="10"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="16"/>
         <source>dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>afmetingen</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="11"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="15"/>
         <source>image #/#</source>
-        <translation type="unfinished"></translation>
+        <translation>afbeelding #/#</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="12"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="14"/>
         <source>file size</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsgrootte</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="13"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="13"/>
         <source>file type</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandstype</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="14"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="27"/>
         <source>make</source>
-        <translation type="unfinished"></translation>
+        <translation>merk</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="15"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="28"/>
         <source>model</source>
-        <translation type="unfinished"></translation>
+        <translation>model</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="16"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="30"/>
         <source>software</source>
-        <translation type="unfinished"></translation>
+        <translation>software</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="17"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="31"/>
         <source>time photo was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>opnametijdstip</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="18"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="18"/>
         <source>exposure time</source>
-        <translation type="unfinished"></translation>
+        <translation>belichtingstijd</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="19"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="19"/>
         <source>flash</source>
-        <translation type="unfinished"></translation>
+        <translation>flits</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="21"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="29"/>
         <source>scene type</source>
-        <translation type="unfinished"></translation>
+        <translation>scènetype</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="22"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="20"/>
         <source>focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>brandpuntsafstand</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="23"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="21"/>
         <source>f-number</source>
-        <translation type="unfinished"></translation>
+        <translation>f-getal</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="24"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="25"/>
         <source>light source</source>
-        <translation type="unfinished"></translation>
+        <translation>lichtbron</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="25"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="24"/>
         <source>keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>trefwoorden</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="26"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="26"/>
         <source>location</source>
-        <translation type="unfinished"></translation>
+        <translation>locatie</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="27"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="17"/>
         <source>copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>copyright</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMMetaDataLabelsMenu.qml" line="28"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="22"/>
         <source>GPS position</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-positie</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="98"/>
         <source>fit thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>miniaturen passend maken</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="109"/>
         <source>scale and crop thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>miniaturen schalen en bijsnijden</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="120"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="141"/>
         <source>same height, varying width</source>
-        <translation type="unfinished"></translation>
+        <translation>zelfde hoogte, wisselende breedte</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="131"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="150"/>
         <source>keep small thumbnails small</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine miniaturen klein houden</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="146"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="302"/>
         <source>hide when not needed</source>
-        <translation type="unfinished"></translation>
+        <translation>verbergen wanneer niet nodig</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="157"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="309"/>
         <source>always keep visible</source>
-        <translation type="unfinished"></translation>
+        <translation>altijd zichtbaar houden</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="168"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="316"/>
         <source>hide when zoomed in</source>
-        <translation type="unfinished"></translation>
+        <translation>verbergen bij inzoomen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="181"/>
         <source>show filename labels</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsnaamlabels tonen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="192"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsInfo.qml" line="110"/>
         <source>show tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>tooltips tonen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="208"/>
@@ -3849,201 +4045,201 @@
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernMenu.qml" line="76"/>
         <location filename="../qml/other/integrated/LMSideBarIntegratedMenu.qml" line="32"/>
         <source>Manage in settings manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheren in instellingenbeheer</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/metadata/LMMetaDataModernMenu.qml" line="37"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="337"/>
         <source>hide behind screen edge</source>
-        <translation type="unfinished"></translation>
+        <translation>verbergen achter schermrand</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/metadata/LMMetaDataModernMenu.qml" line="49"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="346"/>
         <source>use floating element</source>
-        <translation type="unfinished"></translation>
+        <translation>zwevend element gebruiken</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="71"/>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernMenu.qml" line="17"/>
         <source>show</source>
-        <translation type="unfinished"></translation>
+        <translation>tonen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="83"/>
         <source>manage window</source>
-        <translation type="unfinished"></translation>
+        <translation>venster beheren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="90"/>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernMenu.qml" line="29"/>
         <source>visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>zichtbaarheid</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="95"/>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernMenu.qml" line="32"/>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>altijd</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="102"/>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernMenu.qml" line="46"/>
         <source>cursor move</source>
-        <translation type="unfinished"></translation>
+        <translation>cursorbeweging</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="109"/>
         <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernMenu.qml" line="60"/>
         <source>cursor near top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>cursor bij bovenrand</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="115"/>
         <source>position</source>
         <extracomment>The position here refers to the position of the statusinfo, where along the top edge of the window it should be aligned along</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>positie</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="117"/>
         <source>top left</source>
-        <translation type="unfinished"></translation>
+        <translation>linksboven</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="121"/>
         <source>top center</source>
-        <translation type="unfinished"></translation>
+        <translation>midden boven</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="125"/>
         <source>top right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechtsboven</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegrated.qml" line="92"/>
         <source>manage sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>zijbalk beheren</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegrated.qml" line="96"/>
         <source>move to right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>naar rechterrand verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegrated.qml" line="97"/>
         <source>move to left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>naar linkerrand verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMSideBarIntegrated.qml" line="101"/>
         <source>close sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>zijbalk sluiten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsConfirmUnsaved.qml" line="75"/>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen wijzigingen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsConfirmUnsaved.qml" line="85"/>
         <source>The settings on this page have changed. Do you want to apply or discard them?</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen op deze pagina zijn gewijzigd. Wilt u ze toepassen of verwerpen?</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsConfirmUnsaved.qml" line="95"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsConfirmUnsaved.qml" line="99"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerpen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="13"/>
         <source>Settings Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingenbeheer</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="133"/>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen toepassen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="140"/>
         <source>Revert changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen terugdraaien</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="509"/>
         <source>auto-save</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch opslaan</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="520"/>
         <source>compact</source>
-        <translation type="unfinished"></translation>
+        <translation>compact</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="691"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="273"/>
         <source>Toggle a category</source>
-        <translation type="unfinished"></translation>
+        <translation>Een categorie aan/uit</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="693"/>
         <source>images</source>
-        <translation type="unfinished"></translation>
+        <translation>afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="693"/>
         <source>archives</source>
-        <translation type="unfinished"></translation>
+        <translation>archieven</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="694"/>
         <source>documents</source>
-        <translation type="unfinished"></translation>
+        <translation>documenten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="694"/>
         <source>videos</source>
-        <translation type="unfinished"></translation>
+        <translation>video&apos;s</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsManager.qml" line="699"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="278"/>
         <source>Toggle a plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Een plug-in aan/uit</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="29"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="21"/>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="30"/>
         <source>Image view</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsweergave</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="31"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="13"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="354"/>
         <source>Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="32"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="75"/>
         <source>File types</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstypen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="33"/>
         <source>Keyboard &amp; Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord en muis</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="34"/>
@@ -4051,3959 +4247,3959 @@
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="92"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="94"/>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="35"/>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensies</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="36"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="22"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="40"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="53"/>
         <source>Overall Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene interface</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="41"/>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstermodus</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="42"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="191"/>
         <source>Window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterknoppen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="43"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="149"/>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentkleur</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="44"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="54"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="62"/>
         <source>Font weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Letterdikte</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="45"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="55"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="146"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="46"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="56"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="51"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="47"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="107"/>
         <source>Popout</source>
-        <translation type="unfinished"></translation>
+        <translation>Loskoppelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="48"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="120"/>
         <source>Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Randen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="49"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="57"/>
         <source>Context Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextmenu</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="50"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="58"/>
         <source>Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusinformatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="62"/>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiterlijk</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="63"/>
         <source>Interaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Interactie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="64"/>
         <source>File list</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslijst</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="65"/>
         <source>Image processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldverwerking</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="66"/>
         <source>Cache and Preloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache en vooraf laden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="67"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="15"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="17"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="68"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="85"/>
         <source>Face tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezichtslabels</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="70"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="71"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="72"/>
         <source>Thumbnail bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturenbalk</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="76"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesAnimated.qml" line="36"/>
         <source>Animated images</source>
-        <translation type="unfinished"></translation>
+        <translation>Geanimeerde afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="77"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesRAW.qml" line="35"/>
         <source>RAW images</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="78"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="45"/>
         <source>Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Archieven</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="79"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="85"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="80"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="59"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Video&apos;s</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="81"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesMotion.qml" line="36"/>
         <source>Motion/Live photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegende/Live-foto&apos;s</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="82"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="55"/>
         <source>Photo spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotosferen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="84"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="95"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="620"/>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="85"/>
         <source>External Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe sneltoetsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="86"/>
         <source>Duplicate Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele sneltoetsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="87"/>
         <source>Extra mouse settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra muisinstellingen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="88"/>
         <source>Extra keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra toetsenbordinstellingen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="90"/>
         <source>Session handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessiebeheer</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="91"/>
         <source>Tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemvakpictogram</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="97"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="13"/>
         <source>File dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdialoog</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="98"/>
         <source>Slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="99"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="14"/>
         <source>Map explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartverkenner</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/elements/LMSettingFiletypesToggle.qml" line="35"/>
         <source>Click to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om te sluiten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/elements/LMSettingFiletypesToggle.qml" line="79"/>
         <location filename="../qml/settingsmanager/elements/LMSettingFiletypesToggle.qml" line="110"/>
         <source>Click to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om in te schakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/elements/LMSettingFiletypesToggle.qml" line="80"/>
         <source>Click to disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om uit te schakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/elements/LMSettingsResetButton.qml" line="21"/>
         <source>reset to default values</source>
-        <translation type="unfinished"></translation>
+        <translation>standaardwaarden herstellen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsFailedRow.qml" line="64"/>
         <source>Trusted: restart Lumento to use this extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrouwd: herstart Lumento om deze extensie te gebruiken.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsFailedRow.qml" line="77"/>
         <source>Trust this extension</source>
         <extracomment>Trust here refers to trusting an unverified extension to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deze extensie vertrouwen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsInfo.js" line="9"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsInfo.js" line="10"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsInfo.js" line="11"/>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsInfo.js" line="12"/>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsInfo.js" line="13"/>
         <source>Loaded from</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen uit</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="135"/>
         <source>Trust extension?</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie vertrouwen?</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="136"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="137"/>
         <source>Are you sure you want to enable this extension? This will take effect the next time you start Lumento.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze extensie wilt inschakelen? Dit gaat in bij de volgende start van Lumento.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="157"/>
         <source>Extension updated. It stays disabled until the next start of Lumento.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie bijgewerkt. Ze blijft uitgeschakeld tot de volgende start van Lumento.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="158"/>
         <source>Extension successfully installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie geïnstalleerd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="159"/>
         <source>Extension failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installeren van extensie mislukt.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
         <source>Extension was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie is niet geïnstalleerd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
         <source>Extensions support not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning voor extensies niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
         <source>Extension was installed but not all files could be extracted. It might not work properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie is geïnstalleerd, maar niet alle bestanden konden worden uitgepakt. Mogelijk werkt ze niet goed.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="174"/>
         <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze is niet geverifieerd en kan dus nog niet worden gebruikt: vertrouw haar hieronder bij &quot;Niet-beschikbare extensies&quot; en herstart Lumento.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="175"/>
         <source>It is listed above, disabled: tick it and apply the changes to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze staat hierboven, uitgeschakeld: vink haar aan en pas de wijzigingen toe om haar te gebruiken.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="204"/>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="209"/>
         <source>Available extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare extensies</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
         <source>The capabilities of Lumento can be increased with various extensions. Here you can find a list of extensions currently known to Lumento and you can choose which one should be enabled. Some extensions come with additional settings that can be accessed by clicking on their entry. The trust status of an unverified extension that was trusted in the past can also be revoked here.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mogelijkheden van Lumento kunnen worden uitgebreid met diverse extensies. Hier vindt u een lijst van extensies die Lumento momenteel kent, en kunt u kiezen welke ingeschakeld moeten zijn. Sommige extensies hebben extra instellingen die u opent door op het item te klikken. De vertrouwensstatus van een niet-geverifieerde extensie die eerder is vertrouwd, kan hier ook worden ingetrokken.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="219"/>
         <source>Note that for non-system extensions the shared library files are not part of the verification!</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: bij niet-systeemextensies vallen de gedeelde bibliotheekbestanden niet onder de verificatie!</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="234"/>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcuts.qml" line="108"/>
         <source>No extensions installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen extensies geïnstalleerd</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="246"/>
         <source>Enable all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="255"/>
         <source>Disable all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="273"/>
         <source>Unavailable extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-beschikbare extensies</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="275"/>
         <source>These extensions were found in the relevant locations but they failed their verification check. If you know the source of an extension you can manually force-enable any one of them. Note that you need to restart Lumento for an untrusted but allowed extension to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze extensies zijn op de relevante locaties gevonden, maar kwamen niet door de verificatie. Als u de herkomst van een extensie kent, kunt u elk ervan handmatig geforceerd inschakelen. Let op: Lumento moet opnieuw worden gestart om een niet-vertrouwde maar toegestane extensie te laden.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="292"/>
         <source>Install extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie installeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="293"/>
         <source>Lumento can be extended with new extensions. Please be careful with where you get any extension and make sure that you trust its origin before installing anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan worden uitgebreid met nieuwe extensies. Wees voorzichtig met waar u een extensie vandaan haalt, en zorg dat u de herkomst vertrouwt voordat u iets installeert.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="298"/>
         <source>Select and install extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie selecteren en installeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManageRow.qml" line="33"/>
         <source>This is a system extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een systeemextensie.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManageRow.qml" line="88"/>
         <source>Click here to show extension specific settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om de specifieke instellingen van de extensie te tonen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManageRow.qml" line="109"/>
         <source>Click here to enable/disable extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om de extensie in/uit te schakelen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManageRow.qml" line="158"/>
         <source>Revoke trust</source>
         <extracomment>Trust here refers to trusting an unverified extension to run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vertrouwen intrekken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcuts.qml" line="91"/>
         <source>Extension Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen van extensies</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcuts.qml" line="93"/>
         <source>Every extension can have a shortcut associated with it. Triggering the shortcut will either show/hide the floating extension or show a modal extension. If a shortcut is also in use for any internal function, then that action will have priority and the extension will not be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan elke extensie kan een sneltoets worden gekoppeld. De sneltoets toont/verbergt de zwevende extensie of toont een modale extensie. Als een sneltoets ook voor een interne functie wordt gebruikt, heeft die actie voorrang en wordt de extensie niet geactiveerd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcutsRow.qml" line="142"/>
         <source>The chosen shortcut (%1) is already in use by another extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen sneltoets (%1) wordt al door een andere extensie gebruikt.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcutsRow.qml" line="148"/>
         <source>This shortcut is already in use by another extension and will not do anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze sneltoets wordt al door een andere extensie gebruikt en doet niets.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcutsRow.qml" line="154"/>
         <source>The chosen shortcut (%1) is already in use internally and cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen sneltoets (%1) wordt al intern gebruikt en kan niet worden gebruikt.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcutsRow.qml" line="160"/>
         <source>This shortcut is already in use internally and will not do anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze sneltoets wordt al intern gebruikt en doet niets.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesAnimated.qml" line="38"/>
         <source>Lumento can show controls for animated images that allow for stepping through an animated image frame by frame, jumping to a specific frame, and play/pause the animation. Additionally it is possible to force the left/right arrow keys to load the previous/next frame and/or use the space key to play/pause the animation, no matter what shortcut action is set to these keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan bedieningselementen voor geanimeerde afbeeldingen tonen, waarmee u een animatie frame voor frame kunt doorlopen, naar een bepaald frame kunt springen en de animatie kunt afspelen/pauzeren. Daarnaast kunnen de pijltoetsen links/rechts worden gedwongen het vorige/volgende frame te laden en/of de spatiebalk worden gebruikt om de animatie af te spelen/te pauzeren, ongeacht welke sneltoetsactie aan deze toetsen is toegewezen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesAnimated.qml" line="43"/>
         <source>show floating controls for animated images</source>
-        <translation type="unfinished"></translation>
+        <translation>zwevende bediening voor geanimeerde afbeeldingen tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesAnimated.qml" line="49"/>
         <source>use left/right arrow to load previous/next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>pijl links/rechts gebruiken voor vorig/volgend frame</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesAnimated.qml" line="55"/>
         <source>Always use space key to play/pause animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd spatiebalk gebruiken om animatie af te spelen/te pauzeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="47"/>
         <source>Lumento allows the browsing of all images contained in an archive file (ZIP, RAR, etc.) as if they all are located in a folder. By default, Lumento uses Libarchive for this purpose, but for RAR archives in particular Lumento can call the external tool unrar to load and display the archive and its contents. Note that this requires unrar to be installed and located in your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met Lumento kunt u alle afbeeldingen in een archiefbestand (ZIP, RAR, enz.) bekijken alsof ze allemaal in een map staan. Standaard gebruikt Lumento hiervoor Libarchive, maar vooral voor RAR-archieven kan Lumento het externe programma unrar aanroepen om het archief en de inhoud ervan te laden en te tonen. Hiervoor moet unrar geïnstalleerd zijn en in uw pad staan.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="52"/>
         <source>use external tool: unrar</source>
-        <translation type="unfinished"></translation>
+        <translation>extern programma gebruiken: unrar</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="60"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesFeatureNotice.qml" line="9"/>
         <source>This feature is not supported by your build of Lumento.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze functie wordt niet ondersteund door uw build van Lumento.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="64"/>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="65"/>
         <source>When an archive is loaded it is possible to browse through the contents of such a file either through floating controls that show up when the archive contains more than one file, or by entering the viewer mode. When the viewer mode is activated all files in the archive are loaded as thumbnails. The viewer mode can be activated by shortcut or through a small button located below the status info and as part of the floating controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer een archief is geladen, kunt u door de inhoud bladeren met zwevende bedieningselementen die verschijnen wanneer het archief meer dan één bestand bevat, of door de kijkmodus te openen. In de kijkmodus worden alle bestanden in het archief als miniaturen geladen. De kijkmodus kan worden geactiveerd met een sneltoets of met een kleine knop onder de statusinformatie en in de zwevende bediening.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="70"/>
         <source>show floating controls for archives</source>
-        <translation type="unfinished"></translation>
+        <translation>zwevende bediening voor archieven tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="76"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="97"/>
         <source>use left/right arrow to load previous/next page</source>
-        <translation type="unfinished"></translation>
+        <translation>pijl links/rechts gebruiken voor vorige/volgende pagina</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="82"/>
         <source>Escape key leaves archive viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc-toets verlaat archiefweergave</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="88"/>
         <source>Show button to exit archive viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop tonen om archiefweergave te verlaten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="94"/>
         <source>Automatically enter archive viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiefweergave automatisch openen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="100"/>
         <source>Automatically enter comic book viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripweergave automatisch openen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="112"/>
         <source>Loading Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Archieven laden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="113"/>
         <source>By default, Lumento loads any archive it can find and checks it for any supported file type. This can take a few seconds with very large archives (multiple Gigabytes). In situations where such large archives are common, it might be preferential to skip over archives of a certain size, or to limit the number of files that are listed from inside the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard laadt Lumento elk archief dat het vindt en controleert het op ondersteunde bestandstypen. Bij zeer grote archieven (meerdere gigabytes) kan dit enkele seconden duren. Waar zulke grote archieven vaak voorkomen, kan het beter zijn archieven boven een bepaalde grootte over te slaan, of het aantal bestanden dat uit het archief wordt opgesomd te beperken.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="118"/>
         <source>Ignore archives larger than this size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archieven groter dan deze grootte negeren:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="134"/>
         <source>Do not load more than this many files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meer dan dit aantal bestanden laden:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="46"/>
         <source>Lumento can show PDF and Postscript documents alongside your images, you can even enter a multi-page document and browse its pages as if they were images in a folder. The quality setting here - specified in dots per inch (dpi) - affects the resolution and speed of loading such pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan PDF- en Postscript-documenten naast uw afbeeldingen tonen; u kunt zelfs een document met meerdere pagina&apos;s openen en door de pagina&apos;s bladeren alsof het afbeeldingen in een map zijn. De kwaliteitsinstelling hier, opgegeven in punten per inch (dpi), bepaalt de resolutie en de laadsnelheid van zulke pagina&apos;s.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="52"/>
         <source>quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>kwaliteit:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="61"/>
         <source>Escape key leaves document viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc-toets verlaat documentweergave</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="67"/>
         <source>Show button to exit document viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop tonen om documentweergave te verlaten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="73"/>
         <source>Automatically enter document viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentweergave automatisch openen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="86"/>
         <source>When a document is loaded it is possible to navigate through the pages of such a file either through floating controls that show up when the document contains more than one page, or by entering the viewer mode. When the viewer mode is activated all pages are loaded as thumbnails. The viewer mode can be activated by shortcut or through a small button located below the status info and as part of the floating navigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer een document is geladen, kunt u door de pagina&apos;s navigeren met zwevende bedieningselementen die verschijnen wanneer het document meer dan één pagina heeft, of door de kijkmodus te openen. In de kijkmodus worden alle pagina&apos;s als miniaturen geladen. De kijkmodus kan worden geactiveerd met een sneltoets of met een kleine knop onder de statusinformatie en in de zwevende navigatie.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="91"/>
         <source>show floating controls for documents</source>
-        <translation type="unfinished"></translation>
+        <translation>zwevende bediening voor documenten tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="288"/>
         <source>Enable everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="295"/>
         <source>%1 file formats are enabled across %2 plugins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestandsformaten zijn ingeschakeld in %2 plug-ins.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="310"/>
         <source>Search by description or file ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op beschrijving of bestandsextensie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="318"/>
         <source>Search by image library or category</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op afbeeldingsbibliotheek of categorie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="332"/>
         <source>Increase the window size for better seeing all the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroot het venster om alle details beter te zien.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="493"/>
         <source>Click to disable plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om plug-in uit te schakelen:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="494"/>
         <source>Click to enable plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om plug-in in te schakelen:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesList.qml" line="496"/>
         <source>format not supported by this plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>formaat niet ondersteund door deze plug-in</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesMotion.qml" line="38"/>
         <source>Both Apple and Android devices can connect a short video clip to photos. Apple refers to this as Apple Live Photo, and Google refers to it as Motion Photo (or sometimes Micro Video). Apple stores small video files next to the image files that have the same filename but different file ending. Android embeds these video files in the image file. If the former is enabled, Lumento will hide the video files from the file list and automatically load them when the connected image file is loaded. If the latter is enabled Lumento will try to extract and show the video file once the respective image file is loaded. All of this is done asynchronously and should not cause any slowdown. Lumento can also show a small play/pause button in the bottom right corner of the window, and it can force the space bar to always play/pause the detected video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zowel Apple- als Android-apparaten kunnen een korte videoclip aan foto&apos;s koppelen. Apple noemt dit Apple Live Photo, Google noemt het Motion Photo (of soms Micro Video). Apple slaat kleine videobestanden op naast de afbeeldingsbestanden, met dezelfde bestandsnaam maar een andere extensie. Android sluit deze videobestanden in het afbeeldingsbestand in. Als het eerste is ingeschakeld, verbergt Lumento de videobestanden in de bestandslijst en laadt ze automatisch wanneer het bijbehorende afbeeldingsbestand wordt geladen. Als het laatste is ingeschakeld, probeert Lumento het videobestand uit te pakken en te tonen zodra het betreffende afbeeldingsbestand is geladen. Dit gebeurt allemaal asynchroon en zou geen vertraging moeten veroorzaken. Lumento kan ook een kleine afspeel-/pauzeknop in de rechteronderhoek van het venster tonen, en de spatiebalk dwingen de gevonden video altijd af te spelen/te pauzeren.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesMotion.qml" line="48"/>
         <source>Look for Apple Live Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar Apple Live Photos</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesMotion.qml" line="54"/>
         <source>Look for Google Motion Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar Google Motion Photos</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesMotion.qml" line="64"/>
         <source>Show small play/pause/autoplay button in bottom right corner of window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine knop voor afspelen/pauzeren/automatisch afspelen rechtsonder in venster tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesMotion.qml" line="70"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="88"/>
         <source>Always use space key to play/pause videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd spatiebalk gebruiken om video&apos;s af te spelen/te pauzeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesRAW.qml" line="37"/>
         <source>Some RAW images have embedded thumbnail images. If available, Lumento will always use those for generating a thumbnail image. Some embedded thumbnails are even as large as the actual RAW image. In that case, Lumento can simply load those embedded images instead of the full RAW image. This can result in much faster load times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige RAW-afbeeldingen bevatten ingesloten miniatuurafbeeldingen. Indien beschikbaar gebruikt Lumento die altijd om een miniatuur te maken. Sommige ingesloten miniaturen zijn zelfs even groot als de eigenlijke RAW-afbeelding. In dat geval kan Lumento gewoon die ingesloten afbeeldingen laden in plaats van de volledige RAW-afbeelding. Dit kan veel kortere laadtijden opleveren.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesRAW.qml" line="42"/>
         <source>use embedded image if available</source>
-        <translation type="unfinished"></translation>
+        <translation>ingesloten afbeelding gebruiken indien beschikbaar</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="57"/>
         <source>Lumento can check whether the current image is a photo sphere by analyzing its metadata. If a equirectangular projection is detected, the photo sphere will be loaded instead of a flat image. In addition, the arrow keys can optionally be forced to be used for moving around the sphere regardless of which shortcut actions they are set to. Both partial photo spheres and 360 degree views are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan aan de hand van de metadata nagaan of de huidige afbeelding een fotosfeer is. Als een equirechthoekige projectie wordt gevonden, wordt de fotosfeer geladen in plaats van een platte afbeelding. Daarnaast kunnen de pijltoetsen desgewenst worden gedwongen om rond te bewegen in de sfeer, ongeacht welke sneltoetsacties eraan zijn toegewezen. Zowel gedeeltelijke fotosferen als 360-gradenweergaven worden ondersteund.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="69"/>
         <source>Enter photo spheres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotosferen openen:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="75"/>
         <source>automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="75"/>
         <source>through central big button</source>
-        <translation type="unfinished"></translation>
+        <translation>via grote knop in het midden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="76"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nooit</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="83"/>
         <source>show floating controls for photo spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>zwevende bediening voor fotosferen tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="89"/>
         <source>use arrow keys for moving around photo spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>pijltoetsen gebruiken om in fotosferen rond te bewegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="95"/>
         <source>Escape key leaves manually entered photo sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc-toets verlaat handmatig geopende fotosfeer</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="102"/>
         <source>perform short panning animation after loading photo spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>korte panoramische animatie na laden van fotosferen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesSpheres.qml" line="109"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="98"/>
         <source>All animations are currently disabled globally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle animaties zijn momenteel algemeen uitgeschakeld.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="61"/>
         <source>Lumento can treat video files the same as image files, as long as the respective video formats are enabled. There are a few settings available for managing how videos behave in Lumento: Whether they should autoplay when loaded, whether they should loop from the beginning when the end is reached, whether to prefer libmpv (if available) or Qt for video playback, and which video thumbnail generator to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan videobestanden net zo behandelen als afbeeldingsbestanden, zolang de betreffende videoformaten zijn ingeschakeld. Er zijn enkele instellingen om het gedrag van video&apos;s in Lumento te regelen: of ze automatisch moeten afspelen bij het laden, of ze vanaf het begin moeten herhalen wanneer het einde is bereikt, of voor het afspelen libmpv (indien beschikbaar) of Qt de voorkeur heeft, en welke generator voor videominiaturen wordt gebruikt.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="67"/>
         <source>Autoplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch afspelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="74"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="218"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="81"/>
         <source>Always use left/right arrow keys to jump back/ahead in videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd pijltoetsen links/rechts gebruiken om terug/vooruit te springen in video&apos;s</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="99"/>
         <source>Multimedia backend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia-backend:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="119"/>
         <source>Video thumbnail generator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Generator voor videominiaturen:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="95"/>
         <source>Remove imported color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïmporteerd kleurprofiel verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewCache.qml" line="42"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="154"/>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewCache.qml" line="44"/>
         <source>Whenever an image is loaded in full, Lumento caches such images in order to greatly improve performance if that same image is shown again soon after. This is done up to a certain memory limit after which the first images in the cache will be removed again to free up the required memory. Depending on the amount of memory available on the system, a higher value can lead to an improved user experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer een afbeelding volledig is geladen, slaat Lumento deze op in de cache om de prestaties sterk te verbeteren als dezelfde afbeelding kort daarna opnieuw wordt getoond. Dit gebeurt tot een bepaalde geheugenlimiet, waarna de eerste afbeeldingen in de cache weer worden verwijderd om het benodigde geheugen vrij te maken. Afhankelijk van de hoeveelheid beschikbaar geheugen in het systeem kan een hogere waarde de gebruikservaring verbeteren.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewCache.qml" line="53"/>
         <source>cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>cachegrootte:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewCache.qml" line="67"/>
         <source>Preloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooraf laden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewCache.qml" line="68"/>
         <source>The number of images in both directions (previous and next) that should be preloaded in the background. Images are not preloaded until the main image has been displayed. This improves navigating through all images in the folder, but the tradeoff is an increased memory consumption. It is recommended to keep this at a low number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal afbeeldingen in beide richtingen (vorige en volgende) dat op de achtergrond vooraf moet worden geladen. Afbeeldingen worden pas vooraf geladen nadat de hoofdafbeelding is getoond. Dit verbetert het navigeren door alle afbeeldingen in de map, maar kost meer geheugen. Het wordt aanbevolen dit aantal laag te houden.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewCache.qml" line="89"/>
         <source>only current image will be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen huidige afbeelding wordt geladen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewCache.qml" line="90"/>
         <source>preload 1 image in both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>1 afbeelding in beide richtingen vooraf laden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewCache.qml" line="91"/>
         <source>preload %1 images in both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afbeeldingen in beide richtingen vooraf laden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="87"/>
         <source>Lumento can read face tags stored in its metadata. It offers a great deal of flexibility in how and when the face tags are shown. It is also possible to remove and add face tags using the face tagger interface (accessible through the context menu or by shortcut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan gezichtslabels lezen die in de metadata zijn opgeslagen. Er is veel vrijheid in hoe en wanneer de gezichtslabels worden getoond. Het is ook mogelijk gezichtslabels te verwijderen en toe te voegen met de interface voor gezichtslabels (bereikbaar via het contextmenu of met een sneltoets).</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="94"/>
         <source>show face tags</source>
-        <translation type="unfinished"></translation>
+        <translation>gezichtslabels tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="107"/>
         <source>always show all</source>
-        <translation type="unfinished"></translation>
+        <translation>altijd alle tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="114"/>
         <source>show one on hover</source>
-        <translation type="unfinished"></translation>
+        <translation>één tonen bij aanwijzen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="121"/>
         <source>show all on hover</source>
-        <translation type="unfinished"></translation>
+        <translation>alle tonen bij aanwijzen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="140"/>
         <source>Look of face tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiterlijk van gezichtslabels</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="141"/>
         <source>It is possible to adjust the border shown around tagged faces and the font size used for the displayed name. For the border, not only the width but also the color can be specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt de rand rond gelabelde gezichten en de lettergrootte van de getoonde naam aanpassen. Voor de rand kan niet alleen de breedte maar ook de kleur worden ingesteld.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="150"/>
         <source>font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>lettergrootte:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="159"/>
         <source>show border around face tags</source>
-        <translation type="unfinished"></translation>
+        <translation>rand rond gezichtslabels tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="176"/>
         <source>border width:</source>
-        <translation type="unfinished"></translation>
+        <translation>randbreedte:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFaceTags.qml" line="185"/>
         <source>color:</source>
-        <translation type="unfinished"></translation>
+        <translation>kleur:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="47"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="150"/>
         <source>Sort images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen sorteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="49"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="152"/>
         <source>Images in a folder can be sorted in different ways. Once a folder is loaded it is possible to further sort a folder in several advanced ways using the menu option for sorting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen in een map kunnen op verschillende manieren worden gesorteerd. Zodra een map is geladen, kan deze via de menuoptie voor sorteren verder op verschillende geavanceerde manieren worden gesorteerd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="59"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="160"/>
         <source>Sort by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="65"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="12"/>
         <source>natural name</source>
-        <translation type="unfinished"></translation>
+        <translation>natuurlijke naam</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="65"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="67"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="13"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>naam</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="65"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="67"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="13"/>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>tijd</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="66"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="68"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="14"/>
         <source>size</source>
-        <translation type="unfinished"></translation>
+        <translation>grootte</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="66"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="68"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="14"/>
         <source>type</source>
-        <translation type="unfinished"></translation>
+        <translation>type</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="79"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="174"/>
         <source>ascending order</source>
-        <translation type="unfinished"></translation>
+        <translation>oplopende volgorde</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="85"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="180"/>
         <source>descending order</source>
-        <translation type="unfinished"></translation>
+        <translation>aflopende volgorde</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="101"/>
         <source>Looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="102"/>
         <source>When loading an image Lumento loads all images in the folder as thumbnails for easy navigation. When Lumento reaches the end of the list of files, it can either stop right there or loop back to the other end of the list and keep going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het laden van een afbeelding laadt Lumento alle afbeeldingen in de map als miniaturen om makkelijk te navigeren. Wanneer Lumento het einde van de bestandslijst bereikt, kan het daar stoppen of terugspringen naar het andere einde van de lijst en doorgaan.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewFileList.qml" line="109"/>
         <source>Loop around</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondgaan</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="87"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="335"/>
         <source>Import color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurprofiel importeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
         <source>The color profile could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kleurprofiel kon niet worden geïmporteerd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="150"/>
         <source>Transparency marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparantiemarkering</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
         <source>When an image contains transparent areas, then that area can be left transparent resulting in the background of Lumento to show. Alternatively, it is possible to show a checkerboard pattern behind the image, exposing the transparent areas of an image much clearer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als een afbeelding transparante gebieden bevat, kunnen die transparant blijven, zodat de achtergrond van Lumento zichtbaar is. U kunt ook een dambordpatroon achter de afbeelding tonen, waardoor de transparante gebieden veel duidelijker te zien zijn.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="159"/>
         <source>show checkerboard pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>dambordpatroon tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="172"/>
         <source>Color profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurprofielen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="173"/>
         <source>There are a variety of options available for handling color profiles. Depending on availability, Lumento can use a possibly embedded color profile or apply a custom selected default color profile, and it can offer a customized selection of color profiles through the context menu for choosing a different profile on-the-fly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn diverse opties voor het omgaan met kleurprofielen. Afhankelijk van de beschikbaarheid kan Lumento een eventueel ingesloten kleurprofiel gebruiken of een zelf gekozen standaardkleurprofiel toepassen, en via het contextmenu een aangepaste selectie kleurprofielen aanbieden om direct een ander profiel te kiezen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="180"/>
         <source>Enable color profile management</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurprofielbeheer inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="193"/>
         <source>Look for and load embedded color profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingesloten kleurprofielen zoeken en laden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="203"/>
         <source>Change default color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardkleurprofiel wijzigen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="211"/>
         <source>(no default color profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen standaardkleurprofiel)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="223"/>
         <source>Select which color profiles should be offered through the context menu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer welke kleurprofielen via het contextmenu worden aangeboden:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="239"/>
         <source>Filter color profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurprofielen filteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="311"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="191"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="229"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="318"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="198"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="236"/>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets selecteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="325"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="205"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="243"/>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="103"/>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="269"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="105"/>
         <source>Lumento allows for a great deal of flexibility in viewing images at the perfect size. Additionally it allows for control of how fast the zoom happens (both in relative and absolute terms), and if there is a minimum/maximum zoom level at which it should always stop no matter what. Note that the maximum zoom level is the absolute zoom level, the minimum zoom level is relative to the default zoom level (the zoom level when the image is first loaded).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento biedt veel vrijheid om afbeeldingen op precies de juiste grootte te bekijken. Daarnaast kunt u instellen hoe snel er wordt gezoomd (zowel relatief als absoluut), en of er een minimaal/maximaal zoomniveau is waarbij altijd wordt gestopt. Let op: het maximale zoomniveau is absoluut, het minimale zoomniveau is relatief ten opzichte van het standaardzoomniveau (het zoomniveau bij het eerste laden van de afbeelding).</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="119"/>
         <source>zoom speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>zoomsnelheid:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="133"/>
         <source>relative zoom speed</source>
-        <translation type="unfinished"></translation>
+        <translation>relatieve zoomsnelheid</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="140"/>
         <source>absolute zoom speed</source>
-        <translation type="unfinished"></translation>
+        <translation>absolute zoomsnelheid</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="156"/>
         <source>minimum zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>minimale zoom</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="178"/>
         <source>maximum zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>maximale zoom</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="201"/>
         <source>Zoom to/from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen naar/vanaf:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="206"/>
         <source>mouse position</source>
-        <translation type="unfinished"></translation>
+        <translation>muispositie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="212"/>
         <source>image center</source>
-        <translation type="unfinished"></translation>
+        <translation>midden van afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="234"/>
         <source>Mirror/Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="235"/>
         <source>Images can be manipulated inside Lumento in a variety of ways, including their zoom and rotation. Another property that can be manipulated is the mirroring (or flipping) of images both vertically and horizontally. By default, Lumento animates this process, but this behavior can be disabled here. In that case the mirror/flip happens instantaneously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen kunnen in Lumento op verschillende manieren worden bewerkt, waaronder zoom en rotatie. Een andere eigenschap die kan worden aangepast is het spiegelen van afbeeldingen, zowel verticaal als horizontaal. Standaard wordt dit in Lumento geanimeerd, maar dat kan hier worden uitgeschakeld. Het spiegelen gebeurt dan onmiddellijk.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="244"/>
         <source>Animate mirror/flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelen animeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="259"/>
         <source>Animate switching images</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselen van afbeelding animeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="260"/>
         <source>When switching between images Lumento can add an animation to smoothes such a transition. There are a whole bunch of transitions to choose from, and also an option for Lumento to choose one at random each time. Additionally, the speed of the chosen animation can be chosen from very slow to very fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het wisselen tussen afbeeldingen kan Lumento een animatie toevoegen om de overgang vloeiender te maken. Er zijn tal van overgangen om uit te kiezen, en ook een optie waarbij Lumento telkens willekeurig een overgang kiest. Daarnaast kan de snelheid van de gekozen animatie worden ingesteld van zeer langzaam tot zeer snel.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="269"/>
         <source>animate switching between images</source>
-        <translation type="unfinished"></translation>
+        <translation>wisselen tussen afbeeldingen animeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="287"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="145"/>
         <source>Animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Animatie:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="292"/>
         <source>opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>doorzichtigheid</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="292"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>along x-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>langs x-as</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>along y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>langs y-as</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="19"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>rotatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>explosie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>implosion</source>
-        <translation type="unfinished"></translation>
+        <translation>implosie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="295"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>choose one at random</source>
-        <translation type="unfinished"></translation>
+        <translation>willekeurig kiezen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="307"/>
         <source>speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>snelheid:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="315"/>
         <source>(higher value = slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>(hogere waarde = langzamer)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="333"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="26"/>
         <source>Minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Minikaart</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="334"/>
         <source>The minimap is a small version of the image that is shown in the lower right corner whenever the image has been zoomed in. It shows the currently visible section of the image and allows to navigate to other parts of the image by clicking at a location or by dragging the highlighted rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>De minikaart is een kleine versie van de afbeelding die rechtsonder wordt getoond wanneer is ingezoomd. Deze toont het zichtbare deel van de afbeelding, en u kunt naar andere delen navigeren door op een plek te klikken of de gemarkeerde rechthoek te slepen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="341"/>
         <source>Show minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Minikaart tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="349"/>
         <source>small minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine minikaart</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="349"/>
         <source>normal minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>normale minikaart</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="350"/>
         <source>large minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>grote minikaart</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="350"/>
         <source>very large minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>zeer grote minikaart</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="120"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="122"/>
         <source>Lumento shows the main image fully stretched across its application window. For an improved visual experience, it can add a small margin of some pixels around the image to not have it stretch completely from edge to edge. Note that once an image is zoomed in the margin might be filled, it only applies to the default zoom level of an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento toont de hoofdafbeelding volledig uitgerekt over het programmavenster. Voor een prettiger beeld kan een kleine marge van enkele pixels rond de afbeelding worden toegevoegd, zodat deze niet helemaal van rand tot rand loopt. Let op: na inzoomen kan de marge worden opgevuld; deze geldt alleen voor het standaardzoomniveau van een afbeelding.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="129"/>
         <source>margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>marge:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="144"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsgrootte</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="145"/>
         <source>Lumento ensures that an image is fully visible when first loaded. To achieve this, large images are zoomed out to fit into the view, but images smaller than the view are left as-is. Alternatively, large images can be loaded at full scale, and small images can be zoomed in to also fit into view. The latter option might result in small images appearing pixelated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento zorgt ervoor dat een afbeelding bij het eerste laden volledig zichtbaar is. Daarvoor worden grote afbeeldingen uitgezoomd zodat ze in de weergave passen, maar afbeeldingen die kleiner zijn dan de weergave blijven zoals ze zijn. U kunt ook grote afbeeldingen op volledige grootte laden en kleine afbeeldingen inzoomen zodat ze de weergave vullen. Met die laatste optie kunnen kleine afbeeldingen korrelig ogen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="147"/>
         <source>In addition, Lumento by default scales the displayed images according to the scale factor of the screen so that images are displayed in their true size. If disabled then the main image will be scaled accordingly with the rest of the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daarnaast schaalt Lumento standaard de getoonde afbeeldingen volgens de schaalfactor van het scherm, zodat afbeeldingen op hun ware grootte worden getoond. Als dit is uitgeschakeld, wordt de hoofdafbeelding mee geschaald met de rest van het programma.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="155"/>
         <source>large images:</source>
-        <translation type="unfinished"></translation>
+        <translation>grote afbeeldingen:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="160"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="180"/>
         <source>fit to view</source>
-        <translation type="unfinished"></translation>
+        <translation>passend in weergave</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="165"/>
         <source>load at full scale</source>
-        <translation type="unfinished"></translation>
+        <translation>op volledige grootte laden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="175"/>
         <source>small images:</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine afbeeldingen:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="186"/>
         <source>load as-is</source>
-        <translation type="unfinished"></translation>
+        <translation>laden zoals ze zijn</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="193"/>
         <source>respect scale factor of screen</source>
-        <translation type="unfinished"></translation>
+        <translation>schaalfactor van scherm respecteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="212"/>
         <source>Note that if Lumento is told to preserve zoom levels across images, then this setting here will have no effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: als Lumento het zoomniveau tussen afbeeldingen moet behouden, heeft deze instelling geen effect.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="216"/>
         <source>Rescaling and Interpolation</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschalen en interpolatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="217"/>
         <source>Whenever an image is shown at a size that is not its original size, Lumento employs various techniques to make the image look right. By default, after a transformation (for example zooming) has completed, it loads and displays a properly rescaled version of the image. In certain cases it can be desirable to not do any rescaling for small images (that is, images that are smaller than the window size) or rescale images beyond their original size. It is also possible to disable this behavior altogether for all images (not recommended). When an image is not to be rescaled, then some real-time interpolation can be applied to the displayed image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer een afbeelding wordt getoond op een andere dan de oorspronkelijke grootte, gebruikt Lumento diverse technieken om de afbeelding er goed uit te laten zien. Standaard wordt na een transformatie (bijvoorbeeld zoomen) een correct herschaalde versie van de afbeelding geladen en getoond. Soms kan het wenselijk zijn kleine afbeeldingen (afbeeldingen kleiner dan het venster) niet te herschalen, of afbeeldingen niet boven hun oorspronkelijke grootte te herschalen. Het is ook mogelijk dit gedrag voor alle afbeeldingen uit te schakelen (niet aanbevolen). Als een afbeelding niet wordt herschaald, kan realtime-interpolatie op de getoonde afbeelding worden toegepast.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="223"/>
         <source>Rescale all images</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle afbeeldingen herschalen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="237"/>
         <source>Do not rescale small images</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine afbeeldingen niet herschalen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="243"/>
         <source>Do not rescale images beyond original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen niet boven oorspronkelijke grootte herschalen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="252"/>
         <source>Do not rescale any images</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen afbeeldingen herschalen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="262"/>
         <source>real-time interpolation:</source>
-        <translation type="unfinished"></translation>
+        <translation>realtime-interpolatie:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="287"/>
         <source>Rescaling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschaalmodus</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="288"/>
         <source>Images that are requested that have a different size than their original size need to be rescaled accordingly. Many image plugins support two types of rescaling: Using bilinear smoothing for best quality, or without any smoothing for faster rescaling but potentially resulting in minor artifacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen die worden opgevraagd op een andere grootte dan hun oorspronkelijke grootte, moeten dienovereenkomstig worden herschaald. Veel afbeeldingsplug-ins ondersteunen twee soorten herschalen: met bilineaire afvlakking voor de beste kwaliteit, of zonder afvlakking voor sneller herschalen, mogelijk met kleine artefacten.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="295"/>
         <source>no smoothing (faster)</source>
-        <translation type="unfinished"></translation>
+        <translation>geen afvlakking (sneller)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewLook.qml" line="295"/>
         <source>bilinear filtering (better quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>bilineaire filtering (betere kwaliteit)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="120"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="122"/>
         <source>Whenever an image is loaded Lumento tries to find as much metadata about the image as it can. The found information is then displayed in the metadata element that can be accesses either through one of the screen edges or as floating element. Since not all information might be wanted by everyone, individual information labels can be disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het laden van een afbeelding probeert Lumento zoveel mogelijk metadata over de afbeelding te vinden. De gevonden informatie wordt getoond in het metadata-element, dat bereikbaar is via een van de schermranden of als zwevend element. Omdat niet iedereen alle informatie wil zien, kunnen afzonderlijke informatielabels worden uitgeschakeld.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="137"/>
         <source>Filter labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels filteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="222"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="235"/>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijbalk</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="223"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="236"/>
         <source>Some information about the image can be shown in a side bar either along the left or the right edge of the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepaalde informatie over de afbeelding kan worden getoond in een zijbalk langs de linker- of rechterrand van het venster.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="230"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="243"/>
         <source>Show information in sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie in zijbalk tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="241"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="25"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="254"/>
         <source>left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>linkerrand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="248"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="26"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="261"/>
         <source>right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>rechterrand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="266"/>
         <source>Auto Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch draaien</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="267"/>
         <source>When an image is taken with the camera turned on its side, some cameras store that rotation in the metadata. Lumento can use that information to display an image the way it was meant to be viewed. Disabling this will load all photos without any rotation applied by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer een foto wordt genomen met de camera op zijn kant, slaan sommige camera&apos;s die rotatie op in de metadata. Lumento kan die informatie gebruiken om een afbeelding te tonen zoals deze bedoeld is. Als dit is uitgeschakeld, worden alle foto&apos;s standaard zonder rotatie geladen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="274"/>
         <source>Apply default rotation automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardrotatie automatisch toepassen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="287"/>
         <source>GPS map</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-kaart</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="288"/>
         <source>Some cameras store the location of where the image was taken in the metadata of its images. Lumento can use that information in multiple ways. It can show a floating embedded map with a pin on that location, and it can show the GPS coordinates in the metadata element. In the latter case, a click on the GPS coordinates will open the location in an online map service, the choice of which can be set here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige camera&apos;s slaan de locatie waar de foto is genomen op in de metadata. Lumento kan die informatie op verschillende manieren gebruiken. Het kan een zwevende ingesloten kaart met een speld op die locatie tonen, en het kan de GPS-coördinaten in het metadata-element tonen. In dat laatste geval opent een klik op de GPS-coördinaten de locatie in een online kaartdienst, die u hier kunt kiezen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="328"/>
         <source>Floating element</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwevend element</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="329"/>
         <source>The metadata element can be show in two different ways. It can either be shown hidden behind one of the screen edges and shown when the cursor is close to said edge. Or it can be shown as floating element that can be triggered by shortcut and stays visible until manually hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het metadata-element kan op twee manieren worden getoond: verborgen achter een van de schermranden en zichtbaar wanneer de cursor dicht bij die rand komt, of als zwevend element dat met een sneltoets wordt opgeroepen en zichtbaar blijft tot het handmatig wordt verborgen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="151"/>
         <source>Here an accent color of Lumento can be selected, with the whole interface colored with shades of it. After selecting a new color it is recommended to first test the color using the provided button to make sure that the interface is readable with the new color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kunt u een accentkleur voor Lumento kiezen; de hele interface wordt in tinten daarvan gekleurd. Na het kiezen van een nieuwe kleur is het raadzaam de kleur eerst te testen met de knop hiervoor, om zeker te weten dat de interface met de nieuwe kleur leesbaar is.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="157"/>
         <source>Pre-defined accent colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooraf ingestelde accentkleuren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="215"/>
         <source>Custom accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste accentkleur</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="259"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="368"/>
         <source>Background accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondaccent</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="265"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="377"/>
         <source>use accent color for background</source>
-        <translation type="unfinished"></translation>
+        <translation>accentkleur gebruiken voor achtergrond</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="272"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="383"/>
         <source>use custom color for background</source>
-        <translation type="unfinished"></translation>
+        <translation>aangepaste kleur gebruiken voor achtergrond</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="303"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="413"/>
         <source>Click to change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om kleur te wijzigen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAutoHide.qml" line="63"/>
         <source>keep always visible</source>
-        <translation type="unfinished"></translation>
+        <translation>altijd zichtbaar houden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAutoHide.qml" line="69"/>
         <source>only show with any cursor move</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen tonen bij cursorbeweging</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAutoHide.qml" line="75"/>
         <source>only show when cursor near top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen tonen als cursor bij bovenrand is</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAutoHide.qml" line="83"/>
         <source>hide again after timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>weer verbergen na:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="148"/>
         <source>The background is the area in the back (no surprise there) behind any image that is currently being viewed. By default, Lumento is partially transparent with a dark overlay. This is only possible, though, whenever a compositor is available. On some platforms, Lumento can fake a transparent background with screenshots taken at startup. Another option is to show a background image (also with a dark overlay) in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>De achtergrond is het gebied achter de afbeelding die u bekijkt (wat een verrassing). Standaard is Lumento gedeeltelijk transparant met een donkere laag erover. Dit kan echter alleen als er een compositor beschikbaar is. Op sommige platforms kan Lumento een transparante achtergrond nabootsen met schermafbeeldingen die bij het opstarten worden gemaakt. Een andere optie is een achtergrondafbeelding (ook met een donkere laag) op de achtergrond te tonen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="159"/>
         <source>real transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>echte transparantie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="168"/>
         <source>fake transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>nagebootste transparantie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="187"/>
         <source>This option requires a restart for the screenshots to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze optie is een herstart nodig om de schermafbeeldingen te maken.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
         <source>This results in screenshots of all your current screens to be taken when Lumento starts up. They will be stored as local files until Lumento is closed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierdoor worden bij het opstarten van Lumento schermafbeeldingen van al uw huidige schermen gemaakt. Ze worden als lokale bestanden bewaard tot Lumento weer wordt gesloten.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="197"/>
         <source>solid background color</source>
-        <translation type="unfinished"></translation>
+        <translation>effen achtergrondkleur</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="205"/>
         <source>fully transparent background</source>
-        <translation type="unfinished"></translation>
+        <translation>volledig transparante achtergrond</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="230"/>
         <source>Warning: This will make the background fully transparent. This is only recommended if there is a different way to mask the area behind the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: hierdoor wordt de achtergrond volledig transparant. Dit wordt alleen aanbevolen als het gebied achter het venster op een andere manier kan worden afgedekt.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="238"/>
         <source>custom background image</source>
-        <translation type="unfinished"></translation>
+        <translation>aangepaste achtergrondafbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="276"/>
         <source>background image</source>
-        <translation type="unfinished"></translation>
+        <translation>achtergrondafbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="291"/>
         <source>Click to select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om een afbeelding te selecteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="315"/>
         <source>scale to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>passend schalen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="321"/>
         <source>scale and crop to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>passend schalen en bijsnijden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="327"/>
         <source>stretch to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>passend uitrekken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="333"/>
         <source>center image</source>
-        <translation type="unfinished"></translation>
+        <translation>afbeelding centreren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="339"/>
         <source>tile image</source>
-        <translation type="unfinished"></translation>
+        <translation>afbeelding tegelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="431"/>
         <source>Click on empty background</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op lege achtergrond</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="433"/>
         <source>The empty background area is the part of the background that is not covered by any image. A click on that area can trigger certain actions, some depending on where exactly the click occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lege achtergrondgebied is het deel van de achtergrond dat niet door een afbeelding wordt bedekt. Een klik op dat gebied kan bepaalde acties starten, sommige afhankelijk van waar precies is geklikt</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="442"/>
         <source>no action</source>
-        <translation type="unfinished"></translation>
+        <translation>geen actie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="449"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="23"/>
         <source>close window</source>
-        <translation type="unfinished"></translation>
+        <translation>venster sluiten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="456"/>
         <source>navigate between images</source>
-        <translation type="unfinished"></translation>
+        <translation>tussen afbeeldingen navigeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="463"/>
         <source>toggle window decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>vensterdecoratie aan/uit</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="16"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="241"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="125"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="141"/>
         <source>Context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextmenu</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="126"/>
         <source>The entries could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De items konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="143"/>
         <source>The context menu contains actions that can be performed related to the currently viewed image. By default is it shown when doing a right click on the background, although it is possible to change that in the shortcuts category. In addition to pre-defined image functions it is also possible to add custom entries to that menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het contextmenu bevat acties die kunnen worden uitgevoerd op de afbeelding die u bekijkt. Standaard wordt het getoond bij een rechterklik op de achtergrond, maar dat kan worden gewijzigd in de categorie sneltoetsen. Naast vooraf ingestelde afbeeldingsfuncties kunnen ook eigen items aan dit menu worden toegevoegd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="158"/>
         <source>No custom entries exists yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen eigen items</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="178"/>
         <source>Add new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw item toevoegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="187"/>
         <source>Add system applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemtoepassingen toevoegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="194"/>
         <source>Duplicate entries in main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Items dupliceren in hoofdmenu</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="195"/>
         <source>The custom context menu entries can also be duplicated in the main menu. If enabled, the entries set above will be accesible in both places.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eigen items van het contextmenu kunnen ook in het hoofdmenu worden gedupliceerd. Als dit is ingeschakeld, zijn de hierboven ingestelde items op beide plaatsen bereikbaar.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="202"/>
         <source>Duplicate in main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren in hoofdmenu</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="61"/>
         <source>icon</source>
-        <translation type="unfinished"></translation>
+        <translation>pictogram</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="71"/>
         <source>remove icon</source>
-        <translation type="unfinished"></translation>
+        <translation>pictogram verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="81"/>
         <source>entry name</source>
-        <translation type="unfinished"></translation>
+        <translation>naam van item</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="92"/>
         <source>executable</source>
-        <translation type="unfinished"></translation>
+        <translation>uitvoerbaar bestand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="102"/>
         <source>Select executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbaar bestand selecteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="111"/>
         <source>additional flags</source>
-        <translation type="unfinished"></translation>
+        <translation>extra opties</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="120"/>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>afsluiten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="143"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="149"/>
         <source>Delete entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="12"/>
         <source>No action</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen actie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="14"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="16"/>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdmenu</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="24"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="247"/>
         <source>top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>bovenrand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="27"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="254"/>
         <source>bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>onderrand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="122"/>
         <source>Moving the mouse cursor to the edges of the application window can trigger the visibility of some things, like the main menu, thumbnails, or metadata. Here you can choose what is triggered by which window edge. Note that if the main menu is completely disabled, then the settings manager can still be accessed by shortcut or through the context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Door de muiscursor naar de randen van het programmavenster te bewegen, kunnen bepaalde elementen zichtbaar worden, zoals het hoofdmenu, de miniaturen of de metadata. Hier kiest u wat elke vensterrand oproept. Let op: als het hoofdmenu volledig is uitgeschakeld, blijft het instellingenbeheer bereikbaar via een sneltoets of het contextmenu.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="165"/>
         <source>Click to change action</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om actie te wijzigen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="187"/>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoeligheid</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="188"/>
         <source>The edge actions defined above are triggered whenever the mouse cursor gets close to the screen edge. The sensitivity determines how close to the edge the mouse cursor needs to be for this to happen. A value that is too sensitive might cause the edge action to sometimes be triggered accidentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hierboven ingestelde randacties worden gestart wanneer de muiscursor dicht bij de schermrand komt. De gevoeligheid bepaalt hoe dicht bij de rand de cursor daarvoor moet zijn. Bij een te gevoelige waarde kan de randactie soms per ongeluk worden gestart.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="9"/>
         <source>thin</source>
-        <translation type="unfinished"></translation>
+        <translation>dun</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="9"/>
         <source>very light</source>
-        <translation type="unfinished"></translation>
+        <translation>zeer licht</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="10"/>
         <source>light</source>
-        <translation type="unfinished"></translation>
+        <translation>licht</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="10"/>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normaal</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="10"/>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>medium</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="11"/>
         <source>medium bold</source>
-        <translation type="unfinished"></translation>
+        <translation>halfvet</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="11"/>
         <source>bold</source>
-        <translation type="unfinished"></translation>
+        <translation>vet</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="11"/>
         <source>extra bold</source>
-        <translation type="unfinished"></translation>
+        <translation>extra vet</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="12"/>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>zwart</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="64"/>
         <source>All text in Lumento is shown with one of two weights, either as regular text or in bold face. Here the actual weight used can be adjusted for the two types. The default weight for normal text is 400 and for bold text is 700.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle tekst in Lumento wordt in een van twee diktes getoond: als gewone tekst of vet. Hier kan de werkelijk gebruikte dikte voor beide soorten worden aangepast. De standaarddikte is 400 voor gewone tekst en 700 voor vette tekst.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="73"/>
         <source>normal font weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>normale letterdikte:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="87"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="115"/>
         <source>current weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>huidige dikte:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceFontWeight.qml" line="101"/>
         <source>bold font weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>vette letterdikte:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="53"/>
         <source>For certain actions a notification is shown. On Linux this notification can be shown as native notification. Alternatively it can also be shown integrated into the main interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij bepaalde acties wordt een melding getoond. Op Linux kan deze melding als systeemmelding worden getoond. Ze kan ook in de hoofdinterface geïntegreerd worden getoond.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="65"/>
         <source>top</source>
-        <translation type="unfinished"></translation>
+        <translation>boven</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="65"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="81"/>
         <source>center</source>
-        <translation type="unfinished"></translation>
+        <translation>midden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="65"/>
         <source>bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>onder</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="81"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="81"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="118"/>
         <source>Show notification at this position</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding op deze positie tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="137"/>
         <source>Distance from edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand tot rand:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceNotification.qml" line="148"/>
         <source>try to show native notification</source>
-        <translation type="unfinished"></translation>
+        <translation>proberen systeemmelding te tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="111"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="173"/>
         <source>Interface variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfacevariant</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="112"/>
         <source>The interface variant could not be saved for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De interfacevariant kon niet worden opgeslagen voor de volgende start.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="137"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="139"/>
         <source>Lumento has been translated into a number of different languages. Not all of the languages have a complete translation yet, and new translators are always needed. If you are willing and able to help, that would be greatly appreciated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento is in een aantal talen vertaald. Nog niet alle talen zijn volledig vertaald, en nieuwe vertalers zijn altijd welkom. Als u wilt en kunt helpen, wordt dat zeer op prijs gesteld.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="141"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
         <source>Thank you to all who volunteered their time to help translate Lumento into other languages!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dank aan iedereen die vrijwillig tijd heeft gestoken in het vertalen van Lumento!</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
         <source>If you want to help with the translations, either by translating or by reviewing existing translations, head over to the translation page on Crowdin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u helpen met de vertalingen, door te vertalen of bestaande vertalingen na te kijken, ga dan naar de vertaalpagina op Crowdin:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
         <source>Lumento provides two slightly different variants to its interface. The first one is a highly customized and customizable interface that has been part of Lumento since its beginning. The second one is an interface variant that is a little less customizable but instead integrated much better into the desktop environment. Both share a lot of underlying code and support most of the same features and the same support for file types. Which one to choose is mostly a matter of personal preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento heeft twee iets verschillende varianten van de interface. De eerste is een sterk aangepaste en aanpasbare interface die al sinds het begin deel uitmaakt van Lumento. De tweede is een interfacevariant die iets minder aanpasbaar is, maar veel beter in de desktopomgeving is geïntegreerd. Beide delen veel onderliggende code en ondersteunen grotendeels dezelfde functies en bestandstypen. Welke u kiest, is vooral een kwestie van persoonlijke voorkeur.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="182"/>
         <source>Note: Any change here will take effect next time Lumento is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: elke wijziging hier gaat in bij de volgende start van Lumento.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="190"/>
         <source>Switch to modern, more customizable interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschakelen naar moderne, beter aanpasbare interface</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="200"/>
         <source>Switch to interface that integrates better into your desktop environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschakelen naar interface die beter in uw desktopomgeving past</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="206"/>
         <source>Type of File Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Type bestandsdialoog</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="207"/>
         <source>Lumento provides a custom dialog to browse the system for any file to open. It offers efficient generation of thumbnails for all file types supported by Lumento and various other helpful features. If a more traditional file dialog is desired (the same one that is used by most applications), then this can be configured here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento heeft een eigen dialoog om het systeem te doorbladeren naar een bestand om te openen. Deze maakt efficiënt miniaturen voor alle bestandstypen die Lumento ondersteunt en biedt diverse andere handige functies. Als u liever een traditionelere bestandsdialoog wilt (dezelfde die de meeste programma&apos;s gebruiken), kunt u dat hier instellen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="213"/>
         <source>Use custom file dialog (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen bestandsdialoog gebruiken (aanbevolen)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="220"/>
         <source>Use native file dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeembestandsdialoog gebruiken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="278"/>
         <source>Disable all animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle animaties uitschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="279"/>
         <source>Lumento animates all parts of its interface in small ways to support the user friendliness of the interface. If your system has only very limited resources it can be helpful to disable all animations in Lumento. Note that this setting trumps any area-specific animation settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento animeert alle onderdelen van de interface op kleine schaal om de gebruiksvriendelijkheid te vergroten. Als uw systeem maar zeer beperkte middelen heeft, kan het helpen alle animaties in Lumento uit te schakelen. Let op: deze instelling gaat boven alle animatie-instellingen per onderdeel.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="285"/>
         <source>Disable ALL animations</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE animaties uitschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="15"/>
         <source>Settings manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingenbeheer</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="18"/>
         <source>Slideshow setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling instellen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="19"/>
         <source>Slideshow controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediening diavoorstelling</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="20"/>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hernoemen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="21"/>
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="22"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="23"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="24"/>
         <source>Advanced image sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd sorteren van afbeeldingen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="25"/>
         <source>Streaming (Chromecast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamen (Chromecast)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="27"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="50"/>
         <source>Find in current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken in huidige map</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="95"/>
         <source>Pop-out settings not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Loskoppelinstellingen niet opgeslagen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="96"/>
         <source>These could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze konden niet worden opgeslagen: %1</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="109"/>
         <source>Almost all of the elements for displaying information or performing actions can either be shown integrated into the main window or shown popped out in their own window. Most of them can also be popped out/in through a small button at the top left corner of each elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijna alle elementen voor het tonen van informatie of het uitvoeren van acties kunnen geïntegreerd in het hoofdvenster worden getoond, of losgekoppeld in een eigen venster. De meeste kunnen ook worden losgekoppeld/gekoppeld met een kleine knop linksboven in elk element.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="124"/>
         <source>Filter popouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Losgekoppelde vensters filteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="259"/>
         <source>Non-modal popouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-modale losgekoppelde vensters</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
         <source>All popouts by default are modal windows. That means that they block the main interface until they are closed again. Some popouts can be switched to a non-modal behavior, allowing them to stay open while using the main interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle losgekoppelde vensters zijn standaard modaal. Dat betekent dat ze de hoofdinterface blokkeren tot ze weer worden gesloten. Sommige kunnen worden omgezet naar niet-modaal gedrag, zodat ze open kunnen blijven terwijl u de hoofdinterface gebruikt.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
         <source>Please note: If a popout is set to be non-modal then it will not be able to receive any shortcut commands anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: als een losgekoppeld venster niet-modaal is, kan het geen sneltoetsopdrachten meer ontvangen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="268"/>
         <source>make file dialog non-modal</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsdialoog niet-modaal maken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="275"/>
         <source>make map explorer non-modal</source>
-        <translation type="unfinished"></translation>
+        <translation>kaartverkenner niet-modaal maken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="282"/>
         <source>make settings manager non-modal</source>
-        <translation type="unfinished"></translation>
+        <translation>instellingenbeheer niet-modaal maken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="297"/>
         <source>Pop out when window is small</source>
-        <translation type="unfinished"></translation>
+        <translation>Loskoppelen bij klein venster</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
         <source>Some elements might not be as usable or function well when the window is too small. Thus it is possible to force such elements to be popped out automatically whenever the application window is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige elementen zijn minder bruikbaar of werken niet goed als het venster te klein is. Daarom kunnen zulke elementen automatisch worden losgekoppeld wanneer het programmavenster te klein is.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="305"/>
         <source>pop out when application window is small</source>
-        <translation type="unfinished"></translation>
+        <translation>loskoppelen als programmavenster klein is</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="14"/>
         <source>counter</source>
-        <translation type="unfinished"></translation>
+        <translation>teller</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="15"/>
         <source>filename</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsnaam</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="16"/>
         <source>filepath</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandspad</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="17"/>
         <source>resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>resolutie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="18"/>
         <source>zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="20"/>
         <source>filesize</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsgrootte</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="21"/>
         <source>color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>kleurprofiel</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="22"/>
         <source>star rating</source>
-        <translation type="unfinished"></translation>
+        <translation>sterrenwaardering</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="109"/>
         <source>Status info</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusinformatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="111"/>
         <source>The status information refers to the set of information shown in the top left corner of the screen. This typically includes the filename of the currently viewed image and information like the zoom level, rotation angle, etc. The exact set of information and their order can be adjusted as desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>De statusinformatie is de verzameling gegevens die linksboven op het scherm wordt getoond. Meestal is dat de bestandsnaam van de afbeelding die u bekijkt, plus informatie als het zoomniveau, de draaihoek, enz. Welke gegevens precies worden getoond en in welke volgorde, kunt u naar wens aanpassen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="122"/>
         <source>show status information</source>
-        <translation type="unfinished"></translation>
+        <translation>statusinformatie tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="162"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="284"/>
         <source>add</source>
-        <translation type="unfinished"></translation>
+        <translation>toevoegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="173"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsInfo.qml" line="75"/>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettergrootte:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="194"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="334"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="292"/>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaarheid</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="195"/>
         <source>The status info can either be shown at all times, or it can be hidden automatically based on different criteria. It can either be hidden unless the mouse cursor is near the top edge of the screen or until the mouse cursor is moved anywhere. After a specified timeout it will then hide again. In addition to these criteria, it can also be shown shortly whenever the image changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De statusinformatie kan altijd worden getoond of automatisch worden verborgen op basis van verschillende criteria: verborgen tenzij de muiscursor bij de bovenrand van het scherm is, of tot de muiscursor ergens wordt bewogen. Na een opgegeven tijd wordt ze weer verborgen. Daarnaast kan ze kort worden getoond wanneer de afbeelding wisselt.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="213"/>
         <source>also show when image changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ook tonen bij wisselen van afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="244"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="245"/>
         <source>The status info is typically shown along the top left corner of the window. If preferred, it is also possible to show it centered along the top edge or in the top right corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>De statusinformatie wordt meestal linksboven in het venster getoond. Desgewenst kan ze ook gecentreerd langs de bovenrand of rechtsboven worden getoond.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="267"/>
         <source>Window management</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterbeheer</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="268"/>
         <source>By default it is possible to drag the status info around as desired. However, it is also possible to use the status info for managing the window itself. When enabled, dragging the status info will drag the window around, and double clicking the status info will toggle the maximized status of the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard kunt u de statusinformatie naar wens verslepen. U kunt de statusinformatie echter ook gebruiken om het venster zelf te beheren. Als dit is ingeschakeld, versleept u door de statusinformatie te slepen het venster, en maximaliseert of herstelt u het venster door erop te dubbelklikken.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="275"/>
         <source>manage window through status info</source>
-        <translation type="unfinished"></translation>
+        <translation>venster beheren via statusinformatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceTileStrip.qml" line="173"/>
         <source>remove</source>
-        <translation type="unfinished"></translation>
+        <translation>verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="16"/>
         <source>previous image</source>
-        <translation type="unfinished"></translation>
+        <translation>vorige afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="17"/>
         <source>next image</source>
-        <translation type="unfinished"></translation>
+        <translation>volgende afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="18"/>
         <source>main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>hoofdmenu</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="19"/>
         <source>keep window on top</source>
-        <translation type="unfinished"></translation>
+        <translation>venster bovenaan houden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="20"/>
         <source>toggle fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>volledig scherm aan/uit</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="21"/>
         <source>minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>venster minimaliseren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="22"/>
         <source>maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>venster maximaliseren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="161"/>
         <source>only in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen bij volledig scherm</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="172"/>
         <source>only when windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen in venstermodus</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="184"/>
         <source>above everything else</source>
-        <translation type="unfinished"></translation>
+        <translation>boven alles</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="193"/>
         <source>Lumento can show various integrated window buttons in the top right corner of the window. In addition to all standard window buttons several custom buttons are available, for instance navigation buttons for the current folder. Here the buttons can be arranged in any order. A context menu for each entry offers options to only show a button in fullscreen or when windowed, or to keep it above any other window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan diverse geïntegreerde vensterknoppen rechtsboven in het venster tonen. Naast alle standaardvensterknoppen zijn er verschillende eigen knoppen, bijvoorbeeld navigatieknoppen voor de huidige map. Hier kunt u de knoppen in elke gewenste volgorde zetten. Een contextmenu per item biedt opties om een knop alleen bij volledig scherm of in venstermodus te tonen, of deze boven alle andere vensters te houden.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="200"/>
         <source>enable integrated window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>geïntegreerde vensterknoppen inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="263"/>
         <source>(a right click on an entry shows more options)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rechterklik op een item toont meer opties)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="303"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="376"/>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="317"/>
         <source>Color scheme of buttons follows accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurenschema van knoppen volgt accentkleur</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowMode.qml" line="51"/>
         <source>Fullscreen or window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm of venstermodus</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowMode.qml" line="53"/>
         <source>There are two main states that the application window can be in. It can either be in fullscreen mode or in window mode. In fullscreen mode, Lumento will act more like a floating layer that allows you to quickly look at images. In window mode, Lumento can be used in combination with other applications. When in window mode, it can also be set to always be above any other windows, and to remember the window geometry in between sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programmavenster kan in twee hoofdtoestanden staan: volledig scherm of venstermodus. Bij volledig scherm gedraagt Lumento zich meer als een zwevende laag waarmee u snel afbeeldingen bekijkt. In venstermodus kan Lumento samen met andere programma&apos;s worden gebruikt. In venstermodus kan het ook altijd boven andere vensters worden gehouden en de venstergeometrie tussen sessies onthouden.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowMode.qml" line="62"/>
         <source>fullscreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>volledig scherm</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowMode.qml" line="68"/>
         <source>window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>venstermodus</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowMode.qml" line="90"/>
         <source>keep above other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>boven andere vensters houden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowMode.qml" line="97"/>
         <source>remember its geometry </source>
-        <translation type="unfinished"></translation>
+        <translation>geometrie onthouden </translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowMode.qml" line="104"/>
         <source>enable window decoration</source>
-        <translation type="unfinished"></translation>
+        <translation>vensterdecoratie inschakelen</translation>
     </message>
     <message numerus="yes">
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="31"/>
         <source>%n seconds remaining!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %n seconde!</numerusform>
+            <numerusform>Nog %n seconden!</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="41"/>
         <source>Reset cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten geannuleerd</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="42"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige configuratie kon niet als reservekopie worden opgeslagen in de map &quot;backups&quot; van de configuratiemap, dus er is niets teruggezet.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="51"/>
         <source>Reset done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten voltooid</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="52"/>
         <source>A backup of the previous configuration was saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Een reservekopie van de vorige configuratie is opgeslagen als %1</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="75"/>
         <source>Configuration exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie geëxporteerd</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="76"/>
         <source>The configuration was saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie is opgeslagen als %1</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
         <source>The configuration could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie kon niet worden geëxporteerd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="85"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstart vereist</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="86"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het back-upbestand heeft de validatiecontrole doorstaan. Lumento moet opnieuw worden gestart om het importeren te voltooien.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren mislukt</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
         <source>The configuration could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie kon niet worden geïmporteerd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="104"/>
         <source>Reset Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento terugzetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kunnen de diverse configuraties van Lumento naar de standaardwaarden worden teruggezet. Zodra u een van de onderstaande categorieën kiest, hebt u in totaal 5 seconden om de actie te annuleren. Na die 5 seconden worden de betreffende standaardwaarden ingesteld. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="114"/>
         <source>reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>instellingen terugzetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
         <source>reset shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>sneltoetsen terugzetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="132"/>
         <source>reset enabled file formats</source>
-        <translation type="unfinished"></translation>
+        <translation>ingeschakelde bestandsformaten terugzetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="171"/>
         <source>You can still cancel this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt deze actie nog annuleren.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="191"/>
         <source>Export/Import configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie exporteren/importeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="192"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kunt u een reservekopie van de configuratie maken, als back-up of om deze naar een andere installatie van Lumento over te zetten. Hieronder kunt u een lokale reservekopie importeren. Na het importeren van een back-upbestand sluit Lumento automatisch, omdat het opnieuw moet worden gestart om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="199"/>
         <source>export configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>configuratie exporteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="207"/>
         <source>import configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>configuratie importeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="103"/>
         <source>Single instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkele instantie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="105"/>
         <source>Lumento can either run in single-instance mode or allow multiple instances to run at the same time. The former has the advantage that it is possible to interact with a running instance of Lumento through the command line (in fact, this is a requirement for that to work). The latter allows, for example, for the comparison of multiple images side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan in enkele-instantiemodus draaien of meerdere instanties tegelijk toestaan. Het eerste heeft als voordeel dat u via de opdrachtregel met een draaiende instantie van Lumento kunt communiceren (dit is daar zelfs een voorwaarde voor). Het tweede maakt het bijvoorbeeld mogelijk meerdere afbeeldingen naast elkaar te vergelijken.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="115"/>
         <source>run a single instance only</source>
-        <translation type="unfinished"></translation>
+        <translation>slechts één instantie uitvoeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="123"/>
         <source>allow multiple instances</source>
-        <translation type="unfinished"></translation>
+        <translation>meerdere instanties toestaan</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="139"/>
         <source>Session restoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie herstellen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
         <source>When no image or folder is passed on to Lumento, it can either restore the previous session or prompt for a new file from some location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als er geen afbeelding of map aan Lumento wordt doorgegeven, kan het de vorige sessie herstellen of vragen om een nieuw bestand van een bepaalde locatie.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="150"/>
         <source>start with blank session</source>
-        <translation type="unfinished"></translation>
+        <translation>met lege sessie starten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="158"/>
         <source>restore previous session</source>
-        <translation type="unfinished"></translation>
+        <translation>vorige sessie herstellen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="174"/>
         <source>Default location for browsing the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardlocatie voor bladeren door het systeem</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
         <source>When prompting for a new file at startup, Lumento can do one of three things: It can reopen the folder from wherever you left off last time, it can show you the files in your home folder, or it can show you everything from a custom location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het vragen om een nieuw bestand tijdens het opstarten kan Lumento drie dingen doen: de map heropenen waar u de vorige keer was gebleven, de bestanden in uw thuismap tonen, of alles van een zelfgekozen locatie tonen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="185"/>
         <source>reopen previous location</source>
-        <translation type="unfinished"></translation>
+        <translation>vorige locatie heropenen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="193"/>
         <source>start in home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>starten in thuismap</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="203"/>
         <source>start in custom location</source>
-        <translation type="unfinished"></translation>
+        <translation>starten op eigen locatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="214"/>
         <source>Click to select location</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om locatie te selecteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="232"/>
         <source>Remember changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen onthouden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
         <source>Once an image has been loaded it can be manipulated freely by zooming, rotating, or mirroring the image. Once another image is loaded any such changes are forgotten. If preferred, it is possible for Lumento to remember any such manipulations per session. Note that once Lumento is closed these changes will be forgotten in any case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een geladen afbeelding kan vrij worden bewerkt door te zoomen, te draaien of te spiegelen. Zodra een andere afbeelding wordt geladen, worden zulke wijzigingen vergeten. Desgewenst kan Lumento deze bewerkingen per sessie onthouden. Let op: zodra Lumento wordt gesloten, worden deze wijzigingen hoe dan ook vergeten.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
         <source>In addition to on an per-image basis, Lumento can also keep the same changes across different images. If enabled and possible, the next image is loaded with the same scaling, rotation, and mirroring as the image before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naast per afbeelding kan Lumento dezelfde wijzigingen ook voor verschillende afbeeldingen aanhouden. Als dit is ingeschakeld en mogelijk is, wordt de volgende afbeelding geladen met dezelfde schaal, rotatie en spiegeling als de vorige.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="244"/>
         <source>forget changes when other image loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>wijzigingen vergeten bij laden van andere afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="252"/>
         <source>remember changes per session</source>
-        <translation type="unfinished"></translation>
+        <translation>wijzigingen per sessie onthouden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="262"/>
         <source>preserve across images:</source>
-        <translation type="unfinished"></translation>
+        <translation>behouden tussen afbeeldingen:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="276"/>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="283"/>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageTrayIcon.qml" line="51"/>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemvakpictogram</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageTrayIcon.qml" line="53"/>
         <source>Lumento can show a small icon in the system tray. The tray icon provides additional ways to control and interact with the application. It is also possible to hide Lumento to the system tray instead of closing. By default a colored version of the tray icon is used, but it is also possible to use a monochrome version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan een klein pictogram in het systeemvak tonen. Dit pictogram biedt extra manieren om het programma te bedienen. Het is ook mogelijk Lumento in het systeemvak te verbergen in plaats van het te sluiten. Standaard wordt een gekleurde versie van het pictogram gebruikt, maar een monochrome versie is ook mogelijk.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageTrayIcon.qml" line="62"/>
         <source>Show tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemvakpictogram tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageTrayIcon.qml" line="70"/>
         <source>monochrome icon</source>
-        <translation type="unfinished"></translation>
+        <translation>monochroom pictogram</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageTrayIcon.qml" line="78"/>
         <source>hide to tray icon instead of closing</source>
-        <translation type="unfinished"></translation>
+        <translation>verbergen in systeemvak in plaats van sluiten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageTrayIcon.qml" line="95"/>
         <source>Reset when hiding</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten bij verbergen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageTrayIcon.qml" line="96"/>
         <source>When hiding Lumento in the system tray, it is possible to reset Lumento to its initial state, thus freeing most of the memory tied up by caching. Note that this will also unload any loaded folder and image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het verbergen van Lumento in het systeemvak kan Lumento naar de begintoestand worden teruggezet, waardoor het meeste geheugen dat door de cache in beslag wordt genomen vrijkomt. Let op: hierdoor worden ook een geladen map en afbeelding gesloten.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageTrayIcon.qml" line="103"/>
         <source>reset session when hiding</source>
-        <translation type="unfinished"></translation>
+        <translation>sessie terugzetten bij verbergen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="146"/>
         <source>These settings can also be adjusted from within the file dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze instellingen kunnen ook in de bestandsdialoog worden aangepast.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="194"/>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="195"/>
         <source>The files can be shown either as grid with an emphasis on the thumbnails, or as list with an emphasis on getting a clear overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden kunnen worden getoond als raster, met de nadruk op de miniaturen, of als lijst, met de nadruk op een helder overzicht.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="201"/>
         <source>grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>rasterweergave</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="207"/>
         <source>list view</source>
-        <translation type="unfinished"></translation>
+        <translation>lijstweergave</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="213"/>
         <source>masonry view</source>
-        <translation type="unfinished"></translation>
+        <translation>metselwerkweergave</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="225"/>
         <source>Hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bestanden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="226"/>
         <source>Hidden files and folders are by default not included in the list of files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bestanden en mappen worden standaard niet in de bestandslijst opgenomen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="231"/>
         <source>Show hidden files/folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bestanden/mappen tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="239"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsInfo.qml" line="102"/>
         <source>Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltip</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="240"/>
         <source>When moving the mouse cursor over an entry, a tooltip with a larger preview and more information about the file or folder can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer de muiscursor over een item beweegt, kan een tooltip met een groter voorbeeld en meer informatie over het bestand of de map worden getoond.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="245"/>
         <source>Show tooltip with details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltip met details tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="253"/>
         <source>Single clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkele klik</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="254"/>
         <source>By default the behavior of single clicks follows the standard behavior on Linux, where a single click opens a file or folder. Enabling this setting results in single clicks only selecting files and folders with double clicks required to actually open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard volgt het gedrag van een enkele klik het gebruikelijke gedrag op Linux, waarbij een enkele klik een bestand of map opent. Als deze instelling is ingeschakeld, selecteert een enkele klik alleen bestanden en mappen, en is een dubbelklik nodig om ze te openen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="260"/>
         <source>Open with single click</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen met enkele klik</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="266"/>
         <source>Select with single click, open with double click</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren met enkele klik, openen met dubbelklik</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="279"/>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="280"/>
         <source>Usually, once a folder is navigated away from any selection is lost. However, it is possible to remember the file/folder selection for each folder and have it recalled next time the folder is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meestal gaat een selectie verloren zodra u een map verlaat. Het is echter mogelijk de selectie van bestanden/mappen per map te onthouden en te herstellen wanneer de map opnieuw wordt geladen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="285"/>
         <source>Remember selection for each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie per map onthouden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="293"/>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Secties</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="294"/>
         <source>In the left column there are two sections that can be shown. The bookmarks are a combination of some standard locations on any computer and a customizable list of your own bookmarks. The devices are a list of storage devices found on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de linkerkolom kunnen twee secties worden getoond. De bladwijzers zijn een combinatie van enkele standaardlocaties die op elke computer bestaan en een aanpasbare lijst met uw eigen bladwijzers. De apparaten zijn een lijst met opslagapparaten die op uw systeem zijn gevonden.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="299"/>
         <source>Show bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzers tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="305"/>
         <source>Show devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="314"/>
         <source>Include temporary devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdelijke apparaten opnemen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="322"/>
         <source>Drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepen en neerzetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="323"/>
         <source>There are two different drag-and-drop actions that exist in the file dialog. 1) It is possible to drag folders from either the list or icon view (or both) and drop them on the bookmarks. And 2) it is possible to reorder the bookmarks through drag-and-drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn twee soorten slepen-en-neerzetten in de bestandsdialoog. 1) U kunt mappen uit de lijst- of pictogramweergave (of beide) slepen en op de bladwijzers neerzetten. En 2) u kunt de volgorde van de bladwijzers wijzigen door ze te slepen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="328"/>
         <source>Enable drag-and-drop for grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepen en neerzetten voor rasterweergave inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="334"/>
         <source>Enable drag-and-drop for list view</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepen en neerzetten voor lijstweergave inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="340"/>
         <source>Enable drag-and-drop for masonry view</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepen en neerzetten voor metselwerkweergave inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="346"/>
         <source>Enable drag-and-drop for bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepen en neerzetten voor bladwijzers inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="355"/>
         <source>For all files Lumento can either show an icon corresponding to its file type or a small thumbnail preview. The thumbnail can either be shown fitted into the available space or cropped to fill out the full space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor alle bestanden kan Lumento een pictogram voor het bestandstype of een kleine miniatuur tonen. De miniatuur kan passend in de beschikbare ruimte worden getoond of worden bijgesneden om de hele ruimte te vullen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="360"/>
         <source>Show thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="367"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="509"/>
         <source>Scale and crop thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen schalen en bijsnijden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="383"/>
         <source>independent size</source>
-        <translation type="unfinished"></translation>
+        <translation>onafhankelijke grootte</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="392"/>
         <source>follow global thumbnail size</source>
-        <translation type="unfinished"></translation>
+        <translation>algemene miniatuurgrootte volgen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="425"/>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Opvulling</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="426"/>
         <source>The empty space between the different thumbnails.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lege ruimte tussen de miniaturen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="443"/>
         <source>Filename labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaamlabels</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="444"/>
         <source>Whether to show labels with filenames on top of the thumbnails. Labels for folders are always shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Of er labels met bestandsnamen boven op de miniaturen worden getoond. Labels voor mappen worden altijd getoond</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="449"/>
         <source>filename labels in grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsnaamlabels in rasterweergave</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="455"/>
         <source>filename labels in masonry view</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsnaamlabels in metselwerkweergave</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="463"/>
         <source>Folder thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapminiaturen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="464"/>
         <source>When hovering over a folder Lumento can give a preview of that folder by iterating through thumbnails of its content. Additionally, the timeout before changing the thumbnail and whether to loop around can be adjusted. Enabling the auto load setting preloads the first thumbnail when the parent folder is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer u met de muis boven een map hangt, kan Lumento een voorbeeld van die map geven door miniaturen van de inhoud af te wisselen. Daarnaast kunnen de wachttijd voordat de miniatuur wisselt en het herhalen worden ingesteld. Met automatisch laden wordt de eerste miniatuur vooraf geladen wanneer de bovenliggende map wordt geopend.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="469"/>
         <source>Enable folder thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapminiaturen inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="478"/>
         <source>Loop through content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud herhaald doorlopen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="490"/>
         <source>Timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachttijd:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="503"/>
         <source>Auto-load first thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste miniatuur automatisch laden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="522"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="523"/>
         <source>The preview refers to the larger preview of a file shown behind the list of all files and folders. Various properties of that preview can be adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorbeeld is de grotere weergave van een bestand die achter de lijst met alle bestanden en mappen wordt getoond. Diverse eigenschappen van dat voorbeeld kunnen worden aangepast.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="528"/>
         <source>Show preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="543"/>
         <source>color intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>kleurintensiteit:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="554"/>
         <source>Blur the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld vervagen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="560"/>
         <source>Mute its colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren dempen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="566"/>
         <source>Higher resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere resolutie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherFileDialog.qml" line="572"/>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="114"/>
         <source>Scale and crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalen en bijsnijden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherMapExplorer.qml" line="52"/>
         <source>Map tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarttegels</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherMapExplorer.qml" line="54"/>
         <source>The map explorer draws the tiles of one tile server. Its address begins with http:// or https:// and holds %z, %x and %y, which stand for the zoom level and the column and row of a tile, for example https://tile.openstreetmap.org/%z/%x/%y.png. Tiles are kept on disk and drawn from there when the server cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaartverkenner tekent de tegels van één tegelserver. Het adres begint met http:// of https:// en bevat %z, %x en %y, die staan voor het zoomniveau en de kolom en rij van een tegel, bijvoorbeeld https://tile.openstreetmap.org/%z/%x/%y.png. Tegels worden op schijf bewaard en daarvandaan getekend als de server niet bereikbaar is.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherMapExplorer.qml" line="57"/>
         <source>Tile server address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres van tegelserver:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherMapExplorer.qml" line="72"/>
         <source>The map cannot use this address: it needs http:// or https://, a host, and %z, %x and %y.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaart kan dit adres niet gebruiken: het moet http:// of https://, een host en %z, %x en %y bevatten.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherMapExplorer.qml" line="75"/>
         <source>Attribution shown on the map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronvermelding op de kaart:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="125"/>
         <source>These settings can also be adjusted when setting up a slideshow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze instellingen kunnen ook worden aangepast bij het instellen van een diavoorstelling.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="129"/>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="131"/>
         <source>The animation for switching images can be customized for slideshows.</source>
-        <translation type="unfinished"></translation>
+        <translation>De animatie voor het wisselen van afbeeldingen kan voor diavoorstellingen worden aangepast.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="136"/>
         <source>Enable animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaties inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="197"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
         <source>This determines how long Lumento waits before switching to the next image in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bepaalt hoe lang Lumento wacht voordat het naar de volgende afbeelding in de lijst gaat.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="204"/>
         <source>interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>interval:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
         <source>When the end of the image list has been reached Lumento can go to the first image and keep going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer het einde van de afbeeldingslijst is bereikt, kan Lumento naar de eerste afbeelding gaan en doorgaan.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="224"/>
         <source>loop</source>
-        <translation type="unfinished"></translation>
+        <translation>herhalen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="235"/>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
         <source>The images can either be shown in their normal or a randomly shuffled order.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeeldingen kunnen in de normale of in een willekeurige volgorde worden getoond.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="241"/>
         <source>shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>willekeurig</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="252"/>
         <source>Status info and window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusinformatie en vensterknoppen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
         <source>The status info and the window buttons can either remain visible or be hidden during slideshows.</source>
-        <translation type="unfinished"></translation>
+        <translation>De statusinformatie en de vensterknoppen kunnen tijdens diavoorstellingen zichtbaar blijven of worden verborgen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="258"/>
         <source>hide status info</source>
-        <translation type="unfinished"></translation>
+        <translation>statusinformatie verbergen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="264"/>
         <source>hide window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>vensterknoppen verbergen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="275"/>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Submappen opnemen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
         <source>When starting a slideshow Lumento can also include images in subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het starten van een diavoorstelling kan Lumento ook afbeeldingen in submappen opnemen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="281"/>
         <source>include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>submappen opnemen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="292"/>
         <source>Music files</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziekbestanden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
         <source>Lumento can play some background music while a slideshow is running. You can select an individual file or multiple files. Lumento will restart from the beginning once the end is reached. During videos the volume of the music can optionally be reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan achtergrondmuziek afspelen tijdens een diavoorstelling. U kunt één of meerdere bestanden kiezen. Lumento begint opnieuw bij het begin zodra het einde is bereikt. Tijdens video&apos;s kan het volume van de muziek desgewenst worden verlaagd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="298"/>
         <source>enable music</source>
-        <translation type="unfinished"></translation>
+        <translation>muziek inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="385"/>
         <source>file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>bestand niet gevonden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDeleteSymbol.qml" line="9"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDeleteSymbol.qml" line="39"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="474"/>
         <source>Delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen?</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDetectNew.qml" line="199"/>
         <source>Perform any mouse gesture or press any key combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak een muisgebaar of druk op een toetscombinatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDetectNew.qml" line="211"/>
         <source>This key combination is reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze toetscombinatie is gereserveerd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDetectNew.qml" line="212"/>
         <source>You can use it to reset Lumento to its default state.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt deze gebruiken om Lumento naar de standaardtoestand terug te zetten.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDetectNew.qml" line="218"/>
         <source>The left button is used for moving the main image around.</source>
-        <translation type="unfinished"></translation>
+        <translation>De linkerknop wordt gebruikt om de hoofdafbeelding te verplaatsen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDetectNew.qml" line="219"/>
         <source>It can be used as part of a shortcut only when combined with modifier buttons (Alt, Ctrl, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kan alleen deel uitmaken van een sneltoets in combinatie met wijzigingstoetsen (Alt, Ctrl, enz.).</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDetectNew.qml" line="310"/>
         <source>Old shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude sneltoets:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDuplicateEntry.qml" line="66"/>
         <source>click and drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>klik en sleep om de volgorde te wijzigen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDuplicateRow.qml" line="94"/>
         <source>cycle through actions one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>acties één voor één doorlopen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDuplicateRow.qml" line="108"/>
         <source>reset after:</source>
-        <translation type="unfinished"></translation>
+        <translation>terugzetten na:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDuplicateRow.qml" line="125"/>
         <source>run all actions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>alle acties tegelijk uitvoeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDuplicateShortcuts.qml" line="102"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="115"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="186"/>
         <source>Shortcuts not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen niet opgeslagen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDuplicateShortcuts.qml" line="103"/>
         <source>The order of the duplicate shortcuts could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgorde van de dubbele sneltoetsen kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDuplicateShortcuts.qml" line="116"/>
         <source>Duplicate shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele sneltoetsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDuplicateShortcuts.qml" line="117"/>
         <source>In Lumento, a key or mouse combination can be used for more than one shortcut action. In such a situation, Lumento by default loops through the actions one by one each time the shortcut is triggered. Alternatively, all shortcut actions can be executed at the same time each time the shortcut is triggered. That behavior, and the order of the shortcuts (drag-and-drop of the entries) can be configured here. If you want to edit the key or mouse combinations or the associated shortcut actions, you can do so by visiting the other tabs on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Lumento kan een toets- of muiscombinatie voor meer dan één sneltoetsactie worden gebruikt. In dat geval doorloopt Lumento standaard de acties één voor één, telkens wanneer de sneltoets wordt gebruikt. U kunt ook alle sneltoetsacties tegelijk laten uitvoeren telkens wanneer de sneltoets wordt gebruikt. Dat gedrag en de volgorde van de sneltoetsen (door de items te slepen) kunnen hier worden ingesteld. Wilt u de toets- of muiscombinaties of de bijbehorende sneltoetsacties bewerken, ga dan naar de andere tabbladen links.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsDuplicateShortcuts.qml" line="145"/>
         <source>no duplicate shortcuts found</source>
-        <translation type="unfinished"></translation>
+        <translation>geen dubbele sneltoetsen gevonden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalCard.qml" line="61"/>
         <source>executable:</source>
-        <translation type="unfinished"></translation>
+        <translation>uitvoerbaar bestand:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalCard.qml" line="87"/>
         <source>additional flags:</source>
-        <translation type="unfinished"></translation>
+        <translation>extra opties:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalCard.qml" line="101"/>
         <source>quit after calling executable</source>
-        <translation type="unfinished"></translation>
+        <translation>afsluiten na aanroepen van uitvoerbaar bestand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalCard.qml" line="114"/>
         <source>add shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>sneltoets toevoegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalCard.qml" line="128"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="607"/>
         <source>no key combination set</source>
-        <translation type="unfinished"></translation>
+        <translation>geen toetscombinatie ingesteld</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalChip.qml" line="38"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="431"/>
         <source>Click to change shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om sneltoets te wijzigen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="116"/>
         <source>The external shortcuts could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De externe sneltoetsen konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="261"/>
         <source>External shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe sneltoetsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
         <source>In addition to a wide range of built-in shortcut actions, any external application, command, or script can be used as shortcut action. Note that relative file paths are not supported, however, you can use the following placeholders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naast een groot aantal ingebouwde sneltoetsacties kan elk extern programma, elke opdracht of elk script als sneltoetsactie worden gebruikt. Relatieve bestandspaden worden niet ondersteund, maar u kunt de volgende plaatshouders gebruiken:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
         <source>filename including path</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsnaam met pad</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
         <source>filename without path</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsnaam zonder pad</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
         <source>directory containing file</source>
-        <translation type="unfinished"></translation>
+        <translation>map met het bestand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
         <source>If you type out a path, make sure to escape spaces accordingly by prepending a backslash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u een pad uitschrijft, zorg er dan voor dat spaties worden geëscapet door er een backslash voor te zetten:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
         <source>Please note: any external shortcut action that is not associated with any mouse or key combination will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: een externe sneltoetsactie die niet aan een muis- of toetscombinatie is gekoppeld, wordt niet opgeslagen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="284"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="655"/>
         <source>This symbol indicates a key or mouse combination that is set for more than one shortcut action (for internal and external actions combined).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit symbool geeft een toets- of muiscombinatie aan die voor meer dan één sneltoetsactie is ingesteld (interne en externe acties samen).</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="293"/>
         <source>add new external shortcut action</source>
-        <translation type="unfinished"></translation>
+        <translation>nieuwe externe sneltoetsactie toevoegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="322"/>
         <source>no external shortcuts set</source>
-        <translation type="unfinished"></translation>
+        <translation>geen externe sneltoetsen ingesteld</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraKeys.qml" line="41"/>
         <source>Escape key handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrag van Esc-toets</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraKeys.qml" line="43"/>
         <source>The Escape key can be used to cancel special actions or modes instead of any configured shortcut action. Here the behavior in certain specific situations can be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Esc-toets kan worden gebruikt om speciale acties of modi te annuleren in plaats van een ingestelde sneltoetsactie uit te voeren. Hier kan het gedrag in bepaalde situaties worden ingesteld.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraKeys.qml" line="50"/>
         <source>leave document viewer if inside</source>
-        <translation type="unfinished"></translation>
+        <translation>documentweergave verlaten indien geopend</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraKeys.qml" line="58"/>
         <source>leave archive viewer if inside</source>
-        <translation type="unfinished"></translation>
+        <translation>archiefweergave verlaten indien geopend</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraKeys.qml" line="66"/>
         <source>hide barcodes if any visible</source>
-        <translation type="unfinished"></translation>
+        <translation>streepjescodes verbergen indien zichtbaar</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraKeys.qml" line="74"/>
         <source>remove filter if any set</source>
-        <translation type="unfinished"></translation>
+        <translation>filter verwijderen indien ingesteld</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraKeys.qml" line="82"/>
         <source>leave photo sphere if any entered</source>
-        <translation type="unfinished"></translation>
+        <translation>fotosfeer verlaten indien geopend</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="68"/>
         <source>Move image with mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding verplaatsen met muis</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="70"/>
         <source>Lumento can use both the left button of the mouse and the mouse wheel to move the image around. In that case, however, these actions are not available for shortcuts anymore, except when combined with one or more modifier buttons (Alt, Ctrl, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan zowel de linkermuisknop als het muiswiel gebruiken om de afbeelding te verplaatsen. In dat geval zijn deze acties echter niet meer beschikbaar voor sneltoetsen, behalve in combinatie met een of meer wijzigingstoetsen (Alt, Ctrl, enz.).</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="77"/>
         <source>move image with left button</source>
-        <translation type="unfinished"></translation>
+        <translation>afbeelding verplaatsen met linkerknop</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="85"/>
         <source>move image with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>afbeelding verplaatsen met muiswiel</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="99"/>
         <source>Double click</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="100"/>
         <source>A double click is defined as two clicks in quick succession. This means that Lumento will have to wait a certain amount of time to see if there is a second click before acting on a single click. Thus, the threshold (specified in milliseconds) for detecting double clicks should be as small as possible while still allowing for reliable detection of double clicks. Setting this value to zero disables double clicks and treats them as two distinct single clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een dubbelklik bestaat uit twee klikken kort na elkaar. Dit betekent dat Lumento even moet wachten of er een tweede klik volgt voordat het op een enkele klik reageert. De drempel (in milliseconden) voor het herkennen van dubbelklikken moet daarom zo klein mogelijk zijn, maar dubbelklikken nog wel betrouwbaar herkennen. Met de waarde nul worden dubbelklikken uitgeschakeld en als twee afzonderlijke klikken behandeld.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="107"/>
         <source>threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>drempel:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="123"/>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Muiswiel</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="124"/>
         <source>The speed of scrolling is determined by a variety of factors. A touchpad typically allows for near pixel-perfect movements, whereas physical mice typically move the wheel in fixed steps. With certain hardware this can result in the physical mouse wheel to register a slow scrolling speed. Thus, the speed of scrolling with a mouse wheel can be scaled up here. Note that this setting does not affect the zoom speed!</source>
-        <translation type="unfinished"></translation>
+        <translation>De scrollsnelheid hangt af van verschillende factoren. Een touchpad maakt meestal vrijwel pixelprecieze bewegingen mogelijk, terwijl het wiel van een fysieke muis meestal in vaste stappen draait. Bij bepaalde hardware kan dit leiden tot een trage scrollsnelheid met het muiswiel. Daarom kan de scrollsnelheid met een muiswiel hier worden verhoogd. Let op: deze instelling heeft geen invloed op de zoomsnelheid!</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="131"/>
         <source>Increase scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrollsnelheid verhogen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="140"/>
         <source>Scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaalfactor</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="163"/>
         <source>On certain hardware, moving the mouse wheel by a single click can trigger multiple distinct mouse wheel events. Here a repeat delay can be set, which makes sure that any shortcut using mouse wheels is only triggered once until the configured delay has passed. Setting this to a value of 0 disabled this check altogether.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij bepaalde hardware kan één klik van het muiswiel meerdere afzonderlijke muiswielgebeurtenissen veroorzaken. Hier kan een herhalingsvertraging worden ingesteld, zodat een sneltoets met het muiswiel pas opnieuw wordt gestart als de ingestelde vertraging voorbij is. Met de waarde 0 wordt deze controle helemaal uitgeschakeld.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="171"/>
         <source>Repeat delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalingsvertraging</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="189"/>
         <source>Hide mouse cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Muiscursor verbergen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="190"/>
         <source>Whenever an image is viewed and mouse cursor rests on the image it is possible to hide the mouse cursor after a set timeout. This way the cursor does not get in the way of actually viewing an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer u een afbeelding bekijkt en de muiscursor op de afbeelding rust, kan de cursor na een ingestelde tijd worden verborgen. Zo zit de cursor niet in de weg bij het bekijken van een afbeelding.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExtraMouse.qml" line="197"/>
         <source>hide cursor after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>cursor verbergen na wachttijd</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="18"/>
         <source>Viewing Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen bekijken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="19"/>
         <source>Current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bestand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="20"/>
         <source>Current Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige map</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="28"/>
         <source>Next image</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="29"/>
         <source>Previous image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="30"/>
         <source>Go to first image</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar eerste afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="31"/>
         <source>Go to last image</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar laatste afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="32"/>
         <source>Next archive or document</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend archief of document</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="33"/>
         <source>Previous archive or document</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig archief of document</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="34"/>
         <source>Next sibling file</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend bestand in naastgelegen map</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="35"/>
         <source>Previous sibling file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig bestand in naastgelegen map</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="36"/>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="37"/>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="38"/>
         <source>Zoom to Actual Size (toggle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen naar werkelijke grootte (aan/uit)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="39"/>
         <source>Specify desired zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewenst zoomniveau opgeven</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="40"/>
         <source>Zoom to Fit Window (toggle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen tot venster past (aan/uit)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="41"/>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom herstellen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="42"/>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsom draaien</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="43"/>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksom draaien</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="44"/>
         <source>Reset Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotatie herstellen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="45"/>
         <source>Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal spiegelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="46"/>
         <source>Mirror Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal spiegelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="47"/>
         <source>Reset Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeling herstellen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="48"/>
         <source>Load a random image</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige afbeelding laden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="49"/>
         <source>Hide/Show face tags (stored in metadata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezichtslabels verbergen/tonen (opgeslagen in metadata)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="51"/>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende zoeken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="52"/>
         <source>Load image at actual size by default (toggle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding standaard op werkelijke grootte laden (aan/uit)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="53"/>
         <source>Stream content to Chromecast device</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud streamen naar Chromecast-apparaat</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="54"/>
         <source>Flick view left</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave naar links vegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="55"/>
         <source>Flick view right</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave naar rechts vegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="56"/>
         <source>Flick view up</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave omhoog vegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="57"/>
         <source>Flick view down</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave omlaag vegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="58"/>
         <source>Move view left</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave naar links verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="59"/>
         <source>Move view right</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave naar rechts verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="60"/>
         <source>Move view up</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave omhoog verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="61"/>
         <source>Move view down</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave omlaag verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="62"/>
         <source>Go to left edge of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar linkerrand van afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="63"/>
         <source>Go to right edge of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar rechterrand van afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="64"/>
         <source>Go to top edge of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar bovenrand van afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="65"/>
         <source>Go to bottom edge of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar onderrand van afbeelding</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="66"/>
         <source>Remove star rating of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterrenwaardering van afbeelding verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="67"/>
         <source>Set rating of image to 1 star</source>
-        <translation type="unfinished"></translation>
+        <translation>Waardering van afbeelding op 1 ster zetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="68"/>
         <source>Set rating of image to 2 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Waardering van afbeelding op 2 sterren zetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="69"/>
         <source>Set rating of image to 3 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Waardering van afbeelding op 3 sterren zetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="70"/>
         <source>Set rating of image to 4 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Waardering van afbeelding op 4 sterren zetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="71"/>
         <source>Set rating of image to 5 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Waardering van afbeelding op 5 sterren zetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="73"/>
         <source>Enter viewer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijkmodus openen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="74"/>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hernoemen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="75"/>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="76"/>
         <source>Delete File permanently (without confirmation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand definitief verwijderen (zonder bevestiging)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="77"/>
         <source>Move file to trash (without confirmation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand naar prullenbak verplaatsen (zonder bevestiging)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="78"/>
         <source>Restore file from trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand herstellen uit prullenbak</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="79"/>
         <source>Copy File to a New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand naar nieuwe locatie kopiëren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="80"/>
         <source>Move File to a New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand naar nieuwe locatie verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="81"/>
         <source>Copy Image to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding kopiëren naar klembord</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="82"/>
         <source>Save image in another format</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan in ander formaat</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="83"/>
         <source>Print current photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige foto afdrukken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="84"/>
         <source>Play/Pause animation/video</source>
-        <translation type="unfinished"></translation>
+        <translation>Animatie/video afspelen/pauzeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="85"/>
         <source>Go ahead 5 seconds in video</source>
-        <translation type="unfinished"></translation>
+        <translation>5 seconden vooruit in video</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="86"/>
         <source>Go back 5 seconds in video</source>
-        <translation type="unfinished"></translation>
+        <translation>5 seconden terug in video</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="87"/>
         <source>Start tagging faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezichten labelen starten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="88"/>
         <source>Enter photo sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotosfeer openen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="89"/>
         <source>Detect QR and barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>QR- en streepjescodes detecteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="90"/>
         <source>Crop image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding bijsnijden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="92"/>
         <source>Open file (browse images)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen (afbeeldingen bladeren)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="93"/>
         <source>Show map explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartverkenner tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="94"/>
         <source>Filter images in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen in map filteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="95"/>
         <source>Advanced image sort (Setup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd sorteren van afbeeldingen (instellen)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="96"/>
         <source>Advanced image sort (Quickstart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd sorteren van afbeeldingen (snelstart)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="97"/>
         <source>Start Slideshow (Setup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling starten (instellen)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="98"/>
         <source>Start Slideshow (Quickstart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling starten (snelstart)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="100"/>
         <source>Show Context Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextmenu tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="101"/>
         <source>Hide/Show main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdmenu verbergen/tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="102"/>
         <source>Hide/Show metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata verbergen/tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="103"/>
         <source>Hide/Show thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen verbergen/tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="104"/>
         <source>Toggle fullscreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm aan/uit</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="105"/>
         <source>Close window (hides to system tray if enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster sluiten (verbergt in systeemvak indien ingeschakeld)</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="106"/>
         <source>Quit Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento afsluiten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="108"/>
         <source>Show Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="109"/>
         <source>About Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Lumento</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="110"/>
         <source>Show log/debug messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Log-/debugberichten tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="111"/>
         <source>Reset current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige sessie terugzetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="112"/>
         <source>Reset current session and hide window</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige sessie terugzetten en venster verbergen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="187"/>
         <source>The shortcuts could not be written. Your changes are kept on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sneltoetsen konden niet worden geschreven. Uw wijzigingen blijven op deze pagina bewaard.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="551"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsSiblingSettings.qml" line="38"/>
         <source>Sibling Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen naastgelegen mappen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="623"/>
         <source>Lumento is highly customizable by shortcuts. Both key shortcuts and mouse gestures can be used. The list of all available actions is available below and can be filtered by keywords. A key shortcut or mouse gesture can be assigned to multiple actions. How this situation is handled can be adjusted from another tab that can be found along the left side of the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento is met sneltoetsen in hoge mate aan te passen. Zowel toetscombinaties als muisgebaren kunnen worden gebruikt. Hieronder staat de lijst met alle beschikbare acties, die op trefwoorden kan worden gefilterd. Een toetscombinatie of muisgebaar kan aan meerdere acties worden toegewezen. Hoe daarmee wordt omgegaan, kunt u instellen op een ander tabblad links in het venster.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="662"/>
         <source>Type here any text to filter the list of shortcuts and key/mouse combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ hier tekst om de lijst met sneltoetsen en toets-/muiscombinaties te filteren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="704"/>
         <source>no shortcut found</source>
-        <translation type="unfinished"></translation>
+        <translation>geen sneltoets gevonden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsSiblingSettings.qml" line="33"/>
         <source>Changes will be saved automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen worden automatisch opgeslagen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsSiblingSettings.qml" line="44"/>
         <source>A sibling of a file is the first file in a sibling folder. That is the next/previous folder in the current parent folder. If there is none, Lumento can move up a certain number of levels and descend down a certain number of levels to find the sibling file. Setting the maximum levels down to 0 and maximum levels up to 1 restricts Lumento to only look for folders in its immediate parent and no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een naastgelegen bestand is het eerste bestand in een naastgelegen map, dat wil zeggen de volgende/vorige map in de huidige bovenliggende map. Als die er niet is, kan Lumento een aantal niveaus omhoog en omlaag gaan om het naastgelegen bestand te vinden. Met maximaal 0 niveaus omlaag en maximaal 1 niveau omhoog zoekt Lumento alleen naar mappen in de directe bovenliggende map en niet verder.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsSiblingSettings.qml" line="51"/>
         <source>Maximum number of levels up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal aantal niveaus omhoog:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsSiblingSettings.qml" line="64"/>
         <source>Maximum number of levels down:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal aantal niveaus omlaag:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsSiblingSettings.qml" line="77"/>
         <source>Maximum number of iterations in total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal aantal stappen in totaal:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="125"/>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussenruimte</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="127"/>
         <source>Lumento preloads thumbnails for all files in the current folder and lines them up side by side. In between each thumbnail image it is possible to add a little bit of blank space to better separate the individual images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento laadt vooraf miniaturen voor alle bestanden in de huidige map en zet ze naast elkaar. Tussen de miniaturen kan wat lege ruimte worden toegevoegd om de afzonderlijke afbeeldingen beter te scheiden.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="148"/>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="149"/>
         <source>The thumbnail corresponding to the currently loaded image is highlighted so that it is easy to spot. The same highlight effect is used when hovering over a thumbnail image. The different effects can be combined as desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>De miniatuur van de geladen afbeelding wordt gemarkeerd, zodat deze makkelijk te vinden is. Hetzelfde markeringseffect wordt gebruikt wanneer u de muis boven een miniatuur houdt. De verschillende effecten kunnen naar wens worden gecombineerd.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="159"/>
         <source>invert background color</source>
-        <translation type="unfinished"></translation>
+        <translation>achtergrondkleur omkeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="166"/>
         <source>invert label color</source>
-        <translation type="unfinished"></translation>
+        <translation>labelkleur omkeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="173"/>
         <source>line below</source>
-        <translation type="unfinished"></translation>
+        <translation>lijn eronder</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="180"/>
         <source>magnify</source>
-        <translation type="unfinished"></translation>
+        <translation>vergroten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="194"/>
         <source>lift up</source>
-        <translation type="unfinished"></translation>
+        <translation>optillen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="222"/>
         <source>Top or Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven of onder</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="223"/>
         <source>With the integrated interface, the thumbnail bar can be shown along the top or bottom edge of the main area. Note that this setting is preserved when changing the interface variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de geïntegreerde interface kan de miniaturenbalk langs de boven- of onderrand van het hoofdgebied worden getoond. Let op: deze instelling blijft behouden bij het wisselen van interfacevariant.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="230"/>
         <source>Enable thumbnail bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturenbalk inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="272"/>
         <source>Center on active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve centreren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="273"/>
         <source>When switching between images Lumento always makes sure that the thumbnail corresponding to the currently viewed image is visible somewhere along the thumbnail bar. Additionally it is possible to tell Lumento to not only keep it visible but also keep it in the center of the edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het wisselen tussen afbeeldingen zorgt Lumento er altijd voor dat de miniatuur van de bekeken afbeelding ergens op de miniaturenbalk zichtbaar is. U kunt Lumento ook laten zorgen dat deze niet alleen zichtbaar blijft, maar ook in het midden van de rand staat.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="280"/>
         <source>keep active thumbnail in center</source>
-        <translation type="unfinished"></translation>
+        <translation>actieve miniatuur in het midden houden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsBar.qml" line="293"/>
         <source>The visibility of the thumbnail bar can be set depending on personal choice. The bar can either always be kept visible, it can be hidden unless the mouse cursor is close to the respective screen edge, or it can be kept visible unless the main image has been zoomed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zichtbaarheid van de miniaturenbalk kan naar persoonlijke voorkeur worden ingesteld. De balk kan altijd zichtbaar blijven, verborgen worden tenzij de muiscursor dicht bij de betreffende schermrand is, of zichtbaar blijven tenzij is ingezoomd op de hoofdafbeelding.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="89"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="91"/>
         <source>The thumbnails are typically hidden behind one of the screen edges. Which screen edge can be specified in the interface settings. The size of the thumbnails refers to the maximum size of each individual thumbnail image.</source>
-        <translation type="unfinished"></translation>
+        <translation>De miniaturen zijn meestal verborgen achter een van de schermranden. Welke schermrand, stelt u in bij de interface-instellingen. De grootte van de miniaturen is de maximale grootte van elke afzonderlijke miniatuur.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="115"/>
         <source>The thumbnail for an image can either be scaled to fit fully inside the maximum size specified above, or it can be scaled and cropped such that it takes up all available space. In the latter case some parts of a thumbnail image might be cut off. In addition, thumbnails that are smaller than the size specified above can be kept at their original size.</source>
-        <translation type="unfinished"></translation>
+        <translation>De miniatuur van een afbeelding kan zo worden geschaald dat deze volledig binnen de hierboven opgegeven maximale grootte past, of geschaald en bijgesneden zodat alle beschikbare ruimte wordt gevuld. In het laatste geval kunnen delen van de miniatuur wegvallen. Daarnaast kunnen miniaturen die kleiner zijn dan de opgegeven grootte op hun oorspronkelijke grootte blijven.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="117"/>
         <source>A third option is to scale all thumbnails to the height of the bar and vary their width. Note that this requires all thumbnails to be preloaded at the start potentially causing short stutters in the interface. Such a listing of images at various widths can also be a little more difficult to scroll through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een derde optie is alle miniaturen te schalen naar de hoogte van de balk met wisselende breedte. Hiervoor moeten alle miniaturen bij het begin vooraf worden geladen, wat kort haperen van de interface kan veroorzaken. Zo&apos;n rij afbeeldingen met verschillende breedtes is ook iets lastiger te doorbladeren.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="127"/>
         <source>fit thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>miniatuur passend maken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="134"/>
         <source>scale and crop thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>miniatuur schalen en bijsnijden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="167"/>
         <source>Icons only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen pictogrammen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="168"/>
         <source>Instead of loading actual thumbnail images in the background, Lumento can instead simply show the respective icon for the filetype. This requires much fewer resources and time but is not as user friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>In plaats van echte miniaturen op de achtergrond te laden, kan Lumento ook gewoon het pictogram voor het bestandstype tonen. Dit kost veel minder middelen en tijd, maar is minder gebruiksvriendelijk.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="178"/>
         <source>use actual thumbnail images</source>
-        <translation type="unfinished"></translation>
+        <translation>echte miniaturen gebruiken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsImage.qml" line="185"/>
         <source>use filetype icons</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandstypepictogrammen gebruiken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsInfo.qml" line="51"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Label</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsInfo.qml" line="53"/>
         <source>On top of each thumbnail image Lumento can put a small text label with the filename. The font size of the filename is freely adjustable. If a filename is too long for the available space only the beginning and end of the filename will be visible. Additionally, the label of thumbnails that are neither loaded nor hovered can be shown with less opacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven op elke miniatuur kan Lumento een klein tekstlabel met de bestandsnaam plaatsen. De lettergrootte van de bestandsnaam is vrij in te stellen. Als een bestandsnaam te lang is voor de beschikbare ruimte, zijn alleen het begin en einde zichtbaar. Daarnaast kan het label van miniaturen die niet geladen zijn en niet worden aangewezen, doorzichtiger worden getoond.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsInfo.qml" line="60"/>
         <source>show filename label</source>
-        <translation type="unfinished"></translation>
+        <translation>bestandsnaamlabel tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsInfo.qml" line="88"/>
         <source>decrease opacity for inactive thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>inactieve miniaturen doorzichtiger maken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsInfo.qml" line="103"/>
         <source>Lumento can show additional information about an image in the form of a tooltip that is shown when the mouse cursor hovers above a thumbnail. The displayed information includes the full file name, file size, and file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento kan extra informatie over een afbeelding tonen in een tooltip die verschijnt wanneer de muiscursor boven een miniatuur hangt. Getoond worden de volledige bestandsnaam, de bestandsgrootte en het bestandstype.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="113"/>
         <source>The folder cannot be used for the thumbnail cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De map kan niet worden gebruikt voor de miniaturencache: %1</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="156"/>
         <source>Thumbnails can be cached, so that each later time they are needed they are produced almost at once. The cache follows the common standard for thumbnail caches shared between applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen kunnen in de cache worden bewaard, zodat ze elke volgende keer dat ze nodig zijn vrijwel direct beschikbaar zijn. De cache volgt de gangbare standaard voor miniaturencaches die door programma&apos;s worden gedeeld.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="166"/>
         <source>enable cache</source>
-        <translation type="unfinished"></translation>
+        <translation>cache inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="175"/>
         <source>use default cache directory</source>
-        <translation type="unfinished"></translation>
+        <translation>standaard cachemap gebruiken</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="187"/>
         <source>Click to select custom base directory for thumbnail cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om een eigen basismap voor de miniaturencache te kiezen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="214"/>
         <source>Exclude folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen uitsluiten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
         <source>When an image is loaded Lumento preloads thumbnails for all images found in the current folder. Certain types of network folders and some cloud providers do not fully sync their files unless accessed. To avoid unnecessarily downloading large amount of files, it is possible to exclude specific directories from any sort of caching and preloading. Note that for files in these folders you will still see thumbnails consisting of filetype icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het laden van een afbeelding laadt Lumento vooraf miniaturen voor alle afbeeldingen in de huidige map. Bepaalde soorten netwerkmappen en sommige cloudaanbieders synchroniseren hun bestanden pas volledig wanneer ze worden geopend. Om onnodig downloaden van grote hoeveelheden bestanden te voorkomen, kunnen specifieke mappen worden uitgesloten van elke vorm van cache en vooraf laden. Let op: voor bestanden in deze mappen ziet u nog steeds miniaturen in de vorm van bestandstypepictogrammen.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="224"/>
         <source>Exclude network shares (if any) from caching</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkshares (indien aanwezig) uitsluiten van cache</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="240"/>
         <source>Cloud providers to exclude from caching:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudaanbieders die worden uitgesloten van cache:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="279"/>
         <source>Do not cache these folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze mappen niet cachen:</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="287"/>
         <source>One folder per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén map per regel</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="301"/>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map toevoegen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="322"/>
         <source>How many threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal threads</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
         <source>In order to speed up loading all the thumbnails in a folder Lumento uses multiple threads simultaneously. On more powerful systems, a larger number of threads can result in much faster loading of all the thumbnails of a folder. Too many threads, however, might make a system feel slow for a short time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om het laden van alle miniaturen in een map te versnellen, gebruikt Lumento meerdere threads tegelijk. Op krachtigere systemen kan een groter aantal threads het laden van alle miniaturen van een map veel sneller maken. Te veel threads kunnen een systeem echter kort traag laten aanvoelen.</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="41"/>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>donkergrijs</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="42"/>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>donkerrood</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="43"/>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>donkergroen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="44"/>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>donkerblauw</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="45"/>
         <source>dark orange</source>
-        <translation type="unfinished"></translation>
+        <translation>donkeroranje</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="46"/>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>lichtgrijs</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="47"/>
         <source>light red</source>
-        <translation type="unfinished"></translation>
+        <translation>lichtrood</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="48"/>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>lichtgroen</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="49"/>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>lichtblauw</translation>
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_look.cpp" line="50"/>
         <source>light orange</source>
-        <translation type="unfinished"></translation>
+        <translation>lichtoranje</translation>
     </message>
 </context>
 <context>
@@ -8011,212 +8207,212 @@
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="12"/>
         <source>Slideshow setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling instellen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="40"/>
         <source>Start slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling starten</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="53"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="32"/>
         <source>immediately, without animation</source>
-        <translation type="unfinished"></translation>
+        <translation>direct, zonder animatie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="55"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="34"/>
         <source>pretty fast animation</source>
-        <translation type="unfinished"></translation>
+        <translation>vrij snelle animatie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="57"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="36"/>
         <source>not too fast and not too slow</source>
-        <translation type="unfinished"></translation>
+        <translation>niet te snel en niet te langzaam</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="58"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="37"/>
         <source>very slow animation</source>
-        <translation type="unfinished"></translation>
+        <translation>zeer langzame animatie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="193"/>
         <source>interval</source>
-        <translation type="unfinished"></translation>
+        <translation>interval</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="214"/>
         <source>animation</source>
-        <translation type="unfinished"></translation>
+        <translation>animatie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
         <source>Ken Burns effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ken Burns-effect</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
         <source>opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>doorzichtigheid</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
         <source>along x-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>langs x-as</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
         <source>along y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>langs y-as</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>rotatie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>explosie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>implosion</source>
-        <translation type="unfinished"></translation>
+        <translation>implosie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>choose one at random</source>
-        <translation type="unfinished"></translation>
+        <translation>willekeurig kiezen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="236"/>
         <source>animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>animatiesnelheid</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="246"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="162"/>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>langzaam</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="262"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="176"/>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>snel</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="270"/>
         <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="184"/>
         <source>current speed</source>
-        <translation type="unfinished"></translation>
+        <translation>huidige snelheid</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="283"/>
         <source>looping</source>
-        <translation type="unfinished"></translation>
+        <translation>herhalen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="289"/>
         <source>loop over all files</source>
-        <translation type="unfinished"></translation>
+        <translation>alle bestanden herhalen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="301"/>
         <source>shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>willekeurig</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="307"/>
         <source>shuffle all files</source>
-        <translation type="unfinished"></translation>
+        <translation>alle bestanden in willekeurige volgorde</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="319"/>
         <source>subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>submappen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="325"/>
         <source>include images in subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>afbeeldingen in submappen opnemen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="337"/>
         <source>status info</source>
-        <translation type="unfinished"></translation>
+        <translation>statusinformatie</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="343"/>
         <source>hide status info during slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>statusinformatie verbergen tijdens diavoorstelling</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="355"/>
         <source>window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>vensterknoppen</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="361"/>
         <source>hide window buttons during slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>vensterknoppen verbergen tijdens diavoorstelling</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="374"/>
         <source>music</source>
-        <translation type="unfinished"></translation>
+        <translation>muziek</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMSlideshowSetup.qml" line="383"/>
         <source>enable music</source>
-        <translation type="unfinished"></translation>
+        <translation>muziek inschakelen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="187"/>
         <source>Click to go to the previous image</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om naar de vorige afbeelding te gaan</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="188"/>
         <source>Click to go to the next image</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om naar de volgende afbeelding te gaan</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="189"/>
         <source>Click to exit slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om de diavoorstelling te verlaten</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="190"/>
         <source>Click to pause slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om de diavoorstelling te pauzeren</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="191"/>
         <source>Click to play slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om de diavoorstelling af te spelen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMSlideshowControlsModernPopout.qml" line="12"/>
         <source>Slideshow</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="45"/>
         <source>Slideshow started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling gestart.</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="282"/>
         <source>Slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Diavoorstelling</translation>
     </message>
 </context>
 <context>
@@ -8224,7 +8420,7 @@
     <message>
         <location filename="../qml/image/LMImageStartupError.qml" line="12"/>
         <source>Unable to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet openen</translation>
     </message>
 </context>
 <context>
@@ -8233,64 +8429,64 @@
         <location filename="../qml/ongoing/modern/elements/LMStatusInfoMouseAreaModern.qml" line="11"/>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernDragArea.qml" line="20"/>
         <source>Click and drag to move status info around</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik en sleep om de statusinformatie te verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernCasting.qml" line="26"/>
         <source>Connected to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden met:</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernColorProfile.qml" line="33"/>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="35"/>
         <source>unknown color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend kleurprofiel</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernFilterBox.qml" line="35"/>
         <source>Filter:</source>
         <extracomment>This refers to the currently set filter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernFilterBox.qml" line="67"/>
         <source>Click to remove filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om filter te verwijderen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernItemsBox.qml" line="78"/>
         <source>Click and drag to move window around</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik en sleep om het venster te verplaatsen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernItemsBox.qml" line="93"/>
         <source>Click anywhere to open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik ergens om een bestand te openen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="61"/>
         <source>status info</source>
-        <translation type="unfinished"></translation>
+        <translation>statusinformatie</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="163"/>
         <source>This is a beta release and is intended for testing only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een bètaversie en is alleen bedoeld om te testen.</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="178"/>
         <source>Special Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciale actie</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="215"/>
         <source>Status info</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusinformatie</translation>
     </message>
     <message>
         <location filename="../qml/other/integrated/LMFooterIntegrated.qml" line="221"/>
         <source>Manage status info</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusinformatie beheren</translation>
     </message>
 </context>
 <context>
@@ -8298,38 +8494,38 @@
     <message>
         <location filename="../qml/actions/LMChromeCastManager.qml" line="11"/>
         <source>Streaming (Chromecast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamen (Chromecast)</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMChromeCastManager.qml" line="23"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMChromeCastManager.qml" line="33"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbreken</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMChromeCastManager.qml" line="130"/>
         <location filename="../qml/actions/LMChromeCastManager.qml" line="152"/>
         <source>No devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apparaten gevonden</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMChromeCastManager.qml" line="145"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMChromeCastManager.qml" line="150"/>
         <source>Looking for Chromecast devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar Chromecast-apparaten</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMChromeCastManager.qml" line="151"/>
         <source>Select which device to connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer met welk apparaat verbinding moet worden gemaakt</translation>
     </message>
 </context>
 <context>
@@ -8338,32 +8534,32 @@
         <location filename="../qml/filedialog/parts/LMFileViewEntryMenu.qml" line="45"/>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="85"/>
         <source>Reload thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatuur opnieuw laden</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnails.qml" line="195"/>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestand geladen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsTile.qml" line="174"/>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte:</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsTile.qml" line="176"/>
         <source>File type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstype:</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="95"/>
         <source>thumbnail image</source>
-        <translation type="unfinished"></translation>
+        <translation>miniatuur</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMThumbnailsMenu.qml" line="143"/>
         <source>visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>zichtbaarheid</translation>
     </message>
 </context>
 <context>
@@ -8371,17 +8567,17 @@
     <message>
         <location filename="../qml/ongoing/LMTrayIcon.qml" line="41"/>
         <source>Show Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento tonen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMTrayIcon.qml" line="42"/>
         <source>Hide Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento verbergen</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/LMTrayIcon.qml" line="47"/>
         <source>Quit Lumento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumento afsluiten</translation>
     </message>
 </context>
 <context>
@@ -8389,28 +8585,113 @@
     <message>
         <location filename="../qml/image/components/LMFaceTagger.qml" line="66"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../qml/image/components/LMFaceTagger.qml" line="67"/>
         <source>This file type does not support face tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestandstype ondersteunt geen gezichtslabels.</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="54"/>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="107"/>
         <source>Feature unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Functie niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="55"/>
         <source>Streaming is not supported by this build of Lumento.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamen wordt niet ondersteund door deze build van Lumento.</translation>
     </message>
     <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="108"/>
         <source>Photo spheres are not supported by this build of Lumento.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotosferen worden niet ondersteund door deze build van Lumento.</translation>
+    </message>
+</context>
+<context>
+    <name>wizard</name>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="352"/>
+        <source>Start Lumento</source>
+        <translation>Lumento starten</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="387"/>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="402"/>
+        <source>Error:</source>
+        <translation>Fout:</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="400"/>
+        <source>Unable to store interface selection</source>
+        <translation>Interfacekeuze kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="401"/>
+        <source>Lumento was unable to store your interface selection. If this issue persists, try changing it later from the settings manager.</source>
+        <translation>Lumento kon uw interfacekeuze niet opslaan. Als dit probleem zich blijft voordoen, probeer deze dan later te wijzigen via het instellingenbeheer.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="470"/>
+        <source>No issues were found.</source>
+        <translation>Er zijn geen problemen gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="479"/>
+        <source>Reset shortcuts?</source>
+        <translation>Sneltoetsen terugzetten?</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="479"/>
+        <source>This will replace the current shortcuts with the default set. Continue?</source>
+        <translation>Hiermee worden de huidige sneltoetsen vervangen door de standaardset. Doorgaan?</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="524"/>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="567"/>
+        <source>Reset successful</source>
+        <translation>Terugzetten gelukt</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="524"/>
+        <source>The shortcuts were reset successfully.</source>
+        <translation>De sneltoetsen zijn met succes teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="530"/>
+        <source>Reset settings?</source>
+        <translation>Instellingen terugzetten?</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="530"/>
+        <source>This will replace the current settings with their defaults. Continue?</source>
+        <translation>Hiermee worden de huidige instellingen vervangen door de standaardwaarden. Doorgaan?</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="567"/>
+        <source>The settings were reset successfully.</source>
+        <translation>De instellingen zijn met succes teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="583"/>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="583"/>
+        <source>All extensions have been enabled.</source>
+        <translation>Alle extensies zijn ingeschakeld.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="586"/>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/startuphandler/lmc_wizard.cpp" line="586"/>
+        <source>Failed to enable all extensions. Please try to enable them manually from the settings manager.</source>
+        <translation>Niet alle extensies konden worden ingeschakeld. Schakel ze handmatig in via het instellingenbeheer.</translation>
     </message>
 </context>
 <context>
@@ -8419,7 +8700,7 @@
         <location filename="../qml/actions/LMEnterZoomLevel.qml" line="21"/>
         <location filename="../qml/actions/LMEnterZoomLevel.qml" line="111"/>
         <source>Zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomniveau</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,11 @@ ApplicationWindow {
 
     Component.onCompleted: {
         LMGlobalItems.rootWindow = toplevel
-        LMCScriptsLocalization.updateTranslation(LMCSettings.interfaceLanguage)
+        // A language given on the command line is stored with the other settings later,
+        // once the interface stands; its texts are in that language from the start.
+        const update = LMCConstants.startupHaveSettingUpdate
+        LMCScriptsLocalization.updateTranslation(update.length === 2 && update[0] === "interfaceLanguage"
+                                                 ? update[1] : LMCSettings.interfaceLanguage)
 
         const inTray = LMCConstants.startupStartInTray
         const fadeIn = LMCScriptsConfig.amIOnWindows() && !inTray && isModern

@@ -32,6 +32,8 @@ PACKAGES=(
   libsqlite3-dev
   # run time and test tools
   sqlite3 xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
+  # the interface in Chinese needs a font with its characters
+  fonts-wqy-microhei
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   # window managers of the window tests and the end-to-end checks: one that moves
   # windows on request, one that does not
@@ -42,8 +44,9 @@ PACKAGES=(
   exiv2
   # reads the clipboard back from outside the viewer in the end-to-end checks
   xclip
-  # reads texts off the screen in the end-to-end checks (English and German)
-  tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
+  # reads texts off the screen in the end-to-end checks, in every interface language
+  tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa
+  tesseract-ocr-nld tesseract-ocr-lit tesseract-ocr-rus tesseract-ocr-ukr tesseract-ocr-chi-sim
   # switches the keyboard layout of the virtual display in the end-to-end checks
   x11-xkb-utils
   # makes the frames of video thumbnails (the video plug-in runs it)

@@ -155,9 +155,14 @@ int main(int argc, char **argv) {
     // the graphics driver loads while the interface does
     LMCGraphicsWarmUp::start();
 
-    // after a fresh install the wizard has already chosen the language
-    if(checks != 1)
-        LMCScriptsLocalization::get().updateTranslation(LMCSettingsCPP::get().getInterfaceLanguage());
+    // After a fresh install the wizard has already chosen the language. A language given
+    // on the command line is stored once the interface stands: its texts are made in it.
+    if(checks != 1) {
+        const QStringList update = LMCNotifyCPP::get().getSettingUpdate();
+        LMCScriptsLocalization::get().updateTranslation(update.size() == 2 && update[0] == QLatin1String("interfaceLanguage")
+                                                            ? update[1]
+                                                            : LMCSettingsCPP::get().getInterfaceLanguage());
+    }
 
     // released by LMCShutdown at the end
     auto ownedEngine = std::make_unique<QQmlApplicationEngine>();
@@ -169,10 +174,10 @@ int main(int argc, char **argv) {
     // end that their jobs use still exists.
     lmcAddImageProviders(engine);
     qmlRegisterType<ExtensionSettings>("ExtensionSettings", 1, 0, "ExtensionSettings");
+    LMCScriptsLocalization::get().setEngine(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     if(!engine.rootObjects().isEmpty())
         LMCScriptsImages::get().followSceneGraph(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
-    LMCScriptsLocalization::get().setEngine(&engine);
 
     const int exitCode = app.exec();
     LMCGraphicsWarmUp::wait(1000);

@@ -70,7 +70,7 @@ Flickable {
 
     Component.onCompleted: {
         if (extensionId === "") {
-            LMCScriptsConfig.inform("Faulty extension!", "An extension was added that is missing its extension id! This is bad and needs to be fixed!")
+            LMCScriptsConfig.inform(qsTranslate("extensions", "Faulty extension!"), qsTranslate("extensions", "An extension was added that is missing its extension id! This is bad and needs to be fixed!"))
             return
         }
         updateModalTexts()

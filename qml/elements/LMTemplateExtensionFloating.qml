@@ -117,7 +117,7 @@ Item {
 
     Component.onCompleted: {
         if (extensionId === "") {
-            LMCScriptsConfig.inform("Faulty extension!", "An extension was added that is missing its extension id! This is bad and needs to be fixed!")
+            LMCScriptsConfig.inform(qsTranslate("extensions", "Faulty extension!"), qsTranslate("extensions", "An extension was added that is missing its extension id! This is bad and needs to be fixed!"))
             return
         }
         resetPositionAndSize()

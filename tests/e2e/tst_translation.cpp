@@ -1,6 +1,9 @@
 #include "lmc_e2e.h"
 #include "lmc_e2e_ocr.h"
 
+#include <QRegularExpression>
+#include <QTranslator>
+
 using namespace lmce2e;
 
 // The interface language as a new user changes it: German chosen in the settings
@@ -112,6 +115,38 @@ class TestTranslation : public QObject {
                      {QStringLiteral("Browse images"), QStringLiteral("current image")});
     }
 
+    // The catalogue's translation of each text, for the check that the screen shows it:
+    // a text left in English, or a catalogue that does not load, fails here.
+    static QString translated(const QTranslator &catalogue, const char *context, const char *source, QStringList *missing) {
+        const QString t = catalogue.translate(context, source);
+        if(t.isEmpty() || t == QLatin1String(source))
+            missing->append(QLatin1String(source));
+        return t;
+    }
+
+    // Like reads(), in `languages`, and blind to spaces: a reading of Chinese puts
+    // spaces between some characters and not others.
+    QString readsIn(const QString &step, const QString &languages, const QRect &area, const QStringList &present, const QStringList &absent) {
+        QString error;
+        // blind to the marks the reading confuses, too: й and и, ё and е, ї and і
+        const auto squeeze = [](QString t) {
+            t = t.remove(QRegularExpression(QStringLiteral("\\s"))).toLower();
+            return t.replace(QChar(0x439), QChar(0x438)).replace(QChar(0x451), QChar(0x435)).replace(QChar(0x457), QChar(0x456));
+        };
+        return m_e2e->waitFor(step, 30000, [&](const QImage &screen) -> QString {
+            const QString text = squeeze(joined(lmce2e::ocrWords(screen, area, languages, &error)));
+            if(!error.isEmpty())
+                return error;
+            for(const QString &p : present)
+                if(!text.contains(squeeze(p)))
+                    return QStringLiteral("no \"%1\" in \"%2\"").arg(p, text);
+            for(const QString &a : absent)
+                if(text.contains(squeeze(a)))
+                    return QStringLiteral("still \"%1\" in \"%2\"").arg(a, text);
+            return QString();
+        });
+    }
+
 private Q_SLOTS:
 
     void initTestCase() {
@@ -155,6 +190,59 @@ private Q_SLOTS:
         m_e2e->stopProgram();
         LMC_E2E(startOnRed(file));
         LMC_E2E(germanManagerAndMenu(QStringLiteral("after a restart")));
+        m_e2e->stopProgram();
+    }
+
+    // Every offered language, chosen on the command line as a user would: the start
+    // screen, the main menu and the settings manager's first page show the catalogue's
+    // words and not the English ones.
+    void everyLanguage_data() {
+        QTest::addColumn<QString>("code");
+        // the languages the screen is read in: English beside a Cyrillic one reads some
+        // of its words as Latin letters
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("deu+eng");
+        QTest::newRow("French") << QStringLiteral("fr_FR") << QStringLiteral("fra+eng");
+        QTest::newRow("Spanish") << QStringLiteral("es_ES") << QStringLiteral("spa+eng");
+        QTest::newRow("Lithuanian") << QStringLiteral("lt_LT") << QStringLiteral("lit+eng");
+        QTest::newRow("Dutch") << QStringLiteral("nl_NL") << QStringLiteral("nld+eng");
+        QTest::newRow("Russian") << QStringLiteral("ru_RU") << QStringLiteral("rus");
+        QTest::newRow("Ukrainian") << QStringLiteral("uk_UA") << QStringLiteral("ukr");
+        QTest::newRow("Chinese") << QStringLiteral("zh_CN") << QStringLiteral("chi_sim+eng");
+    }
+
+    void everyLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, reading);
+        QTranslator catalogue;
+        QVERIFY2(catalogue.load(QStringLiteral(LUMENTO_LANG_DIR "/lumento_") + code + QStringLiteral(".qm")), qPrintable(code));
+        QStringList missing;
+        const QString open = translated(catalogue, "other", "Open a file", &missing);
+        const QString current = translated(catalogue, "MainMenu", "current image", &missing);
+        const QString all = translated(catalogue, "MainMenu", "all images", &missing);
+        const QString manager = translated(catalogue, "settingsmanager", "Settings Manager", &missing);
+        const QString windowMode = translated(catalogue, "settingsmanager", "Window mode", &missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not translated: ") + missing.join(QStringLiteral(", "))));
+
+        // the start screen, not the file dialog a first start opens over it: a first
+        // start makes the configuration that setting is written into
+        if(!QFileInfo::exists(m_e2e->dataFolder() + QStringLiteral("/config/usersettings.db"))) {
+            const QString file = m_e2e->folder(QStringLiteral("pics")) + QStringLiteral("/red.png");
+            QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(file));
+            LMC_E2E(startOnRed(file));
+            m_e2e->stopProgram();
+        }
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("UseNativeFileDialog"), QStringLiteral("1"), QStringLiteral("bool")}}));
+        LMC_E2E(m_e2e->launch({QStringLiteral("--setting"), QStringLiteral("interfaceLanguage:") + code}));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
+        LMC_E2E(readsIn(QStringLiteral("the start screen"), reading, QRect(0, 0, 1920, 1080), {open}, {QStringLiteral("Open a file")}));
+        LMC_E2E(m_e2e->key(QStringLiteral("p")));
+        LMC_E2E(readsIn(QStringLiteral("the settings manager"), reading, m_manager, {manager, windowMode},
+                        {QStringLiteral("Settings Manager"), QStringLiteral("Window mode")}));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        QTest::qWait(1000);
+        LMC_E2E(m_e2e->key(QStringLiteral("m")));
+        LMC_E2E(readsIn(QStringLiteral("the main menu"), reading, m_menu, {current, all}, {QStringLiteral("current image"), QStringLiteral("all images")}));
         m_e2e->stopProgram();
     }
 

@@ -45,14 +45,6 @@ QString emailUrl() {
     return url.toString();
 }
 
-// texts the code sets
-QString trCode(const char *text) { return QCoreApplication::translate("wizard", text); }
-
-// texts of the form
-QString trForm(const char *text, const char *disambiguation = nullptr) {
-    return QCoreApplication::translate("Wizard", text, disambiguation);
-}
-
 QLabel *label(QWidget *parent, const char *name, int pointSize = 0, int bold = -1, bool wrap = false) {
     QLabel *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -273,39 +265,39 @@ void LMCWizard::buildForm() {
 
 void LMCWizard::retranslateForm() {
     Form &f = *m_form;
-    setWindowTitle(trForm("Lumento startup wizard", "wizard"));
+    setWindowTitle(QCoreApplication::translate("Wizard", "Lumento startup wizard", "wizard"));
 
-    f.page1_welcome->setTitle(trForm("Welcome to Lumento", "wizard"));
-    f.page1_welcome->setSubTitle(trForm("Lumento is a simple yet powerful and good looking image viewer.", "wizard"));
-    f.label->setText(trForm("Welcome to Lumento.", "wizard"));
-    f.label_3->setText(trForm("Language:", "wizard"));
-    f.label_4->setText(trForm("Note that not all translations might be complete.", "wizard"));
-    f.label_8->setText(trForm("You can choose between a customizable (modern) look and one that tries to follow the look of your desktop as much as possible (integrated)."));
-    f.interfaceIntegrated->setText(trForm("integrated"));
-    f.interfaceModern->setText(trForm("customizable (modern)"));
-    f.label_7->setText(trForm("Any of these and many other settings can be adjusted any time from the powerful settings manager within Lumento."));
+    f.page1_welcome->setTitle(QCoreApplication::translate("Wizard", "Welcome to Lumento", "wizard"));
+    f.page1_welcome->setSubTitle(QCoreApplication::translate("Wizard", "Lumento is a simple yet powerful and good looking image viewer.", "wizard"));
+    f.label->setText(QCoreApplication::translate("Wizard", "Welcome to Lumento.", "wizard"));
+    f.label_3->setText(QCoreApplication::translate("Wizard", "Language:", "wizard"));
+    f.label_4->setText(QCoreApplication::translate("Wizard", "Note that not all translations might be complete.", "wizard"));
+    f.label_8->setText(QCoreApplication::translate("Wizard", "You can choose between a customizable (modern) look and one that tries to follow the look of your desktop as much as possible (integrated)."));
+    f.interfaceIntegrated->setText(QCoreApplication::translate("Wizard", "integrated"));
+    f.interfaceModern->setText(QCoreApplication::translate("Wizard", "customizable (modern)"));
+    f.label_7->setText(QCoreApplication::translate("Wizard", "Any of these and many other settings can be adjusted any time from the powerful settings manager within Lumento."));
 
-    f.page1_welcomeback->setTitle(trForm("Welcome back to Lumento"));
-    f.page1_welcomeback->setSubTitle(trForm("Lumento is a simple yet powerful and good looking image viewer."));
-    f.label_11->setText(trForm("Welcome back to an all-new Lumento"));
-    f.label_10->setText(trForm("Lumento was successfully updated to a new version."));
-    f.label_5->setText(trForm("Continue for a quick self-test."));
+    f.page1_welcomeback->setTitle(QCoreApplication::translate("Wizard", "Welcome back to Lumento"));
+    f.page1_welcomeback->setSubTitle(QCoreApplication::translate("Wizard", "Lumento is a simple yet powerful and good looking image viewer."));
+    f.label_11->setText(QCoreApplication::translate("Wizard", "Welcome back to an all-new Lumento"));
+    f.label_10->setText(QCoreApplication::translate("Wizard", "Lumento was successfully updated to a new version."));
+    f.label_5->setText(QCoreApplication::translate("Wizard", "Continue for a quick self-test."));
 
-    f.page2_selftest->setTitle(trForm("Self tests"));
-    f.page2_selftest->setSubTitle(trForm("Performing some quick self test."));
-    f.testTitle->setText(trForm("Self-test performed."));
-    f.resultsText->setText(trForm("Running tests..."));
-    f.resetTitle->setText(trForm("It seems like there are no shortcuts configured for navigating between images or for basic image interactions."));
-    f.resetSubtitle->setText(trForm("Do you want to reset your shortcuts and/or settings?"));
-    f.butResetShortcuts->setText(trForm("Reset shorcuts"));
-    f.butResetSettings->setText(trForm("Reset settings"));
-    f.extensionsTitle->setText(trForm("Only %1 out of %2 extensions are enabled."));
-    f.extensionsSubtitle->setText(trForm("Do you want to enable all verified extensions?"));
-    f.butExtensions->setText(trForm("Enable all extensions"));
-    f.notice->setText(trForm("It is always possible to reset parts of Lumento from the settings manager, or to do a complete factory reset using the key combo Ctrl+Alt+Shift+R."));
+    f.page2_selftest->setTitle(QCoreApplication::translate("Wizard", "Self tests"));
+    f.page2_selftest->setSubTitle(QCoreApplication::translate("Wizard", "Performing some quick self test."));
+    f.testTitle->setText(QCoreApplication::translate("Wizard", "Self-test performed."));
+    f.resultsText->setText(QCoreApplication::translate("Wizard", "Running tests..."));
+    f.resetTitle->setText(QCoreApplication::translate("Wizard", "It seems like there are no shortcuts configured for navigating between images or for basic image interactions."));
+    f.resetSubtitle->setText(QCoreApplication::translate("Wizard", "Do you want to reset your shortcuts and/or settings?"));
+    f.butResetShortcuts->setText(QCoreApplication::translate("Wizard", "Reset shorcuts"));
+    f.butResetSettings->setText(QCoreApplication::translate("Wizard", "Reset settings"));
+    f.extensionsTitle->setText(QCoreApplication::translate("Wizard", "Only %1 out of %2 extensions are enabled."));
+    f.extensionsSubtitle->setText(QCoreApplication::translate("Wizard", "Do you want to enable all verified extensions?"));
+    f.butExtensions->setText(QCoreApplication::translate("Wizard", "Enable all extensions"));
+    f.notice->setText(QCoreApplication::translate("Wizard", "It is always possible to reset parts of Lumento from the settings manager, or to do a complete factory reset using the key combo Ctrl+Alt+Shift+R."));
 
     for(QPushButton *b : {f.links.license, f.links2.license})
-        b->setText(trForm("License: GPLv2"));
+        b->setText(QCoreApplication::translate("Wizard", "License: GPLv2"));
 }
 
 LMCWizard::LMCWizard(bool freshInstall, QWidget *parent) : QWizard(parent), m_form(new Form), m_welcomeMode(freshInstall) {
@@ -357,7 +349,7 @@ LMCWizard::LMCWizard(bool freshInstall, QWidget *parent) : QWizard(parent), m_fo
     }
 
     connectLinks();
-    setButtonText(QWizard::FinishButton, trCode("Start Lumento"));
+    setButtonText(QWizard::FinishButton, QCoreApplication::translate("wizard", "Start Lumento"));
     connect(this, &QWizard::currentIdChanged, this, &LMCWizard::newPageShown);
 }
 
@@ -392,7 +384,7 @@ void LMCWizard::applyCurrentLanguage(int index) {
     qWarning() << "Unable to store language:" << error;
     QMessageBox::warning(this, QStringLiteral("Unable to store selected language"),
                          QStringLiteral("Lumento was unable to store your interface selection. If this issue persists, try changing it later from the settings manager.") +
-                             QStringLiteral("<br><br>") + trCode("Error:") + QLatin1Char(' ') + error);
+                             QStringLiteral("<br><br>") + QCoreApplication::translate("wizard", "Error:") + QLatin1Char(' ') + error);
 }
 
 void LMCWizard::storeInterfaceSelection() {
@@ -405,9 +397,9 @@ void LMCWizard::storeInterfaceSelection() {
 
     const QString error = query.lastError().text();
     qWarning() << "Unable to store interface selection:" << error;
-    QMessageBox::warning(this, trCode("Unable to store interface selection"),
-                         trCode("Lumento was unable to store your interface selection. If this issue persists, try changing it later from the settings manager.") +
-                             QStringLiteral("<br><br>") + trCode("Error:") + QLatin1Char(' ') + error);
+    QMessageBox::warning(this, QCoreApplication::translate("wizard", "Unable to store interface selection"),
+                         QCoreApplication::translate("wizard", "Lumento was unable to store your interface selection. If this issue persists, try changing it later from the settings manager.") +
+                             QStringLiteral("<br><br>") + QCoreApplication::translate("wizard", "Error:") + QLatin1Char(' ') + error);
 }
 
 void LMCWizard::newPageShown(int id) {
@@ -475,7 +467,7 @@ void LMCWizard::performSelftest() {
             f.notice->show();
             f.noticeLine->show();
         } else {
-            f.resultsText->setText(trCode("No issues were found."));
+            f.resultsText->setText(QCoreApplication::translate("wizard", "No issues were found."));
         }
     }
 
@@ -484,7 +476,7 @@ void LMCWizard::performSelftest() {
 
 void LMCWizard::resetShortcut() {
     qDebug() << "";
-    if(QMessageBox::question(this, trCode("Reset shortcuts?"), trCode("This will replace the current shortcuts with the default set. Continue?"),
+    if(QMessageBox::question(this, QCoreApplication::translate("wizard", "Reset shortcuts?"), QCoreApplication::translate("wizard", "This will replace the current shortcuts with the default set. Continue?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes) {
         qDebug() << "Cancelled resetting shortcuts.";
         return;
@@ -529,13 +521,13 @@ void LMCWizard::resetShortcut() {
         return;
     }
 
-    QMessageBox::information(this, trCode("Reset successful"), trCode("The shortcuts were reset successfully."));
+    QMessageBox::information(this, QCoreApplication::translate("wizard", "Reset successful"), QCoreApplication::translate("wizard", "The shortcuts were reset successfully."));
     performSelftest();
 }
 
 void LMCWizard::resetSettings() {
     qDebug() << "";
-    if(QMessageBox::question(this, trCode("Reset settings?"), trCode("This will replace the current settings with their defaults. Continue?"),
+    if(QMessageBox::question(this, QCoreApplication::translate("wizard", "Reset settings?"), QCoreApplication::translate("wizard", "This will replace the current settings with their defaults. Continue?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes) {
         qDebug() << "Cancelled resetting settings.";
         return;
@@ -572,7 +564,7 @@ void LMCWizard::resetSettings() {
 
     LMCSettingsCPP::get().readDB();
 
-    QMessageBox::information(this, trCode("Reset successful"), trCode("The settings were reset successfully."));
+    QMessageBox::information(this, QCoreApplication::translate("wizard", "Reset successful"), QCoreApplication::translate("wizard", "The settings were reset successfully."));
     performSelftest();
 }
 
@@ -588,9 +580,9 @@ void LMCWizard::enableAllExtensions() {
     query.bindValue(QStringLiteral(":val"), extensions.getExtensionsEnabledAndDisabld().join(QStringLiteral(":://::")));
     if(query.exec()) {
         LMCSettingsCPP::get().readDB();
-        QMessageBox::information(this, trCode("Success"), trCode("All extensions have been enabled."));
+        QMessageBox::information(this, QCoreApplication::translate("wizard", "Success"), QCoreApplication::translate("wizard", "All extensions have been enabled."));
         performSelftest();
     } else {
-        QMessageBox::information(this, trCode("Error"), trCode("Failed to enable all extensions. Please try to enable them manually from the settings manager."));
+        QMessageBox::information(this, QCoreApplication::translate("wizard", "Error"), QCoreApplication::translate("wizard", "Failed to enable all extensions. Please try to enable them manually from the settings manager."));
     }
 }

@@ -131,6 +131,7 @@ void LMCScriptsLocalization::updateTranslation(QString code) {
 
     if(m_engine)
         m_engine->retranslate();
+    Q_EMIT translationInstalled();
 }
 
 void LMCScriptsLocalization::setEngine(QQmlEngine *engine) {

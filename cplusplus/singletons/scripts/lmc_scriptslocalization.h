@@ -52,6 +52,11 @@ public:
         return m_installedCode;
     }
 
+Q_SIGNALS:
+    // after a catalogue change and the re-evaluation of the bindings: for texts made
+    // once by code, which no binding brings up to date
+    void translationInstalled();
+
 private:
     LMCScriptsLocalization();
 

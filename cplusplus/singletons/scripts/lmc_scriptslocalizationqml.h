@@ -13,10 +13,16 @@ class LMCScriptsLocalizationQML : public QObject {
     QML_SINGLETON
 
 public:
-    explicit LMCScriptsLocalizationQML(QObject *parent = nullptr) : QObject(parent) {}
+    explicit LMCScriptsLocalizationQML(QObject *parent = nullptr) : QObject(parent) {
+        connect(&LMCScriptsLocalization::get(), &LMCScriptsLocalization::translationInstalled, this,
+                &LMCScriptsLocalizationQML::translationInstalled);
+    }
 
     Q_INVOKABLE QStringList getAvailableTranslations() { return LMCScriptsLocalization::get().getAvailableTranslations(); }
     Q_INVOKABLE void updateTranslation(QString code) { LMCScriptsLocalization::get().updateTranslation(code); }
     Q_INVOKABLE QString getNameForLocalizationCode(QString code) { return LMCScriptsLocalization::get().getNameForLocalizationCode(code); }
     Q_INVOKABLE QString getCurrentTranslation() { return LMCScriptsLocalization::get().getCurrentTranslation(); }
+
+Q_SIGNALS:
+    void translationInstalled();
 };

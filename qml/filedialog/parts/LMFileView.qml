@@ -779,7 +779,7 @@ Item {
         if (fresh.length > 0)
             pastePaths(fresh)
         if (files.length === 0)
-            LMCNotify.showNotificationMessage("Nothing found", "There are no supported files/folders in the clipboard.")
+            LMCNotify.showNotificationMessage(qsTranslate("filedialog", "Nothing found"), qsTranslate("filedialog", "There are no supported files/folders in the clipboard."))
     }
 
     // Copies the paths into the shown folder, moving those a cut took; what could not
@@ -849,10 +849,10 @@ Item {
         const detail = paths.length === 1 ? LMCScriptsFilesPaths.getFilename(paths[0])
                                           : qsTranslate("filedialog", "%1 files/folders").arg(paths.length)
         if (permanent)
-            deleteConfirm.show("Delete permanently?", "Are you sure you want to delete all selected files/folders PERMANENTLY?",
+            deleteConfirm.show(qsTranslate("filedialog", "Delete permanently?"), qsTranslate("filedialog", "Are you sure you want to delete all selected files/folders PERMANENTLY?"),
                                "permanent", paths, detail)
         else
-            deleteConfirm.show("Move to Trash?", "Are you sure you want to move all selected files/folders to the trash?",
+            deleteConfirm.show(qsTranslate("filedialog", "Move to Trash?"), qsTranslate("filedialog", "Are you sure you want to move all selected files/folders to the trash?"),
                                "trash", paths, detail)
     }
 }

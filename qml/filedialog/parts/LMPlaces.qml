@@ -68,6 +68,15 @@ Item {
         entries_devices = list
     }
 
+    // the section titles are made with the lists
+    Connections {
+        target: LMCScriptsLocalization
+        function onTranslationInstalled() {
+            places_top.loadPlaces()
+            places_top.loadDevices()
+        }
+    }
+
     Component.onCompleted: {
         LMGlobalItems.filedialogPlaces = places_top
         loadPlaces()

@@ -30,6 +30,15 @@ LMCheckableComboBox {
         id: mdl
     }
 
+    // the button's text is handed over once, when the choice is applied
+    Connections {
+        target: LMCScriptsLocalization
+        function onTranslationInstalled() {
+            if (ft_combo.countEnabled === mdl.count)
+                LMCNotify.filedialogTweaksSetFiletypesButtonText(qsTranslate("filedialog", "All supported images"))
+        }
+    }
+
     function applyFiletypes() {
         if (countEnabled === mdl.count) {
             LMCFileFolderModel.restrictToSuffixes = LMCImageHandler.getEnabledSuffixes()
