@@ -128,10 +128,10 @@ class TestTranslation : public QObject {
     // spaces between some characters and not others.
     QString readsIn(const QString &step, const QString &languages, const QRect &area, const QStringList &present, const QStringList &absent) {
         QString error;
-        // blind to the marks the reading confuses, too: й and и, ё and е, ї and і
-        const auto squeeze = [](QString t) {
-            t = t.remove(QRegularExpression(QStringLiteral("\\s"))).toLower();
-            return t.replace(QChar(0x439), QChar(0x438)).replace(QChar(0x451), QChar(0x435)).replace(QChar(0x457), QChar(0x456));
+        // blind to the marks the reading confuses, too (ö and o, й and и, ё and е)
+        const auto squeeze = [](const QString &t) {
+            QString bare = t.normalized(QString::NormalizationForm_D).toLower();
+            return bare.remove(QRegularExpression(QStringLiteral("[\\s\\p{Mn}]")));
         };
         return m_e2e->waitFor(step, 30000, [&](const QImage &screen) -> QString {
             const QString text = squeeze(joined(lmce2e::ocrWords(screen, area, languages, &error)));
@@ -243,6 +243,35 @@ private Q_SLOTS:
         QTest::qWait(1000);
         LMC_E2E(m_e2e->key(QStringLiteral("m")));
         LMC_E2E(readsIn(QStringLiteral("the main menu"), reading, m_menu, {current, all}, {QStringLiteral("current image"), QStringLiteral("all images")}));
+        m_e2e->stopProgram();
+    }
+
+    // A language handed to the running viewer reaches the texts its file dialog made
+    // once, when it filled its lists: the section headers of the places panel and the
+    // file-type button.
+    void languageHandedOverReachesTheFileDialog() {
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(LUMENTO_LANG_DIR "/lumento_fr_FR.qm")));
+        QStringList missing;
+        const QString bookmarks = translated(catalogue, "filedialog", "Bookmarks", &missing);
+        const QString devices = translated(catalogue, "filedialog", "Storage Devices", &missing);
+        const QString allImages = translated(catalogue, "filedialog", "All supported images", &missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("UseNativeFileDialog"), QStringLiteral("0"), QStringLiteral("bool")},
+                                      {QStringLiteral("interface"), QStringLiteral("Language"), QStringLiteral("en"), QStringLiteral("string")}}));
+        // a start without a file opens the file dialog
+        LMC_E2E(m_e2e->launch({}));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
+        const QRect places(0, 40, 300, 1040);
+        const QRect bottom(1300, 1000, 620, 80);
+        LMC_E2E(readsIn(QStringLiteral("the dialog in English"), QStringLiteral("eng"), places, {QStringLiteral("Bookmarks"), QStringLiteral("Storage Devices")}, {}));
+        LMC_E2E(m_e2e->second({QStringLiteral("--setting"), QStringLiteral("interfaceLanguage:fr_FR")}));
+        LMC_E2E(readsIn(QStringLiteral("the places panel in French"), QStringLiteral("fra+eng"), places, {bookmarks, devices},
+                        {QStringLiteral("Bookmarks"), QStringLiteral("Storage Devices")}));
+        // the button shortens a long text: its first two words
+        LMC_E2E(readsIn(QStringLiteral("the file-type button in French"), QStringLiteral("fra+eng"), bottom, {allImages.section(QLatin1Char(' '), 0, 1)},
+                        {QStringLiteral("All supported images")}));
         m_e2e->stopProgram();
     }
 
