@@ -81,6 +81,9 @@ private Q_SLOTS:
 
     void cleanup() {
         showInMainView({}, -1);
+        // a finished pre-load starts one more runnable, which finds nothing; let those
+        // end too, or the next case starts with more than the threads it set
+        QVERIFY(LMCFullImageQueue::get().settle(10000));
         LMCFullImageQueue::get().setMaxThreadCount(LMCFullImageQueue::defaultThreadCount());
     }
 
