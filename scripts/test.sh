@@ -35,4 +35,4 @@ cmake --build "$build"
 built=$SECONDS
 cd "$build"
 # no second try: a test that fails under load has a fault to find, not to hide
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "$(nproc)" --resource-spec-file "$build/tests/e2e-resources.json" "$@"
