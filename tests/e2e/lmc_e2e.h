@@ -437,7 +437,17 @@ public:
         e.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
         // no desktop's notification service: the checks read notifications in the window
         e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_runtime + QStringLiteral("/no-session-bus"));
+        for(auto it = m_programEnvironment.cbegin(); it != m_programEnvironment.cend(); ++it)
+            e.insert(it.key(), it.value());
         return e;
+    }
+
+    // A variable for the programs started from now on (an empty value takes it back).
+    void setProgramEnvironment(const QString &name, const QString &value) {
+        if(value.isEmpty())
+            m_programEnvironment.remove(name);
+        else
+            m_programEnvironment.insert(name, value);
     }
 
     // Starts the viewer (its wizard skipped) with `args`; its output goes to a log kept on failure.
@@ -990,6 +1000,7 @@ private:
     bool m_managed = true;
     std::unique_ptr<QProcess> m_program;
     QStringList m_wrapper;
+    QMap<QString, QString> m_programEnvironment;
     bool m_defaultData = false;
     xcb_connection_t *m_conn = nullptr;
     xcb_screen_t *m_screen = nullptr;

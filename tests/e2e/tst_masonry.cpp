@@ -652,12 +652,13 @@ private Q_SLOTS:
 
     // The first switch from the grid to the masonry shows the pictures from the
     // thumbnails the grid made: none is decoded again at a larger size. The pictures
-    // lie outside the temporary folder, whose thumbnails are never kept.
+    // lie outside the program's temporary folder, whose thumbnails are never kept
+    // (the session, and maybe the whole build, lies in the machine's).
     void firstSwitchFromGrid() {
         m_e2e->stopProgram();
-        QTemporaryDir kept(QDir::currentPath() + QStringLiteral("/tst_masonry-XXXXXX"));
-        QVERIFY(kept.isValid());
-        const QString photos = kept.path();
+        m_e2e->setProgramEnvironment(QStringLiteral("TMPDIR"), m_e2e->folder(QStringLiteral("program-tmp")));
+        const auto sharedTemp = qScopeGuard([&] { m_e2e->setProgramEnvironment(QStringLiteral("TMPDIR"), QString()); });
+        const QString photos = m_e2e->folder(QStringLiteral("kept"));
         // flat and square pictures larger than any thumbnail: their tiles are no
         // taller than a column is wide
         const QList<QSize> sizes{{1200, 400}, {1000, 1000}, {1600, 500}, {900, 600}};
