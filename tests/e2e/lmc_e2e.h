@@ -651,14 +651,46 @@ public:
     }
 
     // The viewer's visible top-level windows as the window system has them (frames excluded).
+    // The viewer's windows (those whose _NET_WM_PID is its process), shown ones only or
+    // all, read from the server itself: a search through xdotool gives nothing when a
+    // window goes while it looks (a tool tip, a pop-up closing), and a window is gone
+    // from one reply to the next here too, which only leaves it out.
+    QList<xcb_window_t> programWindowIds(bool shownOnly = true) const {
+        QList<xcb_window_t> found;
+        const qint64 pid = programPid();
+        if(pid <= 0)
+            return found;
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        QList<xcb_window_t> todo{m_screen->root};
+        while(!todo.isEmpty()) {
+            const xcb_window_t w = todo.takeLast();
+            if(xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, w), nullptr)) {
+                const xcb_window_t *children = xcb_query_tree_children(tree);
+                for(int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                    todo.append(children[i]);
+                std::free(tree);
+            }
+            if(w == m_screen->root)
+                continue;
+            const QByteArray v = property(w, pidAtom);
+            if(v.size() < 4 || *reinterpret_cast<const quint32 *>(v.constData()) != quint32(pid))
+                continue;
+            if(shownOnly) {
+                xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, w), nullptr);
+                const bool shown = a != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE;
+                std::free(a);
+                if(!shown)
+                    continue;
+            }
+            found.append(w);
+        }
+        return found;
+    }
+
     QList<QRect> programWindows() const {
-        const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                           QString::number(programPid())})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QList<QRect> windows;
-        for(const QString &id : ids) {
+        for(const xcb_window_t w : programWindowIds()) {
             // where the window's inside lies on the screen, its frame's offset included
-            const xcb_window_t w = id.toUInt();
             xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr);
             xcb_translate_coordinates_reply_t *t =
                 xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, w, m_screen->root, 0, 0), nullptr);
@@ -685,11 +717,7 @@ public:
     QString windowState() const {
         xcb_window_t largest = 0;
         int area = -1;
-        const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                           QString::number(programPid())})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for(const QString &id : ids) {
-            const xcb_window_t w = id.toUInt();
+        for(const xcb_window_t w : programWindowIds()) {
             if(xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr)) {
                 if(g->width * g->height > area) {
                     area = g->width * g->height;
@@ -745,14 +773,15 @@ public:
                 focused = f->focus;
                 std::free(f);
             }
-            const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(programPid())})
-                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            for(const QString &id : ids)
-                if(id.toUInt() == focused && focused != 0) {
-                    qInfo("%s: %s", qPrintable(m_name), qPrintable(step));
-                    return {};
-                }
-            found = QStringLiteral("the active window is 0x%1, the viewer's are %2").arg(focused, 0, 16).arg(ids.join(QLatin1Char(' ')));
+            const QList<xcb_window_t> ids = programWindowIds(false);
+            if(focused != 0 && ids.contains(focused)) {
+                qInfo("%s: %s", qPrintable(m_name), qPrintable(step));
+                return {};
+            }
+            QStringList names;
+            for(const xcb_window_t id : ids)
+                names << QStringLiteral("0x%1").arg(id, 0, 16);
+            found = QStringLiteral("the active window is 0x%1, the viewer's are %2").arg(focused, 0, 16).arg(names.join(QLatin1Char(' ')));
             if(dl.hasExpired()) {
                 m_last = grab();
                 return failure(step, found);
