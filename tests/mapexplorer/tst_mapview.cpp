@@ -259,10 +259,16 @@ private Q_SLOTS:
             w.map->setZoomLevel(2);
             w.map->setCenter(QGeoCoordinate(0, 0));
             w.window.show();
-            QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 4, 10000);
-            for(const auto &r : server.requests())
-                QCOMPARE(r.userAgent, QStringLiteral("Lumento Image Viewer"));
+            QTRY_VERIFY_WITH_TIMEOUT(server.requests().size() >= 4, 10000);
             QTRY_COMPARE(w.map->tiles()->running(), 0);
+            QStringList paths;
+            for(const auto &r : server.requests()) {
+                QCOMPARE(r.userAgent, QStringLiteral("Lumento Image Viewer"));
+                paths << r.path;
+            }
+            // each tile in view once, and nothing else
+            paths.sort();
+            QCOMPARE(paths, QStringList({"/2/1/1.png", "/2/1/2.png", "/2/2/1.png", "/2/2/2.png"}));
             // tiles are decoded on workers, each in its own time
             QTRY_VERIFY(w.map->tiles()->image({2, 1, 1}) != nullptr && w.map->tiles()->image({2, 2, 2}) != nullptr);
             // tile 2/1/1 fills the top-left quarter of the view, 2/2/2 the bottom-right one
