@@ -71,7 +71,7 @@ for ((r = 1; r <= RUNS; ++r)); do
             if (rel < -1000) rel += 86400000
             line = $0; sub(/^[^]]*\] /, "", line)
             if (!first++) printf "%8.1f  first log line: %s\n", rel, substr(line, 1, 100)
-            if (line ~ /decoding ahead|full image decode|taken from the decode ahead|first frame:|stage 1:|Frame rendered|Frame prepared/)
+            if (line ~ /decoding ahead|full image decode|taken from the decode ahead|interface: |largest texture side|first frame:|stage 1:|Frame rendered|Frame prepared/)
                 printf "%8.1f  %s\n", rel, substr(line, 1, 140)
         }' "$WORK/run.log" | awk '/Frame/ { if (++f > 4) next } { print }'
     echo "         libraries mapped at the first image: $(grep -o '/[^ ]*\.so[^ ]*' "$WORK/run.maps" | sort -u | wc -l)"

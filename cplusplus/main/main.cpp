@@ -175,7 +175,10 @@ int main(int argc, char **argv) {
     lmcAddImageProviders(engine);
     qmlRegisterType<ExtensionSettings>("ExtensionSettings", 1, 0, "ExtensionSettings");
     LMCScriptsLocalization::get().setEngine(&engine);
+    // stages of the start-up trace: what lies between is the interface's types and objects
+    qDebug() << "interface: loading the main window";
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
+    qDebug() << "interface: main window created";
     if(!engine.rootObjects().isEmpty())
         LMCScriptsImages::get().followSceneGraph(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
 
