@@ -66,7 +66,11 @@ Item {
                 return
             const next = keys.shift()
             shortcuts_top.heldKeys = keys
+            // run now, but pressed then: a key pressed long after it must not look
+            // too quick to count
+            LMCScriptsShortcuts.setReplayedKeyTimestamp(next[2])
             shortcuts_top.dispatchKey(next[0], next[1])
+            LMCScriptsShortcuts.setReplayedKeyTimestamp(0)
         }
     }
 
@@ -184,7 +188,7 @@ Item {
 
         // behind keys still held, so that the order stays
         if(holdKeys || heldKeys.length > 0) {
-            heldKeys = heldKeys.concat([[key, modifiers]])
+            heldKeys = heldKeys.concat([[key, modifiers, LMCScriptsShortcuts.keyTimestamp()]])
             return
         }
 

@@ -371,7 +371,7 @@ bool LMCScriptsShortcuts::executeExternal(QString exe, QString args, QString cur
 
 void LMCScriptsShortcuts::setCurrentTimestamp() {
     m_lastInternalShortcutExecuted = QDateTime::currentMSecsSinceEpoch();
-    m_lastInputTimestamp = m_inputTimestamp;
+    m_lastInputTimestamp = m_inputTimestamp != 0 ? m_inputTimestamp : m_replayedTimestamp;
 }
 
 int LMCScriptsShortcuts::getCurrentTimestampDiffLessThan(int threshold) {

@@ -43,6 +43,10 @@ public:
     // them: two presses half a second apart both run, also when they arrive together.
     void setInputTimestamp(quint64 stamp) { m_inputTimestamp = stamp; }
     quint64 inputTimestamp() const { return m_inputTimestamp; }
+    // A key the interface held back at start runs later, spaced by the clock as it
+    // runs; the key after it is timed against when it was pressed (0: none held).
+    double keyTimestamp() const { return double(m_inputTimestamp); }
+    void setReplayedKeyTimestamp(double stamp) { m_replayedTimestamp = stamp > 0 ? quint64(stamp) : 0; }
 
 Q_SIGNALS:
     void sendShortcutShowGlobalContextMenuAt(QPoint pos);
@@ -79,4 +83,5 @@ private:
     quint64 m_inputTimestamp = 0;
     // the press that ran the last command; 0 when it came from elsewhere
     quint64 m_lastInputTimestamp = 0;
+    quint64 m_replayedTimestamp = 0;
 };

@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE QString analyzeKeyPress(Qt::Key key) { return s().analyzeKeyPress(key); }
     Q_INVOKABLE void setCurrentTimestamp() { s().setCurrentTimestamp(); }
     Q_INVOKABLE int getCurrentTimestampDiffLessThan(int threshold) { return s().getCurrentTimestampDiffLessThan(threshold); }
+    Q_INVOKABLE double keyTimestamp() const { return s().keyTimestamp(); }
+    Q_INVOKABLE void setReplayedKeyTimestamp(double stamp) { s().setReplayedKeyTimestamp(stamp); }
     Q_INVOKABLE QString translateShortcut(QString combo) { return s().translateShortcut(combo); }
     Q_INVOKABLE QString translateMouseDirection(QStringList combo) { return s().translateMouseDirection(combo); }
 

@@ -34,20 +34,34 @@ private Q_SLOTS:
         QTest::addColumn<quint64>("previous");
         QTest::addColumn<quint64>("current");
         QTest::addColumn<int>("throttled");
-        QTest::newRow("pressed 500 ms apart, handled together") << quint64(10000) << quint64(10500) << 0;
-        QTest::newRow("pressed 99 ms apart") << quint64(10000) << quint64(10099) << 1;
-        QTest::newRow("pressed 100 ms apart") << quint64(10000) << quint64(10100) << 0;
-        QTest::newRow("an older stamp (a new clock)") << quint64(10000) << quint64(500) << 0;
-        QTest::newRow("the command before came from elsewhere") << quint64(0) << quint64(10500) << 1;
-        QTest::newRow("this one comes from elsewhere") << quint64(10000) << quint64(0) << 1;
+        QTest::addColumn<bool>("previousHeld");
+        QTest::newRow("pressed 500 ms apart, handled together") << quint64(10000) << quint64(10500) << 0 << false;
+        QTest::newRow("pressed 99 ms apart") << quint64(10000) << quint64(10099) << 1 << false;
+        QTest::newRow("pressed 100 ms apart") << quint64(10000) << quint64(10100) << 0 << false;
+        QTest::newRow("an older stamp (a new clock)") << quint64(10000) << quint64(500) << 0 << false;
+        QTest::newRow("the command before came from elsewhere") << quint64(0) << quint64(10500) << 1 << false;
+        QTest::newRow("this one comes from elsewhere") << quint64(10000) << quint64(0) << 1 << false;
+        // a key held at start runs late; the next is timed against its press
+        QTest::newRow("after a held key pressed 500 ms before") << quint64(10000) << quint64(10500) << 0 << true;
+        QTest::newRow("after a held key pressed 50 ms before") << quint64(10000) << quint64(10050) << 1 << true;
     }
     void inputTimestamps() {
         QFETCH(quint64, previous);
         QFETCH(quint64, current);
         QFETCH(int, throttled);
-        auto reset = qScopeGuard([this] { sc().setInputTimestamp(0); });
-        sc().setInputTimestamp(previous);
-        sc().setCurrentTimestamp();
+        QFETCH(bool, previousHeld);
+        auto reset = qScopeGuard([this] {
+            sc().setInputTimestamp(0);
+            sc().setReplayedKeyTimestamp(0);
+        });
+        if(previousHeld) {
+            sc().setReplayedKeyTimestamp(double(previous));
+            sc().setCurrentTimestamp();
+            sc().setReplayedKeyTimestamp(0);
+        } else {
+            sc().setInputTimestamp(previous);
+            sc().setCurrentTimestamp();
+        }
         sc().setInputTimestamp(current);
         // handled at once after the previous command
         QCOMPARE(sc().getCurrentTimestampDiffLessThan(100), throttled);
