@@ -553,7 +553,16 @@ public:
         }
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
-    QString key(const QString &keys) const { return xdo({QStringLiteral("key"), keys}); }
+    // Keys as a hand presses them: the program runs at most one command per 100 ms of
+    // the keys' own times, so a key follows the one before by at least 120 ms (a check
+    // that sees a key's effect at once would otherwise press the next too soon).
+    QString key(const QString &keys) const {
+        if(m_sinceKey.isValid() && m_sinceKey.elapsed() < 120)
+            QTest::qWait(int(120 - m_sinceKey.elapsed()));
+        const QString failed = xdo({QStringLiteral("key"), keys});
+        m_sinceKey.start();
+        return failed;
+    }
     // Presses `keys` once and waits until the screen inside `area` differs from
     // `before`: a key without its effect fails the step, it is not pressed again.
     QString keyChanging(const QString &step, const QString &keys, const QImage &before, const QRect &area, int ms = 10000) {
@@ -634,20 +643,22 @@ public:
         }
     }
 
-    // The geometry xdotool reports for the visible window of this title, or nothing.
+    // Where the shown window whose whole title matches the pattern `title` lies on the
+    // screen, or nothing (read from the server, as programWindowIds).
     QRect windowNamed(const QString &title) const {
-        const QString id = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                      QLatin1Char('^') + title + QLatin1Char('$')})
-                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                               .value(0);
-        if(id.isEmpty())
-            return {};
-        const QString shell = xdoOutput({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-        QHash<QString, int> v;
-        for(const QString &line : shell.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            v.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
-        const QRect r(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT")));
-        return r.isValid() ? r : QRect();
+        const QRegularExpression re(QStringLiteral("^(?:%1)$").arg(title));
+        const xcb_atom_t netName = atom("_NET_WM_NAME");
+        for(const xcb_window_t w : windowIds(true)) {
+            QByteArray name = property(w, netName);
+            if(name.isEmpty())
+                name = property(w, XCB_ATOM_WM_NAME);
+            if(!name.isEmpty() && re.match(QString::fromUtf8(name)).hasMatch()) {
+                const QRect r = onScreen(w);
+                if(r.isValid())
+                    return r;
+            }
+        }
+        return {};
     }
 
     // The viewer's visible top-level windows as the window system has them (frames excluded).
@@ -656,11 +667,20 @@ public:
     // window goes while it looks (a tool tip, a pop-up closing), and a window is gone
     // from one reply to the next here too, which only leaves it out.
     QList<xcb_window_t> programWindowIds(bool shownOnly = true) const {
-        QList<xcb_window_t> found;
         const qint64 pid = programPid();
         if(pid <= 0)
-            return found;
+            return {};
         const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        return windowIds(shownOnly, [&](xcb_window_t w) {
+            const QByteArray v = property(w, pidAtom);
+            return v.size() >= 4 && *reinterpret_cast<const quint32 *>(v.constData()) == quint32(pid);
+        });
+    }
+
+    // Every window below the root (frames too: the window manager reparents) that
+    // `keep` takes, shown ones only or all.
+    QList<xcb_window_t> windowIds(bool shownOnly, const std::function<bool(xcb_window_t)> &keep = {}) const {
+        QList<xcb_window_t> found;
         QList<xcb_window_t> todo{m_screen->root};
         while(!todo.isEmpty()) {
             const xcb_window_t w = todo.takeLast();
@@ -670,10 +690,7 @@ public:
                     todo.append(children[i]);
                 std::free(tree);
             }
-            if(w == m_screen->root)
-                continue;
-            const QByteArray v = property(w, pidAtom);
-            if(v.size() < 4 || *reinterpret_cast<const quint32 *>(v.constData()) != quint32(pid))
+            if(w == m_screen->root || (keep && !keep(w)))
                 continue;
             if(shownOnly) {
                 xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, w), nullptr);
@@ -687,17 +704,25 @@ public:
         return found;
     }
 
+    // where a window's inside lies on the screen, its frame's offset included
+    QRect onScreen(xcb_window_t w) const {
+        QRect r;
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr);
+        xcb_translate_coordinates_reply_t *t =
+            xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, w, m_screen->root, 0, 0), nullptr);
+        if(g != nullptr && t != nullptr)
+            r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+        return r;
+    }
+
     QList<QRect> programWindows() const {
         QList<QRect> windows;
         for(const xcb_window_t w : programWindowIds()) {
-            // where the window's inside lies on the screen, its frame's offset included
-            xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr);
-            xcb_translate_coordinates_reply_t *t =
-                xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, w, m_screen->root, 0, 0), nullptr);
-            if(g != nullptr && t != nullptr)
-                windows.append(QRect(t->dst_x, t->dst_y, g->width, g->height));
-            std::free(g);
-            std::free(t);
+            const QRect r = onScreen(w);
+            if(!r.isNull())
+                windows.append(r);
         }
         return windows;
     }
@@ -1030,6 +1055,7 @@ private:
     std::unique_ptr<QProcess> m_program;
     QStringList m_wrapper;
     QMap<QString, QString> m_programEnvironment;
+    mutable QElapsedTimer m_sinceKey;
     bool m_defaultData = false;
     xcb_connection_t *m_conn = nullptr;
     xcb_screen_t *m_screen = nullptr;

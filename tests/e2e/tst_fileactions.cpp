@@ -30,10 +30,7 @@ class TestFileActions : public QObject {
     }
 
     bool hasWindow(const QString &title) const {
-        return !m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                  QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')})
-                    .trimmed()
-                    .isEmpty();
+        return m_e2e->windowNamed(QRegularExpression::escape(title)).isValid();
     }
 
     QString windowShows(const QString &step, const QString &title) {
