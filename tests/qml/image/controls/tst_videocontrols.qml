@@ -43,6 +43,11 @@ Item {
             // laid out before anything is clicked: under load the bar's rows can be
             // placed after it has its width
             waitForItemPolished(bar)
+            // and the rows inside it, which place the buttons in a pass of their own:
+            // a click between two places is pressed on one spot and released on another
+            const row = child("playpause").parent
+            waitForItemPolished(row)
+            waitForItemPolished(row.parent)
         }
         function cleanup() {
             LMCConstants.currentlyShowingVideo = false
