@@ -643,86 +643,38 @@ public:
         }
     }
 
-    // Where the shown window whose whole title matches the pattern `title` lies on the
-    // screen, or nothing (read from the server, as programWindowIds).
+    // The geometry xdotool reports for the visible window of this title, or nothing.
     QRect windowNamed(const QString &title) const {
-        const QRegularExpression re(QStringLiteral("^(?:%1)$").arg(title));
-        const xcb_atom_t netName = atom("_NET_WM_NAME");
-        for(const xcb_window_t w : windowIds(true)) {
-            QByteArray name = property(w, netName);
-            if(name.isEmpty())
-                name = property(w, XCB_ATOM_WM_NAME);
-            if(!name.isEmpty() && re.match(QString::fromUtf8(name)).hasMatch()) {
-                const QRect r = onScreen(w);
-                if(r.isValid())
-                    return r;
-            }
-        }
-        return {};
+        const QString id = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                      QLatin1Char('^') + title + QLatin1Char('$')})
+                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                               .value(0);
+        if(id.isEmpty())
+            return {};
+        const QString shell = xdoOutput({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        QHash<QString, int> v;
+        for(const QString &line : shell.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            v.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+        const QRect r(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT")));
+        return r.isValid() ? r : QRect();
     }
 
     // The viewer's visible top-level windows as the window system has them (frames excluded).
-    // The viewer's windows (those whose _NET_WM_PID is its process), shown ones only or
-    // all, read from the server itself: a search through xdotool gives nothing when a
-    // window goes while it looks (a tool tip, a pop-up closing), and a window is gone
-    // from one reply to the next here too, which only leaves it out.
-    QList<xcb_window_t> programWindowIds(bool shownOnly = true) const {
-        const qint64 pid = programPid();
-        if(pid <= 0)
-            return {};
-        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
-        return windowIds(shownOnly, [&](xcb_window_t w) {
-            const QByteArray v = property(w, pidAtom);
-            return v.size() >= 4 && *reinterpret_cast<const quint32 *>(v.constData()) == quint32(pid);
-        });
-    }
-
-    // Every window below the root (frames too: the window manager reparents) that
-    // `keep` takes, shown ones only or all.
-    QList<xcb_window_t> windowIds(bool shownOnly, const std::function<bool(xcb_window_t)> &keep = {}) const {
-        QList<xcb_window_t> found;
-        QList<xcb_window_t> todo{m_screen->root};
-        while(!todo.isEmpty()) {
-            const xcb_window_t w = todo.takeLast();
-            if(xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, w), nullptr)) {
-                const xcb_window_t *children = xcb_query_tree_children(tree);
-                for(int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-                    todo.append(children[i]);
-                std::free(tree);
-            }
-            if(w == m_screen->root || (keep && !keep(w)))
-                continue;
-            if(shownOnly) {
-                xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, w), nullptr);
-                const bool shown = a != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE;
-                std::free(a);
-                if(!shown)
-                    continue;
-            }
-            found.append(w);
-        }
-        return found;
-    }
-
-    // where a window's inside lies on the screen, its frame's offset included
-    QRect onScreen(xcb_window_t w) const {
-        QRect r;
-        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr);
-        xcb_translate_coordinates_reply_t *t =
-            xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, w, m_screen->root, 0, 0), nullptr);
-        if(g != nullptr && t != nullptr)
-            r = QRect(t->dst_x, t->dst_y, g->width, g->height);
-        std::free(g);
-        std::free(t);
-        return r;
-    }
-
     QList<QRect> programWindows() const {
+        const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                           QString::number(programPid())})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QList<QRect> windows;
-        for(const xcb_window_t w : programWindowIds()) {
-            const QRect r = onScreen(w);
-            if(!r.isNull())
-                windows.append(r);
+        for(const QString &id : ids) {
+            // where the window's inside lies on the screen, its frame's offset included
+            const xcb_window_t w = id.toUInt();
+            xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr);
+            xcb_translate_coordinates_reply_t *t =
+                xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, w, m_screen->root, 0, 0), nullptr);
+            if(g != nullptr && t != nullptr)
+                windows.append(QRect(t->dst_x, t->dst_y, g->width, g->height));
+            std::free(g);
+            std::free(t);
         }
         return windows;
     }
@@ -742,7 +694,11 @@ public:
     QString windowState() const {
         xcb_window_t largest = 0;
         int area = -1;
-        for(const xcb_window_t w : programWindowIds()) {
+        const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                           QString::number(programPid())})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for(const QString &id : ids) {
+            const xcb_window_t w = id.toUInt();
             if(xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr)) {
                 if(g->width * g->height > area) {
                     area = g->width * g->height;
@@ -798,15 +754,14 @@ public:
                 focused = f->focus;
                 std::free(f);
             }
-            const QList<xcb_window_t> ids = programWindowIds(false);
-            if(focused != 0 && ids.contains(focused)) {
-                qInfo("%s: %s", qPrintable(m_name), qPrintable(step));
-                return {};
-            }
-            QStringList names;
-            for(const xcb_window_t id : ids)
-                names << QStringLiteral("0x%1").arg(id, 0, 16);
-            found = QStringLiteral("the active window is 0x%1, the viewer's are %2").arg(focused, 0, 16).arg(names.join(QLatin1Char(' ')));
+            const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(programPid())})
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for(const QString &id : ids)
+                if(id.toUInt() == focused && focused != 0) {
+                    qInfo("%s: %s", qPrintable(m_name), qPrintable(step));
+                    return {};
+                }
+            found = QStringLiteral("the active window is 0x%1, the viewer's are %2").arg(focused, 0, 16).arg(ids.join(QLatin1Char(' ')));
             if(dl.hasExpired()) {
                 m_last = grab();
                 return failure(step, found);

@@ -30,7 +30,10 @@ class TestFileActions : public QObject {
     }
 
     bool hasWindow(const QString &title) const {
-        return m_e2e->windowNamed(QRegularExpression::escape(title)).isValid();
+        return !m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                  QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')})
+                    .trimmed()
+                    .isEmpty();
     }
 
     QString windowShows(const QString &step, const QString &title) {

@@ -104,9 +104,8 @@ class TestFileDialog : public QObject {
         });
     }
 
-    // a shown window whose title holds `title`
-    bool hasWindowTitled(const QString &title) const {
-        return m_e2e->windowNamed(QStringLiteral(".*") + QRegularExpression::escape(title) + QStringLiteral(".*")).isValid();
+    QString windowWithTitle(const QString &title) const {
+        return m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--name"), title}).trimmed();
     }
 
     QString startDialog(const QString &step) {
@@ -336,15 +335,15 @@ private Q_SLOTS:
         LMC_E2E(tiles(QStringLiteral("the other folder's picture is listed"), {m_blue}, {m_red}));
 
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+v")));
-        LMC_E2E(until(QStringLiteral("the title says Existing files"), [&] { return hasWindowTitled(QStringLiteral("Existing files | Lumento")); },
+        LMC_E2E(until(QStringLiteral("the title says Existing files"), [&] { return !windowWithTitle(QStringLiteral("Existing files | Lumento")).isEmpty(); },
                       [&] { return QStringLiteral("no window named \"Existing files | Lumento\""); }));
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
-        LMC_E2E(until(QStringLiteral("Escape: the title returns"), [&] { return !hasWindowTitled(QStringLiteral("Existing files")); },
+        LMC_E2E(until(QStringLiteral("Escape: the title returns"), [&] { return windowWithTitle(QStringLiteral("Existing files")).isEmpty(); },
                       [&] { return QStringLiteral("the title still says Existing files"); }));
         QCOMPARE(bytes(to + QStringLiteral("/same.png")), original);
 
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+v")));
-        LMC_E2E(until(QStringLiteral("the question again"), [&] { return hasWindowTitled(QStringLiteral("Existing files | Lumento")); },
+        LMC_E2E(until(QStringLiteral("the question again"), [&] { return !windowWithTitle(QStringLiteral("Existing files | Lumento")).isEmpty(); },
                       [&] { return QStringLiteral("no window named \"Existing files | Lumento\""); }));
         QTest::qWait(400);
         // "Continue" in the middle of the bottom row
@@ -354,7 +353,7 @@ private Q_SLOTS:
         LMC_E2E(until(QStringLiteral("Continue replaces the file byte for byte"),
                       [&] { return bytes(to + QStringLiteral("/same.png")) == bytes(from + QStringLiteral("/same.png")); },
                       [&] { return QStringLiteral("the target still differs from the source"); }));
-        LMC_E2E(until(QStringLiteral("the title returns after Continue"), [&] { return !hasWindowTitled(QStringLiteral("Existing files")); },
+        LMC_E2E(until(QStringLiteral("the title returns after Continue"), [&] { return windowWithTitle(QStringLiteral("Existing files")).isEmpty(); },
                       [&] { return QStringLiteral("the title still says Existing files"); }));
         QVERIFY(QFileInfo::exists(from + QStringLiteral("/same.png")));
         LMC_E2E(quitWithCtrlQ());
