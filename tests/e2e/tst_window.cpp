@@ -189,8 +189,17 @@ private Q_SLOTS:
         LMC_E2E(pictureShown(QStringLiteral("the picture shows")));
         LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 20000));
 
-        // the full-screen button is the last of the row in the top-right corner, 30 px, 5 px in
-        LMC_E2E(m_e2e->clickAt(m_normal.topRight() + QPoint(-20, 20)));
+        // the full-screen button is the last of the row in the top-right corner, 30 px, 5 px in;
+        // the row is made in the background after the picture, so it is clicked once drawn
+        const QPoint button = m_normal.topRight() + QPoint(-20, 20);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the window buttons show"), 20000, [&](const QImage &img) -> QString {
+            for(int dy = -10; dy <= 10; ++dy)
+                for(int dx = -10; dx <= 10; ++dx)
+                    if(!near(at(img, button + QPoint(dx, dy)), m_picture))
+                        return QString();
+            return QStringLiteral("only the picture at %1,%2").arg(button.x()).arg(button.y());
+        }));
+        LMC_E2E(m_e2e->clickAt(button));
         LMC_E2E(stateBecomes(QStringLiteral("the window button goes full screen"), QStringLiteral("fullscreen")));
         LMC_E2E(geometryBecomes(QStringLiteral("full screen covers the screen"), QRect(0, 0, 1920, 1080)));
         LMC_E2E(m_e2e->clickAt(QPoint(1920 - 20, 20)));
