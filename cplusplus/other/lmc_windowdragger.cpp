@@ -146,12 +146,18 @@ bool LMCWindowDragger::windowManagerRunsOn(xcb_connection_t *c) {
     return false;
 }
 
+QPoint LMCWindowDragger::pressPosition() const {
+    // The pointer may be far from the press by the time a busy program reads it: where
+    // the press that is being handled now was made is where the drag begins.
+    return m_pressDelivering ? m_pressPointer : QCursor::pos();
+}
+
 bool LMCWindowDragger::startMove() {
-    return startAt(MoveOnly, QCursor::pos());
+    return startAt(MoveOnly, pressPosition());
 }
 
 bool LMCWindowDragger::startResize(int edges) {
-    return startAt(edges, QCursor::pos());
+    return startAt(edges, pressPosition());
 }
 
 bool LMCWindowDragger::startAt(int edges, QPoint globalPos) {
@@ -202,6 +208,15 @@ bool LMCWindowDragger::eventFilter(QObject *obj, QEvent *ev) {
         m_restorePending = false;
         return false;
     }
+    if(ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::TouchBegin) {
+        auto *pe = static_cast<QPointerEvent *>(ev);
+        if(pe->pointCount() > 0) {
+            m_pressPointer = pe->point(0).globalPosition().toPoint();
+            m_pressDelivering = true;
+            // runs once the window has handed the press to its items
+            QMetaObject::invokeMethod(this, [this]() { m_pressDelivering = false; }, Qt::QueuedConnection);
+        }
+    }
     if(!active())
         return false;
     if(ev->type() == QEvent::MouseButtonRelease) {
@@ -234,7 +249,25 @@ bool LMCWindowDragger::eventFilter(QObject *obj, QEvent *ev) {
     return false;
 }
 
+bool LMCWindowDragger::buttonHeldOnServer() {
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // elsewhere the events are all the program knows of
+    if(!x11 || !x11->connection())
+        return true;
+    xcb_connection_t *c = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    const bool held = reply && (reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3));
+    std::free(reply);
+    return held;
+}
+
 bool LMCWindowDragger::handToWindowSystem() {
+    // A busy program reads the drag from its queue after the button went up: a manager
+    // asked then would move nothing, and the rest of the drag is in the queue to follow.
+    if(!buttonHeldOnServer())
+        return false;
     if(m_edges == MoveOnly)
         return m_window->startSystemMove();
     return m_window->startSystemResize(Qt::Edges(m_edges));

@@ -74,6 +74,9 @@ private:
     void maximizeIfNobodyDoes();
     void restoreIfAsked();
     bool handToWindowSystem();
+    // whether a pointer button is down now, not as far as the queued events tell
+    static bool buttonHeldOnServer();
+    QPoint pressPosition() const;
 
     QPointer<QWindow> m_window;
     bool m_selfMaximized = false;
@@ -84,5 +87,8 @@ private:
     // the window follows the pointer here, not in the windowing system
     bool m_following = false;
     QPoint m_startPointer;
+    // the global position of the press the window is delivering now
+    QPoint m_pressPointer;
+    bool m_pressDelivering = false;
     QRect m_startGeometry;
 };

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QRect>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -56,6 +57,9 @@ public:
         return w ? QString::number(w->winId()) : QString();
     }
     Q_INVOKABLE bool pauseManager(bool paused) { return m_x.pauseManager(paused); }
+    // The program too busy to read its events for a while, as beside a loaded machine:
+    // what the X server sent meanwhile waits in its queue.
+    Q_INVOKABLE void busy(int ms) { QThread::msleep(ulong(ms)); }
 
     // the window's rectangle on the X server, in root coordinates; empty if unknown
     Q_INVOKABLE QRect serverGeometry(QObject *window) const {

@@ -195,6 +195,9 @@ Item {
             return [
                 { tag: "move strip", handle: "strip", move: true },
                 { tag: "bottom-right corner", handle: "corner", move: false },
+                // the whole drag read after the button went up: nothing left to hand over
+                { tag: "move strip, read late", handle: "strip", move: true, busy: true },
+                { tag: "bottom-right corner, read late", handle: "corner", move: false, busy: true },
             ]
         }
 
@@ -207,6 +210,8 @@ Item {
             windowSystem.xdotool("mousemove " + p.x + " " + p.y + " sleep 0.3 mousedown 1 sleep 0.2"
                                  + " mousemove " + (p.x + 12) + " " + p.y + " sleep 0.2"
                                  + " mousemove " + (p.x + 150) + " " + (p.y + 100) + " sleep 0.3 mouseup 1")
+            if (data.busy === true)
+                windowSystem.busy(2500)
             tryCompare(windowSystem, "running", 0, 10000)
             // the window manager takes over where the drag distance was passed
             const moved = (a, b) => a >= b + 130 && a <= b + 150
