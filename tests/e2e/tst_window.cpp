@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 using namespace lmce2e;
 
 // The main window's states under a window manager, read as the window manager holds
@@ -190,14 +192,17 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 20000));
 
         // the full-screen button is the last of the row in the top-right corner, 30 px, 5 px in;
-        // the row is made in the background after the picture, so it is clicked once drawn
+        // the row is made in the background after the picture, so it is clicked once its
+        // light icon shows (the dark band above a letterboxed picture is no sign of it)
         const QPoint button = m_normal.topRight() + QPoint(-20, 20);
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the window buttons show"), 20000, [&](const QImage &img) -> QString {
-            for(int dy = -10; dy <= 10; ++dy)
-                for(int dx = -10; dx <= 10; ++dx)
-                    if(!near(at(img, button + QPoint(dx, dy)), m_picture))
-                        return QString();
-            return QStringLiteral("only the picture at %1,%2").arg(button.x()).arg(button.y());
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the full-screen button shows"), 20000, [&](const QImage &img) -> QString {
+            int light = 0;
+            for(int dy = -15; dy <= 15; ++dy)
+                for(int dx = -15; dx <= 15; ++dx) {
+                    const QRgb c = at(img, button + QPoint(dx, dy));
+                    light += std::min({qRed(c), qGreen(c), qBlue(c)}) > 170;
+                }
+            return light >= 12 ? QString() : QStringLiteral("%1 light pixels around %2,%3").arg(light).arg(button.x()).arg(button.y());
         }));
         LMC_E2E(m_e2e->clickAt(button));
         LMC_E2E(stateBecomes(QStringLiteral("the window button goes full screen"), QStringLiteral("fullscreen")));
