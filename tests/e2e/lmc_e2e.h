@@ -543,15 +543,23 @@ public:
             return QStringLiteral("xdotool %1 failed: %2").arg(args.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.readAll()));
         return {};
     }
+    // A search lists the windows, then asks after each: one that goes in between ends
+    // xdotool on an X error with nothing printed (about one search in 300 while a window
+    // closes). That is the tool's race, not an answer, so such a search is made again.
     QString xdoOutput(const QStringList &args) const {
-        QProcess p;
-        p.setProcessEnvironment(env());
-        p.start(QStringLiteral("xdotool"), args);
-        if(!p.waitForFinished(10000)) {
-            p.kill();
-            p.waitForFinished();
+        for(int attempt = 0;; ++attempt) {
+            QProcess p;
+            p.setProcessEnvironment(env());
+            p.start(QStringLiteral("xdotool"), args);
+            if(!p.waitForFinished(10000)) {
+                p.kill();
+                p.waitForFinished();
+            }
+            const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+            const bool windowWent = QString::fromLocal8Bit(p.readAllStandardError()).contains(QLatin1String("BadWindow"));
+            if(!windowWent || attempt == 4)
+                return out;
         }
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
     // Keys as a hand presses them: the program runs at most one command per 100 ms of
     // the keys' own times, so a key follows the one before by at least 120 ms (a check
