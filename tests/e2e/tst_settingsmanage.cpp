@@ -220,11 +220,17 @@ class TestSettingsManage : public QObject {
     // The install button, read off the page, then the package typed into the file
     // dialog "Open".
     QString installPackage(const QString &step, const QRect &manager, const QString &package) {
-        QRect button;
-        // reading takes seconds on a busy machine
+        QRect button, before;
+        // Reading takes seconds on a busy machine; after a box the page is laid out again
+        // meanwhile (the button was read 40 px above where it came to rest, and the click
+        // fell on the text above it), so it is clicked once read at one place twice.
         LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the install button"), 120000, [&](const QImage &now) -> QString {
+            before = button;
             button = textAt(now, pageOf(manager), QStringLiteral("Select and install extension"));
-            return button.isValid() ? QString() : QStringLiteral("the page reads \"%1\"").arg(textIn(now, pageOf(manager)));
+            if(button.isValid() && button == before)
+                return QString();
+            return button.isValid() ? QStringLiteral("the button moved from %1 to %2").arg(rectText(before), rectText(button))
+                                    : QStringLiteral("the page reads \"%1\"").arg(textIn(now, pageOf(manager)));
         }));
         LMC_E2E_RETURN(m_e2e->clickAt(button.center()));
         LMC_E2E_RETURN(until(step + QStringLiteral(": the file dialog"), 30000, [&] { return m_e2e->windowNamed(QStringLiteral("Open")).isValid(); },
