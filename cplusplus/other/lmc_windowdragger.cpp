@@ -101,15 +101,20 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name) {
     return atom;
 }
 
+// the program's connection to the X server, or nullptr on another windowing system
+xcb_connection_t *x11Connection() {
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 bool LMCWindowDragger::windowManagerMaximizes() {
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *c = x11Connection();
     // elsewhere the windowing system itself maximises
-    if(!x11 || !x11->connection())
+    if(!c)
         return true;
-    xcb_connection_t *c = x11->connection();
     if(!windowManagerRunsOn(c))
         return false;
     // and announces the two maximised states among the hints it supports
@@ -250,12 +255,10 @@ bool LMCWindowDragger::eventFilter(QObject *obj, QEvent *ev) {
 }
 
 bool LMCWindowDragger::buttonHeldOnServer() {
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *c = x11Connection();
     // elsewhere the events are all the program knows of
-    if(!x11 || !x11->connection())
+    if(!c)
         return true;
-    xcb_connection_t *c = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
     const bool held = reply && (reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3));
