@@ -68,11 +68,12 @@ private Q_SLOTS:
         }
         QVERIFY(QFileInfo(m_pdf).size() > 0);
 
-        // twelve seconds, the colour changing every half second
+        // eighteen seconds, the colour changing every 1.5 s: a player beside a busy machine
+        // drops late frames, and once skipped every green frame of a clip of half seconds
         m_video = m_e2e->folder(QStringLiteral("video")) + QStringLiteral("/clip.avi");
         QList<QColor> frames;
-        for(int i = 0; i < 48; ++i)
-            frames << QColor(m_frames[(i / 2) % m_frames.size()]);
+        for(int i = 0; i < 72; ++i)
+            frames << QColor(m_frames[(i / 6) % m_frames.size()]);
         QVERIFY(lmcWriteTestVideo(m_video, QSize(640, 360), 4, frames));
 
         // PCX only ImageMagick reads
@@ -118,7 +119,7 @@ private Q_SLOTS:
     void videoFrames() {
         LMC_E2E(m_e2e->second({m_video}));
         QSet<QRgb> seen;
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the video's frames change"), 20000, [&](const QImage &img) -> QString {
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the video's frames change"), 30000, [&](const QImage &img) -> QString {
             const QRgb c = at(img, img.rect().center());
             for(QRgb f : m_frames)
                 if(near(c, f, 40))
