@@ -221,18 +221,36 @@ class TestSettingsManage : public QObject {
     // dialog "Open".
     QString installPackage(const QString &step, const QRect &manager, const QString &package) {
         QRect button, before;
-        // Reading takes seconds on a busy machine; after a box the page is laid out again
-        // meanwhile (the button was read 40 px above where it came to rest, and the click
-        // fell on the text above it), so it is clicked once read at one place twice.
-        LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the install button"), 120000, [&](const QImage &now) -> QString {
+        // Reading takes seconds on a busy machine, and after a box the page is laid out
+        // again meanwhile (the button was read 40 px above where it came to rest, and the
+        // click fell on the text above it): the pointer goes to the button once read at
+        // one place twice, and clicks once the button is read again under it.
+        const auto read = [&](const QImage &now) {
             before = button;
             button = textAt(now, pageOf(manager), QStringLiteral("Select and install extension"));
-            if(button.isValid() && button == before)
-                return QString();
             return button.isValid() ? QStringLiteral("the button moved from %1 to %2").arg(rectText(before), rectText(button))
                                     : QStringLiteral("the page reads \"%1\"").arg(textIn(now, pageOf(manager)));
+        };
+        LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the install button"), 120000, [&](const QImage &now) -> QString {
+            const QString moved = read(now);
+            return button.isValid() && button == before ? QString() : moved;
         }));
-        LMC_E2E_RETURN(m_e2e->clickAt(button.center()));
+        QPoint aim = button.center();
+        LMC_E2E_RETURN(m_e2e->pointTo(aim));
+        LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the install button under the pointer"), 60000, [&](const QImage &now) -> QString {
+            const QString moved = read(now);
+            if(button.contains(aim))
+                return QString();
+            // follows the button where it went, and reads it there again
+            if(button.isValid()) {
+                aim = button.center();
+                const QString failed = m_e2e->pointTo(aim);
+                if(!failed.isEmpty())
+                    return failed;
+            }
+            return moved;
+        }));
+        LMC_E2E_RETURN(m_e2e->click(1));
         LMC_E2E_RETURN(until(step + QStringLiteral(": the file dialog"), 30000, [&] { return m_e2e->windowNamed(QStringLiteral("Open")).isValid(); },
                              QStringLiteral("no window \"Open\"")));
         QTest::qWait(800);
