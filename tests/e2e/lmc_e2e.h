@@ -667,15 +667,23 @@ public:
         return r.isValid() ? r : QRect();
     }
 
+    // The viewer's windows (those of its process), shown ones only or all.
+    QList<xcb_window_t> programWindowIds(bool shownOnly = true) const {
+        QStringList args{QStringLiteral("search")};
+        if(shownOnly)
+            args << QStringLiteral("--onlyvisible");
+        args << QStringLiteral("--pid") << QString::number(programPid());
+        QList<xcb_window_t> ids;
+        for(const QString &id : xdoOutput(args).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            ids.append(id.toUInt());
+        return ids;
+    }
+
     // The viewer's visible top-level windows as the window system has them (frames excluded).
     QList<QRect> programWindows() const {
-        const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                           QString::number(programPid())})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QList<QRect> windows;
-        for(const QString &id : ids) {
+        for(const xcb_window_t w : programWindowIds()) {
             // where the window's inside lies on the screen, its frame's offset included
-            const xcb_window_t w = id.toUInt();
             xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr);
             xcb_translate_coordinates_reply_t *t =
                 xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, w, m_screen->root, 0, 0), nullptr);
@@ -702,11 +710,7 @@ public:
     QString windowState() const {
         xcb_window_t largest = 0;
         int area = -1;
-        const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                           QString::number(programPid())})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for(const QString &id : ids) {
-            const xcb_window_t w = id.toUInt();
+        for(const xcb_window_t w : programWindowIds()) {
             if(xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w), nullptr)) {
                 if(g->width * g->height > area) {
                     area = g->width * g->height;
@@ -762,14 +766,15 @@ public:
                 focused = f->focus;
                 std::free(f);
             }
-            const QStringList ids = xdoOutput({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(programPid())})
-                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            for(const QString &id : ids)
-                if(id.toUInt() == focused && focused != 0) {
-                    qInfo("%s: %s", qPrintable(m_name), qPrintable(step));
-                    return {};
-                }
-            found = QStringLiteral("the active window is 0x%1, the viewer's are %2").arg(focused, 0, 16).arg(ids.join(QLatin1Char(' ')));
+            const QList<xcb_window_t> ids = programWindowIds(false);
+            if(focused != 0 && ids.contains(focused)) {
+                qInfo("%s: %s", qPrintable(m_name), qPrintable(step));
+                return {};
+            }
+            QStringList names;
+            for(const xcb_window_t id : ids)
+                names << QString::number(id);
+            found = QStringLiteral("the active window is 0x%1, the viewer's are %2").arg(focused, 0, 16).arg(names.join(QLatin1Char(' ')));
             if(dl.hasExpired()) {
                 m_last = grab();
                 return failure(step, found);

@@ -84,9 +84,7 @@ class TestIntegrated : public QObject {
     }
 
     int shownWindows() const {
-        return m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(m_e2e->programPid())})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-            .size();
+        return int(m_e2e->programWindowIds().size());
     }
 
     QString clickAt(QPoint p, int button = 1) {

@@ -95,11 +95,8 @@ class TestSlideshowSetup : public QObject {
 
     // the window title of the viewer's window
     QString title() const {
-        const QStringList ids = m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                  QString::number(m_e2e->programPid())})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for(const QString &id : ids) {
-            const QString name = m_e2e->xdoOutput({QStringLiteral("getwindowname"), id}).trimmed();
+        for(const xcb_window_t id : m_e2e->programWindowIds()) {
+            const QString name = m_e2e->xdoOutput({QStringLiteral("getwindowname"), QString::number(id)}).trimmed();
             if(name.endsWith(QLatin1String("Lumento")))
                 return name;
         }

@@ -94,9 +94,7 @@ class TestStartScreen : public QObject {
 
     // the viewer's windows that are shown
     int shownWindows() const {
-        return m_e2e->xdoOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(m_e2e->programPid())})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-            .size();
+        return int(m_e2e->programWindowIds().size());
     }
 
     // A start without a file opens the file dialog over the start screen, inside the
