@@ -5,7 +5,7 @@ import Lumento
 Loader {
     asynchronous: true
     z: 999
-    active: LMCSettings.generalInterfaceVariant === "modern"
+    active: LMCSettings.generalInterfaceVariant === "modern" && LMGlobalItems.firstStageBegun
     opacity: LMCConstants.isModalOpen ? 1 : 0
     visible: opacity > 0
     Behavior on opacity {
