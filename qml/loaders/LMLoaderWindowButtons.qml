@@ -1,11 +1,10 @@
 import QtQuick
 import Lumento
 
-// The window buttons in the top right corner, once the staged loading has begun: the
-// first image does not wait for them.
+// The window buttons in the top right corner.
 Loader {
     asynchronous: true
-    active: LMCSettings.generalInterfaceVariant === "modern" && LMGlobalItems.firstStageBegun
+    active: LMCSettings.generalInterfaceVariant === "modern"
     // by file name: the element is compiled at its first use, not with the window
     source: Qt.resolvedUrl("../ongoing/modern/LMWindowButtonsModern.qml")
 }

@@ -5,7 +5,7 @@ import Lumento
 Loader {
     asynchronous: true
     z: 999
-    active: LMCSettings.generalInterfaceVariant === "modern" && LMGlobalItems.firstStageBegun
+    active: LMCSettings.generalInterfaceVariant === "modern"
     opacity: LMCConstants.isModalOpen ? 1 : 0
     visible: opacity > 0
     Behavior on opacity {

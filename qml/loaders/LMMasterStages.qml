@@ -70,7 +70,6 @@ Item {
         console.debug("stage 1: thumbnails, menus, panels, tool tips")
         finishSetupCalled = 1
         readyToContinueLoading = true
-        LMGlobalItems.firstStageBegun = true
     }
 
     function finishSetup_part2() {

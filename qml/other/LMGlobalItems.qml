@@ -12,8 +12,4 @@ QtObject {
     property Item filedialogFileview: null
     // the pop-up hub, which the commands ask whether an element exists
     property Item loaderHub: null
-    // The first stage of the staged loading (LMMasterStages) has begun: the parts of the
-    // window that the first image does not need wait for it, so that they are not built
-    // before the image is on screen.
-    property bool firstStageBegun: false
 }

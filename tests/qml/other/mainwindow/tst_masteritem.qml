@@ -46,7 +46,6 @@ Item {
             LMCConstants.startupFileIsFolder = false
             LMCConstants.imageInitiallyLoaded = false
             LMGlobalItems.loaderHub = null
-            LMGlobalItems.firstStageBegun = false
         }
 
         // the master item as the window activates it, with the stage times recorded
@@ -124,15 +123,6 @@ Item {
             verify(m.item.readyToContinueLoading)
             // no file dialog at a start with a file
             compare(showSpy.count, 0)
-        }
-
-        // the window's parts that wait for the staged loading follow its first stage
-        function test_firstStageIsAnnounced() {
-            LMCConstants.startupFilePath = "/pics/a.jpg"
-            const m = start()
-            verify(!LMGlobalItems.firstStageBegun)
-            tryVerify(() => m.item.finishSetupCalled === 1, 1000)
-            verify(LMGlobalItems.firstStageBegun)
         }
 
         function test_imageAlreadyShown() {
