@@ -1,12 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Window
 import Lumento
 
 // The one application window: shows the start-up image as early as possible, builds
 // the rest of the interface behind it and answers the window commands of the
-// program's other instances.
-ApplicationWindow {
+// program's other instances. A plain window, not a Qt Quick Controls one: its first
+// frame then waits for no control module or style; the parts made of controls come
+// after it, by file name.
+Window {
     id: toplevel
 
     readonly property bool isModern: LMCSettings.generalInterfaceVariant === "modern"
@@ -91,21 +92,6 @@ ApplicationWindow {
                               && toplevel.width === _windowedSize.width && toplevel.height === _windowedSize.height
         const area = resizePending ? LMCWindowGeometry.screenArea(toplevel, full) : Qt.size(0, 0)
         return area.width > 0 ? area : Qt.size(toplevel.width, toplevel.height)
-    }
-
-    // Made in the integrated variant only, by file name: named as types they would be
-    // compiled with the window in the modern variant too, which never shows them.
-    menuBar: Loader {
-        id: integratedMenuBar
-        active: toplevel.isIntegrated
-        visible: active && !toplevel.isFullscreen
-        source: Qt.resolvedUrl("other/integrated/LMMenuBarIntegrated.qml")
-    }
-    footer: Loader {
-        id: integratedFooter
-        active: toplevel.isIntegrated
-        visible: active && LMCSettings.interfaceStatusInfoShow && !toplevel.isFullscreen
-        source: Qt.resolvedUrl("other/integrated/LMFooterIntegrated.qml")
     }
 
     onWidthChanged: {
@@ -464,83 +450,113 @@ ApplicationWindow {
         }
     }
 
-    // the divider lines of the integrated content area
-    Rectangle {
-        visible: toplevel.isIntegrated
-        width: parent.width
-        height: 1
-        color: palette.disabled.text
-        opacity: 0.5
+    // Made in the integrated variant only, by file name: named as types they would be
+    // compiled with the window in the modern variant too, which never shows them. Above
+    // and below the content area, where an application window of Qt Quick Controls
+    // would place its menu bar and footer.
+    Loader {
+        id: integratedMenuBar
+        z: 1
+        width: toplevel.width
+        active: toplevel.isIntegrated
+        visible: active && !toplevel.isFullscreen
+        source: Qt.resolvedUrl("other/integrated/LMMenuBarIntegrated.qml")
     }
-    Rectangle {
-        visible: toplevel.isIntegrated
-        y: parent.height - 1
-        width: parent.width
-        height: 1
-        color: palette.disabled.text
-        opacity: 0.5
+    Loader {
+        id: integratedFooter
+        z: 1
+        y: toplevel.height - height
+        width: toplevel.width
+        active: toplevel.isIntegrated
+        visible: active && LMCSettings.interfaceStatusInfoShow && !toplevel.isFullscreen
+        source: Qt.resolvedUrl("other/integrated/LMFooterIntegrated.qml")
     }
 
-    // Mouse positions travel through LMCNotify in the frame of this item.
+    // everything else of the window, between the menu bar and the footer
     Item {
-        id: fullscreenitem
-        anchors.fill: parent
-        Component.onCompleted: LMGlobalItems.toplevelItem = fullscreenitem
-    }
+        id: contentArea
+        objectName: "contentArea"
+        y: integratedMenuBar.visible ? integratedMenuBar.height : 0
+        width: toplevel.width
+        height: toplevel.height - y - (integratedFooter.visible ? integratedFooter.height : 0)
 
-    // beneath the image view: the modern background, then the start screen
-    LMLoaderMainWindowBackgroundModern {
-        id: backgroundloader
-    }
+        // the divider lines of the integrated content area
+        Rectangle {
+            visible: toplevel.isIntegrated
+            width: parent.width
+            height: 1
+            color: palette.disabled.text
+            opacity: 0.5
+        }
+        Rectangle {
+            visible: toplevel.isIntegrated
+            y: parent.height - 1
+            width: parent.width
+            height: 1
+            color: palette.disabled.text
+            opacity: 0.5
+        }
 
-    LMLoaderBackgroundMessage {
-        id: backgroundmessageloader
-    }
+        // Mouse positions travel through LMCNotify in the frame of this item.
+        Item {
+            id: fullscreenitem
+            anchors.fill: parent
+            Component.onCompleted: LMGlobalItems.toplevelItem = fullscreenitem
+        }
 
-    LMLoaderImage {
-        id: imageloader
-    }
+        // beneath the image view: the modern background, then the start screen
+        LMLoaderMainWindowBackgroundModern {
+            id: backgroundloader
+        }
 
-    // the integrated metadata side bar, above the image view, at one edge
-    LMLoaderSideBarIntegrated {
-        whichside: "left"
-        x: 0
-    }
-    LMLoaderSideBarIntegrated {
-        whichside: "right"
-        x: toplevel.width - width
-    }
+        LMLoaderBackgroundMessage {
+            id: backgroundmessageloader
+        }
 
-    LMLoaderShortcuts {
-        id: shortcuts
-    }
+        LMLoaderImage {
+            id: imageloader
+        }
 
-    LMMasterItem {
-        id: masteritemattop
-        z: 2
-    }
+        // the integrated metadata side bar, above the image view, at one edge
+        LMLoaderSideBarIntegrated {
+            whichside: "left"
+            x: 0
+        }
+        LMLoaderSideBarIntegrated {
+            whichside: "right"
+            x: toplevel.width - width
+        }
 
-    // The metadata panel reads the shown file at its creation; the location cache
-    // exists from the start to take the GPS position that every read announces.
-    QtObject {
-        id: metadataAtStart
-        readonly property var metadata: LMCMetaData
-        readonly property var locationCache: LMCLocation
-    }
+        LMLoaderShortcuts {
+            id: shortcuts
+        }
 
-    LMLoaderLoader {
-        id: masterloader
-        onShowExtension: (ele) => masteritemattop.showExtension(ele)
-    }
+        LMMasterItem {
+            id: masteritemattop
+            z: 2
+        }
 
-    LMText {
-        parent: toplevel.contentItem
-        z: 9999
-        visible: toplevel.isModern && LMCScriptsConfig.isBetaVersion()
-        x: fullscreenitem.width - width - 5
-        y: fullscreenitem.height - height - 5
-        opacity: 0.5
-        font.weight: LMCLook.fontWeightBold
-        text: qsTranslate("other", "This is a beta release and is intended for testing only.")
+        // The metadata panel reads the shown file at its creation; the location cache
+        // exists from the start to take the GPS position that every read announces.
+        QtObject {
+            id: metadataAtStart
+            readonly property var metadata: LMCMetaData
+            readonly property var locationCache: LMCLocation
+        }
+
+        LMLoaderLoader {
+            id: masterloader
+            onShowExtension: (ele) => masteritemattop.showExtension(ele)
+        }
+
+        LMText {
+            z: 9999
+            visible: toplevel.isModern && LMCScriptsConfig.isBetaVersion()
+            x: fullscreenitem.width - width - 5
+            y: fullscreenitem.height - height - 5
+            opacity: 0.5
+            font.weight: LMCLook.fontWeightBold
+            text: qsTranslate("other", "This is a beta release and is intended for testing only.")
+        }
     }
 }

@@ -74,7 +74,10 @@ MouseArea {
         repeat: false
         onTriggered: {
             if (tooltip_top.containsMouse && tooltip_top.text !== "") {
-                tipLoader.active = true
+                if (!tipLoader.active) {
+                    tipLoader.setSource(Qt.resolvedUrl("LMMouseAreaToolTip.qml"), { "area": tooltip_top })
+                    tipLoader.active = true
+                }
                 tipLoader.item.visible = true
             }
         }
@@ -83,14 +86,6 @@ MouseArea {
     Loader {
         id: tipLoader
         active: false
-        sourceComponent: LMToolTip {
-            id: ttip
-            parent: tooltip_top
-            text: tooltip_top.text
-            delay: tooltip_top.delay
-            x: tooltip_top.tooltipReference ? tooltip_top._referencedX(width) : (tooltip_top.width - width) / 2
-            y: tooltip_top.tooltipBelow ? tooltip_top.height + 5 : -height - 5
-        }
     }
 
     // Near the pointer, but kept inside the reference item.

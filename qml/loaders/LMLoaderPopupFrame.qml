@@ -83,35 +83,20 @@ Loader {
     anchors.fill: parent
     active: false
     asynchronous: false
-    sourceComponent: poppedOut ? windowFrame : inWindowFrame
 
-    Component {
-        id: inWindowFrame
-        LMTemplateModal {
-            id: fr
-            readonly property bool _known: ldr_top._setFrame(fr)
-            content: ldr_top._elementComponent()
-            onContentLoaded: (el) => ldr_top._contentLoaded(el)
-            showTopBottom: ldr_top.showTopBottom
-            customSizeSet: ldr_top.customSizeSet
-            dontAnimateFirstShow: ldr_top.dontAnimateFirstShow
-            popInOutButton.visible: ldr_top.popInOutVisible
-        }
+    // The frames by file name: a type named here would be compiled with the window,
+    // with every control of the frames, before the first image. A change of the answer
+    // re-creates the frame (a loader that is not active keeps the choice for later).
+    function _frameSource() {
+        return poppedOut ? Qt.resolvedUrl("LMTemplateModalPopoutFrame.qml") : Qt.resolvedUrl("LMTemplateModalFrame.qml")
     }
-
-    Component {
-        id: windowFrame
-        LMTemplateModalPopout {
-            id: fr
-            readonly property bool _known: ldr_top._setFrame(fr)
-            content: ldr_top._elementComponent()
-            onContentLoaded: (el) => ldr_top._contentLoaded(el)
-            showTopBottom: ldr_top.showTopBottom
-            popInOutButton.visible: ldr_top.popInOutVisible
-            defaultPopoutGeometry: ldr_top.popoutGeometry
-            defaultPopoutMaximized: ldr_top.popoutMaximized
-            onRectUpdated: (r) => ldr_top.popoutRectUpdated(r)
-            onMaximizedUpdated: (m) => ldr_top.popoutMaximizedUpdated(m)
-        }
+    property bool _completed: false
+    Component.onCompleted: {
+        _completed = true
+        setSource(_frameSource(), { "frameLoader": ldr_top })
+    }
+    onPoppedOutChanged: {
+        if (_completed)
+            setSource(_frameSource(), { "frameLoader": ldr_top })
     }
 }

@@ -13,16 +13,19 @@ Loader {
     asynchronous: false
     sourceComponent: poppedOut ? popoutComponent : barComponent
 
+    // By file name: the controls and the slider they are made of are compiled when a
+    // slideshow first shows them, not with the window. Each sits in an item of its own,
+    // which this loader sizes, so that the bar keeps its own size.
     Component {
         id: barComponent
         Item {
-            LMSlideshowControls {}
+            Loader { source: Qt.resolvedUrl("../ongoing/LMSlideshowControls.qml") }
         }
     }
     Component {
         id: popoutComponent
         Item {
-            LMSlideshowControlsModernPopout {}
+            Loader { source: Qt.resolvedUrl("../ongoing/LMSlideshowControlsModernPopout.qml") }
         }
     }
 }

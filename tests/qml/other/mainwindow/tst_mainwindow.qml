@@ -59,8 +59,25 @@ Item {
             return w
         }
 
-        function masterItemOf(w) {
+        // the window's parts below its menu bar and above its footer
+        function contentOf(w) {
             const kids = w.contentItem.children
+            for (let i = 0; i < kids.length; ++i)
+                if (kids[i].objectName === "contentArea")
+                    return kids[i]
+            return null
+        }
+
+        function loaderOf(w, file) {
+            const kids = w.contentItem.children
+            for (let i = 0; i < kids.length; ++i)
+                if (kids[i] instanceof Loader && String(kids[i].source).endsWith(file))
+                    return kids[i]
+            return null
+        }
+
+        function masterItemOf(w) {
+            const kids = contentOf(w).children
             for (let i = 0; i < kids.length; ++i)
                 if (kids[i].isIntegrated !== undefined && kids[i].active !== undefined)
                     return kids[i]
@@ -98,6 +115,36 @@ Item {
             compare(w.flags, data.flags)
         }
 
+        // The content lies between the integrated menu bar and footer, as the layout
+        // of an application window of controls had it, and fills a modern window.
+        function test_contentArea_data() {
+            return [ { tag: "modern", variant: "modern" }, { tag: "integrated", variant: "integrated" } ]
+        }
+
+        function test_contentArea(data) {
+            LMCSettings.generalInterfaceVariant = data.variant
+            LMCSettings.interfaceStatusInfoShow = true
+            const w = open()
+            const content = contentOf(w)
+            verify(content !== null)
+            const bar = loaderOf(w, "LMMenuBarIntegrated.qml")
+            const footer = loaderOf(w, "LMFooterIntegrated.qml")
+            verify(bar !== null && footer !== null)
+            // the window manager may still be resizing the maximized window
+            if (data.variant === "modern") {
+                verify(!bar.visible && !footer.visible)
+                compare(content.y, 0)
+                tryVerify(() => content.height === w.height && content.width === w.width, 5000)
+            } else {
+                tryVerify(() => bar.item !== null && footer.item !== null && bar.height > 0 && footer.height > 0, 5000)
+                compare(bar.y, 0)
+                compare(content.y, bar.height)
+                tryVerify(() => bar.width === w.width && content.width === w.width
+                          && footer.y === w.height - footer.height && content.y + content.height === footer.y, 5000)
+                compare(LMCConstants.availableHeight, content.height)
+            }
+        }
+
         function test_defaultStartIsMaximized() {
             const w = open()
             verify(w.visible)
@@ -125,7 +172,7 @@ Item {
         }
 
         function imageLoaderOf(w) {
-            const kids = w.contentItem.children
+            const kids = contentOf(w).children
             for (let i = 0; i < kids.length; ++i)
                 if (kids[i] instanceof Loader && kids[i].item !== null && kids[i].item.howManyLoaders !== undefined)
                     return kids[i]

@@ -31,9 +31,16 @@ Item {
 
         function masterItemOf(w) {
             const kids = w.contentItem.children
+            let content = null
             for (let i = 0; i < kids.length; ++i)
-                if (kids[i].isIntegrated !== undefined && kids[i].active !== undefined)
-                    return kids[i]
+                if (kids[i].objectName === "contentArea")
+                    content = kids[i]
+            if (content === null)
+                return null
+            const parts = content.children
+            for (let i = 0; i < parts.length; ++i)
+                if (parts[i].isIntegrated !== undefined && parts[i].active !== undefined)
+                    return parts[i]
             return null
         }
 
