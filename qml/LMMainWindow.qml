@@ -289,15 +289,21 @@ Window {
         // after the start-up path, so that the image view finds it
         imageloader.active = true
 
+        // Without an image to show first, or hidden in the tray, the hub is not put off.
+        if (LMCConstants.startupFilePath === "" || !visible)
+            LMGlobalItems.loaderHubWanted = true
+
         LMCNotify.reprocessStartupMessage()
 
         if (fadeIn)
             showOpacity.start()
 
-        if (LMCConstants.startupFilePath === "")
+        if (LMCConstants.startupFilePath === "") {
+            LMGlobalItems.loaderHubWanted = true
             masteritemattop.active = true
-        else
+        } else {
             loadAppInBackgroundTimer.start()
+        }
 
         setVersion.start()
         _startingUp = false
@@ -344,7 +350,47 @@ Window {
     Timer {
         id: loadAppInBackgroundTimer
         interval: 100
-        onTriggered: masteritemattop.active = true
+        onTriggered: {
+            // the master item's stages ask the hub; a window without frames makes it here
+            if (!toplevel.visible)
+                LMGlobalItems.loaderHubWanted = true
+            masteritemattop.active = true
+        }
+    }
+
+    Connections {
+        target: LMCScriptsImages
+        function onFirstFrameShownChanged() {
+            LMGlobalItems.loaderHubWanted = true
+        }
+    }
+
+    // Requests that come before the hub is made make it and are handed to it; made
+    // within the request, it does not hear the request itself. The hub registers itself
+    // before it takes the notifications held for it, which it then hears alone.
+    Connections {
+        target: LMCNotify
+        enabled: LMGlobalItems.loaderHub === null
+        function onLoaderShow(ele) {
+            const hub = LMGlobalItems.requireLoaderHub()
+            if (hub !== null)
+                hub.show(ele)
+        }
+        function onOpenSettingsManagerAt(categoryIndex, subcategory) {
+            const hub = LMGlobalItems.requireLoaderHub()
+            if (hub !== null)
+                hub.showSettingsManagerAt(categoryIndex, subcategory)
+        }
+        function onShowSettingsForExtension(id) {
+            const hub = LMGlobalItems.requireLoaderHub()
+            if (hub !== null)
+                hub.showSettingsManagerForExtension(id)
+        }
+        function onShowNotificationMessage(title, msg) {
+            const hub = LMGlobalItems.requireLoaderHub()
+            if (hub !== null)
+                hub.showNotification(title, msg)
+        }
     }
 
     LMCWindowDragger {
@@ -549,14 +595,19 @@ Window {
             onShowExtension: (ele) => masteritemattop.showExtension(ele)
         }
 
-        LMText {
+        // made only where shown: a text's fonts are not needed for the first image
+        Loader {
             z: 9999
-            visible: toplevel.isModern && LMCScriptsConfig.isBetaVersion()
+            active: toplevel.isModern && LMCScriptsConfig.isBetaVersion()
             x: fullscreenitem.width - width - 5
             y: fullscreenitem.height - height - 5
-            opacity: 0.5
-            font.weight: LMCLook.fontWeightBold
-            text: qsTranslate("other", "This is a beta release and is intended for testing only.")
+            sourceComponent: Component {
+                LMText {
+                    opacity: 0.5
+                    font.weight: LMCLook.fontWeightBold
+                    text: qsTranslate("other", "This is a beta release and is intended for testing only.")
+                }
+            }
         }
     }
 }

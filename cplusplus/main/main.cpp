@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSqlDatabase>
@@ -63,6 +64,14 @@ void storeForcedVariant(const QString &variant) {
     }
     db.close();
     LMCSettingsCPP::get().setGeneralInterfaceVariant(variant);
+}
+
+// Loads the plug-ins of the Qt Quick modules every window imports, into the engine.
+void importQtQuickPlugins(QQmlEngine &engine) {
+    QQmlComponent imports(&engine);
+    imports.setData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Window\nQtObject {}\n"), QUrl());
+    if(imports.isError())
+        qWarning() << "Unable to import Qt Quick:" << imports.errorString();
 }
 
 } // namespace
@@ -152,9 +161,6 @@ int main(int argc, char **argv) {
     // The first image decodes while the interface loads; the provider's first request
     // takes it. Only here: a start that hands over to a running instance has ended.
     LMCDecodeAhead::startForStartup();
-    // the graphics driver loads while the interface does
-    LMCGraphicsWarmUp::start();
-
     // After a fresh install the wizard has already chosen the language. A language given
     // on the command line is stored once the interface stands: its texts are made in it.
     if(checks != 1) {
@@ -175,6 +181,11 @@ int main(int argc, char **argv) {
     lmcAddImageProviders(engine);
     qmlRegisterType<ExtensionSettings>("ExtensionSettings", 1, 0, "ExtensionSettings");
     LMCScriptsLocalization::get().setEngine(&engine);
+    // The graphics driver loads while the interface does. Its libraries hold the
+    // dynamic loader for some 60 ms, and the window's first import waited for them to
+    // load Qt Quick's plug-ins: those are loaded first.
+    importQtQuickPlugins(engine);
+    LMCGraphicsWarmUp::start();
     // stages of the start-up trace: what lies between is the interface's types and objects
     qDebug() << "interface: loading the main window";
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));

@@ -1,7 +1,8 @@
 import QtQuick
 import Lumento
 
-// The pop-up hub, built with the window so that it answers from the first frame on.
+// The pop-up hub. Not needed for the first image, it is built at once right after the
+// first frame, or earlier by the first request that needs it (LMGlobalItems).
 Loader {
     id: ldr_top
 
@@ -9,6 +10,7 @@ Loader {
 
     anchors.fill: parent
     z: 3
+    active: LMGlobalItems.loaderHubWanted
     asynchronous: false
     sourceComponent: Component { LMLoader {} }
 

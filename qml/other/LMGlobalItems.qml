@@ -12,4 +12,11 @@ QtObject {
     property Item filedialogFileview: null
     // the pop-up hub, which the commands ask whether an element exists
     property Item loaderHub: null
+    // Set once the hub is to be made: after the first frame, with the staged loading,
+    // or by the first request that needs it, whichever comes first. It is made at once.
+    property bool loaderHubWanted: false
+    function requireLoaderHub() {
+        loaderHubWanted = true
+        return loaderHub
+    }
 }

@@ -46,6 +46,7 @@ Item {
     property var warnedMissing: ({})
 
     Component.onCompleted: {
+        console.debug("pop-up hub made")
         LMGlobalItems.loaderHub = loader_top
         LMCNotify.notificationsListening()
     }

@@ -226,6 +226,9 @@ private Q_SLOTS:
         QVERIFY2(costs.size() == 1, qPrintable(costs.join(QLatin1Char('\n'))));
         const QRegularExpressionMatch c = cost.match(costs.first());
         QVERIFY2(c.captured(1).toInt() > 0 && c.captured(1).toInt() <= c.captured(2).toInt(), qPrintable(costs.first()));
+        // the pop-up hub, not needed for the first image, is made after its frame
+        const qsizetype hub = log.indexOf(QStringLiteral("pop-up hub made"));
+        QVERIFY2(hub > log.indexOf(costs.first()), qPrintable(log.right(4000)));
     }
 
     void stepRightAndLeft() {

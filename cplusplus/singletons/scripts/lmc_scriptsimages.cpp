@@ -296,12 +296,14 @@ void LMCScriptsImages::followSceneGraph(QQuickWindow *window) {
     // What the start cost until the first frame, in processor time, which a busy
     // machine does not inflate as it does the clock. Single shot: the connection is
     // gone as the first frame is swapped, so no later frame queues a second line.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, []() {
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [this]() {
         timespec thread{}, process{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
         qDebug().nospace() << "first frame: " << thread.tv_sec * 1000 + thread.tv_nsec / 1000000 << " ms of processor time on the interface thread, "
                            << process.tv_sec * 1000 + process.tv_nsec / 1000000 << " ms in all";
+        m_firstFrameShown = true;
+        Q_EMIT firstFrameShownChanged();
     }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

@@ -84,6 +84,9 @@ public:
     // The window's scene graph tells its limit from its own context once it has one,
     // so a start needs no probe context of its own before the first frame.
     void followSceneGraph(QQuickWindow *window);
+    // The followed window's first frame is on screen; what the first image does not
+    // need is built after it.
+    bool firstFrameShown() const { return m_firstFrameShown; }
 
     // "mm:ss", minutes unbounded: 3600 gives "60:00".
     QString convertSecondsToPosition(int seconds);
@@ -176,6 +179,7 @@ Q_SIGNALS:
     void animatedLearned(QString path, bool animated);
     // archives and documents: the answer to listArchiveContent, from a worker thread
     void haveArchiveContentFor(QString filename, QStringList content);
+    void firstFrameShownChanged();
 
 private:
     LMCScriptsImages();
@@ -207,5 +211,6 @@ private:
     QCache<QString, bool> m_alpha;
 
     std::atomic<bool> m_textureProbed{false};
+    bool m_firstFrameShown = false;
     std::atomic<int> m_maxTextureSize{0};
 };

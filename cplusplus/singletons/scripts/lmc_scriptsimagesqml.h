@@ -14,6 +14,7 @@ class LMCScriptsImagesQML : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(LMCScriptsImages)
     QML_SINGLETON
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
 
 public:
     explicit LMCScriptsImagesQML(QObject *parent = nullptr) : QObject(parent) {
@@ -22,7 +23,11 @@ public:
         // archives and documents: emitted on a worker, so queued here
         connect(&LMCScriptsImages::get(), &LMCScriptsImages::haveArchiveContentFor, this,
                 &LMCScriptsImagesQML::haveArchiveContentFor);
+        connect(&LMCScriptsImages::get(), &LMCScriptsImages::firstFrameShownChanged, this,
+                &LMCScriptsImagesQML::firstFrameShownChanged);
     }
+
+    bool firstFrameShown() const { return LMCScriptsImages::get().firstFrameShown(); }
 
     Q_INVOKABLE double getPixelDensity(QString modelName) { return LMCScriptsImages::get().getPixelDensity(modelName); }
     Q_INVOKABLE bool isItAnimated(QString path) { return LMCScriptsImages::get().isItAnimated(path); }
@@ -93,4 +98,5 @@ Q_SIGNALS:
     void animatedLearned(QString path, bool animated);
     // archives and documents
     void haveArchiveContentFor(QString filename, QStringList content);
+    void firstFrameShownChanged();
 };

@@ -205,7 +205,8 @@ QtObject {
 
     // Whether the hub has the element; logs its absence once.
     function available(element) {
-        if(hub !== null && hub !== undefined && hub.knows(element))
+        const h = (hub !== null && hub !== undefined) ? hub : LMGlobalItems.requireLoaderHub()
+        if(h !== null && h !== undefined && h.knows(element))
             return true
         reportMissing(element)
         return false

@@ -171,6 +171,31 @@ Item {
             tryVerify(() => m.active, 1000)
         }
 
+        // The hub waits for the first image's frame, unless nothing is to be shown
+        // first; a request before it makes it and reaches it once (a notification,
+        // which also passes a modal element left open by an earlier case).
+        function test_hubPutOffUntilNeeded_data() {
+            return [
+                { tag: "with a file: on the first request", path: "/nonexistent/x.jpg", atOnce: false },
+                { tag: "without a path: at once", path: "", atOnce: true },
+            ]
+        }
+
+        function test_hubPutOffUntilNeeded(data) {
+            LMGlobalItems.loaderHubWanted = false
+            LMCConstants.startupFilePath = data.path
+            const w = open()
+            compare(LMGlobalItems.loaderHub !== null, data.atOnce)
+            passOnSpy.clear()
+            LMCNotify.showNotificationMessage("title", "message")
+            verify(LMGlobalItems.loaderHub !== null)
+            let shows = 0
+            for (let i = 0; i < passOnSpy.count; ++i)
+                if (passOnSpy.signalArguments[i][0] === "show" && passOnSpy.signalArguments[i][1][0] === "Notification")
+                    ++shows
+            compare(shows, 1)
+        }
+
         function imageLoaderOf(w) {
             const kids = contentOf(w).children
             for (let i = 0; i < kids.length; ++i)
