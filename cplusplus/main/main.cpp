@@ -143,6 +143,19 @@ int main(int argc, char **argv) {
     if(!app.extensionPackage().isEmpty())
         LMCExtensionsHandler::get().installExtension(app.extensionPackage());
 
+    // released by LMCShutdown at the end
+    auto ownedEngine = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine &engine = *ownedEngine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     []() { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+
+    // The graphics driver loads beside the rest of the start, which the window waits
+    // for. Its libraries hold the dynamic loader for some 60 ms: what the start loads
+    // through it comes first, Qt Quick's plug-ins here, the image plug-ins on the
+    // warm-up thread before the driver.
+    importQtQuickPlugins(engine);
+    LMCGraphicsWarmUp::start();
+
     const int checks = startup.performChecksAndUpdates();
 
     if(app.forceModern() || app.forceIntegrated())
@@ -170,22 +183,11 @@ int main(int argc, char **argv) {
                                                             : LMCSettingsCPP::get().getInterfaceLanguage());
     }
 
-    // released by LMCShutdown at the end
-    auto ownedEngine = std::make_unique<QQmlApplicationEngine>();
-    QQmlApplicationEngine &engine = *ownedEngine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     []() { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
-
     // The engine owns the providers. It is released first at the end, while the back
     // end that their jobs use still exists.
     lmcAddImageProviders(engine);
     qmlRegisterType<ExtensionSettings>("ExtensionSettings", 1, 0, "ExtensionSettings");
     LMCScriptsLocalization::get().setEngine(&engine);
-    // The graphics driver loads while the interface does. Its libraries hold the
-    // dynamic loader for some 60 ms, and the window's first import waited for them to
-    // load Qt Quick's plug-ins: those are loaded first.
-    importQtQuickPlugins(engine);
-    LMCGraphicsWarmUp::start();
     // stages of the start-up trace: what lies between is the interface's types and objects
     qDebug() << "interface: loading the main window";
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));

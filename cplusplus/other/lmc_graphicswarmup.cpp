@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QOpenGLContext>
 
 std::unique_ptr<QThread> &LMCGraphicsWarmUp::thread() {
@@ -17,6 +19,10 @@ void LMCGraphicsWarmUp::start() {
     if(platform != QLatin1String("xcb") && platform != QLatin1String("wayland"))
         return;
     thread().reset(QThread::create([]() {
+        // The image plug-ins first: loaded on the interface thread while the driver's
+        // libraries hold the dynamic loader, they would wait for them.
+        QImageReader::supportedImageFormats();
+        QImageWriter::supportedImageFormats();
         QElapsedTimer timer;
         timer.start();
         QOpenGLContext context;
