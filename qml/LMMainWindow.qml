@@ -298,12 +298,10 @@ Window {
         if (fadeIn)
             showOpacity.start()
 
-        if (LMCConstants.startupFilePath === "") {
-            LMGlobalItems.loaderHubWanted = true
+        if (LMCConstants.startupFilePath === "")
             masteritemattop.active = true
-        } else {
+        else
             loadAppInBackgroundTimer.start()
-        }
 
         setVersion.start()
         _startingUp = false
@@ -371,26 +369,15 @@ Window {
     Connections {
         target: LMCNotify
         enabled: LMGlobalItems.loaderHub === null
-        function onLoaderShow(ele) {
+        function toHub(request) {
             const hub = LMGlobalItems.requireLoaderHub()
             if (hub !== null)
-                hub.show(ele)
+                request(hub)
         }
-        function onOpenSettingsManagerAt(categoryIndex, subcategory) {
-            const hub = LMGlobalItems.requireLoaderHub()
-            if (hub !== null)
-                hub.showSettingsManagerAt(categoryIndex, subcategory)
-        }
-        function onShowSettingsForExtension(id) {
-            const hub = LMGlobalItems.requireLoaderHub()
-            if (hub !== null)
-                hub.showSettingsManagerForExtension(id)
-        }
-        function onShowNotificationMessage(title, msg) {
-            const hub = LMGlobalItems.requireLoaderHub()
-            if (hub !== null)
-                hub.showNotification(title, msg)
-        }
+        function onLoaderShow(ele) { toHub(hub => hub.show(ele)) }
+        function onOpenSettingsManagerAt(categoryIndex, subcategory) { toHub(hub => hub.showSettingsManagerAt(categoryIndex, subcategory)) }
+        function onShowSettingsForExtension(id) { toHub(hub => hub.showSettingsManagerForExtension(id)) }
+        function onShowNotificationMessage(title, msg) { toHub(hub => hub.showNotification(title, msg)) }
     }
 
     LMCWindowDragger {
