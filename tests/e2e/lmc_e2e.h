@@ -874,6 +874,9 @@ public:
         m_last.save(file + QStringLiteral(".png"));
         QFile::remove(file + QStringLiteral(".log"));
         QFile::copy(logPath(), file + QStringLiteral(".log"));
+        // where the kept files are lost with the machine, the end of the output tells
+        const QStringList lines = fileText(logPath()).split(QLatin1Char('\n'));
+        qInfo().noquote() << QStringLiteral("%1: the program's last lines:\n").arg(m_name) + lines.mid(std::max(0, int(lines.size()) - 40)).join(QLatin1Char('\n'));
         return QStringLiteral("step \"%1\": %2; screenshot %3.png, program output %3.log").arg(step, found, file);
     }
 
