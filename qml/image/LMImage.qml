@@ -65,6 +65,18 @@ Item {
     readonly property int budgetSlots: Math.max(2, Math.floor(LMCSettings.imageviewCache * 1048576 / slotBytes))
     readonly property int howManyLoaders: Math.min(poolSize, budgetSlots,
                                                    Math.max(2, 2 * LMCSettings.imageviewPreloadInBackground + 2))
+    // Built in the background, the view completes before its slots are made: a file
+    // chosen meanwhile is shown once they are all there, after the step that makes
+    // them (within it, a slot would build its picture in the background too).
+    property int slotsMade: 0
+    readonly property bool slotsReady: slotsMade === poolSize
+    property bool choicePending: false
+    onSlotsReadyChanged: {
+        if (slotsReady && choicePending) {
+            choicePending = false
+            Qt.callLater(chooseSlotForCurrentIndex)
+        }
+    }
     property int bgOffset: 0
     property var bgFiles: []
     // the file the pre-load list was built around
@@ -130,6 +142,10 @@ Item {
             console.debug("Ignoring new currentIndex:", LMCFileFolderModel.currentIndex)
             return
         }
+        if (!slotsReady) {
+            choicePending = true
+            return
+        }
         LMCConstants.currentStarRating = -1
         const n = howManyLoaders
         if (LMCFileFolderModel.countMainView === 0) {
@@ -155,7 +171,9 @@ Item {
             slotAt(chosen).thisIsStartupFile = false
         }
         const slot = slotAt(chosen)
-        slot.item.showImage()
+        // a tree still being built shows itself once its picture is in
+        if (slot.item !== null)
+            slot.item.showImage()
         slot.thisIsStartupFile = false
     }
 
@@ -180,7 +198,7 @@ Item {
         // A neighbour that becomes the main image while a burst's step is still
         // pending leaves the list of the previous file: pre-loading from it would free
         // the slot of a neighbour the new file needs. The pending step rebuilds it.
-        if (bgOffset >= bgFiles.length || bgAround !== LMCFileFolderModel.currentFile)
+        if (!slotsReady || bgOffset >= bgFiles.length || bgAround !== LMCFileFolderModel.currentFile)
             return
         const a = bgFiles[bgOffset]
         const hasB = bgOffset + 1 < bgFiles.length
@@ -306,6 +324,8 @@ Item {
             property var allactive: new Array(image_top.poolSize).fill(false)
 
             model: image_top.poolSize
+            onItemAdded: image_top.slotsMade += 1
+            onItemRemoved: image_top.slotsMade -= 1
 
             delegate: LMImageDisplay {
                 imageTopGeometryItem: image_top_geo

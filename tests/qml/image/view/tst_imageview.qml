@@ -217,6 +217,70 @@ Item {
             verify(view.slotAt(slotHolding(f2)).item.visible)
         }
 
+        Component {
+            id: backgroundFrameComponent
+            Item {
+                id: bgframe
+                width: 1010
+                height: 810
+                property alias loader: theLoader
+                property string chosen: ""
+                property int slotsWhenChosen: -1
+                // The view is complete here, its slots come after it; the listing comes
+                // from the cache at once.
+                function choose(v) {
+                    let made = 0
+                    for (let i = 0; i < v.poolSize; ++i)
+                        if (v.slotAt(i) !== null)
+                            made += 1
+                    slotsWhenChosen = made
+                    LMCFileFolderModel.fileInFolderMainView = chosen
+                    LMCFileFolderModel.forceReloadMainView()
+                }
+                Loader {
+                    id: theLoader
+                    anchors.fill: parent
+                    asynchronous: true
+                    sourceComponent: Component {
+                        LMImage {
+                            id: bgview
+                            Component.onCompleted: bgframe.choose(bgview)
+                        }
+                    }
+                }
+            }
+        }
+
+        // Built in the background (a start without a file), the view completes before
+        // its slots: a file chosen then (from the file dialog) is shown once they are made.
+        function test_fileChosenBeforeTheSlotsAreMade() {
+            failOnWarning(/TypeError/)
+            LMCFileFolderModel.resetModel()
+            LMCConstants.currentImageSource = ""
+            fixtures.fresh("six")
+            const target = fixtures.file("six", 4)
+            // listed once, so that the choice's listing comes from the cache at once
+            LMCFileFolderModel.fileInFolderMainView = target
+            LMCFileFolderModel.forceReloadMainView()
+            tryCompare(LMCFileFolderModel, "countMainView", 6)
+            LMCFileFolderModel.fileInFolderMainView = ""
+            LMCFileFolderModel.forceReloadMainView()
+            tryCompare(LMCFileFolderModel, "countMainView", 0)
+
+            const frame = createTemporaryObject(backgroundFrameComponent, root, { chosen: target })
+            tryCompare(frame.loader, "status", Loader.Ready)
+            verify(frame.slotsWhenChosen >= 0 && frame.slotsWhenChosen < frame.loader.item.poolSize,
+                   "slots made when chosen: " + frame.slotsWhenChosen)
+            compare(LMCFileFolderModel.currentFile, target)
+            tryCompare(LMCConstants, "currentImageSource", target)
+            const v = frame.loader.item
+            let shown = null
+            for (let i = 0; i < v.poolSize; ++i)
+                if (v.slotAt(i).imageSource === target)
+                    shown = v.slotAt(i)
+            verify(shown !== null && shown.item.visible)
+        }
+
         // a file that cannot be decoded still becomes the image on screen, as its error picture
         function test_brokenFileIsShown() {
             openView("broken", 0)
