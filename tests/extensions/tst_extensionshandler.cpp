@@ -44,6 +44,16 @@ QStringList loadedLibraries(const QString &log) {
     return out;
 }
 
+// A signal's emissions, taken on this thread: a reply comes from a pool thread, and may
+// come before a spy would start waiting for it.
+template<typename Signal>
+std::shared_ptr<QList<QVariantList>> heard(LMCExtensionsHandler &h, Signal signal) {
+    auto got = std::make_shared<QList<QVariantList>>();
+    QObject::connect(&h, signal, &h, [got](const QString &id, const QVariant &val) { got->append(QVariantList{id, val}); },
+                     Qt::QueuedConnection);
+    return got;
+}
+
 } // namespace
 
 // One scan of a user folder of every kind of extension, and one system extension
@@ -225,23 +235,23 @@ private Q_SLOTS:
         QCOMPARE(h.callAction(goodId, 5), QVariant(QVariantList{QStringLiteral("action"), QStringLiteral("/nowhere/a.jpg"), 5}));
         QCOMPARE(h.callActionWithImage(goodId).toList().value(2), QVariant(QSize(0, 0)));
 
-        QSignalSpy reply(&h, &LMCExtensionsHandler::replyForAction);
-        QSignalSpy message(&h, &LMCExtensionsHandler::receivedMessage);
+        const auto reply = heard(h, &LMCExtensionsHandler::replyForAction);
+        const auto message = heard(h, &LMCExtensionsHandler::receivedMessage);
         h.callActionNonBlocking(goodId, QStringLiteral("message"));
         // the path is taken when the call is made
         LMCFileFolderModelCPP::get().setCurrentFile(QStringLiteral("/nowhere/b.jpg"));
-        QVERIFY(reply.wait(20000));
-        QCOMPARE(reply.first().at(1).toList().value(1).toString(), QStringLiteral("/nowhere/a.jpg"));
-        QVERIFY(message.count() > 0 || message.wait(20000));
-        QCOMPARE(message.first(), QVariantList({goodId, QStringLiteral("from a thread")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!reply->isEmpty(), 20000);
+        QCOMPARE(reply->first().at(1).toList().value(1).toString(), QStringLiteral("/nowhere/a.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(!message->isEmpty(), 20000);
+        QCOMPARE(message->first(), QVariantList({goodId, QStringLiteral("from a thread")}));
 
         // no plug-in: invalid from a blocking call, "" in a reply
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No action provided for extension")));
         QCOMPARE(h.callAction(systemId), QVariant());
-        QSignalSpy imageReply(&h, &LMCExtensionsHandler::replyForActionWithImage);
+        const auto imageReply = heard(h, &LMCExtensionsHandler::replyForActionWithImage);
         h.callActionWithImageNonBlocking(systemId);
-        QVERIFY(imageReply.wait(20000));
-        QCOMPARE(imageReply.first(), QVariantList({systemId, QVariant(QString())}));
+        QTRY_VERIFY_WITH_TIMEOUT(!imageReply->isEmpty(), 20000);
+        QCOMPARE(imageReply->first(), QVariantList({systemId, QVariant(QString())}));
     }
 
     // A new combination takes the old one's place, in the registry and the file; one
