@@ -298,10 +298,12 @@ Window {
         if (fadeIn)
             showOpacity.start()
 
-        if (LMCConstants.startupFilePath === "")
+        if (LMCConstants.startupFilePath === "") {
+            LMGlobalItems.firstFrameShown = true
             masteritemattop.active = true
-        else
+        } else {
             loadAppInBackgroundTimer.start()
+        }
 
         setVersion.start()
         _startingUp = false
@@ -352,6 +354,7 @@ Window {
             // the master item's stages ask the hub; a window without frames makes it here
             if (!toplevel.visible)
                 LMGlobalItems.loaderHubWanted = true
+            LMGlobalItems.firstFrameShown = true
             masteritemattop.active = true
         }
     }
@@ -359,6 +362,7 @@ Window {
     Connections {
         target: LMCScriptsImages
         function onFirstFrameShownChanged() {
+            LMGlobalItems.firstFrameShown = true
             LMGlobalItems.loaderHubWanted = true
         }
     }

@@ -188,6 +188,11 @@ int main(int argc, char **argv) {
     lmcAddImageProviders(engine);
     qmlRegisterType<ExtensionSettings>("ExtensionSettings", 1, 0, "ExtensionSettings");
     LMCScriptsLocalization::get().setEngine(&engine);
+    // The back-end objects the window's first bindings read are made before it: the
+    // window waits for the graphics driver, they do not.
+    QQmlComponent singletons(&engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/other/LMStartupSingletons.qml")));
+    if(!std::unique_ptr<QObject>(singletons.create()))
+        qWarning() << "Unable to make the interface's back-end objects:" << singletons.errorString();
     // stages of the start-up trace: what lies between is the interface's types and objects
     qDebug() << "interface: loading the main window";
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));

@@ -9,6 +9,7 @@ Item {
     height: 200
 
     Component { id: windowComp; LMMainWindow {} }
+    Component { id: singletonsComp; LMStartupSingletons {} }
 
     // records the quit instead of ending the test run
     property var events: []
@@ -194,6 +195,38 @@ Item {
                 if (passOnSpy.signalArguments[i][0] === "show" && passOnSpy.signalArguments[i][1][0] === "Notification")
                     ++shows
             compare(shows, 1)
+        }
+
+        // Behind a start-up image the start screen is built after the first frame, or
+        // with the staged loading when no frame comes (as here); without one at once.
+        function test_startScreenAfterFirstFrame_data() {
+            return [
+                { tag: "with a file: after the first frame", path: "/nonexistent/x.jpg", atOnce: false },
+                { tag: "without a path: at once", path: "", atOnce: true },
+            ]
+        }
+
+        function test_startScreenAfterFirstFrame(data) {
+            LMGlobalItems.firstFrameShown = false
+            LMCConstants.startupFilePath = data.path
+            const w = open()
+            const kids = contentOf(w).children
+            let msg = null
+            for (let i = 0; i < kids.length; ++i)
+                if (kids[i] instanceof Loader && String(kids[i].source).endsWith("LMBackgroundMessageModern.qml"))
+                    msg = kids[i]
+            verify(msg !== null)
+            compare(msg.active, data.atOnce)
+            tryVerify(() => msg.active && LMGlobalItems.firstFrameShown, 1000)
+        }
+
+        // what the start-up makes before the window: every one of them there
+        function test_startupSingletons() {
+            const s = createTemporaryObject(singletonsComp, root)
+            verify(s !== null)
+            for (const name of ["constants", "settings", "folderModel", "notify", "shortcuts", "shortcutScripts", "paths",
+                                "config", "geometry", "images", "metadata", "locationCache"])
+                verify(s[name] !== null && s[name] !== undefined, name)
         }
 
         function imageLoaderOf(w) {
