@@ -299,7 +299,7 @@ Window {
             showOpacity.start()
 
         if (LMCConstants.startupFilePath === "") {
-            LMGlobalItems.firstFrameShown = true
+            LMGlobalItems.backgroundsWanted = true
             masteritemattop.active = true
         } else {
             loadAppInBackgroundTimer.start()
@@ -354,7 +354,7 @@ Window {
             // the master item's stages ask the hub; a window without frames makes it here
             if (!toplevel.visible)
                 LMGlobalItems.loaderHubWanted = true
-            LMGlobalItems.firstFrameShown = true
+            LMGlobalItems.backgroundsWanted = true
             masteritemattop.active = true
         }
     }
@@ -362,7 +362,7 @@ Window {
     Connections {
         target: LMCScriptsImages
         function onFirstFrameShownChanged() {
-            LMGlobalItems.firstFrameShown = true
+            LMGlobalItems.backgroundsWanted = true
             LMGlobalItems.loaderHubWanted = true
         }
     }

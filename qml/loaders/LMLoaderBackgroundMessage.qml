@@ -13,7 +13,7 @@ Loader {
     width: LMCConstants.availableWidth
     height: LMCConstants.availableHeight
     asynchronous: LMCConstants.startupFilePath !== ""
-    active: LMCConstants.startupFilePath === "" || LMGlobalItems.firstFrameShown
+    active: LMCConstants.startupFilePath === "" || LMGlobalItems.backgroundsWanted
     // resolved here: the loader resolves a relative name against the file that uses it
     source: isModern ? Qt.resolvedUrl("../other/LMBackgroundMessageModern.qml")
                      : Qt.resolvedUrl("../other/integrated/LMBackgroundMessageIntegrated.qml")

@@ -6,7 +6,7 @@ import Lumento
 Loader {
     anchors.fill: parent
     active: LMCSettings.generalInterfaceVariant === "modern"
-            && (LMCConstants.startupFilePath === "" || LMGlobalItems.firstFrameShown)
+            && (LMCConstants.startupFilePath === "" || LMGlobalItems.backgroundsWanted)
     asynchronous: LMCConstants.startupFilePath !== ""
     sourceComponent: Component { LMMainWindowBackgroundModern {} }
 }

@@ -15,9 +15,9 @@ QtObject {
     // Set once the hub is to be made: after the first frame, with the staged loading,
     // or by the first request that needs it, whichever comes first. It is made at once.
     property bool loaderHubWanted: false
-    // Set once the window's first frame is on screen, or the staged loading has begun
-    // without one: what lies behind the first image is built from then on.
-    property bool firstFrameShown: false
+    // Set once what lies behind the first image is to be built: after its first frame,
+    // or when the staged loading begins without one (a hidden window, no start-up file).
+    property bool backgroundsWanted: false
     function requireLoaderHub() {
         loaderHubWanted = true
         return loaderHub

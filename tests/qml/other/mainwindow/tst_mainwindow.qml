@@ -207,7 +207,7 @@ Item {
         }
 
         function test_startScreenAfterFirstFrame(data) {
-            LMGlobalItems.firstFrameShown = false
+            LMGlobalItems.backgroundsWanted = false
             LMCConstants.startupFilePath = data.path
             const w = open()
             const kids = contentOf(w).children
@@ -217,7 +217,7 @@ Item {
                     msg = kids[i]
             verify(msg !== null)
             compare(msg.active, data.atOnce)
-            tryVerify(() => msg.active && LMGlobalItems.firstFrameShown, 1000)
+            tryVerify(() => msg.active && LMGlobalItems.backgroundsWanted, 1000)
         }
 
         // what the start-up makes before the window: every one of them there
