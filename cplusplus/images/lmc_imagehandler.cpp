@@ -73,8 +73,6 @@ LMCImageHandler::LMCImageHandler() : QObject() {
     for(const QString &key : std::as_const(m_registryOrder)) {
         LMCImagePlugin *p = m_plugins.value(key);
         connect(p, &LMCImagePlugin::formatsUpdated, this, &LMCImageHandler::formatsUpdated);
-        m_allWritableFormats.unite(p->writableFormats());
-        m_allWritableSuffixes.unite(p->writableSuffixes());
         m_allSuffixToFormat.insert(p->suffixToFormat());
         m_allNameToFormat.insert(p->nameToFormat());
     }
@@ -223,9 +221,21 @@ bool LMCImageHandler::writeImage(QImage image, QString path) {
     return false;
 }
 
+const LMCImageHandler::Writable &LMCImageHandler::writable() {
+    std::call_once(m_writableGathered, [this]() {
+        for(const QString &key : std::as_const(m_registryOrder)) {
+            const LMCImagePlugin *p = m_plugins.value(key);
+            m_writable.formats.unite(p->writableFormats());
+            m_writable.suffixes.unite(p->writableSuffixes());
+        }
+    });
+    return m_writable;
+}
+
 bool LMCImageHandler::canWrite(QString path) {
     const QFileInfo info(path);
-    return m_allWritableSuffixes.contains(info.suffix().toLower()) || m_allWritableSuffixes.contains(info.completeSuffix().toLower());
+    const QSet<QString> &suffixes = writable().suffixes;
+    return suffixes.contains(info.suffix().toLower()) || suffixes.contains(info.completeSuffix().toLower());
 }
 
 bool LMCImageHandler::isPluginAvailable(const QString &key) const {
@@ -276,7 +286,7 @@ LMC_FORMAT_QUERY(QSet<QString>, getEnabledSuffixes, enabledSuffixes, switchable(
 LMC_FORMAT_QUERY(QSet<QString>, getDisabledSuffixes, disabledSuffixes, switchable().disabledSuffixes)
 LMC_FORMAT_QUERY(QSet<QString>, getEnabledMimetypes, enabledMimetypes, switchable().enabledMimetypes)
 LMC_FORMAT_QUERY(QSet<QString>, getDisabledMimetypes, disabledMimetypes, switchable().disabledMimetypes)
-LMC_FORMAT_QUERY(QSet<int>, getWritableFormats, writableFormats, m_allWritableFormats)
+LMC_FORMAT_QUERY(QSet<int>, getWritableFormats, writableFormats, writable().formats)
 
 #undef LMC_FORMAT_QUERY
 

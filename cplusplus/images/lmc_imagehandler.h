@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <mutex>
+
 class LMCImagePlugin;
 
 // The one way into decoding, measuring and writing image files: picks a loading
@@ -108,9 +110,16 @@ private:
     QMutex m_switchableMutex;
     Switchable m_switchable;
 
+    // what the plug-ins write, gathered on the first question
+    struct Writable {
+        QSet<int> formats;
+        QSet<QString> suffixes;
+    };
+    const Writable &writable();
+    std::once_flag m_writableGathered;
+    Writable m_writable;
+
     // the tables below never change after construction
-    QSet<int> m_allWritableFormats;
-    QSet<QString> m_allWritableSuffixes;
     QHash<QString, int> m_allSuffixToFormat;
     QHash<QString, int> m_allNameToFormat;
 };

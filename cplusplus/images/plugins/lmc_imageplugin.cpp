@@ -139,12 +139,29 @@ void LMCImagePlugin::enableAllFormats() {
 
 void LMCImagePlugin::setWritableFormats(const QSet<int> &writable) {
     m_writableFormats = writable;
+    m_writableSuffixes.clear();
     for(const int f : writable) {
         const auto it = m_formats.constFind(f);
         if(it != m_formats.constEnd() && it->size() > 1)
             for(const QString &s : it->at(1))
                 m_writableSuffixes.insert(s);
     }
+}
+
+void LMCImagePlugin::setWritableFormatsLater(std::function<QSet<int>()> ask) { m_askWritable = std::move(ask); }
+
+const QSet<int> &LMCImagePlugin::writableFormats() const {
+    std::call_once(m_writableAsked, [this]() {
+        // the answer fills the sets once; they are not changed afterwards
+        if(m_askWritable)
+            const_cast<LMCImagePlugin *>(this)->setWritableFormats(m_askWritable());
+    });
+    return m_writableFormats;
+}
+
+const QSet<QString> &LMCImagePlugin::writableSuffixes() const {
+    writableFormats();
+    return m_writableSuffixes;
 }
 
 void LMCImagePlugin::moveFormat(int format, bool enabled) {

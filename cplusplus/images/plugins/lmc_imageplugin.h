@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -38,8 +39,9 @@ public:
     const QHash<QString, int> &mimetypeToFormat() const { return m_mimetypeToFormat; }
     const QHash<QString, int> &nameToFormat() const { return m_nameToFormat; }
     const QSet<int> &defaultDisabledFormats() const { return m_defaultDisabledFormats; }
-    const QSet<int> &writableFormats() const { return m_writableFormats; }
-    const QSet<QString> &writableSuffixes() const { return m_writableSuffixes; }
+    // what it can write is asked for once, when first needed
+    const QSet<int> &writableFormats() const;
+    const QSet<QString> &writableSuffixes() const;
     const QString &pluginId() const { return m_pluginId; }
 
     QSet<int> enabledFormats() const;
@@ -107,6 +109,9 @@ Q_SIGNALS:
 protected:
     void setupFormats(const FormatTable &formats, const QString &pluginId, const QSet<int> &defaultDisabled);
     void setWritableFormats(const QSet<int> &writable);
+    // For a plug-in whose library has to load its own plug-ins to say what it writes:
+    // asked on the first question, from any thread.
+    void setWritableFormatsLater(std::function<QSet<int>()> ask);
     void loadSetttingsFromFiles();
 
     // The key of the module that holds the decoder (see LMCImageLibraries::module).
@@ -134,6 +139,8 @@ private:
     QSet<QString> m_disabledMimetypes;
     QSet<int> m_writableFormats;
     QSet<QString> m_writableSuffixes;
+    std::function<QSet<int>()> m_askWritable;
+    mutable std::once_flag m_writableAsked;
     QString m_pluginId;
     QTimer *m_saveTimer;
 

@@ -242,18 +242,20 @@ LMCImagePluginQt::LMCImagePluginQt(QObject *parent) : LMCImagePlugin(parent) {
 
     // Ask Qt which writers exist instead of probing with files: a probe in the
     // shared temporary folder would create or truncate files that are not ours.
-    QSet<QByteArray> writers;
-    for(const QByteArray &f : QImageWriter::supportedImageFormats())
-        writers.insert(f.toLower());
-
-    QSet<int> writable;
-    const QSet<int> enabled = enabledFormats();
-    for(const int id : enabled) {
-        const QList<QStringList> &row = formats().value(id);
-        if(row.size() > 1 && !row.at(1).isEmpty() && writers.contains(row.at(1).first().toLatin1()))
-            writable.insert(id);
-    }
-    setWritableFormats(writable);
+    // Asking loads every image plug-in of Qt, which the start does not need.
+    setWritableFormatsLater([this]() {
+        QSet<QByteArray> writers;
+        for(const QByteArray &f : QImageWriter::supportedImageFormats())
+            writers.insert(f.toLower());
+        QSet<int> writable;
+        const QSet<int> enabled = enabledFormats();
+        for(const int id : enabled) {
+            const QList<QStringList> &row = formats().value(id);
+            if(row.size() > 1 && !row.at(1).isEmpty() && writers.contains(row.at(1).first().toLatin1()))
+                writable.insert(id);
+        }
+        return writable;
+    });
 }
 
 QSize LMCImagePluginQt::loadSize(QString path) {

@@ -34,8 +34,16 @@ static QByteArray gzip(const QByteArray &data) {
     return out;
 }
 
+// whether one of Qt's image format plug-ins is mapped into this process
+static bool qtImagePluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 class TestImagePluginQt : public QObject {
     Q_OBJECT
+
+    bool m_pluginsBeforeAsking = true;
 
     QTemporaryDir m_tmp;
     QTemporaryDir m_sharedTemp;
@@ -60,7 +68,9 @@ private Q_SLOTS:
         // the write probe must leave the shared temporary folder alone
         qputenv("TMPDIR", m_sharedTemp.path().toUtf8());
         QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
+        QVERIFY(!qtImagePluginLoaded());
         m_plugin = std::make_unique<LMCImagePluginQt>();
+        m_pluginsBeforeAsking = qtImagePluginLoaded();
     }
 
     void formatTable() {
@@ -74,7 +84,10 @@ private Q_SLOTS:
     }
 
     void writableFormatsWithoutProbeFiles() {
+        // the start makes the plug-in, and asks Qt what it writes only when needed
+        QVERIFY(!m_pluginsBeforeAsking);
         const QSet<int> w = m_plugin->writableFormats();
+        QVERIFY(qtImagePluginLoaded());
         QVERIFY(w.contains(46215)); // png
         QVERIFY(w.contains(11485)); // jpeg
         QVERIFY(w.contains(45621)); // bmp
