@@ -97,6 +97,8 @@ int main(int argc, char **argv) {
     qputenv("LUMENTO_PORTABLE_DATA_LOCATION", dataFolder.toUtf8());
     qputenv("QT_QUICK_CONTROLS_IGNORE_CUSTOMIZATION_WARNINGS", "1");
 
+    LMCGraphicsWarmUp::skipThreadingProbe();
+
     // Console modes, help and version must work over ssh and in scripts; a start that
     // needs a window and has no display ends in the application object, saying why.
     LMCDisplay::choosePlatform();

@@ -1,6 +1,8 @@
 #include "lmc_graphicswarmup.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -40,4 +42,22 @@ bool LMCGraphicsWarmUp::wait(int ms) {
     qWarning() << "the graphics driver did not load in time";
     thread().release();
     return false;
+}
+
+bool LMCGraphicsWarmUp::haveUnthreadedDriver(const QString &drmFolder) {
+    const QFileInfoList cards = QDir(drmFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    for(const QFileInfo &card : cards) {
+        const QFileInfo driver(card.absoluteFilePath() + QStringLiteral("/device/driver"));
+        if(driver.isSymLink() && QFileInfo(driver.symLinkTarget()).fileName() == QLatin1String("nouveau"))
+            return true;
+    }
+    return false;
+}
+
+void LMCGraphicsWarmUp::skipThreadingProbe(const QString &drmFolder) {
+    if(qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK") || qEnvironmentVariableIsSet("QT_XCB_NO_THREADED_OPENGL"))
+        return;
+    if(haveUnthreadedDriver(drmFolder))
+        return;
+    qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
 }

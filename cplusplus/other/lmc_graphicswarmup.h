@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QThread>
 
 #include <memory>
@@ -15,6 +16,18 @@ public:
     static void start();
     // Waits for the worker, at the end of the program.
     static bool wait(int ms);
+
+    // Before the first window on X11, Qt makes a second context of the driver on the
+    // interface thread only to decide whether the scene graph may render on a thread of
+    // its own; on the software rasteriser that costs some 20 ms of the start. Its answer
+    // is no only for drivers that crash with it, of which a current system can have
+    // one: nouveau. Where no graphics card is driven by it, and the user decided neither
+    // way, the question is left out (QT_OPENGL_NO_SANITY_CHECK). Called before any
+    // thread exists: it changes the environment. drmFolder is where the kernel lists
+    // the cards.
+    static void skipThreadingProbe(const QString &drmFolder = QStringLiteral("/sys/class/drm"));
+    // whether a card under drmFolder is driven by a driver that must not render on a thread
+    static bool haveUnthreadedDriver(const QString &drmFolder);
 
 private:
     static std::unique_ptr<QThread> &thread();
