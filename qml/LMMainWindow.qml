@@ -251,6 +251,10 @@ Window {
         if (fadeIn)
             opacity = 0
 
+        // showing makes the window's own use of the driver
+        if (!inTray)
+            LMCScriptsOther.awaitGraphicsDriver()
+
         if (LMCSettings.interfaceWindowMode || isIntegrated) {
             if (LMCSettings.interfaceSaveWindowGeometry) {
                 setXYWidthHeight(LMCWindowGeometry.mainWindowGeometry)

@@ -44,6 +44,13 @@ bool LMCGraphicsWarmUp::wait(int ms) {
     return false;
 }
 
+bool LMCGraphicsWarmUp::awaitDriver(int ms) {
+    if(!thread() || thread()->wait(QDeadlineTimer(ms)))
+        return true;
+    qWarning() << "the graphics driver is still loading after" << ms << "ms; the window is shown without waiting longer";
+    return false;
+}
+
 bool LMCGraphicsWarmUp::haveUnthreadedDriver(const QString &drmFolder) {
     const QFileInfoList cards = QDir(drmFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
     for(const QFileInfo &card : cards) {

@@ -16,6 +16,11 @@ public:
     static void start();
     // Waits for the worker, at the end of the program.
     static bool wait(int ms);
+    // Waits up to ms for the worker's context, before the first window is shown. A
+    // thread that asks the driver anything while another still sets it up for the
+    // display does the whole set-up again, some 20 ms on the software rasteriser, and
+    // drops it. True when the worker is done or none runs.
+    static bool awaitDriver(int ms);
 
     // Before the first window on X11, Qt makes a second context of the driver on the
     // interface thread only to decide whether the scene graph may render on a thread of

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lmc_scriptsother.h"
+#include "other/lmc_graphicswarmup.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -21,6 +22,8 @@ public:
 
     Q_INVOKABLE void deleteScreenshots() { s().deleteScreenshots(); }
     Q_INVOKABLE bool isSystemTrayAvailable() { return s().isSystemTrayAvailable(); }
+    // before the main window is first shown
+    Q_INVOKABLE void awaitGraphicsDriver() { LMCGraphicsWarmUp::awaitDriver(5000); }
     Q_INVOKABLE qint64 getTimestamp() { return s().getTimestamp(); }
     Q_INVOKABLE QString getUniqueId() { return s().getUniqueId(); }
     Q_INVOKABLE int getCurrentScreen(QPoint pos) { return s().getCurrentScreen(pos); }
