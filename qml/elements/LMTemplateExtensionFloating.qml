@@ -32,6 +32,9 @@ Item {
 
     opacity: 0
     visible: opacity > 0 && !LMCConstants.slideshowRunning
+    // what was asked last: while the panel fades out it is still visible, and the
+    // shortcut pressed again then must bring it back, not hide it once more
+    property bool _wantShown: false
     enabled: visible
     Behavior on opacity {
         enabled: !LMCSettings.generalDisableAllAnimations
@@ -54,6 +57,7 @@ Item {
         if (!caller.allows("showing", false))
             return
         opacity = 1
+        _wantShown = true
         _write(settings, "ExtShow", true)
         const list = Array.from(LMCSettings.generalExtensionsFloatingSetup)
         if (list.indexOf(extensionId) === -1)
@@ -64,6 +68,7 @@ Item {
         if (!caller.allows("hiding", true))
             return
         opacity = 0
+        _wantShown = false
         _write(settings, "ExtShow", false)
         const id = extensionId
         _write(LMCSettings, "generalExtensionsFloatingSetup", Array.from(LMCSettings.generalExtensionsFloatingSetup).filter((e) => e !== id))
@@ -197,7 +202,7 @@ Item {
             console.debug("args: what =", what)
             console.debug("args: args =", args)
             if (what === "show" && args.length > 0 && args[0] === element_top.extensionId) {
-                if (element_top.visible)
+                if (element_top._wantShown && !LMCConstants.slideshowRunning)
                     element_top.hide()
                 else
                     element_top.show()
