@@ -51,8 +51,13 @@ void LMCWindowDragger::windowStateChanged(Qt::WindowState state) {
         return;
     }
     // A state that the windowing system reports (a manager writing its own state list
-    // when it maps the window) comes with a spontaneous event right after this signal;
-    // only the program's own request gets the old geometry back.
+    // when it maps the window) comes with a spontaneous event, before or after this
+    // signal as Qt delivers it; only the program's own request gets the old geometry
+    // back.
+    if(m_systemStateChange) {
+        m_selfMaximized = false;
+        return;
+    }
     m_restorePending = true;
     QMetaObject::invokeMethod(this, &LMCWindowDragger::restoreIfAsked, Qt::QueuedConnection);
 }
@@ -211,6 +216,9 @@ bool LMCWindowDragger::eventFilter(QObject *obj, QEvent *ev) {
         return QObject::eventFilter(obj, ev);
     if(ev->type() == QEvent::WindowStateChange && ev->spontaneous()) {
         m_restorePending = false;
+        // Qt 6.4 emits the state's signal while it delivers this event
+        m_systemStateChange = true;
+        QMetaObject::invokeMethod(this, [this]() { m_systemStateChange = false; }, Qt::QueuedConnection);
         return false;
     }
     if(ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::TouchBegin) {

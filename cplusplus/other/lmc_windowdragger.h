@@ -81,6 +81,8 @@ private:
     QPointer<QWindow> m_window;
     bool m_selfMaximized = false;
     bool m_restorePending = false;
+    // within the delivery of a state change that the windowing system reported
+    bool m_systemStateChange = false;
     QRect m_normalGeometry;
     QRect m_maximizedGeometry;
     int m_edges = NotActive;

@@ -7,6 +7,10 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstring>
+
 // The window follows the pointer by itself where the windowing system does not
 // move or resize it: geometry by edge set, and the drag from press to release.
 class TestWindowDragger : public QObject {
@@ -137,6 +141,34 @@ private Q_SLOTS:
         QTRY_COMPARE(w.frameGeometry(), area);
         w.showNormal();
         QTRY_COMPARE(w.geometry(), QRect(100, 100, 400, 300));
+    }
+
+    // A manager that writes its own state list as it maps the window, as matchbox does
+    // without maximising, reports the window unmaximised: no request to restore it, so
+    // the window keeps filling the screen instead of shrinking for a frame.
+    void stateWrittenByTheSystemKeepsTheGeometry() {
+        QWindow w;
+        w.setGeometry(100, 100, 400, 300);
+        LMCWindowDragger d;
+        d.setWindow(&w);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect area = w.screen()->availableGeometry();
+        QTRY_COMPARE(w.frameGeometry(), area);
+
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        QVERIFY(x11 != nullptr);
+        xcb_connection_t *c = x11->connection();
+        const char name[] = "_NET_WM_STATE";
+        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+        QVERIFY(atom != nullptr);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(w.winId()), atom->atom, XCB_ATOM_ATOM, 32, 0, nullptr);
+        std::free(atom);
+        xcb_flush(c);
+        QTRY_COMPARE(w.windowState(), Qt::WindowNoState);
+        // the old geometry would come back through a queued call
+        QTest::qWait(200);
+        QCOMPARE(w.geometry(), area);
     }
 };
 
