@@ -251,13 +251,34 @@ Window {
         if (fadeIn)
             opacity = 0
 
+        const windowed = LMCSettings.interfaceWindowMode || isIntegrated
+        // the stored place and size first: the image view lays itself out in them
+        if (windowed && LMCSettings.interfaceSaveWindowGeometry)
+            setXYWidthHeight(LMCWindowGeometry.mainWindowGeometry)
+        if (screen)
+            LMCConstants.currentScreenModelName = screen.name
+
+        if (LMCConstants.startupFilePath !== "") {
+            if (LMCConstants.startupFileIsFolder)
+                LMCFileFolderModel.fileInFolderMainView = LMCConstants.startupFilePath
+        } else if (LMCSettings.interfaceRememberLastImage) {
+            const last = LMCScriptsConfig.getLastLoadedImage()
+            // the change runs the start-up path handler at once
+            LMCConstants.startupFileIsFolder = last !== "" && LMCScriptsFilesPaths.isFolder(last)
+            LMCConstants.startupFilePath = last
+        }
+
+        // After the start-up path, so that the image view finds it, and before the
+        // window shows: the picture decoded ahead then reaches the view before the
+        // window's first frame, which would otherwise often go out without it.
+        imageloader.active = true
+
         // showing makes the window's own use of the driver
         if (!inTray)
             LMCScriptsOther.awaitGraphicsDriver()
 
-        if (LMCSettings.interfaceWindowMode || isIntegrated) {
+        if (windowed) {
             if (LMCSettings.interfaceSaveWindowGeometry) {
-                setXYWidthHeight(LMCWindowGeometry.mainWindowGeometry)
                 if (inTray)
                     startInTray()
                 else if (LMCWindowGeometry.mainWindowMaximized)
@@ -276,22 +297,6 @@ Window {
             else
                 showFullScreen()
         }
-
-        if (screen)
-            LMCConstants.currentScreenModelName = screen.name
-
-        if (LMCConstants.startupFilePath !== "") {
-            if (LMCConstants.startupFileIsFolder)
-                LMCFileFolderModel.fileInFolderMainView = LMCConstants.startupFilePath
-        } else if (LMCSettings.interfaceRememberLastImage) {
-            const last = LMCScriptsConfig.getLastLoadedImage()
-            // the change runs the start-up path handler at once
-            LMCConstants.startupFileIsFolder = last !== "" && LMCScriptsFilesPaths.isFolder(last)
-            LMCConstants.startupFilePath = last
-        }
-
-        // after the start-up path, so that the image view finds it
-        imageloader.active = true
 
         // Without an image to show first, or hidden in the tray, the hub is not put off.
         if (LMCConstants.startupFilePath === "" || !visible)

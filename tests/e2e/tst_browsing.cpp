@@ -226,6 +226,18 @@ private Q_SLOTS:
         QVERIFY2(costs.size() == 1, qPrintable(costs.join(QLatin1Char('\n'))));
         const QRegularExpressionMatch c = cost.match(costs.first());
         QVERIFY2(c.captured(1).toInt() > 0 && c.captured(1).toInt() <= c.captured(2).toInt(), qPrintable(costs.first()));
+        // The first picture is asked for before the window has its maximised size from
+        // the manager: in the box the window opens with, never in the small window's.
+        static const QRegularExpression decode(QStringLiteral("full image decode: \"(.*)\" into QSize\\((-?\\d+), (-?\\d+)\\)"));
+        int firstDecodes = 0;
+        for(const QString &line : log.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch d = decode.match(line);
+            if(!d.hasMatch() || d.captured(1) != m_firstFiles[0])
+                continue;
+            ++firstDecodes;
+            QVERIFY2(d.captured(2).toInt() >= 1800 && d.captured(3).toInt() >= 1000, qPrintable(line));
+        }
+        QVERIFY2(firstDecodes >= 1, qPrintable(log.right(4000)));
         // the pop-up hub, not needed for the first image, is made after its frame
         const qsizetype hub = log.indexOf(QStringLiteral("pop-up hub made"));
         QVERIFY2(hub > log.indexOf(costs.first()), qPrintable(log.right(4000)));

@@ -263,6 +263,12 @@ void LMCDecodeAhead::setKeepMs(int ms) {
     keepMs.store(ms);
 }
 
+QSize LMCDecodeAhead::boxFor(const QString &path) {
+    Ahead &a = ahead();
+    const QMutexLocker lock(&a.mutex);
+    return a.state != Ahead::State::None && a.path == path ? a.box : QSize();
+}
+
 bool LMCDecodeAhead::holdsResult() {
     Ahead &a = ahead();
     const QMutexLocker lock(&a.mutex);

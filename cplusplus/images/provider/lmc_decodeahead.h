@@ -45,6 +45,12 @@ public:
     // decode ahead of the path is gone after this call either way.
     static std::optional<QImage> take(const QString &path, const QSize &box, QString &missing);
 
+    // The box the decode ahead of the cleaned path decodes into, from its start until it
+    // is taken or dropped; invalid for any other path. The window it was planned for may
+    // not have its size yet when the interface asks for the picture (a manager that
+    // maximises it answers later), so the picture is asked for in this box.
+    static QSize boxFor(const QString &path);
+
     // Whether a result is waiting to be taken (for tests).
     static bool holdsResult();
 

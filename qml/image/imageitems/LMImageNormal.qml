@@ -58,10 +58,18 @@ Item {
 
     property size decodeBox: Qt.size(0, 0)
     property bool decodeBoxFixed: false
+    // the start-up picture, decoded ahead of the interface
+    property bool decodedAhead: false
     function fixDecodeBox() {
         if (decodeBoxFixed || imageSource === "")
             return
-        decodeBox = Qt.size(Math.max(0, Math.round(decodeSize.width)), Math.max(0, Math.round(decodeSize.height)))
+        // the start-up picture, decoded ahead for the window as it opens: the window
+        // may not have that size yet (shown after the view, or maximised by its manager)
+        const ahead = LMCProviderFull.decodeAheadBoxFor(imageSource)
+        decodedAhead = ahead.width > 0 && ahead.height > 0
+        decodeBox = decodedAhead
+                ? ahead
+                : Qt.size(Math.max(0, Math.round(decodeSize.width)), Math.max(0, Math.round(decodeSize.height)))
         decodeBoxFixed = true
     }
     onImageSourceChanged: {
@@ -175,6 +183,7 @@ Item {
         interpThresholdMet: picture.interpThresholdMet
         mirrorAnimating: mirror.animating
         allowed: !imageItem.loadFailed && imageItem.isMainImage
+        settleAtOnce: !imageItem.decodedAhead
     }
 
     Loader {

@@ -20,6 +20,10 @@ Loader {
     property bool interpThresholdMet: false
     property bool mirrorAnimating: false
     property bool allowed: true
+    // The first zoom of a showing settles at once, but for the start-up picture: the
+    // view has it before the window shows, and a manager that maximises the window
+    // answers later, so its first zoom is the small window's.
+    property bool settleAtOnce: true
 
     property int rescWhich: LMCSettings.imageviewRescalingWhichImages
     property bool manualHidden: false
@@ -74,7 +78,13 @@ Loader {
 
     Component.onCompleted: {
         if (allowed)
+            firstSettle()
+    }
+    function firstSettle() {
+        if (settleAtOnce)
             delaySetCurrentScale.settle()
+        else
+            delaySetCurrentScale.restart()
     }
 
     // a slot that becomes the image on screen takes its zoom anew
@@ -90,7 +100,7 @@ Loader {
             return
         if (delayCurrentScale === 0) {
             delaySetCurrentScale.stop()
-            delaySetCurrentScale.settle()
+            firstSettle()
         } else {
             manualHidden = true
             delaySetCurrentScale.restart()

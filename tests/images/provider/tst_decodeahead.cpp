@@ -92,6 +92,9 @@ private Q_SLOTS:
             QVERIFY(waitForResult());
         else if(when == "running")
             QVERIFY(decodes.waitUntilHeld());
+        // the view asks in the box of the decode ahead, whatever the window's size then
+        QCOMPARE(LMCDecodeAhead::boxFor(path), box);
+        QVERIFY(!LMCDecodeAhead::boxFor(path + "x").isValid());
 
         Request r(*m_full, path, box);
         if(when == "running") {
@@ -110,6 +113,7 @@ private Q_SLOTS:
         QCOMPARE(r.image().pixel(800, 500), qRgb(30, 120, 240));
         QCOMPARE(LMCProviderFull::fullSizeFor(path), QSize(3000, 2000));
         QVERIFY(!LMCDecodeAhead::holdsResult());
+        QVERIFY(!LMCDecodeAhead::boxFor(path).isValid());
     }
 
     // The box guessed at start against the one the view asks for: a picture that holds
