@@ -364,15 +364,43 @@ Window {
             if (!toplevel.visible)
                 LMGlobalItems.loaderHubWanted = true
             LMGlobalItems.backgroundsWanted = true
-            masteritemattop.active = true
+            toplevel._restWanted = true
         }
+    }
+
+    // The master item and the pop-up hub wait for the start-up picture, at most a
+    // second: a large one still decodes after the first frame, and building them then
+    // takes the processors from its decode.
+    property bool _restWanted: false
+    property bool _hubWanted: false
+    readonly property bool _pictureIn: LMCConstants.imageInitiallyLoaded || restFallback.ended
+    Timer {
+        id: restFallback
+        property bool ended: false
+        interval: 1000
+        running: (toplevel._restWanted || toplevel._hubWanted) && !toplevel._pictureIn
+        onTriggered: ended = true
+    }
+    Binding {
+        target: masteritemattop
+        property: "active"
+        value: true
+        when: toplevel._restWanted && toplevel._pictureIn
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: LMGlobalItems
+        property: "loaderHubWanted"
+        value: true
+        when: toplevel._hubWanted && toplevel._pictureIn
+        restoreMode: Binding.RestoreNone
     }
 
     Connections {
         target: LMCScriptsImages
         function onFirstFrameShownChanged() {
             LMGlobalItems.backgroundsWanted = true
-            LMGlobalItems.loaderHubWanted = true
+            toplevel._hubWanted = true
         }
     }
 
