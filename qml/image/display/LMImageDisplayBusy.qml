@@ -57,11 +57,26 @@ Item {
         }
     }
 
-    LMWorking {
+    // Made the first time it shows: its turning arcs and pictures took some 10 ms of
+    // every slot's tree, which nearly every picture, in well under 500 ms, never needs.
+    Loader {
         id: busyloading
         objectName: "busyloading"
         parent: busy.slot.imageTopGeometryItem.parent
+        anchors.fill: parent
         anchors.margins: -LMCSettings.imageviewMargin
         z: LMCConstants.currentZValue + 1
+        active: false
+        visible: item !== null && item.opacity > 0
+        sourceComponent: LMWorking {}
+
+        function showBusy() {
+            active = true
+            item.showBusy()
+        }
+        function hide() {
+            if (item !== null)
+                item.hide()
+        }
     }
 }
