@@ -372,13 +372,12 @@ Window {
     // second: a large one still decodes after the first frame, and building them then
     // takes the processors from its decode.
     property bool _restWanted: false
-    property bool _hubWanted: false
     readonly property bool _pictureIn: LMCConstants.imageInitiallyLoaded || restFallback.ended
     Timer {
         id: restFallback
         property bool ended: false
         interval: 1000
-        running: (toplevel._restWanted || toplevel._hubWanted) && !toplevel._pictureIn
+        running: (toplevel._restWanted || LMCScriptsImages.firstFrameShown) && !toplevel._pictureIn
         onTriggered: ended = true
     }
     Binding {
@@ -392,7 +391,7 @@ Window {
         target: LMGlobalItems
         property: "loaderHubWanted"
         value: true
-        when: toplevel._hubWanted && toplevel._pictureIn
+        when: LMCScriptsImages.firstFrameShown && toplevel._pictureIn
         restoreMode: Binding.RestoreNone
     }
 
@@ -400,7 +399,6 @@ Window {
         target: LMCScriptsImages
         function onFirstFrameShownChanged() {
             LMGlobalItems.backgroundsWanted = true
-            toplevel._hubWanted = true
         }
     }
 
