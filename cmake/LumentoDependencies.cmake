@@ -36,17 +36,18 @@ lumento_require_package(yaml-cpp libyaml-cpp-dev CONFIG)
 lumento_require_package(ZXing libzxing-dev CONFIG)
 lumento_require_package(ICU libicu-dev COMPONENTS uc i18n)
 
-# ImageMagick and LibRaw as headers only: the plug-ins read their tables from them,
-# and only the image modules link the libraries.
-foreach(lib MAGICKPP LIBRAW)
-    add_library(lumento_headers_${lib} INTERFACE)
-    target_include_directories(lumento_headers_${lib} SYSTEM INTERFACE $<TARGET_PROPERTY:PkgConfig::${lib},INTERFACE_INCLUDE_DIRECTORIES>)
-    target_compile_options(lumento_headers_${lib} INTERFACE $<TARGET_PROPERTY:PkgConfig::${lib},INTERFACE_COMPILE_OPTIONS>)
+# ImageMagick, LibRaw and ZXing as headers only: the plug-ins read their tables from
+# them, the about text ZXing's version, and only the modules link the libraries.
+foreach(lib PkgConfig::MAGICKPP PkgConfig::LIBRAW ZXing::ZXing)
+    string(REGEX REPLACE ".*::" "" name ${lib})
+    add_library(lumento_headers_${name} INTERFACE)
+    target_include_directories(lumento_headers_${name} SYSTEM INTERFACE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_options(lumento_headers_${name} INTERFACE $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_OPTIONS>)
 endforeach()
 
 # DevIL is linked only into its decoder program; the core needs just its header
 add_library(lumento_thirdparty INTERFACE)
 target_link_libraries(lumento_thirdparty INTERFACE
-    lumento_headers_MAGICKPP lumento_headers_LIBRAW PkgConfig::LCMS2 PkgConfig::XCB
-    LibArchive::LibArchive exiv2lib OpenSSL::Crypto yaml-cpp ZXing::ZXing
+    lumento_headers_MAGICKPP lumento_headers_LIBRAW lumento_headers_ZXing PkgConfig::LCMS2 PkgConfig::XCB
+    LibArchive::LibArchive exiv2lib yaml-cpp
     ICU::uc ICU::i18n)

@@ -1,5 +1,7 @@
 #include "extensions/lmc_extensionshandler.h"
 #include "extensions/lmc_extensionlimits.h"
+#include "extensions/lmc_signaturemodule.h"
+#include "other/lmc_modules.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -9,35 +11,15 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-
 namespace {
 
-enum class Signature { Accepted, Wrong, Unusable };
+using Signature = LMCSignatureModule::Result;
 
+// Unusable when the module with the cryptography library cannot be loaded.
 Signature checkSignature(const QByteArray &key, const QByteArray &data, const QByteArray &sig) {
-    BIO *bio = BIO_new_mem_buf(key.constData(), int(key.size()));
-    if(bio == nullptr)
-        return Signature::Unusable;
-    EVP_PKEY *pkey = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    if(pkey == nullptr) {
-        qWarning() << "Failed to read public key";
-        return Signature::Unusable;
-    }
-    Signature result = Signature::Unusable;
-    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-    if(ctx != nullptr && EVP_DigestVerifyInit(ctx, nullptr, EVP_sha256(), nullptr, pkey) == 1 &&
-       EVP_DigestVerifyUpdate(ctx, data.constData(), size_t(data.size())) == 1) {
-        // only 1 accepts: 0 is a wrong signature, a negative value an error
-        const int verified = EVP_DigestVerifyFinal(ctx, reinterpret_cast<const unsigned char *>(sig.constData()), size_t(sig.size()));
-        result = verified == 1 ? Signature::Accepted : Signature::Wrong;
-    }
-    EVP_MD_CTX_free(ctx);
-    EVP_PKEY_free(pkey);
-    return result;
+    const auto *m = lmcModule<LMCSignatureModule>(QStringLiteral("lumento_module_signature"),
+                                                  QStringLiteral("extensions installed by the user cannot be verified"));
+    return m != nullptr ? m->check(key, data, sig) : Signature::Unusable;
 }
 
 bool isLowerHexDigest(const QString &s) {

@@ -1,6 +1,7 @@
 #include "images/lmc_imagelibraries.h"
 #include "images/plugins/lmc_imagemodule.h"
 #include "images/plugins/lmc_imageplugin.h"
+#include "other/lmc_modules.h"
 #include "../../helpers/lmc_testmain.h"
 
 #include <QProcess>
@@ -47,8 +48,10 @@ private Q_SLOTS:
     void heavyLibrariesOnlyInTheirModules_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("library");
-        QTest::newRow("ImageMagick") << "magick" << "libMagickCore";
-        QTest::newRow("LibRaw") << "libraw" << "libraw";
+        QTest::newRow("ImageMagick") << "lumento_imagemodule_magick" << "libMagickCore";
+        QTest::newRow("LibRaw") << "lumento_imagemodule_libraw" << "libraw";
+        QTest::newRow("OpenSSL") << "lumento_module_signature" << "libcrypto.so";
+        QTest::newRow("ZXing") << "lumento_module_barcodes" << "libZXing";
     }
     void heavyLibrariesOnlyInTheirModules() {
         QFETCH(QString, module);
@@ -57,7 +60,7 @@ private Q_SLOTS:
         QVERIFY2(program.contains(QStringLiteral("libQt6Core")), qPrintable(program));
         QVERIFY2(!program.contains(library), qPrintable(program));
 
-        const QString file = LMCImageLibraries::moduleFile(module);
+        const QString file = LMCModules::file(module);
         QVERIFY2(!file.isEmpty(), qPrintable(module));
         QVERIFY2(linked(file).contains(library), qPrintable(linked(file)));
     }
