@@ -5,6 +5,7 @@
 #include "extensions/lmc_extensionshandler.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_decodeahead.h"
+#include "images/provider/lmc_fullimagequeue.h"
 #include "images/provider/lmc_imageproviders.h"
 #include "other/lmc_display.h"
 #include "other/lmc_extensionsettings.h"
@@ -145,18 +146,21 @@ int main(int argc, char **argv) {
     if(!app.extensionPackage().isEmpty())
         LMCExtensionsHandler::get().installExtension(app.extensionPackage());
 
+    // The graphics driver loads beside the rest of the start, which the window waits
+    // for. Its libraries hold the dynamic loader for some 30 ms, and with it every
+    // thread that loads a library or makes a thread: what the start does through it
+    // comes first, the decode ahead's worker, the image plug-ins on the warm-up thread,
+    // the engine's thread and Qt Quick's plug-ins here.
+    LMCFullImageQueue::startWorkerEarly();
+    LMCGraphicsWarmUp::start();
+
     // released by LMCShutdown at the end
     auto ownedEngine = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *ownedEngine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
-
-    // The graphics driver loads beside the rest of the start, which the window waits
-    // for. Its libraries hold the dynamic loader for some 60 ms: what the start loads
-    // through it comes first, Qt Quick's plug-ins here, the image plug-ins on the
-    // warm-up thread before the driver.
     importQtQuickPlugins(engine);
-    LMCGraphicsWarmUp::start();
+    LMCGraphicsWarmUp::releaseDriver();
 
     const int checks = startup.performChecksAndUpdates();
 

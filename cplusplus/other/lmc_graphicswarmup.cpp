@@ -1,5 +1,7 @@
 #include "lmc_graphicswarmup.h"
 
+#include <QAbstractAnimation>
+#include <QAccessible>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,10 +10,16 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QOpenGLContext>
+#include <QSemaphore>
 
 std::unique_ptr<QThread> &LMCGraphicsWarmUp::thread() {
     static std::unique_ptr<QThread> t;
     return t;
+}
+
+QSemaphore &LMCGraphicsWarmUp::released() {
+    static QSemaphore s;
+    return s;
 }
 
 void LMCGraphicsWarmUp::start() {
@@ -20,11 +28,23 @@ void LMCGraphicsWarmUp::start() {
     const QString platform = QGuiApplication::platformName();
     if(platform != QLatin1String("xcb") && platform != QLatin1String("wayland"))
         return;
+    // The window's render loop installs its animation driver in the thread's timer,
+    // whose first use registers the timer's end with the thread; the window then asks
+    // whether assistive technology listens, which starts the bus's thread. Both go
+    // through the dynamic loader.
+    {
+        QAnimationDriver registration;
+        registration.install();
+        registration.uninstall();
+    }
+    QAccessible::isActive();
     thread().reset(QThread::create([]() {
         // The image plug-ins first: loaded on the interface thread while the driver's
         // libraries hold the dynamic loader, they would wait for them.
         QImageReader::supportedImageFormats();
         QImageWriter::supportedImageFormats();
+        // a start that never says so loads the driver a little later
+        released().tryAcquire(1, releaseTimeoutMs);
         QElapsedTimer timer;
         timer.start();
         QOpenGLContext context;
@@ -33,6 +53,11 @@ void LMCGraphicsWarmUp::start() {
     }));
     thread()->setObjectName(QStringLiteral("graphics warm-up"));
     thread()->start();
+}
+
+void LMCGraphicsWarmUp::releaseDriver() {
+    if(thread() && released().available() == 0)
+        released().release();
 }
 
 bool LMCGraphicsWarmUp::wait(int ms) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QThread>
 
+class QSemaphore;
+
 #include <memory>
 
 // The first OpenGL context of a process loads the graphics driver, and with a software
@@ -12,8 +14,16 @@
 class LMCGraphicsWarmUp {
 public:
     // Starts the worker, once, where a window will use OpenGL (not on the offscreen
-    // or minimal platforms). Does nothing when called again.
+    // or minimal platforms). Does nothing when called again. While the driver's
+    // libraries load, the dynamic loader holds every other thread that loads a library
+    // or makes a thread, for some 30 ms on the software rasteriser: what the window
+    // will do through it is done here first, on the calling thread; the worker loads
+    // the image plug-ins, then waits for releaseDriver(), at most releaseTimeoutMs.
     static void start();
+    // The interface thread has loaded the libraries and made the threads it needs
+    // before its long stretch of work without them: the driver may load now.
+    static void releaseDriver();
+    static constexpr int releaseTimeoutMs = 1000;
     // Waits for the worker, at the end of the program.
     static bool wait(int ms);
     // Waits up to ms for the worker's context, before the first window is shown. A
@@ -36,4 +46,5 @@ public:
 
 private:
     static std::unique_ptr<QThread> &thread();
+    static QSemaphore &released();
 };

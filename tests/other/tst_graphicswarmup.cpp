@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,6 +11,11 @@
 // drivers whose name is the driver's.
 class TestGraphicsWarmUp : public QObject {
     Q_OBJECT
+
+    static bool driverMapped() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libGLX_mesa");
+    }
 
     static void addCard(const QString &drm, const QString &card, const QString &driver) {
         const QString device = drm + "/../devices/" + card;
@@ -48,6 +54,19 @@ private Q_SLOTS:
         QVERIFY(!LMCGraphicsWarmUp::haveUnthreadedDriver(tmp.filePath("missing")));
     }
 
+    // The driver's libraries load only once the interface thread releases them: what it
+    // loads and starts meanwhile does not wait for them.
+    void driverLoadsOnceReleased() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QVERIFY(!driverMapped());
+        LMCGraphicsWarmUp::start();
+        QTest::qWait(LMCGraphicsWarmUp::releaseTimeoutMs / 5);
+        QVERIFY(!driverMapped());
+        LMCGraphicsWarmUp::releaseDriver();
+        QVERIFY(LMCGraphicsWarmUp::awaitDriver(20000));
+        QVERIFY(driverMapped());
+    }
+
     // the question is left out only where its answer is known, and never against the user
     void probeLeftOutOnlyWhereKnown() {
         QTemporaryDir tmp;
@@ -76,5 +95,5 @@ private Q_SLOTS:
     }
 };
 
-LUMENTO_TEST_GUILESS_MAIN(TestGraphicsWarmUp)
+LUMENTO_TEST_MAIN(TestGraphicsWarmUp)
 #include "tst_graphicswarmup.moc"

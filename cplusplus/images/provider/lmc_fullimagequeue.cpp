@@ -54,13 +54,22 @@ LMCFullImageQueue::LMCFullImageQueue() {
     LMCScriptsFilesPaths::get();
     LMCFileFolderModelCPP::get();
     returnLargeBuffers();
-    m_pool.setMaxThreadCount(defaultThreadCount());
+    pool().setMaxThreadCount(defaultThreadCount());
     // made first above, so it outlives this queue
     LMCFileFolderModelCPP *mirror = &LMCFileFolderModelCPP::get();
     QObject::connect(mirror, &LMCFileFolderModelCPP::currentFileChanged, mirror, [this]() { currentChanged(); }, Qt::DirectConnection);
     // The workers end with the application object, while fonts and the rest of Qt
     // still exist, not among the static destructors after main.
     qAddPostRoutine([]() { LMCFullImageQueue::get().stop(); });
+}
+
+QThreadPool &LMCFullImageQueue::pool() {
+    static QThreadPool p;
+    return p;
+}
+
+void LMCFullImageQueue::startWorkerEarly() {
+    pool().start([]() {});
 }
 
 LMCFullImageQueue::~LMCFullImageQueue() {
@@ -77,7 +86,7 @@ bool LMCFullImageQueue::settle(int msecs) {
         m_pending.clear();
     }
     // done, it also ends the idle threads
-    return m_pool.waitForDone(msecs);
+    return pool().waitForDone(msecs);
 }
 
 int LMCFullImageQueue::defaultThreadCount() {
@@ -85,11 +94,11 @@ int LMCFullImageQueue::defaultThreadCount() {
 }
 
 void LMCFullImageQueue::setMaxThreadCount(int count) {
-    m_pool.setMaxThreadCount(qMax(1, count));
+    pool().setMaxThreadCount(qMax(1, count));
 }
 
 int LMCFullImageQueue::maxThreadCount() const {
-    return m_pool.maxThreadCount();
+    return pool().maxThreadCount();
 }
 
 int LMCFullImageQueue::pendingCount() const {
@@ -106,7 +115,7 @@ quint64 LMCFullImageQueue::enqueue(const QString &path, const QString &plainPath
     }
     // One runnable per job, but a runnable takes whichever job is best when it
     // starts; one whose job was removed finds nothing (or another) and ends.
-    m_pool.start([this]() { runNext(); });
+    pool().start([this]() { runNext(); });
     return ticket;
 }
 
@@ -187,7 +196,7 @@ void LMCFullImageQueue::currentChanged() {
     }
     // the worker finds out whether the put-off job is the one on screen now
     if(shown)
-        m_pool.start([this]() { runNext(); });
+        pool().start([this]() { runNext(); });
 }
 
 void LMCFullImageQueue::runNext() {
@@ -226,7 +235,7 @@ void LMCFullImageQueue::runNext() {
             m_pending.append(std::move(job));
         }
         // its file may have come on screen while it ran
-        m_pool.start([this]() { runNext(); });
+        pool().start([this]() { runNext(); });
     }
     if(!preload)
         return;
@@ -238,5 +247,5 @@ void LMCFullImageQueue::runNext() {
     }
     // the runnables of the pre-loads held back have ended without a job
     if(waiting)
-        m_pool.start([this]() { runNext(); });
+        pool().start([this]() { runNext(); });
 }

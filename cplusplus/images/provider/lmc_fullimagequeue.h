@@ -44,6 +44,10 @@ public:
 
     int pendingCount() const;
 
+    // Makes the pool's first worker now, without the queue: a thread made while the
+    // graphics driver's libraries load waits for them.
+    static void startWorkerEarly();
+
     // Drops the waiting jobs and waits at most msecs (-1: as long as it takes) for the
     // running ones; true when none runs any more.
     bool settle(int msecs);
@@ -78,5 +82,6 @@ private:
     QStringList m_entries;
     QHash<QString, int> m_indexOf;
 
-    QThreadPool m_pool;
+    // made before the queue when a worker is started early, so it outlives the queue
+    static QThreadPool &pool();
 };
