@@ -150,7 +150,9 @@ int main(int argc, char **argv) {
     // for. Its libraries hold the dynamic loader for some 30 ms, and with it every
     // thread that loads a library or makes a thread: what the start does through it
     // comes first, the decode ahead's worker, the image plug-ins on the warm-up thread,
-    // the engine's thread and Qt Quick's plug-ins here.
+    // the engine's thread and Qt Quick's plug-ins here; the driver loads once the first
+    // image decodes (below): released earlier, it held up the way there, and so a
+    // large photo, by some 30 ms.
     LMCFullImageQueue::startWorkerEarly();
     LMCGraphicsWarmUp::start();
 
@@ -160,7 +162,6 @@ int main(int argc, char **argv) {
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
     importQtQuickPlugins(engine);
-    LMCGraphicsWarmUp::releaseDriver();
 
     const int checks = startup.performChecksAndUpdates();
 
@@ -180,6 +181,8 @@ int main(int argc, char **argv) {
     // The first image decodes while the interface loads; the provider's first request
     // takes it. Only here: a start that hands over to a running instance has ended.
     LMCDecodeAhead::startForStartup();
+    LMCGraphicsWarmUp::releaseDriver();
+
     // After a fresh install the wizard has already chosen the language. A language given
     // on the command line is stored once the interface stands: its texts are made in it.
     if(checks != 1) {
