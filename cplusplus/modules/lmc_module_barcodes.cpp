@@ -14,10 +14,8 @@
 
 namespace {
 
+// the caller hands no empty image
 QVariantList readBarcodes(const QImage &source) {
-
-    if(source.isNull())
-        return {};
 
     // zxing-cpp 1.4 knows no formats with alpha: the alpha byte is skipped as padding
     QImage img = source;

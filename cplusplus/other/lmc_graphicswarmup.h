@@ -3,9 +3,9 @@
 #include <QString>
 #include <QThread>
 
-class QSemaphore;
-
 #include <memory>
+
+class QSemaphore;
 
 // The first OpenGL context of a process loads the graphics driver, and with a software
 // rasteriser its whole compiler. The window makes its context only once the interface
