@@ -1,7 +1,9 @@
 #pragma once
 
 #include "extensions/lmc_extensionshandler.h"
+#include "singletons/scripts/lmc_deferreddialog.h"
 
+#include <QJSValue>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -103,7 +105,10 @@ public:
     Q_INVOKABLE void setDisabledExtensions(QStringList ids) { LMCExtensionsHandler::get().setDisabledExtensions(ids); }
     Q_INVOKABLE bool enableExtension(QString id) { return LMCExtensionsHandler::get().enableExtension(id); }
     Q_INVOKABLE bool disableExtension(QString id) { return LMCExtensionsHandler::get().disableExtension(id); }
-    Q_INVOKABLE int installExtension(QString filepath) { return LMCExtensionsHandler::get().installExtension(filepath); }
+    // its questions open once the current event is handled; done gets the result code
+    Q_INVOKABLE void installExtension(QString filepath, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return LMCExtensionsHandler::get().installExtension(filepath); });
+    }
     Q_INVOKABLE bool isExternalExtensionLibraryVerificationEnabled() { return LMCExtensionsHandler::get().isExternalExtensionLibraryVerificationEnabled(); }
     Q_INVOKABLE bool verifyExtension(QString extensionDir, QString nameId) { return LMCExtensionsHandler::get().verifyExtension(extensionDir, nameId); }
 

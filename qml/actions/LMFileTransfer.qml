@@ -2,7 +2,9 @@ import QtQuick
 import Lumento
 
 // Copies or moves the current file to a place picked in a save dialog. No window of
-// its own: each "show" runs one dialog and one operation before it returns.
+// its own: each "show" asks once and acts on the answer. The dialog opens after the
+// request's handler has returned (its own event loop must not run inside it), and a
+// request while it is open or about to open is not a second dialog.
 Item {
     id: transfer_top
 
@@ -13,6 +15,8 @@ Item {
     property bool moving: false
     property string buttonLabel: ""
     property string errorText: ""
+    // the dialog is open or about to open
+    property bool asking: false
 
     // services, replaced by stand-ins in tests (the dialog cannot run there)
     property var _files: LMCScriptsFileManagement
@@ -22,9 +26,15 @@ Item {
 
     function transfer() {
         const source = _model.currentFile
-        if (source === "")
+        if (source === "" || asking)
             return
-        const target = _paths.selectFileFromDialog(buttonLabel, source, _paths.getSuffix(source), true)
+        asking = true
+        _paths.selectFileFromDialog(buttonLabel, source, _paths.getSuffix(source), true,
+                                    target => transfer_top.transferTo(source, target))
+    }
+
+    function transferTo(source, target) {
+        asking = false
         // the current file under another spelling ("./", a linked folder, another case
         // on vfat) is the current file: removing the "existing" target would lose it
         if (target !== "" && !_files.isSameFile(source, target)) {

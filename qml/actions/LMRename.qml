@@ -44,8 +44,7 @@ Window {
 
     function _error(text) {
         _busy = true
-        _config.inform(qsTranslate("filemanagement", "Error"), text)
-        _busy = false
+        _config.inform(qsTranslate("filemanagement", "Error"), text, () => { rename_top._busy = false })
     }
 
     function renameFile() {

@@ -151,9 +151,10 @@ LMTemplate {
                                        : LMCScriptsFilesPaths.getDir(musicfiles[musicfiles.length - 1])
     }
     function addMusicFiles() {
-        const picked = LMCScriptsFilesPaths.openFilesFromDialog("Select", musicStartFolder(), musicSuffixes)
-        if (picked.length > 0)
-            musicfiles = musicfiles.concat(picked)
+        LMCScriptsFilesPaths.openFilesFromDialog("Select", musicStartFolder(), musicSuffixes, picked => {
+            if (picked.length > 0)
+                setup_top.musicfiles = setup_top.musicfiles.concat(picked)
+        })
     }
 
     Connections {

@@ -21,14 +21,23 @@ Item {
         return start
     }
 
+    // the dialog is open or about to open: a request meanwhile is no second one
+    property bool asking: false
+
+    // the dialog opens after the request's handler has returned
     function show() {
+        if (asking)
+            return
+        asking = true
         LMCConstants.modalFileDialogOpen = true
-        const chosen = LMCScriptsFilesPaths.openFileFromDialog("Open", startPath(), LMCImageHandler.getEnabledSuffixes())
-        if (chosen !== "") {
-            LMCScriptsFileDialog.setLastLocation(LMCScriptsFilesPaths.getDir(chosen))
-            LMCFileFolderModel.fileInFolderMainView = chosen
-        }
-        LMCConstants.modalFileDialogOpen = false
+        LMCScriptsFilesPaths.openFileFromDialog("Open", startPath(), LMCImageHandler.getEnabledSuffixes(), chosen => {
+            native_top.asking = false
+            if (chosen !== "") {
+                LMCScriptsFileDialog.setLastLocation(LMCScriptsFilesPaths.getDir(chosen))
+                LMCFileFolderModel.fileInFolderMainView = chosen
+            }
+            LMCConstants.modalFileDialogOpen = false
+        })
     }
 
     Connections {

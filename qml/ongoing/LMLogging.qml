@@ -59,11 +59,12 @@ ApplicationWindow {
     }
 
     function saveLog() {
-        const failed = _files.saveLogToFile(LMCConstants.debugLogMessages)
-        if (failed !== "" && failed !== undefined) {
-            savefailed.informativeText = LMF.escapeHtml(failed)
-            savefailed.show()
-        }
+        _files.saveLogToFile(LMCConstants.debugLogMessages, failed => {
+            if (failed !== "" && failed !== undefined) {
+                savefailed.informativeText = LMF.escapeHtml(failed)
+                savefailed.show()
+            }
+        })
     }
 
     NumberAnimation {

@@ -466,12 +466,13 @@ Item {
         console.log("Detected shortcut for resetting Lumento")
 
         // the markup is our own: the note is shown as formatted text
-        const yes = dialogs.askForConfirmationFormatted(qsTranslate("configuration", "Reset Lumento to its default state."),
-                                                        qsTranslate("configuration", "Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way."),
-                                                        "<b>" + qsTranslate("configuration", "Warning: This step cannot be undone!") + "</b>")
-        if(!yes)
-            return
+        dialogs.askForConfirmationFormatted(qsTranslate("configuration", "Reset Lumento to its default state."),
+                                            qsTranslate("configuration", "Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way."),
+                                            "<b>" + qsTranslate("configuration", "Warning: This step cannot be undone!") + "</b>",
+                                            yes => { if (yes) shortcuts_top.resetConfirmed() })
+    }
 
+    function resetConfirmed() {
         // the backup holds what is shown: pending changes first
         LMCShortcuts.commitDatabase()
         LMCSettings.commitDatabase()
@@ -489,15 +490,17 @@ Item {
             LMCLocation.closeDatabase()
         LMCScriptsContextMenu.closeDatabase()
         const failed = dialogs.callStartupSetupFresh()
+        // the program ends once the box is answered
         if(failed.length === 0)
             dialogs.inform(qsTranslate("configuration", "Restart Lumento"),
                            qsTranslate("configuration", "Lumento has been reset to its defaults and will need to be restarted.") + " " +
-                           qsTranslate("configuration", "A backup of the previous configuration was saved as %1.").arg(backup))
+                           qsTranslate("configuration", "A backup of the previous configuration was saved as %1.").arg(backup),
+                           () => shortcuts_top.quit())
         else
             dialogs.inform(qsTranslate("configuration", "Reset incomplete"),
                            qsTranslate("configuration", "Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.").arg(failed.join(", ")) + " " +
-                           qsTranslate("configuration", "A backup of the previous configuration was saved as %1.").arg(backup))
-        shortcuts_top.quit()
+                           qsTranslate("configuration", "A backup of the previous configuration was saved as %1.").arg(backup),
+                           () => shortcuts_top.quit())
     }
 
 }

@@ -17,6 +17,7 @@ class TestFileActions : public QObject {
     const QRgb m_red = 0xffdc2828;
     const QRgb m_green = 0xff28b43c;
     const QRgb m_blue = 0xff2850dc;
+    const QRgb m_yellow = 0xffdcc828;
 
     static QByteArray bytes(const QString &path) {
         QFile f(path);
@@ -84,6 +85,29 @@ class TestFileActions : public QObject {
     QString picture(const QString &path, QRgb colour) const {
         return solid(QSize(1920, 1080), QColor(colour)).save(path) ? QString() : QStringLiteral("cannot write ") + path;
     }
+
+    // the window of this title has the keyboard
+    QString windowActive(const QString &step, const QString &title) {
+        return until(step, [&] { return m_e2e->xdoOutput({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed() == title; },
+                     [&] { return QStringLiteral("the keyboard is at \"%1\"").arg(m_e2e->xdoOutput({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed()); });
+    }
+
+    // A command by a second start, as another program or a script sends it: the next
+    // follows the end of the one before at once.
+    QString command(const QString &combination) {
+        return m_e2e->second({QStringLiteral("--send-shortcut"), combination});
+    }
+
+    // the save dialog of a copy or move, answered with `target`
+    QString saveAs(const QString &step, const QString &target) {
+        LMC_E2E_RETURN(windowShows(step + QStringLiteral(": the save dialog opens"), QStringLiteral("Save As")));
+        LMC_E2E_RETURN(windowActive(step + QStringLiteral(": the save dialog has the keyboard"), QStringLiteral("Save As")));
+        LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+a")));
+        LMC_E2E_RETURN(type(target));
+        return m_e2e->key(QStringLiteral("Return"));
+    }
+
+    bool running() const { return m_e2e->programPid() != 0; }
 
     QString trash() const { return m_e2e->dataFolder() + QStringLiteral("/../home/data/Trash"); }
 
@@ -245,6 +269,71 @@ private Q_SLOTS:
         QVERIFY2(!hasWindow(QStringLiteral("Error")), "an error box for a move onto itself");
         LMC_E2E(m_e2e->waitFor(QStringLiteral("b.png still shows"), 20000, middle(m_green)));
         QCOMPARE(listing(dir), QStringLiteral("b.png,c.png"));
+        m_e2e->stopProgram();
+    }
+
+    // Moves, a copy, a rename and a deletion of the shown file one right after the other,
+    // in a folder where the shown file is the last one: each takes the file's display
+    // away while the next command's dialog opens. The program stays, and so do the files.
+    void quickSuccession() {
+        const QString dir = m_e2e->folder(QStringLiteral("sort these"));
+        const QString other = m_e2e->folder(QStringLiteral("sorted"));
+        const QList<QPair<QString, QRgb>> pictures{{QStringLiteral("a"), m_red}, {QStringLiteral("b"), m_green},
+                                                   {QStringLiteral("c"), m_blue}, {QStringLiteral("d"), m_yellow}};
+        QHash<QString, QByteArray> content;
+        for(const auto &[name, colour] : pictures) {
+            LMC_E2E(picture(dir + QLatin1Char('/') + name + QStringLiteral(".png"), colour));
+            content.insert(name, bytes(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        }
+        LMC_E2E(show(QStringLiteral("d.png shows"), dir + QStringLiteral("/d.png"), m_yellow));
+        const auto found = [&] {
+            return QStringLiteral("here: %1 | there: %2 | %3").arg(listing(dir), listing(other),
+                                                                   running() ? QStringLiteral("running") : QStringLiteral("the program ended"));
+        };
+        const auto movedAway = [&](const QString &name) {
+            return [&, name] {
+                return !QFileInfo::exists(dir + QLatin1Char('/') + name + QStringLiteral(".png"))
+                       && bytes(other + QLatin1Char('/') + name + QStringLiteral(".png")) == content.value(name);
+            };
+        };
+
+        for(const QString &name : {QStringLiteral("d"), QStringLiteral("c")}) {
+            const QString step = QStringLiteral("Ctrl+M on %1.png").arg(name);
+            LMC_E2E(command(QStringLiteral("Ctrl+M")));
+            LMC_E2E(saveAs(step, other + QLatin1Char('/') + name + QStringLiteral(".png")));
+            LMC_E2E(until(step + QStringLiteral(": the file is moved"), movedAway(name), found));
+        }
+
+        LMC_E2E(command(QStringLiteral("Ctrl+Shift+C")));
+        LMC_E2E(saveAs(QStringLiteral("Ctrl+Shift+C on b.png"), other + QStringLiteral("/b copy.png")));
+        LMC_E2E(until(QStringLiteral("Ctrl+Shift+C on b.png: the copy is there"),
+                      [&] { return bytes(other + QStringLiteral("/b copy.png")) == content.value(QStringLiteral("b")); }, found));
+
+        LMC_E2E(command(QStringLiteral("F2")));
+        LMC_E2E(windowShows(QStringLiteral("F2 on b.png"), QStringLiteral("Rename file")));
+        LMC_E2E(windowActive(QStringLiteral("the rename window has the keyboard"), QStringLiteral("Rename file")));
+        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+a")));
+        LMC_E2E(type(QStringLiteral("renamed")));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(until(QStringLiteral("b.png is renamed"),
+                      [&] { return !QFileInfo::exists(dir + QStringLiteral("/b.png")) && bytes(dir + QStringLiteral("/renamed.png")) == content.value(QStringLiteral("b")); },
+                      found));
+
+        LMC_E2E(command(QStringLiteral("Delete")));
+        LMC_E2E(windowShows(QStringLiteral("Delete on renamed.png"), QStringLiteral("Delete?")));
+        LMC_E2E(windowActive(QStringLiteral("the question has the keyboard"), QStringLiteral("Delete?")));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(until(QStringLiteral("renamed.png goes to the trash"),
+                      [&] { return !QFileInfo::exists(dir + QStringLiteral("/renamed.png")) && QFileInfo::exists(trash() + QStringLiteral("/files/renamed.png")); },
+                      found));
+
+        LMC_E2E(command(QStringLiteral("Ctrl+M")));
+        LMC_E2E(saveAs(QStringLiteral("Ctrl+M on a.png"), other + QStringLiteral("/a.png")));
+        LMC_E2E(until(QStringLiteral("Ctrl+M on a.png: the file is moved"), movedAway(QStringLiteral("a")), found));
+
+        QVERIFY2(running(), qPrintable(found()));
+        QCOMPARE(listing(dir), QString());
+        QCOMPARE(listing(other), QStringLiteral("a.png,b copy.png,c.png,d.png"));
         m_e2e->stopProgram();
     }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "singletons/scripts/lmc_deferreddialog.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 
+#include <QJSValue>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,7 +23,10 @@ public:
     Q_INVOKABLE QString getColorProfileID(int index) { return LMCScriptsColorProfiles::get().getColorProfileID(index); }
     Q_INVOKABLE void setColorProfileById(QString path, int index) { LMCScriptsColorProfiles::get().setColorProfileById(path, index); }
     Q_INVOKABLE QString getColorProfileFor(QString path) { return LMCScriptsColorProfiles::get().getColorProfileFor(path); }
-    Q_INVOKABLE bool importColorProfile() { return LMCScriptsColorProfiles::get().importColorProfile(); }
+    // the file dialog opens once the current event is handled; done gets false for a file that is no profile
+    Q_INVOKABLE void importColorProfile(QJSValue done) {
+        LMCDeferredDialog::open(this, done, []() { return LMCScriptsColorProfiles::get().importColorProfile(); });
+    }
     Q_INVOKABLE bool removeImportedColorProfile(int index) { return LMCScriptsColorProfiles::get().removeImportedColorProfile(index); }
     Q_INVOKABLE QString detectVideoColorProfile(QString path) { return LMCScriptsColorProfiles::get().detectVideoColorProfile(path); }
 };

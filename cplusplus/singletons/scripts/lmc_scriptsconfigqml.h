@@ -1,7 +1,9 @@
 #pragma once
 
+#include "lmc_deferreddialog.h"
 #include "lmc_scriptsconfig.h"
 
+#include <QJSValue>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,10 +18,20 @@ public:
     explicit LMCScriptsConfigQML(QObject *parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE QString getConfigInfo(bool formatHTML = false) { return LMCScriptsConfig::get().getConfigInfo(formatHTML); }
-    Q_INVOKABLE bool exportConfigTo(QString path) { return LMCScriptsConfig::get().exportConfigTo(path); }
-    Q_INVOKABLE bool importConfigFrom(QString path) { return LMCScriptsConfig::get().importConfigFrom(path); }
-    Q_INVOKABLE QString selectExportTarget() { return LMCScriptsConfig::get().selectExportTarget(); }
-    Q_INVOKABLE int importConfigStage(QString path) { return LMCScriptsConfig::get().importConfigStage(path); }
+    // What may open a dialog (an empty path asks for one, an archive that runs commands
+    // asks before) does so once the current event is handled and hands its answer to done.
+    Q_INVOKABLE void exportConfigTo(QString path, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return LMCScriptsConfig::get().exportConfigTo(path); });
+    }
+    Q_INVOKABLE void importConfigFrom(QString path, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return LMCScriptsConfig::get().importConfigFrom(path); });
+    }
+    Q_INVOKABLE void selectExportTarget(QJSValue done) {
+        LMCDeferredDialog::open(this, done, []() { return LMCScriptsConfig::get().selectExportTarget(); });
+    }
+    Q_INVOKABLE void importConfigStage(QString path, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return LMCScriptsConfig::get().importConfigStage(path); });
+    }
     Q_INVOKABLE QString backupConfig() { return LMCScriptsConfig::get().backupConfig(); }
     Q_INVOKABLE bool amIOnWindows() { return LMCScriptsConfig::get().amIOnWindows(); }
     Q_INVOKABLE bool isQtAtLeast6_5() { return LMCScriptsConfig::get().isQtAtLeast6_5(); }
@@ -50,12 +62,17 @@ public:
     Q_INVOKABLE QString getLastLoadedImage() { return LMCScriptsConfig::get().getLastLoadedImage(); }
     Q_INVOKABLE void setLastLoadedImage(QString path) { LMCScriptsConfig::get().setLastLoadedImage(path); }
     Q_INVOKABLE void deleteLastLoadedImage() { LMCScriptsConfig::get().deleteLastLoadedImage(); }
-    Q_INVOKABLE void inform(QString title, QString text) { LMCScriptsConfig::get().inform(title, text); }
-    Q_INVOKABLE bool askForConfirmation(QString title, QString text, QString informativeText) {
-        return LMCScriptsConfig::get().askForConfirmation(title, text, informativeText);
+    // the box opens once the current event is handled; done follows its answer
+    Q_INVOKABLE void inform(QString title, QString text, QJSValue done = QJSValue()) {
+        LMCDeferredDialog::open(this, done, [=]() { LMCScriptsConfig::get().inform(title, text); });
     }
-    Q_INVOKABLE bool askForConfirmationFormatted(QString title, QString text, QString informativeRichText) {
-        return LMCScriptsConfig::get().askForConfirmationFormatted(title, text, informativeRichText);
+    Q_INVOKABLE void askForConfirmation(QString title, QString text, QString informativeText, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return LMCScriptsConfig::get().askForConfirmation(title, text, informativeText); });
+    }
+    Q_INVOKABLE void askForConfirmationFormatted(QString title, QString text, QString informativeRichText, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() {
+            return LMCScriptsConfig::get().askForConfirmationFormatted(title, text, informativeRichText);
+        });
     }
     Q_INVOKABLE bool setInterfaceForNextStartup(QString variant) { return LMCScriptsConfig::get().setInterfaceForNextStartup(variant); }
     Q_INVOKABLE QString getInterfaceForNextStartup() { return LMCScriptsConfig::get().getInterfaceForNextStartup(); }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "lmc_deferreddialog.h"
 #include "lmc_scriptsfilespaths.h"
 
 #include <QDir>
+#include <QJSValue>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -59,24 +61,30 @@ public:
     Q_INVOKABLE QString findNextcloudFolder() { return s().findNextcloudFolder(); }
     Q_INVOKABLE QString findOwnCloudFolder() { return s().findOwnCloudFolder(); }
     Q_INVOKABLE QString getWindowsDriveLetter(QString path) { return s().getWindowsDriveLetter(path); }
-    Q_INVOKABLE QString selectFileFromDialog(QString buttonlabel, QString preselectFile, QString suffix, bool confirmOverwrite) {
-        return s().selectFileFromDialog(buttonlabel, preselectFile, suffix, confirmOverwrite);
+    // The dialogs open once the current event is handled and hand their answer to done.
+    Q_INVOKABLE void selectFileFromDialog(QString buttonlabel, QString preselectFile, QString suffix, bool confirmOverwrite,
+                                          QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return s().selectFileFromDialog(buttonlabel, preselectFile, suffix, confirmOverwrite); });
     }
-    Q_INVOKABLE QString selectFileFromDialog(QString buttonlabel, QString preselectFile, bool confirmOverwrite) {
-        return s().selectFileFromDialog(buttonlabel, preselectFile, confirmOverwrite);
+    Q_INVOKABLE void selectFileFromDialog(QString buttonlabel, QString preselectFile, bool confirmOverwrite, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return s().selectFileFromDialog(buttonlabel, preselectFile, confirmOverwrite); });
     }
-    Q_INVOKABLE QString selectFolderFromDialog(QString buttonlabel, QString preselectFolder) {
-        return s().selectFolderFromDialog(buttonlabel, preselectFolder);
+    Q_INVOKABLE void selectFolderFromDialog(QString buttonlabel, QString preselectFolder, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return s().selectFolderFromDialog(buttonlabel, preselectFolder); });
     }
-    Q_INVOKABLE QString saveLogToFile(QString txt) { return s().saveLogToFile(txt); }
-    Q_INVOKABLE QString openFileFromDialog(QString buttonlabel, QString preselectFile, QStringList endings) {
-        return s().openFileFromDialog(buttonlabel, preselectFile, set(endings));
+    Q_INVOKABLE void saveLogToFile(QString txt, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return s().saveLogToFile(txt); });
     }
-    Q_INVOKABLE QStringList openFilesFromDialog(QString buttonlabel, QString preselectFile, QStringList endings) {
-        return s().openFilesFromDialog(buttonlabel, preselectFile, set(endings));
+    Q_INVOKABLE void openFileFromDialog(QString buttonlabel, QString preselectFile, QStringList endings, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return s().openFileFromDialog(buttonlabel, preselectFile, set(endings)); });
     }
-    Q_INVOKABLE QString getExistingDirectory(QString startDir) { return s().getExistingDirectory(startDir); }
-    Q_INVOKABLE QString getExistingDirectory() { return s().getExistingDirectory(QDir::homePath()); }
+    Q_INVOKABLE void openFilesFromDialog(QString buttonlabel, QString preselectFile, QStringList endings, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return s().openFilesFromDialog(buttonlabel, preselectFile, set(endings)); });
+    }
+    Q_INVOKABLE void getExistingDirectory(QString startDir, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return s().getExistingDirectory(startDir); });
+    }
+    Q_INVOKABLE void getExistingDirectory(QJSValue done) { getExistingDirectory(QDir::homePath(), done); }
     Q_INVOKABLE void cleanupTemporaryFiles() { s().cleanupTemporaryFiles(); }
     Q_INVOKABLE bool setThumbnailBaseCacheDir(QString dir) { return s().setThumbnailBaseCacheDir(dir); }
     Q_INVOKABLE QString getSiblingFile(QString currentFile, int direction, int remainingIteration, int remainingLevelUp,

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "lmc_deferreddialog.h"
 #include "lmc_scriptsother.h"
 #include "other/lmc_graphicswarmup.h"
 
+#include <QJSValue>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -27,12 +29,17 @@ public:
     Q_INVOKABLE qint64 getTimestamp() { return s().getTimestamp(); }
     Q_INVOKABLE QString getUniqueId() { return s().getUniqueId(); }
     Q_INVOKABLE int getCurrentScreen(QPoint pos) { return s().getCurrentScreen(pos); }
-    Q_INVOKABLE void printFile(QString filename) { s().printFile(filename); }
+    // the print dialog opens once the current event is handled
+    Q_INVOKABLE void printFile(QString filename) {
+        LMCDeferredDialog::open(this, QJSValue(), [=]() { s().printFile(filename); });
+    }
     Q_INVOKABLE QString addAlphaToColor(QString rgb, int alpha) { return s().addAlphaToColor(rgb, alpha); }
     Q_INVOKABLE QVariantList convertHexToRgba(QString hex) { return s().convertHexToRgba(hex); }
     Q_INVOKABLE QString convertRgbaToHex(QVariantList rgba) { return s().convertRgbaToHex(rgba); }
     Q_INVOKABLE QString convertRgbToHex(QVariantList rgb) { return s().convertRgbToHex(rgb); }
-    Q_INVOKABLE QVariantList selectColor(QVariantList def) { return s().selectColor(def); }
+    Q_INVOKABLE void selectColor(QVariantList def, QJSValue done) {
+        LMCDeferredDialog::open(this, done, [=]() { return s().selectColor(def); });
+    }
     Q_INVOKABLE void setPointingHandCursor() { s().setPointingHandCursor(); }
     Q_INVOKABLE void restoreOverrideCursor() { s().restoreOverrideCursor(); }
     Q_INVOKABLE bool showDesktopNotification(QString summary, QString txt) { return s().showDesktopNotification(summary, txt); }

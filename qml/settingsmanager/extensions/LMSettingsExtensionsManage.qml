@@ -132,10 +132,13 @@ LMSetting {
     }
 
     function trust(id, name) {
-        if (!_config.askForConfirmation(qsTranslate("settingsmanager", "Trust extension?"),
-                                        qsTranslate("settingsmanager", "Name:") + " " + name,
-                                        qsTranslate("settingsmanager", "Are you sure you want to enable this extension? This will take effect the next time you start Lumento.")))
-            return
+        _config.askForConfirmation(qsTranslate("settingsmanager", "Trust extension?"),
+                                   qsTranslate("settingsmanager", "Name:") + " " + name,
+                                   qsTranslate("settingsmanager", "Are you sure you want to enable this extension? This will take effect the next time you start Lumento."),
+                                   yes => { if (yes) set_maex.takeTrust(id) })
+    }
+
+    function takeTrust(id) {
         const allowed = Array.from(LMCSettings.generalExtensionsAllowUntrusted)
         if (allowed.indexOf(id) === -1)
             LMCSettings.generalExtensionsAllowUntrusted = allowed.concat([id])
@@ -191,11 +194,15 @@ LMSetting {
 
     function install() {
         installStatus = ""
-        const path = _files.openFileFromDialog("Install", _files.getHomeDir(), ["lme"])
-        if (!_files.doesItExist(path))
-            return
-        const known = allExtensions.concat(extensionsFailed)
-        const code = _handler.installExtension(path)
+        _files.openFileFromDialog("Install", _files.getHomeDir(), ["lme"], path => {
+            if (!set_maex._files.doesItExist(path))
+                return
+            const known = set_maex.allExtensions.concat(set_maex.extensionsFailed)
+            set_maex._handler.installExtension(path, code => set_maex.takeInstallResult(known, code))
+        })
+    }
+
+    function takeInstallResult(known, code) {
         let next = ""
         if (code === 1 || code === -3 || code === 2) {
             takeInstalled()

@@ -83,12 +83,14 @@ LMSetting {
     }
 
     function importProfile() {
-        if (!LMCScriptsColorProfiles.importColorProfile()) {
-            LMCNotify.showNotificationMessage(qsTranslate("settingsmanager", "Import color profile"),
-                                              qsTranslate("settingsmanager", "The color profile could not be imported."))
-            return
-        }
-        _reReadAfterChange()
+        LMCScriptsColorProfiles.importColorProfile(ok => {
+            if (!ok) {
+                LMCNotify.showNotificationMessage(qsTranslate("settingsmanager", "Import color profile"),
+                                                  qsTranslate("settingsmanager", "The color profile could not be imported."))
+                return
+            }
+            set_impr._reReadAfterChange()
+        })
     }
 
     function _rowAt(index) {

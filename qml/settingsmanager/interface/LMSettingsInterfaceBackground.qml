@@ -17,9 +17,9 @@ LMSetting {
     property string setColor: ""
     onSetColorChanged: checkForChanges()
 
-    // The file dialog; tests put their own answer here.
-    property var chooseImageFile: function() {
-        return LMCScriptsFilesPaths.openFileFromDialog("Select", LMCScriptsFilesPaths.getHomeDir(), LMCImageHandler.getEnabledSuffixes())
+    // The file dialog, answering later through done; tests put their own answer here.
+    property var chooseImageFile: function(done) {
+        LMCScriptsFilesPaths.openFileFromDialog("Select", LMCScriptsFilesPaths.getHomeDir(), LMCImageHandler.getEnabledSuffixes(), done)
     }
 
     // every segment encoded, so "#", "?" and "%" stay part of the name
@@ -30,9 +30,10 @@ LMSetting {
     }
 
     function selectImage() {
-        const path = chooseImageFile()
-        if (path !== "")
-            previewSource = fileUrl(path)
+        chooseImageFile(path => {
+            if (path !== "")
+                set_back.previewSource = set_back.fileUrl(path)
+        })
     }
 
     function pickColor() {

@@ -12,8 +12,9 @@ LMSetting {
 
     // services and dialogs; tests put their own here
     property var menuService: LMCScriptsContextMenu
-    property var chooseFile: function(start, endings) {
-        return LMCScriptsFilesPaths.openFileFromDialog(qsTranslate("settingsmanager", "Select"), start, endings)
+    // the file dialog answers later, through done
+    property var chooseFile: function(start, endings, done) {
+        LMCScriptsFilesPaths.openFileFromDialog(qsTranslate("settingsmanager", "Select"), start, endings, done)
     }
     property var findExecutable: function(name) {
         return String(StandardPaths.findExecutable(name))
@@ -42,28 +43,31 @@ LMSetting {
         checkForChanges()
     }
 
-    function pickIcon(index) {
+    // done gets the icon, or null
+    function pickIcon(index, done) {
         const start = onWindows ? LMCScriptsFilesPaths.getHomeDir() : "/usr/share/icons/hicolor/32x32/apps"
-        const file = chooseFile(start, LMCImageHandler.getEnabledSuffixes("qt"))
-        // a cancelled dialog keeps the icon; "remove icon" in the button's menu clears it
-        if (file === "")
-            return null
-        return LMCScriptsImages.loadIconAndConvertToBase64(file)
+        chooseFile(start, LMCImageHandler.getEnabledSuffixes("qt"), file => {
+            // a cancelled dialog keeps the icon; "remove icon" in the button's menu clears it
+            done(file === "" ? null : LMCScriptsImages.loadIconAndConvertToBase64(file))
+        })
     }
 
-    // [executable, icon or null], or null when the dialog was cancelled
-    function pickExecutable(hasIcon) {
-        const chosen = chooseFile(onWindows ? LMCScriptsFilesPaths.getHomeDir() : "/usr/bin", [])
-        if (chosen === "")
-            return null
-        const name = LMCScriptsFilesPaths.getFilename(chosen)
-        let icon = null
-        if (!hasIcon) {
-            const themed = LMCScriptsImages.getIconPathFromTheme(name)
-            if (themed !== "")
-                icon = LMCScriptsImages.loadIconAndConvertToBase64(themed)
-        }
-        return [executableFor(chosen), icon]
+    // done gets [executable, icon or null], or null when the dialog was cancelled
+    function pickExecutable(hasIcon, done) {
+        chooseFile(onWindows ? LMCScriptsFilesPaths.getHomeDir() : "/usr/bin", [], chosen => {
+            if (chosen === "") {
+                done(null)
+                return
+            }
+            const name = LMCScriptsFilesPaths.getFilename(chosen)
+            let icon = null
+            if (!hasIcon) {
+                const themed = LMCScriptsImages.getIconPathFromTheme(name)
+                if (themed !== "")
+                    icon = LMCScriptsImages.loadIconAndConvertToBase64(themed)
+            }
+            done([set_come.executableFor(chosen), icon])
+        })
     }
 
     function addNewEntry() {

@@ -30,13 +30,17 @@ Item {
     }
 
     function pickIcon() {
-        const icon = page.pickIcon(index)
-        if (icon !== null)
-            set(0, icon)
+        page.pickIcon(index, icon => {
+            if (icon !== null)
+                row_top.set(0, icon)
+        })
     }
 
     function pickExecutable() {
-        const picked = page.pickExecutable(entry[0] !== "")
+        page.pickExecutable(entry[0] !== "", picked => row_top.takeExecutable(picked))
+    }
+
+    function takeExecutable(picked) {
         if (picked === null)
             return
         const c = entry.slice()

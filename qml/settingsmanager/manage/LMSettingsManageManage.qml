@@ -68,26 +68,32 @@ LMSetting {
     function exportConfig() {
         _shortcuts.commitDatabase()
         _settings.commitDatabase()
-        const path = _config.selectExportTarget()
-        if (path === "")
-            return
-        if (_config.exportConfigTo(path))
-            LMCNotify.showNotificationMessage(qsTranslate("settingsmanager", "Configuration exported"),
-                                              qsTranslate("settingsmanager", "The configuration was saved as %1").arg(path))
-        else
-            _config.inform(qsTranslate("settingsmanager", "Export failed"), qsTranslate("settingsmanager", "The configuration could not be exported."))
+        _config.selectExportTarget(path => {
+            if (path === "")
+                return
+            set_mana._config.exportConfigTo(path, ok => {
+                if (ok)
+                    LMCNotify.showNotificationMessage(qsTranslate("settingsmanager", "Configuration exported"),
+                                                      qsTranslate("settingsmanager", "The configuration was saved as %1").arg(path))
+                else
+                    set_mana._config.inform(qsTranslate("settingsmanager", "Export failed"),
+                                            qsTranslate("settingsmanager", "The configuration could not be exported."))
+            })
+        })
     }
 
     // 1 staged, 0 declined or its file dialog cancelled (nothing to say), -1 not usable
     function importConfig() {
-        const result = _config.importConfigStage("")
-        if (result === 1) {
-            _config.inform(qsTranslate("settingsmanager", "Restart required"),
-                           qsTranslate("settingsmanager", "The backup file passed a validation check. Lumento needs to be restarted for the import to complete."))
-            LMCNotify.lumentoQuit()
-        } else if (result < 0) {
-            _config.inform(qsTranslate("settingsmanager", "Import failed"), qsTranslate("settingsmanager", "The configuration could not be imported."))
-        }
+        _config.importConfigStage("", result => {
+            if (result === 1) {
+                // the program ends once the box is answered
+                set_mana._config.inform(qsTranslate("settingsmanager", "Restart required"),
+                                        qsTranslate("settingsmanager", "The backup file passed a validation check. Lumento needs to be restarted for the import to complete."),
+                                        () => LMCNotify.lumentoQuit())
+            } else if (result < 0) {
+                set_mana._config.inform(qsTranslate("settingsmanager", "Import failed"), qsTranslate("settingsmanager", "The configuration could not be imported."))
+            }
+        })
     }
 
     Timer {

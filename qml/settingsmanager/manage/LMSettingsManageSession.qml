@@ -86,9 +86,10 @@ LMSetting {
 
     // a cancelled chooser answers "" and changes nothing
     function chooseLocation() {
-        const dir = _files.getExistingDirectory(_files.getHomeDir())
-        if (dir !== "")
-            newLocation = dir
+        _files.getExistingDirectory(_files.getHomeDir(), dir => {
+            if (dir !== "")
+                set_seha.newLocation = dir
+        })
     }
 
     onNewLocationChanged: checkForChanges()

@@ -25,7 +25,7 @@ LMSetting {
     onMusicfilesChanged: checkForChanges()
 
     // asks for music files; stands in for the dialog in tests
-    property var openMusicFiles: (start) => LMCScriptsFilesPaths.openFilesFromDialog("Select", start, musicSuffixes)
+    property var openMusicFiles: (start, done) => LMCScriptsFilesPaths.openFilesFromDialog("Select", start, musicSuffixes, done)
 
     function speedText(p) {
         if (p > 14)
@@ -111,10 +111,11 @@ LMSetting {
     function addMusicFiles() {
         const start = musicfiles.length === 0 ? LMCScriptsFilesPaths.getHomeDir()
                                               : LMCScriptsFilesPaths.getDir(musicfiles[musicfiles.length - 1])
-        const picked = openMusicFiles(start)
-        if (picked === undefined || picked === null || picked.length === 0)
-            return
-        musicfiles = musicfiles.concat(Array.from(picked))
+        openMusicFiles(start, picked => {
+            if (picked === undefined || picked === null || picked.length === 0)
+                return
+            set_slsh.musicfiles = set_slsh.musicfiles.concat(Array.from(picked))
+        })
     }
 
     content: [

@@ -238,10 +238,11 @@ LMSetting {
             start = LMCScriptsFilesPaths.getHomeDir()
         else if (cur.startsWith("/"))
             start = LMCScriptsFilesPaths.getDir(cur)
-        const chosen = LMCScriptsFilesPaths.openFileFromDialog(qsTranslate("settingsmanager", "Select"), start, [])
-        if (chosen === "")
-            return
-        field.text = pickedExecutable(chosen, StandardPaths.findExecutable(LMCScriptsFilesPaths.getFilename(chosen)))
+        LMCScriptsFilesPaths.openFileFromDialog(qsTranslate("settingsmanager", "Select"), start, [], chosen => {
+            if (chosen === "")
+                return
+            field.text = setting_top.pickedExecutable(chosen, StandardPaths.findExecutable(LMCScriptsFilesPaths.getFilename(chosen)))
+        })
     }
 
     Connections {

@@ -185,8 +185,9 @@ LMSetting {
                 sizeToText: true
                 text: customdir === "" ? "..." : customdir
                 tooltip: qsTranslate("settingsmanager", "Click to select custom base directory for thumbnail cache")
-                onClicked: set_mana.takeCacheFolder(LMCScriptsFilesPaths.selectFolderFromDialog(
-                                                        "Select", customdir !== "" ? customdir : LMCScriptsFilesPaths.getHomeDir()))
+                onClicked: LMCScriptsFilesPaths.selectFolderFromDialog(
+                               "Select", customdir !== "" ? customdir : LMCScriptsFilesPaths.getHomeDir(),
+                               path => set_mana.takeCacheFolder(path))
             }
 
             LMText {
@@ -299,7 +300,7 @@ LMSetting {
                 smallerVersion: true
                 sizeToText: true
                 text: qsTranslate("settingsmanager", "Add folder")
-                onClicked: set_mana.addFolder(LMCScriptsFilesPaths.getExistingDirectory())
+                onClicked: LMCScriptsFilesPaths.getExistingDirectory(path => set_mana.addFolder(path))
             }
         },
 

@@ -7,9 +7,12 @@ QtObject {
     // what a test noted while the box showed
     property var flagDuringBox: null
 
-    function inform(title, text) {
+    // the box's end, as the real one reports it: after the call has returned
+    function inform(title, text, done) {
         informed = informed.concat([[title, text]])
         if (onInform !== null)
             onInform()
+        if (done !== undefined)
+            Qt.callLater(done)
     }
 }

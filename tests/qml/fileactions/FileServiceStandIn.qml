@@ -2,7 +2,8 @@ import QtQml
 import Lumento
 
 // The file services as far as the file actions use them: every call is recorded, the
-// answers are set by the test. The save dialog answers with dialogAnswer.
+// answers are set by the test. The save dialog answers with dialogAnswer, later, as
+// the real one does.
 QtObject {
     property var calls: []
     property bool result: true
@@ -25,9 +26,10 @@ QtObject {
     function moveFileToTrash(p) { _record(["moveFileToTrash", p]); return result }
     function deletePermanent(p) { _record(["deletePermanent", p]); return result }
 
-    function selectFileFromDialog(label, preselect, suffix, confirm) {
+    function selectFileFromDialog(label, preselect, suffix, confirm, done) {
         _record(["dialog", label, preselect, suffix, confirm])
-        return dialogAnswer
+        const answer = dialogAnswer
+        Qt.callLater(() => done(answer))
     }
     function doesItExist(p) { return existing.indexOf(p) !== -1 }
     function getSuffix(p) { return LMCScriptsFilesPaths.getSuffix(p) }

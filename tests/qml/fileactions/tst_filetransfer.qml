@@ -59,7 +59,9 @@ TestCase {
         const o = make(data.move ? moveComp : copyComp, files)
         focusSpy.clear()
         LMCNotify.loaderPassOn("show", [data.move ? "FileMove" : "FileCopy"])
-        compare(files.calls[0], ["dialog", data.move ? "Move here" : "Copy here", "/pics/a.jpg", "jpg", true])
+        compare(files.calls, [["dialog", data.move ? "Move here" : "Copy here", "/pics/a.jpg", "jpg", true]])
+        // the dialog answers after the request's handler has returned
+        tryVerify(() => !o.item.asking)
         compare(operations(files), data.ops)
         compare(o.config.informed, data.informed)
         compare(o.model.removed, data.removed)
@@ -74,6 +76,18 @@ TestCase {
         o.model.currentFile = ""
         LMCNotify.loaderPassOn("show", ["FileCopy"])
         compare(files.calls, [])
+    }
+
+    // a request while the dialog is open is no second dialog; the next one after it is
+    function test_oneDialogAtATime() {
+        const files = createTemporaryObject(filesComp, testcase, { dialogAnswer: "" })
+        const o = make(moveComp, files)
+        LMCNotify.loaderPassOn("show", ["FileMove"])
+        LMCNotify.loaderPassOn("show", ["FileMove"])
+        compare(files.calls.length, 1)
+        tryVerify(() => !o.item.asking)
+        LMCNotify.loaderPassOn("show", ["FileMove"])
+        compare(files.calls.length, 2)
     }
 
     function test_escapeGivesFocusBack() {

@@ -148,7 +148,7 @@ Item {
             const resolve = s => s.startsWith("program:") ? fixtures.program(s.substring(8)) : s
             const p = page()
             compare(p.executableFor(resolve(data.chosen)), resolve(data.field))
-            p.chooseFile = function(start, endings) { return start === "/usr/bin" ? resolve(data.chosen) : "" }
+            p.chooseFile = function(start, endings, done) { done(start === "/usr/bin" ? resolve(data.chosen) : "") }
             mouseClick(field(p, 1, "pickexe"))
             compare(field(p, 1, "executable").text, resolve(data.field))
         }
@@ -159,7 +159,7 @@ Item {
             const p = page()
             const picture = fixtures.picture()
             verify(picture !== "")
-            p.chooseFile = function(start, endings) { return start === "/usr/share/icons/hicolor/32x32/apps" ? picture : "" }
+            p.chooseFile = function(start, endings, done) { done(start === "/usr/share/icons/hicolor/32x32/apps" ? picture : "") }
             mouseClick(field(p, 0, "icon"))
             compare(p.entries[0][0], LMCScriptsImages.loadIconAndConvertToBase64(picture))
             verify(LMCConstants.settingsManagerSettingChanged || p.entries[0][0] === "")
@@ -168,7 +168,7 @@ Item {
             row(p, 1).set(0, stored)
             compare(p.entries[1][0], stored)
             verify(field(p, 1, "icon").iconSource.startsWith("data:image/png;base64,"))
-            p.chooseFile = function() { return "" }
+            p.chooseFile = function(start, endings, done) { done("") }
             mouseClick(field(p, 1, "icon"))
             compare(p.entries[1][0], stored)
             findChild(row(p, 1), "removeicon").triggered()

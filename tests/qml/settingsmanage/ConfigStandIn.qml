@@ -15,10 +15,10 @@ QtObject {
     function named(name) { return calls.filter(c => c[0] === name) }
 
     function backupConfig() { _note(["backupConfig"]); return backupResult }
-    function selectExportTarget() { _note(["selectExportTarget"]); return exportTarget }
-    function exportConfigTo(path) { _note(["exportConfigTo", path]); return exportResult }
-    function importConfigStage(path) { _note(["importConfigStage", path]); return importResult }
-    function inform(title, text) { _note(["inform", title, text]) }
-    function askForConfirmation(title, text, info) { _note(["askForConfirmation", title, text, info]); return confirmAnswer }
+    function selectExportTarget(done) { _note(["selectExportTarget"]); done(exportTarget) }
+    function exportConfigTo(path, done) { _note(["exportConfigTo", path]); done(exportResult) }
+    function importConfigStage(path, done) { _note(["importConfigStage", path]); done(importResult) }
+    function inform(title, text, done) { _note(["inform", title, text]); if (done !== undefined) done() }
+    function askForConfirmation(title, text, info, done) { _note(["askForConfirmation", title, text, info]); done(confirmAnswer) }
     function isDebugBuild() { return debugBuild }
 }

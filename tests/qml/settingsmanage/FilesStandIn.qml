@@ -7,7 +7,7 @@ QtObject {
     property var calls: []
 
     function getHomeDir() { return "/home/tester" }
-    function getExistingDirectory(start) { calls = calls.concat([["getExistingDirectory", start]]); return chosen }
-    function openFileFromDialog(label, start, endings) { calls = calls.concat([["openFileFromDialog", label, start, endings]]); return chosen }
+    function getExistingDirectory(start, done) { calls = calls.concat([["getExistingDirectory", start]]); done(chosen) }
+    function openFileFromDialog(label, start, endings, done) { calls = calls.concat([["openFileFromDialog", label, start, endings]]); done(chosen) }
     function doesItExist(path) { return path !== "" && existing.indexOf(path) !== -1 }
 }

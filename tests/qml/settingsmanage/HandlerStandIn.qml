@@ -68,7 +68,10 @@ QtObject {
     }
     // what an install adds, as the handler does: { id, record, failed }
     property var installAdds: null
-    function installExtension(path) {
+    function installExtension(path, done) {
+        done(_install(path))
+    }
+    function _install(path) {
         _note(["installExtension", path])
         if (installAdds !== null) {
             records = Object.assign({}, records, { [installAdds.id]: installAdds.record })

@@ -216,7 +216,7 @@ Item {
             const p = createTemporaryObject(slshComp, root)
             let asked = []
             let answer = []
-            p.openMusicFiles = (start) => { asked.push(start); return answer }
+            p.openMusicFiles = (start, done) => { asked.push(start); done(answer) }
             // a file missing now stays, is stored again and not flagged
             compare(p.musicfiles, [gone])
             verify(!flagged())
@@ -265,7 +265,7 @@ Item {
         function test_slshEmptyListStartsAtHome() {
             const p = createTemporaryObject(slshComp, root)
             let asked = ""
-            p.openMusicFiles = (start) => { asked = start; return [] }
+            p.openMusicFiles = (start, done) => { asked = start; done([]) }
             compare(p.musicfiles.length, 0)
             p.addMusicFiles()
             compare(asked, LMCScriptsFilesPaths.getHomeDir())

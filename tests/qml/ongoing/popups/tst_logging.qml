@@ -22,9 +22,12 @@ Item {
             id: files
             property string answer: ""
             property var saved: []
-            function saveLogToFile(t) {
+            property int answered: 0
+            // the dialog answers after the call has returned, as the real one does
+            function saveLogToFile(t, done) {
                 saved.push(t)
-                return answer
+                const a = answer
+                Qt.callLater(() => { done(a); answered += 1 })
             }
         }
 
@@ -109,10 +112,12 @@ Item {
             clipboard.copied = []
             files.saved = []
             files.answer = data.answer
+            const answered = files.answered
             log.actionsMenu.itemAt(0).triggered()
             compare(clipboard.copied, ["one line\n"])
             log.actionsMenu.itemAt(1).triggered()
             compare(files.saved, ["one line\n"])
+            tryCompare(files, "answered", answered + 1)
             compare(log.saveFailedBox.visible, data.told)
             if (data.told) {
                 verify(log.saveFailedBox.informativeText.indexOf("&lt;b&gt;lumento&lt;/b&gt;") !== -1)

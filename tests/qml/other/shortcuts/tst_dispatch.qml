@@ -21,11 +21,11 @@ Item {
             property string backup: ""
             property var failed: []
             property var calls: []
-            function askForConfirmation(title, text, info) { calls = calls.concat([["askForConfirmation", info]]); ++asked; return answer }
-            function askForConfirmationFormatted(title, text, info) { calls = calls.concat([["askForConfirmationFormatted", info]]); ++asked; return answer }
+            function askForConfirmation(title, text, info, done) { calls = calls.concat([["askForConfirmation", info]]); ++asked; done(answer) }
+            function askForConfirmationFormatted(title, text, info, done) { calls = calls.concat([["askForConfirmationFormatted", info]]); ++asked; done(answer) }
             function backupConfig() { calls = calls.concat([["backupConfig"]]); return backup }
             function callStartupSetupFresh() { calls = calls.concat([["callStartupSetupFresh"]]); return failed }
-            function inform(title, text) { calls = calls.concat([["inform", title, text]]) }
+            function inform(title, text, done) { calls = calls.concat([["inform", title, text]]); if (done !== undefined) done() }
         }
         quit: function() { dispatcher.dialogs.calls = dispatcher.dialogs.calls.concat([["quit"]]) }
     }

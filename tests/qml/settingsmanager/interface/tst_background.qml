@@ -82,7 +82,7 @@ Item {
             const p = createTemporaryObject(pageComp, root)
             compare(p.previewSource, data.url)
             verify(!LMCConstants.settingsManagerSettingChanged)
-            p.chooseImageFile = () => data.path
+            p.chooseImageFile = done => done(data.path)
             p.selectImage()
             verify(!LMCConstants.settingsManagerSettingChanged, "the stored image chosen again")
             LMCSettings.interfaceBackgroundImagePath = ""
@@ -97,7 +97,7 @@ Item {
             fixture.grabToImage(r => saved = r.saveToFile(path))
             tryVerify(() => saved, 5000)
             const p = createTemporaryObject(pageComp, root)
-            p.chooseImageFile = () => path
+            p.chooseImageFile = done => done(path)
             c(p, "image_bg").checked = true
             const box = c(p, "imagebox")
             tryVerify(() => box.parent.height === box.height && box.height > 0, 2000, "the image row has grown")
@@ -112,7 +112,7 @@ Item {
             verify(LMCSettings.interfaceBackgroundImageUse && LMCSettings.interfaceBackgroundImageTile && !LMCSettings.interfaceBackgroundImageScale)
             verify(LMCSettings.interfaceNavigateOnEmptyBackground)
             // a cancelled dialog stages nothing
-            p.chooseImageFile = () => ""
+            p.chooseImageFile = done => done("")
             p.selectImage()
             verify(!LMCConstants.settingsManagerSettingChanged)
         }
