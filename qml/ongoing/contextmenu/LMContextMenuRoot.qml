@@ -39,7 +39,9 @@ LMMenu {
         return "image://svg/:/" + shade + "/" + name
     }
 
+    // closed first: a dialog the command opens would show the menu still drawn behind it
     function run(cmd) {
+        close()
         host._shortcuts.executeInternalCommand(cmd)
     }
 

@@ -18,7 +18,12 @@ Item {
             signal sendShortcutDismissGlobalContextMenu()
             property var calls: []
             property bool startWorks: true
-            function executeInternalCommand(cmd) { calls.push(["internal", cmd]) }
+            // whether the menu still showed when a command ran
+            property var menuShownAtCommand: []
+            function executeInternalCommand(cmd) {
+                calls.push(["internal", cmd])
+                menuShownAtCommand.push(tc.menu().visible)
+            }
             function executeExternal(exe, args, file) {
                 calls.push(["external", exe, args, file])
                 return startWorks
@@ -83,6 +88,7 @@ Item {
             extensions.contextMenuOther = []
             entries.list = []
             shortcuts.calls = []
+            shortcuts.menuShownAtCommand = []
             shortcuts.startWorks = true
             cm = createTemporaryObject(menuComp, root)
             verify(cm.item !== null)
@@ -314,6 +320,24 @@ Item {
         }
 
         // what the program lacks stays out; what is there shows; no current file disables the file rows
+        // the menu is gone before the command of an entry runs (a dialog it opens
+        // would have it drawn behind it)
+        function test_closedBeforeCommand() {
+            cm.popup(Qt.point(10, 10))
+            tryCompare(menu(), "opened", true)
+            const m = menu()
+            let entry = null
+            for (let i = 0; i < m.count; ++i) {
+                const it = m.itemAt(i)
+                if (it !== null && it.text === "Delete file")
+                    entry = it
+            }
+            verify(entry !== null)
+            entry.triggered()
+            compare(shortcuts.calls, [["internal", "__deleteTrash"]])
+            compare(shortcuts.menuShownAtCommand, [false])
+        }
+
         function test_presentEntries() {
             cm.popup(Qt.point(10, 10))
             tryCompare(menu(), "opened", true)
