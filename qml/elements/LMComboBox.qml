@@ -140,9 +140,25 @@ ComboBox {
         }
     }
 
+    // The open list is as wide as its widest entry (long translations), at least as
+    // wide as the box and at most as wide as the window right of the box.
+    TextMetrics { id: entryMetrics; font: control.font }
+    readonly property real _listWidth: popup.visible ? _measureList() : width
+    function _measureList() {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            entryMetrics.text = prefix + textAt(i)
+            widest = Math.max(widest, entryMetrics.advanceWidth)
+        }
+        // the entry's own padding on either side, and a little air
+        const wanted = Math.ceil(widest) + 2 * 12 + 4
+        const room = control.Window.width > 0 ? control.Window.width - control.mapToItem(null, 0, 0).x : wanted
+        return Math.max(width, Math.min(wanted, room))
+    }
+
     popup: Popup {
         y: control.height - 1
-        width: control.width
+        width: control._listWidth
         padding: 0
         implicitHeight: Math.min(contentItem.implicitHeight + 2, LMCConstants.availableHeight - topMargin - bottomMargin)
 

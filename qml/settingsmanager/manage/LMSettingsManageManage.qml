@@ -16,6 +16,23 @@ LMSetting {
     property alias countdown: cancel
     property alias remaining: remaining
 
+    // the three resets share one width, wide enough for the longest translation
+    TextMetrics {
+        id: resetMetrics
+        font.pointSize: LMCLook.fontSizeL
+        font.weight: LMCLook.fontWeightBold
+    }
+    readonly property int resetButtonWidth: {
+        let widest = 0
+        for (const t of [qsTranslate("settingsmanager", "reset settings"), qsTranslate("settingsmanager", "reset shortcuts"),
+                         qsTranslate("settingsmanager", "reset enabled file formats")]) {
+            resetMetrics.text = t
+            widest = Math.max(widest, resetMetrics.advanceWidth)
+        }
+        // the button keeps 10 px beside its text
+        return Math.min(contentWidth, Math.max(400, Math.ceil(widest) + 40))
+    }
+
     function load() {}
     function checkForChanges() {}
     function applyChanges() {}
@@ -108,7 +125,7 @@ LMSetting {
 
         LMButton {
             objectName: "reset_settings"
-            width: Math.min(400, set_mana.contentWidth)
+            width: set_mana.resetButtonWidth
             forceWidth: width
             enabled: cancel.height === 0
             text: qsTranslate("settingsmanager", "reset settings")
@@ -117,7 +134,7 @@ LMSetting {
 
         LMButton {
             objectName: "reset_shortcuts"
-            width: Math.min(400, set_mana.contentWidth)
+            width: set_mana.resetButtonWidth
             forceWidth: width
             enabled: cancel.height === 0
             text: qsTranslate("settingsmanager", "reset shortcuts")
@@ -126,7 +143,7 @@ LMSetting {
 
         LMButton {
             objectName: "reset_formats"
-            width: Math.min(400, set_mana.contentWidth)
+            width: set_mana.resetButtonWidth
             forceWidth: width
             enabled: cancel.height === 0
             text: qsTranslate("settingsmanager", "reset enabled file formats")

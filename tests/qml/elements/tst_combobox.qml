@@ -128,6 +128,29 @@ Item {
             compare(few.popup.implicitHeight, 2 * 40 + 2)
         }
 
+        // a translation longer than the box is read whole in the open list, which
+        // stays inside the window
+        function test_listFitsLongEntries() {
+            LMCConstants.availableHeight = 500
+            const box = createTemporaryObject(comboComp, root, { model: ["short", "an entry whose words are longer than its box"] })
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            const list = box.popup.contentItem
+            tryCompare(list, "count", 2)
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            const text = findChild(list.itemAtIndex(1), "entrytext")
+            waitForItemPolished(list)
+            verify(box.popup.width > box.width)
+            verify(!text.truncated, text.text)
+            verify(box.popup.width <= root.width)
+            box.popup.close()
+
+            const crowded = createTemporaryObject(comboComp, root, { x: 250, model: ["an entry whose words are longer than its box and the window"] })
+            crowded.popup.open()
+            tryVerify(() => crowded.popup.opened)
+            compare(crowded.popup.width, Math.max(crowded.width, root.width - 250))
+        }
+
         function test_defaults() {
             const box = createTemporaryObject(comboComp, root, { model: ["a", "b", "c", "d", "e"] })
             box.loadAndSetDefault(2)
