@@ -17,7 +17,7 @@ LMSetting {
     property alias remaining: remaining
 
     // the three resets share one width, wide enough for the longest translation
-    TextMetrics {
+    FontMetrics {
         id: resetMetrics
         font.pointSize: LMCLook.fontSizeL
         font.weight: LMCLook.fontWeightBold
@@ -26,8 +26,7 @@ LMSetting {
         let widest = 0
         for (const t of [qsTranslate("settingsmanager", "reset settings"), qsTranslate("settingsmanager", "reset shortcuts"),
                          qsTranslate("settingsmanager", "reset enabled file formats")]) {
-            resetMetrics.text = t
-            widest = Math.max(widest, resetMetrics.advanceWidth)
+            widest = Math.max(widest, resetMetrics.advanceWidth(t))
         }
         // the button keeps 10 px beside its text
         return Math.min(contentWidth, Math.max(400, Math.ceil(widest) + 40))
