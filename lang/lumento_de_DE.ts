@@ -177,17 +177,17 @@
 <context>
     <name>LMCScriptsImages</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="401"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="403"/>
         <source>Frame %1 could not be read: %2</source>
         <translation>Einzelbild %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="409"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="411"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="416"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="418"/>
         <source>The file %1 could not be written: %2</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -615,22 +615,47 @@
 <context>
     <name>LMCStartupPath</name>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="22"/>
+        <source>No permission to read the file %1</source>
+        <translation>Keine Berechtigung, die Datei %1 zu lesen</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="41"/>
+        <source>The format of the file %1 is switched off in the settings</source>
+        <translation>Das Format der Datei %1 ist in den Einstellungen ausgeschaltet</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="42"/>
+        <source>The format of the file %1 (%2) is switched off in the settings</source>
+        <translation>Das Format der Datei %1 (%2) ist in den Einstellungen ausgeschaltet</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="44"/>
+        <source>The file %1 is not of a format that can be shown</source>
+        <translation>Die Datei %1 hat kein Format, das angezeigt werden kann</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="59"/>
+        <source>The folder %1 holds no files that can be shown</source>
+        <translation>Der Ordner %1 enthält keine Dateien, die angezeigt werden können</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="84"/>
         <source>No permission to open the file %1</source>
         <translation>Keine Berechtigung zum Öffnen der Datei %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="90"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
         <source>The name %1 is not valid UTF-8: the file cannot be opened</source>
         <translation>Der Name %1 ist kein gültiges UTF-8: Die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="91"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="88"/>
         <source>The file %1 does not exist</source>
         <translation>Die Datei %1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="97"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="94"/>
         <source>%1 is not a file</source>
         <translation>%1 ist keine Datei</translation>
     </message>
@@ -1320,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="465"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
         <source>Reset Lumento to its default state.</source>
         <translation>Lumento auf den Ausgangszustand zurücksetzen.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="466"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>Möchten Sie Lumento auf den Ausgangszustand zurücksetzen? Wenn Probleme mit Ihrer Konfiguration auftreten, sollten sie sich so beheben lassen.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="467"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>Warnung: Dieser Schritt kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="476"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
         <source>Reset cancelled</source>
         <translation>Zurücksetzen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="477"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Die aktuelle Konfiguration konnte nicht als Sicherung im Ordner „backups“ des Konfigurationsordners gespeichert werden, daher wurde nichts zurückgesetzt.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="489"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
         <source>Restart Lumento</source>
         <translation>Lumento neu starten</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="490"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento wurde auf die Standardwerte zurückgesetzt und muss neu gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="491"/>
         <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Eine Sicherung der vorherigen Konfiguration wurde als %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Reset incomplete</source>
         <translation>Zurücksetzen unvollständig</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Nicht alles konnte zurückgesetzt werden: %1 blieb unverändert. Lumento muss neu gestartet werden.</translation>
     </message>
@@ -1478,14 +1503,14 @@
     <name>extensions</name>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>Faulty extension!</source>
         <translation>Fehlerhafte Erweiterung!</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>An extension was added that is missing its extension id! This is bad and needs to be fixed!</source>
         <translation>Es wurde eine Erweiterung ohne Erweiterungs-ID hinzugefügt! Das ist ein Fehler und muss behoben werden!</translation>
@@ -1494,22 +1519,22 @@
 <context>
     <name>facetagging</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="70"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="49"/>
         <source>Tagging faces</source>
         <translation>Gesichter markieren</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="71"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="50"/>
         <source>Face tagging mode activated. Click-and-drag to tag faces.</source>
         <translation>Gesichtsmarkierung aktiv. Klicken und ziehen, um Gesichter zu markieren.</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="122"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="101"/>
         <source>Face tags</source>
         <translation>Gesichtsmarkierungen</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="123"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="102"/>
         <source>The face tags could not be saved to this file.</source>
         <translation>Die Gesichtsmarkierungen konnten nicht in dieser Datei gespeichert werden.</translation>
     </message>
@@ -1863,7 +1888,7 @@
         <translation>Speichergeräte</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="130"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
         <source>bookmarks and devices disabled</source>
         <translation>Lesezeichen und Geräte deaktiviert</translation>
     </message>
@@ -2244,7 +2269,8 @@
         <translation>vorherigen Ordner wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="37"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="38"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="46"/>
         <source>All supported images</source>
         <translation>Alle unterstützten Bilder</translation>
     </message>
@@ -2391,7 +2417,7 @@
 <context>
     <name>filefoldermodel</name>
     <message>
-        <location filename="../qml/image/LMImage.qml" line="336"/>
+        <location filename="../qml/image/LMImage.qml" line="356"/>
         <source>Folder could not be opened!</source>
         <translation>Ordner konnte nicht geöffnet werden!</translation>
     </message>
@@ -2467,7 +2493,7 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -2533,23 +2559,23 @@
         <translation>Datei konnte nicht in den Papierkorb verschoben werden</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="290"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
         <source>Success</source>
         <translation>Erfolg</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="293"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Trash</source>
         <translation>Papierkorb</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Nothing to restore</source>
         <translation>Nichts wiederherzustellen</translation>
     </message>
@@ -2896,7 +2922,7 @@
         <translation>Bild konnte nicht geladen werden!</translation>
     </message>
     <message>
-        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="102"/>
+        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="110"/>
         <source>The image is incomplete</source>
         <translation>Das Bild ist unvollständig</translation>
     </message>
@@ -3226,12 +3252,12 @@
         <translation>Kartendienst</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>The star rating could not be saved.</source>
         <translation>Die Sternebewertung konnte nicht gespeichert werden.</translation>
     </message>
@@ -3262,7 +3288,7 @@
         <translation>Keine vorherige Geschwisterdatei gefunden.</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="264"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="265"/>
         <source>Nothing found</source>
         <translation>Nichts gefunden</translation>
     </message>
@@ -3270,7 +3296,7 @@
 <context>
     <name>other</name>
     <message>
-        <location filename="../qml/LMMainWindow.qml" line="540"/>
+        <location filename="../qml/LMMainWindow.qml" line="634"/>
         <source>This is a beta release and is intended for testing only.</source>
         <translation>Dies ist eine Betaversion und nur zum Testen gedacht.</translation>
     </message>
@@ -3592,7 +3618,7 @@
     </message>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="34"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="277"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="282"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="172"/>
         <location filename="../qml/elements/LMTemplateModal.qml" line="259"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="273"/>
@@ -3915,23 +3941,23 @@
         <translation>Fenstermodus</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="137"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="98"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="139"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="100"/>
         <source>Lumento has been translated into a number of different languages. Not all of the languages have a complete translation yet, and new translators are always needed. If you are willing and able to help, that would be greatly appreciated.</source>
         <translation>Lumento wurde in eine Reihe von Sprachen übersetzt. Noch sind nicht alle Übersetzungen vollständig, und neue Übersetzer werden immer gebraucht. Wenn Sie helfen wollen und können, wäre das sehr willkommen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="141"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="122"/>
         <source>Thank you to all who volunteered their time to help translate Lumento into other languages!</source>
         <translation>Danke an alle, die ihre Zeit geschenkt haben, um Lumento in andere Sprachen zu übersetzen!</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="104"/>
         <source>If you want to help with the translations, either by translating or by reviewing existing translations, head over to the translation page on Crowdin:</source>
         <translation>Wenn Sie bei den Übersetzungen helfen wollen, sei es beim Übersetzen oder beim Durchsehen bestehender Übersetzungen, besuchen Sie die Übersetzungsseite auf Crowdin:</translation>
     </message>
@@ -3941,53 +3967,53 @@
         <translation>auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="111"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="173"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="72"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="134"/>
         <source>Interface variant</source>
         <translation>Oberflächenvariante</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="135"/>
         <source>Lumento provides two slightly different variants to its interface. The first one is a highly customized and customizable interface that has been part of Lumento since its beginning. The second one is an interface variant that is a little less customizable but instead integrated much better into the desktop environment. Both share a lot of underlying code and support most of the same features and the same support for file types. Which one to choose is mostly a matter of personal preference.</source>
         <translation>Lumento bietet zwei leicht unterschiedliche Varianten seiner Oberfläche. Die erste ist eine stark angepasste und anpassbare Oberfläche, die seit Beginn Teil von Lumento ist. Die zweite ist etwas weniger anpassbar, fügt sich dafür aber viel besser in die Arbeitsumgebung ein. Beide teilen viel Code und unterstützen größtenteils dieselben Funktionen und Dateitypen. Welche man wählt, ist vor allem Geschmackssache.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="182"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
         <source>Note: Any change here will take effect next time Lumento is started.</source>
         <translation>Hinweis: Jede Änderung hier wird beim nächsten Start von Lumento wirksam.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="190"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="151"/>
         <source>Switch to modern, more customizable interface</source>
         <translation>Zur modernen, besser anpassbaren Oberfläche wechseln</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="200"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
         <source>Switch to interface that integrates better into your desktop environment</source>
         <translation>Zur Oberfläche wechseln, die sich besser in Ihre Arbeitsumgebung einfügt</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="112"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="73"/>
         <source>The interface variant could not be saved for the next start.</source>
         <translation>Die Oberflächenvariante konnte nicht für den nächsten Start gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="206"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="167"/>
         <source>Type of File Dialog</source>
         <translation>Art des Dateidialogs</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="207"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="168"/>
         <source>Lumento provides a custom dialog to browse the system for any file to open. It offers efficient generation of thumbnails for all file types supported by Lumento and various other helpful features. If a more traditional file dialog is desired (the same one that is used by most applications), then this can be configured here.</source>
         <translation>Lumento bietet einen eigenen Dialog, um das System nach zu öffnenden Dateien zu durchsuchen. Er erzeugt effizient Vorschaubilder für alle von Lumento unterstützten Dateitypen und bietet weitere hilfreiche Funktionen. Wird ein herkömmlicher Dateidialog gewünscht (derselbe, den die meisten Anwendungen verwenden), lässt sich das hier einstellen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="213"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
         <source>Use custom file dialog (recommended)</source>
         <translation>Eigenen Dateidialog verwenden (empfohlen)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="220"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="181"/>
         <source>Use native file dialog</source>
         <translation>Dateidialog des Systems verwenden</translation>
     </message>
@@ -4008,33 +4034,33 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="222"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="235"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="196"/>
         <source>Sidebar</source>
         <translation>Seitenleiste</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="223"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="197"/>
         <source>Some information about the image can be shown in a side bar either along the left or the right edge of the window.</source>
         <translation>Einige Angaben zum Bild können in einer Seitenleiste am linken oder rechten Fensterrand gezeigt werden.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="230"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="204"/>
         <source>Show information in sidebar</source>
         <translation>Angaben in der Seitenleiste zeigen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="241"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="25"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="254"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="215"/>
         <source>left edge</source>
         <translation>linker Rand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="248"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="26"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="222"/>
         <source>right edge</source>
         <translation>rechter Rand</translation>
     </message>
@@ -4074,17 +4100,17 @@
         <translation>Das Metadaten-Element kann auf zwei Arten gezeigt werden: entweder verborgen hinter einem der Bildschirmränder und eingeblendet, wenn der Mauszeiger nahe an diesen Rand kommt, oder als schwebendes Element, das per Kurzbefehl aufgerufen wird und sichtbar bleibt, bis es manuell ausgeblendet wird.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="278"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="239"/>
         <source>Disable all animations</source>
         <translation>Alle Animationen abschalten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="279"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="240"/>
         <source>Lumento animates all parts of its interface in small ways to support the user friendliness of the interface. If your system has only very limited resources it can be helpful to disable all animations in Lumento. Note that this setting trumps any area-specific animation settings.</source>
         <translation>Lumento animiert alle Teile seiner Oberfläche ein wenig, um die Bedienung angenehmer zu machen. Hat Ihr System nur sehr begrenzte Ressourcen, kann es helfen, alle Animationen in Lumento abzuschalten. Diese Einstellung hat Vorrang vor allen bereichsbezogenen Animationseinstellungen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="285"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="246"/>
         <source>Disable ALL animations</source>
         <translation>ALLE Animationen abschalten</translation>
     </message>
@@ -5539,16 +5565,19 @@
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="117"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top left</source>
         <translation>oben links</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="121"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top center</source>
         <translation>oben mittig</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="125"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top right</source>
         <translation>oben rechts</translation>
     </message>
@@ -6082,7 +6111,7 @@
         <translation>Generator für Video-Vorschaubilder:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="95"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="98"/>
         <source>Remove imported color profile</source>
         <translation>Importiertes Farbprofil entfernen</translation>
     </message>
@@ -7241,7 +7270,7 @@
         <translation>Fensterdekoration aktivieren</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="31"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>Noch %n Sekunde!</numerusform>
@@ -7249,112 +7278,115 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="41"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>Reset cancelled</source>
         <translation>Zurücksetzen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="42"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Die aktuelle Konfiguration konnte nicht als Sicherung im Ordner „backups“ des Konfigurationsordners gespeichert werden, daher wurde nichts zurückgesetzt.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="51"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>Reset done</source>
         <translation>Zurückgesetzt</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="52"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>Eine Sicherung der vorherigen Konfiguration wurde als %1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="75"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="92"/>
         <source>Configuration exported</source>
         <translation>Konfiguration exportiert</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="76"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="93"/>
         <source>The configuration was saved as %1</source>
         <translation>Die Konfiguration wurde als %1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>The configuration could not be exported.</source>
         <translation>Die Konfiguration konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="85"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
         <source>Restart required</source>
         <translation>Neustart erforderlich</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="86"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>Die Sicherungsdatei hat die Prüfung bestanden. Lumento muss neu gestartet werden, um den Import abzuschließen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Import failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>The configuration could not be imported.</source>
         <translation>Die Konfiguration konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="104"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
         <source>Reset Lumento</source>
         <translation>Lumento zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>Hier lassen sich die verschiedenen Konfigurationen von Lumento auf die Standardwerte zurücksetzen. Nachdem Sie eine der Kategorien unten gewählt haben, bleiben Ihnen insgesamt 5 Sekunden, um die Aktion abzubrechen. Nach Ablauf der 5 Sekunden werden die jeweiligen Standardwerte gesetzt. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="114"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
         <source>reset settings</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
         <source>reset shortcuts</source>
         <translation>Kurzbefehle zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="132"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
         <source>reset enabled file formats</source>
         <translation>aktivierte Dateiformate zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="171"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
         <source>You can still cancel this action.</source>
         <translation>Sie können diese Aktion noch abbrechen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="191"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
         <source>Export/Import configuration</source>
         <translation>Konfiguration exportieren/importieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="192"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>Hier können Sie eine Sicherung der Konfiguration erstellen, zur Sicherheit oder um sie in eine andere Lumento-Installation zu übertragen. Unten können Sie eine lokale Sicherung importieren. Nach dem Import einer Sicherungsdatei schließt sich Lumento automatisch, da es für die Übernahme der Änderungen neu gestartet werden muss.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="199"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
         <source>export configuration</source>
         <translation>Konfiguration exportieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="207"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
         <source>import configuration</source>
         <translation>Konfiguration importieren</translation>
     </message>
@@ -8583,12 +8615,12 @@
 <context>
     <name>unavailable</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="66"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="45"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="67"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="46"/>
         <source>This file type does not support face tags.</source>
         <translation>Dieser Dateityp unterstützt keine Gesichtsmarkierungen.</translation>
     </message>

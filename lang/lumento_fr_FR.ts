@@ -177,17 +177,17 @@
 <context>
     <name>LMCScriptsImages</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="401"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="403"/>
         <source>Frame %1 could not be read: %2</source>
         <translation>Impossible de lire l&apos;image %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="409"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="411"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="416"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="418"/>
         <source>The file %1 could not be written: %2</source>
         <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2</translation>
     </message>
@@ -615,22 +615,47 @@
 <context>
     <name>LMCStartupPath</name>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="22"/>
+        <source>No permission to read the file %1</source>
+        <translation>Pas l’autorisation de lire le fichier %1</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="41"/>
+        <source>The format of the file %1 is switched off in the settings</source>
+        <translation>Le format du fichier %1 est désactivé dans les paramètres</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="42"/>
+        <source>The format of the file %1 (%2) is switched off in the settings</source>
+        <translation>Le format du fichier %1 (%2) est désactivé dans les paramètres</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="44"/>
+        <source>The file %1 is not of a format that can be shown</source>
+        <translation>Le fichier %1 n’est pas dans un format qui peut être affiché</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="59"/>
+        <source>The folder %1 holds no files that can be shown</source>
+        <translation>Le dossier %1 ne contient aucun fichier qui peut être affiché</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="84"/>
         <source>No permission to open the file %1</source>
         <translation>Pas l&apos;autorisation d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="90"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
         <source>The name %1 is not valid UTF-8: the file cannot be opened</source>
         <translation>Le nom %1 n&apos;est pas en UTF-8 valide&#xa0;: impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="91"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="88"/>
         <source>The file %1 does not exist</source>
         <translation>Le fichier %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="97"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="94"/>
         <source>%1 is not a file</source>
         <translation>%1 n&apos;est pas un fichier</translation>
     </message>
@@ -1320,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="465"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
         <source>Reset Lumento to its default state.</source>
         <translation>Réinitialiser Lumento à son état par défaut.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="466"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>Voulez-vous réinitialiser Lumento à son état par défaut&#xa0;? Si vous rencontrez des problèmes avec votre configuration, cela devrait permettre de les corriger.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="467"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>Attention&#xa0;: cette opération est irréversible&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="476"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
         <source>Reset cancelled</source>
         <translation>Réinitialisation annulée</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="477"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>La configuration actuelle n&apos;a pas pu être sauvegardée dans le dossier «&#xa0;backups&#xa0;» du dossier de configuration&#xa0;; rien n&apos;a donc été réinitialisé.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="489"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
         <source>Restart Lumento</source>
         <translation>Redémarrer Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="490"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento a été réinitialisé à ses valeurs par défaut et doit être redémarré.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="491"/>
         <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Une sauvegarde de la configuration précédente a été enregistrée sous %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Reset incomplete</source>
         <translation>Réinitialisation incomplète</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Tout n&apos;a pas pu être réinitialisé&#xa0;: %1 est resté inchangé. Lumento doit être redémarré.</translation>
     </message>
@@ -1478,14 +1503,14 @@
     <name>extensions</name>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>Faulty extension!</source>
         <translation>Extension défectueuse&#xa0;!</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>An extension was added that is missing its extension id! This is bad and needs to be fixed!</source>
         <translation>Une extension sans identifiant d&apos;extension a été ajoutée&#xa0;! C&apos;est une erreur qui doit être corrigée&#xa0;!</translation>
@@ -1494,22 +1519,22 @@
 <context>
     <name>facetagging</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="70"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="49"/>
         <source>Tagging faces</source>
         <translation>Étiquetage des visages</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="71"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="50"/>
         <source>Face tagging mode activated. Click-and-drag to tag faces.</source>
         <translation>Mode d&apos;étiquetage des visages activé. Cliquez-glissez pour étiqueter des visages.</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="122"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="101"/>
         <source>Face tags</source>
         <translation>Étiquettes de visage</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="123"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="102"/>
         <source>The face tags could not be saved to this file.</source>
         <translation>Impossible d&apos;enregistrer les étiquettes de visage dans ce fichier.</translation>
     </message>
@@ -1863,7 +1888,7 @@
         <translation>Périphériques de stockage</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="130"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
         <source>bookmarks and devices disabled</source>
         <translation>signets et périphériques désactivés</translation>
     </message>
@@ -2244,7 +2269,8 @@
         <translation>restaurer le dossier précédent</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="37"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="38"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="46"/>
         <source>All supported images</source>
         <translation>Toutes les images prises en charge</translation>
     </message>
@@ -2391,7 +2417,7 @@
 <context>
     <name>filefoldermodel</name>
     <message>
-        <location filename="../qml/image/LMImage.qml" line="336"/>
+        <location filename="../qml/image/LMImage.qml" line="356"/>
         <source>Folder could not be opened!</source>
         <translation>Impossible d&apos;ouvrir le dossier&#xa0;!</translation>
     </message>
@@ -2467,7 +2493,7 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -2533,23 +2559,23 @@
         <translation>Impossible de déplacer le fichier dans la corbeille</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="290"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
         <source>Success</source>
         <translation>Réussite</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="293"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Trash</source>
         <translation>Corbeille</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Nothing to restore</source>
         <translation>Rien à restaurer</translation>
     </message>
@@ -2896,7 +2922,7 @@
         <translation>Échec du chargement de l&apos;image&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="102"/>
+        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="110"/>
         <source>The image is incomplete</source>
         <translation>L&apos;image est incomplète</translation>
     </message>
@@ -3226,12 +3252,12 @@
         <translation>Service de carte</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>The star rating could not be saved.</source>
         <translation>La note en étoiles n&apos;a pas pu être enregistrée.</translation>
     </message>
@@ -3262,7 +3288,7 @@
         <translation>Aucun fichier voisin précédent trouvé.</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="264"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="265"/>
         <source>Nothing found</source>
         <translation>Rien trouvé</translation>
     </message>
@@ -3270,7 +3296,7 @@
 <context>
     <name>other</name>
     <message>
-        <location filename="../qml/LMMainWindow.qml" line="540"/>
+        <location filename="../qml/LMMainWindow.qml" line="634"/>
         <source>This is a beta release and is intended for testing only.</source>
         <translation>Ceci est une version bêta, destinée uniquement aux tests.</translation>
     </message>
@@ -3592,7 +3618,7 @@
     </message>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="34"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="277"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="282"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="172"/>
         <location filename="../qml/elements/LMTemplateModal.qml" line="259"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="273"/>
@@ -4102,16 +4128,19 @@
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="117"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top left</source>
         <translation>en haut à gauche</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="121"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top center</source>
         <translation>en haut au centre</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="125"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top right</source>
         <translation>en haut à droite</translation>
     </message>
@@ -4992,7 +5021,7 @@
         <translation>Générateur de vignettes vidéo&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="95"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="98"/>
         <source>Remove imported color profile</source>
         <translation>Supprimer le profil colorimétrique importé</translation>
     </message>
@@ -5571,33 +5600,33 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="222"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="235"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="196"/>
         <source>Sidebar</source>
         <translation>Barre latérale</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="223"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="197"/>
         <source>Some information about the image can be shown in a side bar either along the left or the right edge of the window.</source>
         <translation>Certaines informations sur l&apos;image peuvent être affichées dans une barre latérale, le long du bord gauche ou droit de la fenêtre.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="230"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="204"/>
         <source>Show information in sidebar</source>
         <translation>Afficher les informations dans la barre latérale</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="241"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="25"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="254"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="215"/>
         <source>left edge</source>
         <translation>bord gauche</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="248"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="26"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="222"/>
         <source>right edge</source>
         <translation>bord droit</translation>
     </message>
@@ -6060,89 +6089,89 @@
         <translation>essayer d&apos;afficher une notification native</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="111"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="173"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="72"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="134"/>
         <source>Interface variant</source>
         <translation>Variante d&apos;interface</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="112"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="73"/>
         <source>The interface variant could not be saved for the next start.</source>
         <translation>La variante d&apos;interface n&apos;a pas pu être enregistrée pour le prochain démarrage.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="137"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="98"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="139"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="100"/>
         <source>Lumento has been translated into a number of different languages. Not all of the languages have a complete translation yet, and new translators are always needed. If you are willing and able to help, that would be greatly appreciated.</source>
         <translation>Lumento a été traduit dans de nombreuses langues. Toutes les traductions ne sont pas encore complètes, et de nouveaux traducteurs sont toujours les bienvenus. Si vous pouvez et voulez aider, ce serait très apprécié.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="141"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="122"/>
         <source>Thank you to all who volunteered their time to help translate Lumento into other languages!</source>
         <translation>Merci à toutes celles et ceux qui ont donné de leur temps pour traduire Lumento dans d&apos;autres langues&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="104"/>
         <source>If you want to help with the translations, either by translating or by reviewing existing translations, head over to the translation page on Crowdin:</source>
         <translation>Si vous voulez aider aux traductions, en traduisant ou en relisant les traductions existantes, rendez-vous sur la page de traduction sur Crowdin&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="135"/>
         <source>Lumento provides two slightly different variants to its interface. The first one is a highly customized and customizable interface that has been part of Lumento since its beginning. The second one is an interface variant that is a little less customizable but instead integrated much better into the desktop environment. Both share a lot of underlying code and support most of the same features and the same support for file types. Which one to choose is mostly a matter of personal preference.</source>
         <translation>Lumento propose deux variantes légèrement différentes de son interface. La première est une interface très personnalisée et personnalisable, présente dans Lumento depuis ses débuts. La seconde est un peu moins personnalisable, mais s&apos;intègre bien mieux à l&apos;environnement de bureau. Toutes deux partagent une grande partie du code sous-jacent et prennent en charge la plupart des mêmes fonctions et des mêmes types de fichiers. Le choix est surtout une question de goût personnel.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="182"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
         <source>Note: Any change here will take effect next time Lumento is started.</source>
         <translation>Remarque&#xa0;: toute modification ici prendra effet au prochain démarrage de Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="190"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="151"/>
         <source>Switch to modern, more customizable interface</source>
         <translation>Passer à l&apos;interface moderne, plus personnalisable</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="200"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
         <source>Switch to interface that integrates better into your desktop environment</source>
         <translation>Passer à l&apos;interface mieux intégrée à votre environnement de bureau</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="206"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="167"/>
         <source>Type of File Dialog</source>
         <translation>Type de sélecteur de fichiers</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="207"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="168"/>
         <source>Lumento provides a custom dialog to browse the system for any file to open. It offers efficient generation of thumbnails for all file types supported by Lumento and various other helpful features. If a more traditional file dialog is desired (the same one that is used by most applications), then this can be configured here.</source>
         <translation>Lumento propose son propre sélecteur pour parcourir le système à la recherche d&apos;un fichier à ouvrir. Il génère efficacement des vignettes pour tous les types de fichiers pris en charge par Lumento et offre diverses autres fonctions utiles. Si vous préférez un sélecteur de fichiers plus classique (celui qu&apos;utilisent la plupart des applications), vous pouvez le configurer ici.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="213"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
         <source>Use custom file dialog (recommended)</source>
         <translation>Utiliser le sélecteur de fichiers intégré (recommandé)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="220"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="181"/>
         <source>Use native file dialog</source>
         <translation>Utiliser le sélecteur de fichiers natif</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="278"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="239"/>
         <source>Disable all animations</source>
         <translation>Désactiver toutes les animations</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="279"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="240"/>
         <source>Lumento animates all parts of its interface in small ways to support the user friendliness of the interface. If your system has only very limited resources it can be helpful to disable all animations in Lumento. Note that this setting trumps any area-specific animation settings.</source>
         <translation>Lumento anime légèrement toutes les parties de son interface pour la rendre plus agréable à utiliser. Si votre système a des ressources très limitées, il peut être utile de désactiver toutes les animations de Lumento. Notez que ce paramètre l&apos;emporte sur les réglages d&apos;animation propres à chaque zone.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="285"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="246"/>
         <source>Disable ALL animations</source>
         <translation>Désactiver TOUTES les animations</translation>
     </message>
@@ -6488,7 +6517,7 @@
         <translation>activer la décoration de fenêtre</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="31"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>%n seconde restante&#xa0;!</numerusform>
@@ -6496,112 +6525,115 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="41"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>Reset cancelled</source>
         <translation>Réinitialisation annulée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="42"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>La configuration actuelle n&apos;a pas pu être sauvegardée dans le dossier «&#xa0;backups&#xa0;» du dossier de configuration&#xa0;; rien n&apos;a donc été réinitialisé.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="51"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>Reset done</source>
         <translation>Réinitialisation effectuée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="52"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>Une sauvegarde de la configuration précédente a été enregistrée sous %1</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="75"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="92"/>
         <source>Configuration exported</source>
         <translation>Configuration exportée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="76"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="93"/>
         <source>The configuration was saved as %1</source>
         <translation>La configuration a été enregistrée sous %1</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>Export failed</source>
         <translation>Échec de l&apos;exportation</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>The configuration could not be exported.</source>
         <translation>Impossible d&apos;exporter la configuration.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="85"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
         <source>Restart required</source>
         <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="86"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>Le fichier de sauvegarde a passé le contrôle de validité. Lumento doit être redémarré pour terminer l&apos;importation.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Import failed</source>
         <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>The configuration could not be imported.</source>
         <translation>Impossible d&apos;importer la configuration.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="104"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
         <source>Reset Lumento</source>
         <translation>Réinitialiser Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>Vous pouvez réinitialiser ici les différentes configurations de Lumento à leurs valeurs par défaut. Une fois l&apos;une des catégories ci-dessous choisie, vous disposez de 5 secondes pour annuler l&apos;action. Passé ce délai, les valeurs par défaut correspondantes sont appliquées. Cette opération est irréversible.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="114"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
         <source>reset settings</source>
         <translation>réinitialiser les paramètres</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
         <source>reset shortcuts</source>
         <translation>réinitialiser les raccourcis</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="132"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
         <source>reset enabled file formats</source>
         <translation>réinitialiser les formats de fichier activés</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="171"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
         <source>You can still cancel this action.</source>
         <translation>Vous pouvez encore annuler cette action.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="191"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
         <source>Export/Import configuration</source>
         <translation>Exporter/importer la configuration</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="192"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>Vous pouvez créer ici une copie de la configuration, à titre de sauvegarde ou pour la transférer vers une autre installation de Lumento. Vous pouvez importer une sauvegarde locale ci-dessous. Après l&apos;importation d&apos;un fichier de sauvegarde, Lumento se ferme automatiquement, car il doit être redémarré pour que les modifications prennent effet.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="199"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
         <source>export configuration</source>
         <translation>exporter la configuration</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="207"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
         <source>import configuration</source>
         <translation>importer la configuration</translation>
     </message>
@@ -8583,12 +8615,12 @@
 <context>
     <name>unavailable</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="66"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="45"/>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="67"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="46"/>
         <source>This file type does not support face tags.</source>
         <translation>Ce type de fichier ne prend pas en charge les étiquettes de visage.</translation>
     </message>

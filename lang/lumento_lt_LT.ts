@@ -177,17 +177,17 @@
 <context>
     <name>LMCScriptsImages</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="401"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="403"/>
         <source>Frame %1 could not be read: %2</source>
         <translation>Nepavyko nuskaityti kadro %1: %2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="409"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="411"/>
         <source>Save</source>
         <translation>Įrašyti</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="416"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="418"/>
         <source>The file %1 could not be written: %2</source>
         <translation>Nepavyko įrašyti failo %1: %2</translation>
     </message>
@@ -615,22 +615,47 @@
 <context>
     <name>LMCStartupPath</name>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="22"/>
+        <source>No permission to read the file %1</source>
+        <translation>Nėra leidimo skaityti failo %1</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="41"/>
+        <source>The format of the file %1 is switched off in the settings</source>
+        <translation>Failo %1 formatas išjungtas nustatymuose</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="42"/>
+        <source>The format of the file %1 (%2) is switched off in the settings</source>
+        <translation>Failo %1 formatas (%2) išjungtas nustatymuose</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="44"/>
+        <source>The file %1 is not of a format that can be shown</source>
+        <translation>Failo %1 formato negalima parodyti</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="59"/>
+        <source>The folder %1 holds no files that can be shown</source>
+        <translation>Aplanke %1 nėra failų, kuriuos galima parodyti</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="84"/>
         <source>No permission to open the file %1</source>
         <translation>Nėra leidimo atverti failą %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="90"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
         <source>The name %1 is not valid UTF-8: the file cannot be opened</source>
         <translation>Vardas %1 nėra tinkamas UTF-8: failo atverti negalima</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="91"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="88"/>
         <source>The file %1 does not exist</source>
         <translation>Failo %1 nėra</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="97"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="94"/>
         <source>%1 is not a file</source>
         <translation>%1 nėra failas</translation>
     </message>
@@ -1320,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="465"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
         <source>Reset Lumento to its default state.</source>
         <translation>Atkurti numatytąją Lumento būseną.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="466"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>Ar norite atkurti numatytąją Lumento būseną? Jei kyla problemų dėl konfigūracijos, taip turėtumėte jas išspręsti.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="467"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>Dėmesio: šio veiksmo atšaukti negalima!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="476"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
         <source>Reset cancelled</source>
         <translation>Atkūrimo atsisakyta</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="477"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Dabartinės konfigūracijos nepavyko išsaugoti kaip atsarginės kopijos konfigūracijos aplanko poaplankyje „backups“, todėl niekas nebuvo atkurta.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="489"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
         <source>Restart Lumento</source>
         <translation>Paleisti Lumento iš naujo</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="490"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Atkurti numatytieji Lumento nustatymai; programą reikės paleisti iš naujo.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="491"/>
         <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Ankstesnės konfigūracijos atsarginė kopija išsaugota kaip %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Reset incomplete</source>
         <translation>Atkūrimas nebaigtas</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Ne viską pavyko atkurti: %1 liko kaip buvę. Lumento reikės paleisti iš naujo.</translation>
     </message>
@@ -1478,14 +1503,14 @@
     <name>extensions</name>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>Faulty extension!</source>
         <translation>Netinkamas plėtinys!</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>An extension was added that is missing its extension id! This is bad and needs to be fixed!</source>
         <translation>Pridėtas plėtinys, neturintis plėtinio ID! Tai blogai ir turi būti pataisyta!</translation>
@@ -1494,22 +1519,22 @@
 <context>
     <name>facetagging</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="70"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="49"/>
         <source>Tagging faces</source>
         <translation>Veidų žymėjimas</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="71"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="50"/>
         <source>Face tagging mode activated. Click-and-drag to tag faces.</source>
         <translation>Įjungtas veidų žymėjimo režimas. Spustelėkite ir vilkite, kad pažymėtumėte veidus.</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="122"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="101"/>
         <source>Face tags</source>
         <translation>Veidų žymos</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="123"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="102"/>
         <source>The face tags could not be saved to this file.</source>
         <translation>Į šį failą nepavyko įrašyti veidų žymų.</translation>
     </message>
@@ -1863,7 +1888,7 @@
         <translation>Laikmenos</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="130"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
         <source>bookmarks and devices disabled</source>
         <translation>žymelės ir įrenginiai išjungti</translation>
     </message>
@@ -2244,7 +2269,8 @@
         <translation>atkurti ankstesnį aplanką</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="37"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="38"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="46"/>
         <source>All supported images</source>
         <translation>Visi palaikomi vaizdai</translation>
     </message>
@@ -2391,7 +2417,7 @@
 <context>
     <name>filefoldermodel</name>
     <message>
-        <location filename="../qml/image/LMImage.qml" line="336"/>
+        <location filename="../qml/image/LMImage.qml" line="356"/>
         <source>Folder could not be opened!</source>
         <translation>Nepavyko atverti aplanko!</translation>
     </message>
@@ -2467,7 +2493,7 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
         <translation>Klaida</translation>
     </message>
@@ -2533,23 +2559,23 @@
         <translation>Nepavyko perkelti failo į šiukšlinę</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="290"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
         <source>Success</source>
         <translation>Pavyko</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="293"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
         <source>Failed</source>
         <translation>Nepavyko</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Trash</source>
         <translation>Šiukšlinė</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Nothing to restore</source>
         <translation>Nėra ko atkurti</translation>
     </message>
@@ -2896,7 +2922,7 @@
         <translation>Nepavyko įkelti vaizdo!</translation>
     </message>
     <message>
-        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="102"/>
+        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="110"/>
         <source>The image is incomplete</source>
         <translation>Vaizdas neišsamus</translation>
     </message>
@@ -3226,12 +3252,12 @@
         <translation>Žemėlapių paslauga</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>Failed</source>
         <translation>Nepavyko</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>The star rating could not be saved.</source>
         <translation>Nepavyko įrašyti žvaigždučių įvertinimo.</translation>
     </message>
@@ -3262,7 +3288,7 @@
         <translation>Ankstesnio gretimo elemento nerasta.</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="264"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="265"/>
         <source>Nothing found</source>
         <translation>Nieko nerasta</translation>
     </message>
@@ -3270,7 +3296,7 @@
 <context>
     <name>other</name>
     <message>
-        <location filename="../qml/LMMainWindow.qml" line="540"/>
+        <location filename="../qml/LMMainWindow.qml" line="634"/>
         <source>This is a beta release and is intended for testing only.</source>
         <translation>Tai beta versija, skirta tik bandymams.</translation>
     </message>
@@ -3592,7 +3618,7 @@
     </message>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="34"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="277"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="282"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="172"/>
         <location filename="../qml/elements/LMTemplateModal.qml" line="259"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="273"/>
@@ -4102,16 +4128,19 @@
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="117"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top left</source>
         <translation>viršuje kairėje</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="121"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top center</source>
         <translation>viršuje centre</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="125"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top right</source>
         <translation>viršuje dešinėje</translation>
     </message>
@@ -4992,7 +5021,7 @@
         <translation>Vaizdo įrašų miniatiūrų generatorius:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="95"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="98"/>
         <source>Remove imported color profile</source>
         <translation>Šalinti importuotą spalvų profilį</translation>
     </message>
@@ -5571,33 +5600,33 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="222"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="235"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="196"/>
         <source>Sidebar</source>
         <translation>Šoninė juosta</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="223"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="197"/>
         <source>Some information about the image can be shown in a side bar either along the left or the right edge of the window.</source>
         <translation>Dalį informacijos apie vaizdą galima rodyti šoninėje juostoje prie kairiojo arba dešiniojo lango krašto.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="230"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="204"/>
         <source>Show information in sidebar</source>
         <translation>Rodyti informaciją šoninėje juostoje</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="241"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="25"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="254"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="215"/>
         <source>left edge</source>
         <translation>kairysis kraštas</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="248"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="26"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="222"/>
         <source>right edge</source>
         <translation>dešinysis kraštas</translation>
     </message>
@@ -6060,89 +6089,89 @@
         <translation>bandyti rodyti sistemos pranešimą</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="111"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="173"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="72"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="134"/>
         <source>Interface variant</source>
         <translation>Sąsajos variantas</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="112"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="73"/>
         <source>The interface variant could not be saved for the next start.</source>
         <translation>Nepavyko įrašyti sąsajos varianto kitam paleidimui.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="137"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="98"/>
         <source>Language</source>
         <translation>Kalba</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="139"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="100"/>
         <source>Lumento has been translated into a number of different languages. Not all of the languages have a complete translation yet, and new translators are always needed. If you are willing and able to help, that would be greatly appreciated.</source>
         <translation>Lumento išverstas į daugelį kalbų. Ne visų kalbų vertimai dar baigti, o naujų vertėjų reikia visada. Jei norite ir galite padėti, būsime labai dėkingi.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="141"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="122"/>
         <source>Thank you to all who volunteered their time to help translate Lumento into other languages!</source>
         <translation>Dėkojame visiems, kurie savanoriškai skyrė laiko Lumento vertimui į kitas kalbas!</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="104"/>
         <source>If you want to help with the translations, either by translating or by reviewing existing translations, head over to the translation page on Crowdin:</source>
         <translation>Jei norite padėti versti – verčiant ar peržiūrint esamus vertimus, apsilankykite vertimų puslapyje Crowdin:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="135"/>
         <source>Lumento provides two slightly different variants to its interface. The first one is a highly customized and customizable interface that has been part of Lumento since its beginning. The second one is an interface variant that is a little less customizable but instead integrated much better into the desktop environment. Both share a lot of underlying code and support most of the same features and the same support for file types. Which one to choose is mostly a matter of personal preference.</source>
         <translation>Lumento siūlo du šiek tiek skirtingus sąsajos variantus. Pirmasis – itin savita ir lanksčiai derinama sąsaja, kuri Lumento yra nuo pat pradžių. Antrasis – šiek tiek mažiau derinamas sąsajos variantas, tačiau daug geriau integruotas į darbalaukio aplinką. Abu naudoja daug bendro kodo ir palaiko beveik tas pačias funkcijas bei failų tipus. Kurį rinktis – daugiausia asmeninio skonio reikalas.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="182"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
         <source>Note: Any change here will take effect next time Lumento is started.</source>
         <translation>Pastaba: bet kokie pakeitimai čia įsigalios kitą kartą paleidus Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="190"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="151"/>
         <source>Switch to modern, more customizable interface</source>
         <translation>Perjungti į modernią, labiau derinamą sąsają</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="200"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
         <source>Switch to interface that integrates better into your desktop environment</source>
         <translation>Perjungti į sąsają, geriau integruotą į darbalaukio aplinką</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="206"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="167"/>
         <source>Type of File Dialog</source>
         <translation>Failų dialogo tipas</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="207"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="168"/>
         <source>Lumento provides a custom dialog to browse the system for any file to open. It offers efficient generation of thumbnails for all file types supported by Lumento and various other helpful features. If a more traditional file dialog is desired (the same one that is used by most applications), then this can be configured here.</source>
         <translation>Lumento turi savo dialogą, kuriuo galima naršyti sistemoje ir pasirinkti atvertiną failą. Jis sparčiai kuria visų Lumento palaikomų failų tipų miniatiūras ir turi kitų naudingų funkcijų. Jei norite įprastesnio failų dialogo (tokio paties, kokį naudoja dauguma programų), jį galima nustatyti čia.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="213"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
         <source>Use custom file dialog (recommended)</source>
         <translation>Naudoti savitą failų dialogą (rekomenduojama)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="220"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="181"/>
         <source>Use native file dialog</source>
         <translation>Naudoti sistemos failų dialogą</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="278"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="239"/>
         <source>Disable all animations</source>
         <translation>Išjungti visas animacijas</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="279"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="240"/>
         <source>Lumento animates all parts of its interface in small ways to support the user friendliness of the interface. If your system has only very limited resources it can be helpful to disable all animations in Lumento. Note that this setting trumps any area-specific animation settings.</source>
         <translation>Lumento šiek tiek animuoja visas savo sąsajos dalis, kad ja būtų patogiau naudotis. Jei jūsų sistemos ištekliai labai riboti, gali būti naudinga Lumento išjungti visas animacijas. Atminkite, kad šis nustatymas turi pirmenybę prieš atskirų sričių animacijos nustatymus.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="285"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="246"/>
         <source>Disable ALL animations</source>
         <translation>Išjungti VISAS animacijas</translation>
     </message>
@@ -6488,7 +6517,7 @@
         <translation>įjungti lango dekoracijas</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="31"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>Liko %n sekundė!</numerusform>
@@ -6497,112 +6526,115 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="41"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>Reset cancelled</source>
         <translation>Atkūrimo atsisakyta</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="42"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Dabartinės konfigūracijos nepavyko išsaugoti kaip atsarginės kopijos konfigūracijos aplanko poaplankyje „backups“, todėl niekas nebuvo atkurta.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="51"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>Reset done</source>
         <translation>Atkurta</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="52"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>Ankstesnės konfigūracijos atsarginė kopija išsaugota kaip %1</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="75"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="92"/>
         <source>Configuration exported</source>
         <translation>Konfigūracija eksportuota</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="76"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="93"/>
         <source>The configuration was saved as %1</source>
         <translation>Konfigūracija įrašyta kaip %1</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>Export failed</source>
         <translation>Eksportuoti nepavyko</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>The configuration could not be exported.</source>
         <translation>Nepavyko eksportuoti konfigūracijos.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="85"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
         <source>Restart required</source>
         <translation>Reikia paleisti iš naujo</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="86"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>Atsarginės kopijos failas patikrintas sėkmingai. Kad importavimas būtų baigtas, Lumento reikia paleisti iš naujo.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Import failed</source>
         <translation>Importuoti nepavyko</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>The configuration could not be imported.</source>
         <translation>Nepavyko importuoti konfigūracijos.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="104"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
         <source>Reset Lumento</source>
         <translation>Atkurti Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>Čia galima atkurti numatytąsias įvairių Lumento konfigūracijų reikšmes. Pasirinkus vieną iš toliau esančių kategorijų, veiksmo galima atsisakyti per 5 sekundes. Praėjus 5 sekundėms, bus nustatytos atitinkamos numatytosios reikšmės. To atšaukti negalima.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="114"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
         <source>reset settings</source>
         <translation>atkurti nustatymus</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
         <source>reset shortcuts</source>
         <translation>atkurti sparčiuosius klavišus</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="132"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
         <source>reset enabled file formats</source>
         <translation>atkurti įjungtus failų formatus</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="171"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
         <source>You can still cancel this action.</source>
         <translation>Šio veiksmo dar galite atsisakyti.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="191"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
         <source>Export/Import configuration</source>
         <translation>Konfigūracijos eksportas / importas</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="192"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>Čia galite sukurti konfigūracijos atsarginę kopiją – atsargai arba perkėlimui į kitą Lumento diegimą. Toliau galite importuoti vietinę atsarginę kopiją. Importavus atsarginės kopijos failą, Lumento automatiškai užsivers, nes pakeitimams įsigalioti jį reikės paleisti iš naujo.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="199"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
         <source>export configuration</source>
         <translation>eksportuoti konfigūraciją</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="207"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
         <source>import configuration</source>
         <translation>importuoti konfigūraciją</translation>
     </message>
@@ -8584,12 +8616,12 @@
 <context>
     <name>unavailable</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="66"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="45"/>
         <source>Unavailable</source>
         <translation>Negalima</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="67"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="46"/>
         <source>This file type does not support face tags.</source>
         <translation>Šis failo tipas nepalaiko veidų žymų.</translation>
     </message>

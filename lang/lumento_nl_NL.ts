@@ -177,17 +177,17 @@
 <context>
     <name>LMCScriptsImages</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="401"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="403"/>
         <source>Frame %1 could not be read: %2</source>
         <translation>Frame %1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="409"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="411"/>
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="416"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="418"/>
         <source>The file %1 could not be written: %2</source>
         <translation>Het bestand %1 kon niet worden geschreven: %2</translation>
     </message>
@@ -615,22 +615,47 @@
 <context>
     <name>LMCStartupPath</name>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="22"/>
+        <source>No permission to read the file %1</source>
+        <translation>Geen toestemming om het bestand %1 te lezen</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="41"/>
+        <source>The format of the file %1 is switched off in the settings</source>
+        <translation>Het formaat van het bestand %1 is uitgeschakeld in de instellingen</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="42"/>
+        <source>The format of the file %1 (%2) is switched off in the settings</source>
+        <translation>Het formaat van het bestand %1 (%2) is uitgeschakeld in de instellingen</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="44"/>
+        <source>The file %1 is not of a format that can be shown</source>
+        <translation>Het bestand %1 heeft geen formaat dat getoond kan worden</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="59"/>
+        <source>The folder %1 holds no files that can be shown</source>
+        <translation>De map %1 bevat geen bestanden die getoond kunnen worden</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="84"/>
         <source>No permission to open the file %1</source>
         <translation>Geen toestemming om het bestand %1 te openen</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="90"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
         <source>The name %1 is not valid UTF-8: the file cannot be opened</source>
         <translation>De naam %1 is geen geldige UTF-8: het bestand kan niet worden geopend</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="91"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="88"/>
         <source>The file %1 does not exist</source>
         <translation>Het bestand %1 bestaat niet</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="97"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="94"/>
         <source>%1 is not a file</source>
         <translation>%1 is geen bestand</translation>
     </message>
@@ -1320,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="465"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
         <source>Reset Lumento to its default state.</source>
         <translation>Lumento terugzetten naar de standaardtoestand.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="466"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>Wilt u Lumento terugzetten naar de standaardtoestand? Als u problemen hebt met uw configuratie, kunt u ze op deze manier oplossen.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="467"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>Waarschuwing: deze stap kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="476"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
         <source>Reset cancelled</source>
         <translation>Terugzetten geannuleerd</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="477"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>De huidige configuratie kon niet als reservekopie worden opgeslagen in de map &quot;backups&quot; van de configuratiemap, dus er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="489"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
         <source>Restart Lumento</source>
         <translation>Lumento herstarten</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="490"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento is teruggezet naar de standaardwaarden en moet opnieuw worden gestart.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="491"/>
         <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Een reservekopie van de vorige configuratie is opgeslagen als %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Reset incomplete</source>
         <translation>Terugzetten onvolledig</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Niet alles kon worden teruggezet: %1 is gebleven zoals het was. Lumento moet opnieuw worden gestart.</translation>
     </message>
@@ -1478,14 +1503,14 @@
     <name>extensions</name>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>Faulty extension!</source>
         <translation>Defecte extensie!</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>An extension was added that is missing its extension id! This is bad and needs to be fixed!</source>
         <translation>Er is een extensie toegevoegd zonder extensie-id! Dit is fout en moet worden opgelost!</translation>
@@ -1494,22 +1519,22 @@
 <context>
     <name>facetagging</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="70"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="49"/>
         <source>Tagging faces</source>
         <translation>Gezichten labelen</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="71"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="50"/>
         <source>Face tagging mode activated. Click-and-drag to tag faces.</source>
         <translation>Modus gezichten labelen geactiveerd. Klik en sleep om gezichten te labelen.</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="122"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="101"/>
         <source>Face tags</source>
         <translation>Gezichtslabels</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="123"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="102"/>
         <source>The face tags could not be saved to this file.</source>
         <translation>De gezichtslabels konden niet in dit bestand worden opgeslagen.</translation>
     </message>
@@ -1863,7 +1888,7 @@
         <translation>Opslagapparaten</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="130"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
         <source>bookmarks and devices disabled</source>
         <translation>bladwijzers en apparaten uitgeschakeld</translation>
     </message>
@@ -2244,7 +2269,8 @@
         <translation>vorige map herstellen</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="37"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="38"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="46"/>
         <source>All supported images</source>
         <translation>Alle ondersteunde afbeeldingen</translation>
     </message>
@@ -2391,7 +2417,7 @@
 <context>
     <name>filefoldermodel</name>
     <message>
-        <location filename="../qml/image/LMImage.qml" line="336"/>
+        <location filename="../qml/image/LMImage.qml" line="356"/>
         <source>Folder could not be opened!</source>
         <translation>Map kon niet worden geopend!</translation>
     </message>
@@ -2467,7 +2493,7 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
@@ -2533,23 +2559,23 @@
         <translation>Bestand kon niet naar prullenbak worden verplaatst</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="290"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
         <source>Success</source>
         <translation>Gelukt</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="293"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
         <source>Failed</source>
         <translation>Mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Trash</source>
         <translation>Prullenbak</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Nothing to restore</source>
         <translation>Niets om te herstellen</translation>
     </message>
@@ -2896,7 +2922,7 @@
         <translation>Afbeelding laden mislukt!</translation>
     </message>
     <message>
-        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="102"/>
+        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="110"/>
         <source>The image is incomplete</source>
         <translation>De afbeelding is onvolledig</translation>
     </message>
@@ -3226,12 +3252,12 @@
         <translation>Kaartdienst</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>Failed</source>
         <translation>Mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>The star rating could not be saved.</source>
         <translation>De sterrenwaardering kon niet worden opgeslagen.</translation>
     </message>
@@ -3262,7 +3288,7 @@
         <translation>Geen vorig bestand in naastgelegen map gevonden.</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="264"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="265"/>
         <source>Nothing found</source>
         <translation>Niets gevonden</translation>
     </message>
@@ -3270,7 +3296,7 @@
 <context>
     <name>other</name>
     <message>
-        <location filename="../qml/LMMainWindow.qml" line="540"/>
+        <location filename="../qml/LMMainWindow.qml" line="634"/>
         <source>This is a beta release and is intended for testing only.</source>
         <translation>Dit is een bètaversie en is alleen bedoeld om te testen.</translation>
     </message>
@@ -3592,7 +3618,7 @@
     </message>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="34"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="277"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="282"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="172"/>
         <location filename="../qml/elements/LMTemplateModal.qml" line="259"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="273"/>
@@ -4102,16 +4128,19 @@
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="117"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top left</source>
         <translation>linksboven</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="121"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top center</source>
         <translation>midden boven</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="125"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top right</source>
         <translation>rechtsboven</translation>
     </message>
@@ -4992,7 +5021,7 @@
         <translation>Generator voor videominiaturen:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="95"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="98"/>
         <source>Remove imported color profile</source>
         <translation>Geïmporteerd kleurprofiel verwijderen</translation>
     </message>
@@ -5571,33 +5600,33 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="222"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="235"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="196"/>
         <source>Sidebar</source>
         <translation>Zijbalk</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="223"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="197"/>
         <source>Some information about the image can be shown in a side bar either along the left or the right edge of the window.</source>
         <translation>Bepaalde informatie over de afbeelding kan worden getoond in een zijbalk langs de linker- of rechterrand van het venster.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="230"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="204"/>
         <source>Show information in sidebar</source>
         <translation>Informatie in zijbalk tonen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="241"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="25"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="254"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="215"/>
         <source>left edge</source>
         <translation>linkerrand</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="248"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="26"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="222"/>
         <source>right edge</source>
         <translation>rechterrand</translation>
     </message>
@@ -6060,89 +6089,89 @@
         <translation>proberen systeemmelding te tonen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="111"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="173"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="72"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="134"/>
         <source>Interface variant</source>
         <translation>Interfacevariant</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="112"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="73"/>
         <source>The interface variant could not be saved for the next start.</source>
         <translation>De interfacevariant kon niet worden opgeslagen voor de volgende start.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="137"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="98"/>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="139"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="100"/>
         <source>Lumento has been translated into a number of different languages. Not all of the languages have a complete translation yet, and new translators are always needed. If you are willing and able to help, that would be greatly appreciated.</source>
         <translation>Lumento is in een aantal talen vertaald. Nog niet alle talen zijn volledig vertaald, en nieuwe vertalers zijn altijd welkom. Als u wilt en kunt helpen, wordt dat zeer op prijs gesteld.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="141"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="122"/>
         <source>Thank you to all who volunteered their time to help translate Lumento into other languages!</source>
         <translation>Dank aan iedereen die vrijwillig tijd heeft gestoken in het vertalen van Lumento!</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="104"/>
         <source>If you want to help with the translations, either by translating or by reviewing existing translations, head over to the translation page on Crowdin:</source>
         <translation>Wilt u helpen met de vertalingen, door te vertalen of bestaande vertalingen na te kijken, ga dan naar de vertaalpagina op Crowdin:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="135"/>
         <source>Lumento provides two slightly different variants to its interface. The first one is a highly customized and customizable interface that has been part of Lumento since its beginning. The second one is an interface variant that is a little less customizable but instead integrated much better into the desktop environment. Both share a lot of underlying code and support most of the same features and the same support for file types. Which one to choose is mostly a matter of personal preference.</source>
         <translation>Lumento heeft twee iets verschillende varianten van de interface. De eerste is een sterk aangepaste en aanpasbare interface die al sinds het begin deel uitmaakt van Lumento. De tweede is een interfacevariant die iets minder aanpasbaar is, maar veel beter in de desktopomgeving is geïntegreerd. Beide delen veel onderliggende code en ondersteunen grotendeels dezelfde functies en bestandstypen. Welke u kiest, is vooral een kwestie van persoonlijke voorkeur.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="182"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
         <source>Note: Any change here will take effect next time Lumento is started.</source>
         <translation>Let op: elke wijziging hier gaat in bij de volgende start van Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="190"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="151"/>
         <source>Switch to modern, more customizable interface</source>
         <translation>Overschakelen naar moderne, beter aanpasbare interface</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="200"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
         <source>Switch to interface that integrates better into your desktop environment</source>
         <translation>Overschakelen naar interface die beter in uw desktopomgeving past</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="206"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="167"/>
         <source>Type of File Dialog</source>
         <translation>Type bestandsdialoog</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="207"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="168"/>
         <source>Lumento provides a custom dialog to browse the system for any file to open. It offers efficient generation of thumbnails for all file types supported by Lumento and various other helpful features. If a more traditional file dialog is desired (the same one that is used by most applications), then this can be configured here.</source>
         <translation>Lumento heeft een eigen dialoog om het systeem te doorbladeren naar een bestand om te openen. Deze maakt efficiënt miniaturen voor alle bestandstypen die Lumento ondersteunt en biedt diverse andere handige functies. Als u liever een traditionelere bestandsdialoog wilt (dezelfde die de meeste programma&apos;s gebruiken), kunt u dat hier instellen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="213"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
         <source>Use custom file dialog (recommended)</source>
         <translation>Eigen bestandsdialoog gebruiken (aanbevolen)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="220"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="181"/>
         <source>Use native file dialog</source>
         <translation>Systeembestandsdialoog gebruiken</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="278"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="239"/>
         <source>Disable all animations</source>
         <translation>Alle animaties uitschakelen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="279"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="240"/>
         <source>Lumento animates all parts of its interface in small ways to support the user friendliness of the interface. If your system has only very limited resources it can be helpful to disable all animations in Lumento. Note that this setting trumps any area-specific animation settings.</source>
         <translation>Lumento animeert alle onderdelen van de interface op kleine schaal om de gebruiksvriendelijkheid te vergroten. Als uw systeem maar zeer beperkte middelen heeft, kan het helpen alle animaties in Lumento uit te schakelen. Let op: deze instelling gaat boven alle animatie-instellingen per onderdeel.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="285"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="246"/>
         <source>Disable ALL animations</source>
         <translation>ALLE animaties uitschakelen</translation>
     </message>
@@ -6488,7 +6517,7 @@
         <translation>vensterdecoratie inschakelen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="31"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>Nog %n seconde!</numerusform>
@@ -6496,112 +6525,115 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="41"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>Reset cancelled</source>
         <translation>Terugzetten geannuleerd</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="42"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>De huidige configuratie kon niet als reservekopie worden opgeslagen in de map &quot;backups&quot; van de configuratiemap, dus er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="51"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>Reset done</source>
         <translation>Terugzetten voltooid</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="52"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>Een reservekopie van de vorige configuratie is opgeslagen als %1</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="75"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="92"/>
         <source>Configuration exported</source>
         <translation>Configuratie geëxporteerd</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="76"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="93"/>
         <source>The configuration was saved as %1</source>
         <translation>De configuratie is opgeslagen als %1</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>The configuration could not be exported.</source>
         <translation>De configuratie kon niet worden geëxporteerd.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="85"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
         <source>Restart required</source>
         <translation>Herstart vereist</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="86"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>Het back-upbestand heeft de validatiecontrole doorstaan. Lumento moet opnieuw worden gestart om het importeren te voltooien.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Import failed</source>
         <translation>Importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>The configuration could not be imported.</source>
         <translation>De configuratie kon niet worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="104"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
         <source>Reset Lumento</source>
         <translation>Lumento terugzetten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>Hier kunnen de diverse configuraties van Lumento naar de standaardwaarden worden teruggezet. Zodra u een van de onderstaande categorieën kiest, hebt u in totaal 5 seconden om de actie te annuleren. Na die 5 seconden worden de betreffende standaardwaarden ingesteld. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="114"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
         <source>reset settings</source>
         <translation>instellingen terugzetten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
         <source>reset shortcuts</source>
         <translation>sneltoetsen terugzetten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="132"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
         <source>reset enabled file formats</source>
         <translation>ingeschakelde bestandsformaten terugzetten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="171"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
         <source>You can still cancel this action.</source>
         <translation>U kunt deze actie nog annuleren.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="191"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
         <source>Export/Import configuration</source>
         <translation>Configuratie exporteren/importeren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="192"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>Hier kunt u een reservekopie van de configuratie maken, als back-up of om deze naar een andere installatie van Lumento over te zetten. Hieronder kunt u een lokale reservekopie importeren. Na het importeren van een back-upbestand sluit Lumento automatisch, omdat het opnieuw moet worden gestart om de wijzigingen door te voeren.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="199"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
         <source>export configuration</source>
         <translation>configuratie exporteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="207"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
         <source>import configuration</source>
         <translation>configuratie importeren</translation>
     </message>
@@ -8583,12 +8615,12 @@
 <context>
     <name>unavailable</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="66"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="45"/>
         <source>Unavailable</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="67"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="46"/>
         <source>This file type does not support face tags.</source>
         <translation>Dit bestandstype ondersteunt geen gezichtslabels.</translation>
     </message>

@@ -177,17 +177,17 @@
 <context>
     <name>LMCScriptsImages</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="401"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="403"/>
         <source>Frame %1 could not be read: %2</source>
         <translation>Не удалось прочитать кадр %1: %2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="409"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="411"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="416"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsimages.cpp" line="418"/>
         <source>The file %1 could not be written: %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
@@ -615,22 +615,47 @@
 <context>
     <name>LMCStartupPath</name>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="22"/>
+        <source>No permission to read the file %1</source>
+        <translation>Нет разрешения на чтение файла %1</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="41"/>
+        <source>The format of the file %1 is switched off in the settings</source>
+        <translation>Формат файла %1 отключён в настройках</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="42"/>
+        <source>The format of the file %1 (%2) is switched off in the settings</source>
+        <translation>Формат файла %1 (%2) отключён в настройках</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="44"/>
+        <source>The file %1 is not of a format that can be shown</source>
+        <translation>Файл %1 имеет формат, который нельзя показать</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="59"/>
+        <source>The folder %1 holds no files that can be shown</source>
+        <translation>В папке %1 нет файлов, которые можно показать</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="84"/>
         <source>No permission to open the file %1</source>
         <translation>Нет прав на открытие файла %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="90"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="87"/>
         <source>The name %1 is not valid UTF-8: the file cannot be opened</source>
         <translation>Имя %1 не является допустимой строкой UTF-8: файл не может быть открыт</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="91"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="88"/>
         <source>The file %1 does not exist</source>
         <translation>Файл %1 не существует</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="97"/>
+        <location filename="../cplusplus/other/lmc_startuppath.cpp" line="94"/>
         <source>%1 is not a file</source>
         <translation>%1 не является файлом</translation>
     </message>
@@ -1320,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="465"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
         <source>Reset Lumento to its default state.</source>
         <translation>Сбросить Lumento к состоянию по умолчанию.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="466"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>Сбросить Lumento к состоянию по умолчанию? Если с конфигурацией возникли проблемы, так их можно устранить.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="467"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>Внимание: это действие нельзя отменить!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="476"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
         <source>Reset cancelled</source>
         <translation>Сброс отменён</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="477"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Не удалось сохранить резервную копию текущей конфигурации в папке «backups» папки конфигурации, поэтому ничего не было сброшено.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="489"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
         <source>Restart Lumento</source>
         <translation>Перезапустить Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="490"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Настройки Lumento сброшены к значениям по умолчанию, требуется перезапуск.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="491"/>
         <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Резервная копия прежней конфигурации сохранена как %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Reset incomplete</source>
         <translation>Сброс выполнен не полностью</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Сбросить удалось не всё: %1 осталось без изменений. Требуется перезапуск Lumento.</translation>
     </message>
@@ -1478,14 +1503,14 @@
     <name>extensions</name>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>Faulty extension!</source>
         <translation>Неисправное расширение!</translation>
     </message>
     <message>
         <location filename="../qml/elements/LMTemplateExtension.qml" line="73"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="120"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="125"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="82"/>
         <source>An extension was added that is missing its extension id! This is bad and needs to be fixed!</source>
         <translation>Добавлено расширение без идентификатора расширения! Это ошибка, её нужно исправить!</translation>
@@ -1494,22 +1519,22 @@
 <context>
     <name>facetagging</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="70"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="49"/>
         <source>Tagging faces</source>
         <translation>Отметка лиц</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="71"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="50"/>
         <source>Face tagging mode activated. Click-and-drag to tag faces.</source>
         <translation>Режим отметки лиц включён. Выделите область мышью, чтобы отметить лицо.</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="122"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="101"/>
         <source>Face tags</source>
         <translation>Метки лиц</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="123"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="102"/>
         <source>The face tags could not be saved to this file.</source>
         <translation>Не удалось сохранить метки лиц в этот файл.</translation>
     </message>
@@ -1863,7 +1888,7 @@
         <translation>Устройства хранения</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="130"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
         <source>bookmarks and devices disabled</source>
         <translation>закладки и устройства отключены</translation>
     </message>
@@ -2244,7 +2269,8 @@
         <translation>восстанавливать предыдущую папку</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="37"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="38"/>
+        <location filename="../qml/filedialog/parts/tweaks/LMTweaksFiletypes.qml" line="46"/>
         <source>All supported images</source>
         <translation>Все поддерживаемые изображения</translation>
     </message>
@@ -2391,7 +2417,7 @@
 <context>
     <name>filefoldermodel</name>
     <message>
-        <location filename="../qml/image/LMImage.qml" line="336"/>
+        <location filename="../qml/image/LMImage.qml" line="356"/>
         <source>Folder could not be opened!</source>
         <translation>Не удалось открыть папку!</translation>
     </message>
@@ -2467,7 +2493,7 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -2533,23 +2559,23 @@
         <translation>Не удалось переместить файл в корзину</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="290"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
         <source>Success</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="293"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Trash</source>
         <translation>Корзина</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="301"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
         <source>Nothing to restore</source>
         <translation>Нечего восстанавливать</translation>
     </message>
@@ -2896,7 +2922,7 @@
         <translation>Не удалось загрузить изображение!</translation>
     </message>
     <message>
-        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="102"/>
+        <location filename="../qml/image/imageitems/LMImageNormal.qml" line="110"/>
         <source>The image is incomplete</source>
         <translation>Изображение неполное</translation>
     </message>
@@ -3226,12 +3252,12 @@
         <translation>Картографический сервис</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="276"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="277"/>
         <source>The star rating could not be saved.</source>
         <translation>Не удалось сохранить оценку.</translation>
     </message>
@@ -3262,7 +3288,7 @@
         <translation>Предыдущий элемент не найден.</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="264"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="265"/>
         <source>Nothing found</source>
         <translation>Ничего не найдено</translation>
     </message>
@@ -3270,7 +3296,7 @@
 <context>
     <name>other</name>
     <message>
-        <location filename="../qml/LMMainWindow.qml" line="540"/>
+        <location filename="../qml/LMMainWindow.qml" line="634"/>
         <source>This is a beta release and is intended for testing only.</source>
         <translation>Это бета-версия, предназначенная только для тестирования.</translation>
     </message>
@@ -3592,7 +3618,7 @@
     </message>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="34"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="277"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloating.qml" line="282"/>
         <location filename="../qml/elements/LMTemplateExtensionModal.qml" line="172"/>
         <location filename="../qml/elements/LMTemplateModal.qml" line="259"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="273"/>
@@ -4102,16 +4128,19 @@
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="117"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top left</source>
         <translation>сверху слева</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="121"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top center</source>
         <translation>сверху по центру</translation>
     </message>
     <message>
         <location filename="../qml/ongoing/modern/statusinfo/LMStatusInfoModernMenu.qml" line="125"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="252"/>
         <source>top right</source>
         <translation>сверху справа</translation>
     </message>
@@ -4992,7 +5021,7 @@
         <translation>Генератор миниатюр видео:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="95"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsColorProfileRow.qml" line="98"/>
         <source>Remove imported color profile</source>
         <translation>Удалить импортированный цветовой профиль</translation>
     </message>
@@ -5571,33 +5600,33 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="222"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="235"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="196"/>
         <source>Sidebar</source>
         <translation>Боковая панель</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="223"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="197"/>
         <source>Some information about the image can be shown in a side bar either along the left or the right edge of the window.</source>
         <translation>Некоторые сведения об изображении можно показывать на боковой панели у левого или правого края окна.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="230"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="204"/>
         <source>Show information in sidebar</source>
         <translation>Показывать сведения на боковой панели</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="241"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="25"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="254"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="215"/>
         <source>left edge</source>
         <translation>левый край</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="248"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceEdges.qml" line="26"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="222"/>
         <source>right edge</source>
         <translation>правый край</translation>
     </message>
@@ -6060,89 +6089,89 @@
         <translation>пытаться показывать системное уведомление</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="111"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="173"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="72"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="134"/>
         <source>Interface variant</source>
         <translation>Вариант интерфейса</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="112"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="73"/>
         <source>The interface variant could not be saved for the next start.</source>
         <translation>Не удалось сохранить вариант интерфейса для следующего запуска.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="137"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="98"/>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="139"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="100"/>
         <source>Lumento has been translated into a number of different languages. Not all of the languages have a complete translation yet, and new translators are always needed. If you are willing and able to help, that would be greatly appreciated.</source>
         <translation>Lumento переведён на множество языков. Не все переводы ещё завершены, и новые переводчики всегда нужны. Если вы хотите и можете помочь, мы будем очень признательны.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="141"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="122"/>
         <source>Thank you to all who volunteered their time to help translate Lumento into other languages!</source>
         <translation>Спасибо всем, кто добровольно потратил своё время на перевод Lumento на другие языки!</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="104"/>
         <source>If you want to help with the translations, either by translating or by reviewing existing translations, head over to the translation page on Crowdin:</source>
         <translation>Если вы хотите помочь с переводом — переводить или проверять существующие переводы, — перейдите на страницу перевода в Crowdin:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="135"/>
         <source>Lumento provides two slightly different variants to its interface. The first one is a highly customized and customizable interface that has been part of Lumento since its beginning. The second one is an interface variant that is a little less customizable but instead integrated much better into the desktop environment. Both share a lot of underlying code and support most of the same features and the same support for file types. Which one to choose is mostly a matter of personal preference.</source>
         <translation>Lumento предлагает два немного разных варианта интерфейса. Первый — глубоко проработанный и гибко настраиваемый интерфейс, который есть в Lumento с самого начала. Второй настраивается чуть меньше, зато гораздо лучше встраивается в среду рабочего стола. Оба используют во многом общий код и поддерживают почти одинаковые функции и типы файлов. Выбор между ними — в основном дело вкуса.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="182"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="143"/>
         <source>Note: Any change here will take effect next time Lumento is started.</source>
         <translation>Примечание: изменения здесь вступят в силу при следующем запуске Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="190"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="151"/>
         <source>Switch to modern, more customizable interface</source>
         <translation>Перейти на современный, более настраиваемый интерфейс</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="200"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="161"/>
         <source>Switch to interface that integrates better into your desktop environment</source>
         <translation>Перейти на интерфейс, лучше встроенный в среду рабочего стола</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="206"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="167"/>
         <source>Type of File Dialog</source>
         <translation>Тип файлового диалога</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="207"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="168"/>
         <source>Lumento provides a custom dialog to browse the system for any file to open. It offers efficient generation of thumbnails for all file types supported by Lumento and various other helpful features. If a more traditional file dialog is desired (the same one that is used by most applications), then this can be configured here.</source>
         <translation>В Lumento есть собственный диалог для поиска файлов в системе. Он быстро создаёт миниатюры для всех типов файлов, поддерживаемых Lumento, и предлагает ряд других полезных функций. Если нужен более привычный файловый диалог (тот же, что в большинстве приложений), его можно выбрать здесь.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="213"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="174"/>
         <source>Use custom file dialog (recommended)</source>
         <translation>Собственный файловый диалог (рекомендуется)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="220"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="181"/>
         <source>Use native file dialog</source>
         <translation>Системный файловый диалог</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="278"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="239"/>
         <source>Disable all animations</source>
         <translation>Отключить все анимации</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="279"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="240"/>
         <source>Lumento animates all parts of its interface in small ways to support the user friendliness of the interface. If your system has only very limited resources it can be helpful to disable all animations in Lumento. Note that this setting trumps any area-specific animation settings.</source>
         <translation>Lumento слегка анимирует все части интерфейса, чтобы им было удобнее пользоваться. Если ресурсы системы очень ограничены, может помочь отключение всех анимаций в Lumento. Обратите внимание: этот параметр важнее любых настроек анимации для отдельных областей.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="285"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceOverallInterface.qml" line="246"/>
         <source>Disable ALL animations</source>
         <translation>Отключить ВСЕ анимации</translation>
     </message>
@@ -6488,7 +6517,7 @@
         <translation>включить оформление окна</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="31"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>Осталась %n секунда!</numerusform>
@@ -6497,112 +6526,115 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="41"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>Reset cancelled</source>
         <translation>Сброс отменён</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="42"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Не удалось сохранить резервную копию текущей конфигурации в папке «backups» папки конфигурации, поэтому ничего не было сброшено.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="51"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>Reset done</source>
         <translation>Сброс выполнен</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="52"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>Резервная копия прежней конфигурации сохранена как %1</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="75"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="92"/>
         <source>Configuration exported</source>
         <translation>Конфигурация экспортирована</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="76"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="93"/>
         <source>The configuration was saved as %1</source>
         <translation>Конфигурация сохранена как %1</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>Export failed</source>
         <translation>Ошибка экспорта</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="78"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
         <source>The configuration could not be exported.</source>
         <translation>Не удалось экспортировать конфигурацию.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="85"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
         <source>Restart required</source>
         <translation>Требуется перезапуск</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="86"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>Файл резервной копии прошёл проверку. Чтобы завершить импорт, перезапустите Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Import failed</source>
         <translation>Ошибка импорта</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="89"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>The configuration could not be imported.</source>
         <translation>Не удалось импортировать конфигурацию.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="104"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
         <source>Reset Lumento</source>
         <translation>Сброс Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>Здесь можно сбросить различные настройки Lumento к значениям по умолчанию. После выбора одной из категорий ниже у вас будет 5 секунд, чтобы отменить действие. По истечении 5 секунд будут установлены соответствующие значения по умолчанию. Это действие нельзя отменить.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="114"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
         <source>reset settings</source>
         <translation>сбросить настройки</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
         <source>reset shortcuts</source>
         <translation>сбросить сочетания клавиш</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="132"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
         <source>reset enabled file formats</source>
         <translation>сбросить включённые форматы файлов</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="171"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
         <source>You can still cancel this action.</source>
         <translation>Это действие ещё можно отменить.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="191"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
         <source>Export/Import configuration</source>
         <translation>Экспорт/импорт конфигурации</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="192"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>Здесь можно создать резервную копию конфигурации — для сохранности или для переноса в другую установку Lumento. Ниже можно импортировать локальную резервную копию. После импорта Lumento автоматически закроется, так как для применения изменений нужен перезапуск.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="199"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
         <source>export configuration</source>
         <translation>экспортировать конфигурацию</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="207"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
         <source>import configuration</source>
         <translation>импортировать конфигурацию</translation>
     </message>
@@ -8584,12 +8616,12 @@
 <context>
     <name>unavailable</name>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="66"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="45"/>
         <source>Unavailable</source>
         <translation>Недоступно</translation>
     </message>
     <message>
-        <location filename="../qml/image/components/LMFaceTagger.qml" line="67"/>
+        <location filename="../qml/image/components/LMFaceTaggerContent.qml" line="46"/>
         <source>This file type does not support face tags.</source>
         <translation>Этот тип файлов не поддерживает метки лиц.</translation>
     </message>

@@ -5,7 +5,6 @@
 #include "other/lmc_folderlister.h"
 #include "singletons/other/lmc_filefoldermodel.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -16,13 +15,11 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("startup", text); }
-
 QString fileProblem(const QString &path) {
     // opened, not only asked about: that is what the image view will do
     QFile file(path);
     if(!file.open(QIODevice::ReadOnly))
-        return tr("No permission to read the file %1").arg(path);
+        return LMCStartupPath::tr("No permission to read the file %1").arg(path);
     file.close();
 
     LMCImageHandler &handler = LMCImageHandler::get();
@@ -41,10 +38,10 @@ QString fileProblem(const QString &path) {
     if(disabled.contains(suffix) || disabled.contains(completeSuffix) ||
        handler.getDisabledMimetypes(QStringLiteral("all")).contains(mime)) {
         const QString name = handler.getFormatName(path);
-        return name.isEmpty() ? tr("The format of the file %1 is switched off in the settings").arg(path)
-                              : tr("The format of the file %1 (%2) is switched off in the settings").arg(path, name);
+        return name.isEmpty() ? LMCStartupPath::tr("The format of the file %1 is switched off in the settings").arg(path)
+                              : LMCStartupPath::tr("The format of the file %1 (%2) is switched off in the settings").arg(path, name);
     }
-    return tr("The file %1 is not of a format that can be shown").arg(path);
+    return LMCStartupPath::tr("The file %1 is not of a format that can be shown").arg(path);
 }
 
 QString folderProblem(const QString &path) {
@@ -59,7 +56,7 @@ QString folderProblem(const QString &path) {
         QSize(0, 0), 0, 0, false);
     LMCFileFolderModelCache cache;
     if(LMCFolderLister(options, &cache).files(path, false, true).isEmpty())
-        return tr("The folder %1 holds no files that can be shown").arg(path);
+        return LMCStartupPath::tr("The folder %1 holds no files that can be shown").arg(path);
     return QString();
 }
 

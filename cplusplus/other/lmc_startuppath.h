@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Whether a file or folder named on a command line (this start's or a later one's)
@@ -8,6 +9,7 @@
 // one file; a file when an enabled format reads it. Asks the image handler: call it
 // once the loading plug-ins may exist. GUI thread.
 class LMCStartupPath {
+    Q_DECLARE_TR_FUNCTIONS(LMCStartupPath)
 
 public:
     static QString problem(const QString &path);

@@ -101,6 +101,7 @@ Loader {
 
             LMText {
                 id: txt
+                objectName: "buttontext"
                 x: (parent.width - width) / 2
                 y: (parent.height - height) / 2
                 width: ldr.forceWidth !== 0 ? ldr.forceWidth - 20 : implicitWidth

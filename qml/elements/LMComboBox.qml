@@ -17,7 +17,10 @@ ComboBox {
     font.weight: LMCLook.fontWeightNormal
     // the closed box shows its own text: that is its name
     Accessible.name: contentItem.text
-    implicitWidth: extrawide ? 300 : (extrasmall ? 100 : 200)
+    // the preset width, or wider (up to twice as wide) where an entry needs it: a
+    // translation can be much longer than its English text
+    readonly property int _presetWidth: extrawide ? 300 : (extrasmall ? 100 : 200)
+    implicitWidth: Math.max(_presetWidth, Math.min(2 * _presetWidth, _widestClosed))
 
     // the closed box composes its own text; displayText stays empty
     onDisplayTextChanged: {
@@ -136,13 +139,36 @@ ComboBox {
         function _measureRoom() {
             const left = control.mapToItem(null, 0, 0).x
             const margin = Math.max(0, entrytip.margins)
-            return { "left": left - _tipGap - margin, "right": Window.width - (left + control.width + _tipGap) - margin }
+            return { "left": left - _tipGap - margin, "right": Window.width - (left + control._listWidth + _tipGap) - margin }
         }
+    }
+
+    // The open list is as wide as its widest entry (long translations), at least as
+    // wide as the box and at most as wide as the window right of the box.
+    FontMetrics { id: entryMetrics; font: control.font }
+    readonly property real _listWidth: popup.visible ? _measureList() : width
+    function _widestText(before) {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            widest = Math.max(widest, entryMetrics.advanceWidth(before + textAt(i)))
+        }
+        return Math.ceil(widest)
+    }
+    // the closed box: its text's padding, the arrow and the space before it
+    readonly property real _widestClosed: {
+        void model
+        return _widestText(selectedPrefix) + 5 + indicator.width + spacing + rightPadding + 4
+    }
+    function _measureList() {
+        // the entry's own padding on either side, and a little air
+        const wanted = _widestText(prefix) + 2 * 12 + 4
+        const room = control.Window.width > 0 ? control.Window.width - control.mapToItem(null, 0, 0).x : wanted
+        return Math.max(width, Math.min(wanted, room))
     }
 
     popup: Popup {
         y: control.height - 1
-        width: control.width
+        width: control._listWidth
         padding: 0
         implicitHeight: Math.min(contentItem.implicitHeight + 2, LMCConstants.availableHeight - topMargin - bottomMargin)
 

@@ -13,7 +13,7 @@ ItemDelegate {
     property alias textFormat: label.textFormat
     readonly property var _colours: box !== null ? box.palette : palette
 
-    width: box !== null ? box.width : implicitWidth
+    width: box !== null ? box._listWidth : implicitWidth
     height: 40
 
     contentItem: Text {

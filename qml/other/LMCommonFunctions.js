@@ -52,6 +52,13 @@ function escapeHtml(txt) {
                       .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
 }
 
+// What a screen reader says for a styled text: without its tags, with the characters
+// that escapeHtml replaced.
+function plainText(markup) {
+    return String(markup).replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+                         .replace(/&quot;/g, "\"").replace(/&#39;/g, "'").replace(/&amp;/g, "&")
+}
+
 // "&Rename" -> "<u>R</u>ename": the first "&" goes, the letter after it is underlined.
 function parseMenuString(txt) {
     const i = txt.indexOf("&")

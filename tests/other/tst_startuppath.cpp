@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -111,6 +112,15 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QString p = path(rel);
         QCOMPARE(LMCStartupPath::problem(p), expected.isEmpty() ? QString() : expected.arg(p));
+        if(expected.isEmpty())
+            return;
+        // and in the user's language
+        QTranslator french;
+        QVERIFY(french.load(":/lang/lumento_fr_FR.qm"));
+        QCoreApplication::installTranslator(&french);
+        const QString said = LMCStartupPath::problem(p);
+        QCoreApplication::removeTranslator(&french);
+        QVERIFY2(said != expected.arg(p) && said.contains(p), qPrintable(said));
     }
 
     // The path as Qt decodes it names no file: said so, naming the part that is not

@@ -35,8 +35,8 @@ LMCScriptsLocalization::LMCScriptsLocalization() {
         {QStringLiteral("sk"), QStringLiteral("Slovenčina")},
         {QStringLiteral("tr"), QStringLiteral("Türkçe")},
         {QStringLiteral("uk"), QStringLiteral("Українська")},
-        {QStringLiteral("zh"), QStringLiteral("Chinese (simplified)")},
-        {QStringLiteral("zh_tw"), QStringLiteral("Chinese (traditional)")},
+        {QStringLiteral("zh"), QStringLiteral("简体中文")},
+        {QStringLiteral("zh_tw"), QStringLiteral("繁體中文")},
     };
 }
 
@@ -95,6 +95,22 @@ QString LMCScriptsLocalization::getNameForLocalizationCode(QString code) {
     return code;
 }
 
+QString LMCScriptsLocalization::getCatalogueForCode(const QString &code) {
+    const QStringList available = getAvailableTranslations();
+    const QString lang = code.section(QLatin1Char('_'), 0, 0).toLower();
+    QString sameLanguage;
+    for(const QString &c : available) {
+        if(c == QLatin1String("en") || c.section(QLatin1Char('_'), 0, 0).toLower() != lang)
+            continue;
+        if(c.compare(code, Qt::CaseInsensitive) == 0)
+            return c;
+        // "de_DE" before any other "de_..."
+        if(sameLanguage.isEmpty() || c.compare(lang + QLatin1Char('_') + lang, Qt::CaseInsensitive) == 0)
+            sameLanguage = c;
+    }
+    return sameLanguage;
+}
+
 void LMCScriptsLocalization::updateTranslation(QString code) {
 
     qDebug() << "args: code =" << code;
@@ -111,9 +127,14 @@ void LMCScriptsLocalization::updateTranslation(QString code) {
     QString installed;
     const QStringList parts = code.split(QLatin1Char('/'));
     for(const QString &part : parts) {
-        // the standard fallbacks of load() make "de_DE_x" end at the "de_DE" catalogue
-        if(m_translator->load(QStringLiteral(":/lang/lumento_") + part + QStringLiteral(".qm"))) {
+        // English is the source language: nothing to load
+        if(part.section(QLatin1Char('_'), 0, 0).toLower() == QLatin1String("en")) {
             installed = part;
+            break;
+        }
+        const QString catalogue = getCatalogueForCode(part);
+        if(!catalogue.isEmpty() && m_translator->load(QStringLiteral(":/lang/lumento_") + catalogue + QStringLiteral(".qm"))) {
+            installed = catalogue;
             QCoreApplication::installTranslator(m_translator.get());
             break;
         }

@@ -40,6 +40,11 @@ public:
 
     QString getNameForLocalizationCode(QString code);
 
+    // The catalogue a code selects: itself, or the catalogue of its language ("fr" and
+    // "fr_CA" find "fr_FR"); empty for English and codes without one. The settings
+    // page, the check of a stored code and the loader all go by it.
+    QString getCatalogueForCode(const QString &code);
+
     // Codes may be alternatives separated by "/": the first that loads wins. A code
     // without a catalogue is recorded anyway and the interface falls back to English.
     void updateTranslation(QString code);

@@ -21,6 +21,7 @@ public:
     Q_INVOKABLE QStringList getAvailableTranslations() { return LMCScriptsLocalization::get().getAvailableTranslations(); }
     Q_INVOKABLE void updateTranslation(QString code) { LMCScriptsLocalization::get().updateTranslation(code); }
     Q_INVOKABLE QString getNameForLocalizationCode(QString code) { return LMCScriptsLocalization::get().getNameForLocalizationCode(code); }
+    Q_INVOKABLE QString getCatalogueForCode(QString code) { return LMCScriptsLocalization::get().getCatalogueForCode(code); }
     Q_INVOKABLE QString getCurrentTranslation() { return LMCScriptsLocalization::get().getCurrentTranslation(); }
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 import QtQuick
 import Lumento
+import "../../other/LMCommonFunctions.js" as LMF
 
 // One colour profile of the image-processing page: its tick says whether the context
 // menu offers it. A row the filter does not match shrinks but keeps its cell.
@@ -46,6 +47,8 @@ Item {
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         width: 24
+        // the box has no text of its own: the row's description names it
+        Accessible.name: LMF.plainText(row.desc)
         onCheckedChanged: {
             if (row._ready && row.page.settingsLoaded)
                 row.page.profileTicked(row.modelData, checked)

@@ -291,7 +291,7 @@ LMSetting {
         LMComboBox {
             id: rescalemode
             objectName: "rescalemode"
-            width: 300
+            extrawide: true
             model: [qsTranslate("settingsmanager", "no smoothing (faster)"), qsTranslate("settingsmanager", "bilinear filtering (better quality)")]
             onCurrentIndexChanged: set_look.checkForChanges()
         },

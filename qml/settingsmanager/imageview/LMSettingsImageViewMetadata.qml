@@ -124,7 +124,7 @@ LMSetting {
 
         Rectangle {
             id: labelsbox
-            width: Math.min(set_meta.contentWidth, 600)
+            width: Math.min(set_meta.contentWidth, 900)
             height: 350
             color: "transparent"
             border.width: 1

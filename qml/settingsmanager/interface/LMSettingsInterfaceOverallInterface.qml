@@ -8,54 +8,15 @@ import Lumento
 LMSetting {
     id: set_ovin
 
-    readonly property var languages: ({
-        "en": "English",
-        "ar": "عربي ,عربى",
-        "ca_ES": "Català",
-        "cs": "Čeština",
-        "de": "Deutsch",
-        "el": "Ελληνικά",
-        "es": "Español",
-        "es_CR": "Español (Costa Rica)",
-        "fi": "Suomen kieli",
-        "fr": "Français",
-        "he": "עברית",
-        "it": "Italiano",
-        "lt": "lietuvių kalba",
-        "nl": "Nederlands",
-        "pl": "Polski",
-        "pt": "Português (Portugal)",
-        "pt_BR": "Português (Brasil)",
-        "ru": "Русский",
-        "sk": "Slovenčina",
-        "tr": "Türkçe",
-        "uk": "Українська",
-        "zh": "Chinese (simplified)",
-        "zh_TW": "Chinese (traditional)"
-    })
-    readonly property var langkeys: Object.keys(languages)
     property var availableLanguages: LMCScriptsLocalization.getAvailableTranslations()
     property int origIndex: 0
     property string currentInterfaceVariant: "modern"
     onCurrentInterfaceVariantChanged: checkForChanges()
 
-    function getLanguageName(code) {
-        if (languages.hasOwnProperty(code))
-            return languages[code]
-        const base = code.split("_")[0]
-        if (languages.hasOwnProperty(base))
-            return languages[base]
-        return code
-    }
-
     // "de" finds the catalogue "de_DE"; a code without a catalogue selects English
     function languageIndex(code) {
-        let i = availableLanguages.indexOf("en")
-        if (availableLanguages.indexOf(code) !== -1)
-            i = availableLanguages.indexOf(code)
-        else if (availableLanguages.indexOf(code + "_" + code.toUpperCase()) !== -1)
-            i = availableLanguages.indexOf(code + "_" + code.toUpperCase())
-        return i
+        const i = availableLanguages.indexOf(LMCScriptsLocalization.getCatalogueForCode(code))
+        return i !== -1 ? i : availableLanguages.indexOf("en")
     }
 
     // stages the variant in the cache file; tests put a failing one here
@@ -70,7 +31,7 @@ LMSetting {
 
     function load() {
         settingsLoaded = false
-        langcombo.model = availableLanguages.map(c => getLanguageName(c))
+        langcombo.model = availableLanguages.map(c => LMCScriptsLocalization.getNameForLocalizationCode(c))
         origIndex = languageIndex(LMCSettings.interfaceLanguage)
         langcombo.currentIndex = origIndex
         currentInterfaceVariant = getCurrentInterfaceVariant()

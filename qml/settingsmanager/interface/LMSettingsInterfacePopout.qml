@@ -111,7 +111,8 @@ LMSetting {
 
         Rectangle {
             id: frame
-            width: Math.min(set_popo.contentWidth, 600)
+            // three columns wide enough for the longer translations
+            width: Math.min(set_popo.contentWidth, 900)
             height: 350
             color: "transparent"
             border.width: 1

@@ -249,7 +249,7 @@ LMSetting {
             id: position
             objectName: "position"
             visible: set_stin.modernInterface
-            model: ["top left", "top center", "top right"]
+            model: [qsTranslate("settingsmanager", "top left"), qsTranslate("settingsmanager", "top center"), qsTranslate("settingsmanager", "top right")]
             onCurrentIndexChanged: set_stin.checkForChanges()
         },
 

@@ -16,6 +16,22 @@ LMSetting {
     property alias countdown: cancel
     property alias remaining: remaining
 
+    // the three resets share one width, wide enough for the longest translation
+    FontMetrics {
+        id: resetMetrics
+        font.pointSize: LMCLook.fontSizeL
+        font.weight: LMCLook.fontWeightBold
+    }
+    readonly property int resetButtonWidth: {
+        let widest = 0
+        for (const t of [qsTranslate("settingsmanager", "reset settings"), qsTranslate("settingsmanager", "reset shortcuts"),
+                         qsTranslate("settingsmanager", "reset enabled file formats")]) {
+            widest = Math.max(widest, resetMetrics.advanceWidth(t))
+        }
+        // the button keeps 10 px beside its text
+        return Math.min(contentWidth, Math.max(400, Math.ceil(widest) + 40))
+    }
+
     function load() {}
     function checkForChanges() {}
     function applyChanges() {}
@@ -114,7 +130,7 @@ LMSetting {
 
         LMButton {
             objectName: "reset_settings"
-            width: Math.min(400, set_mana.contentWidth)
+            width: set_mana.resetButtonWidth
             forceWidth: width
             enabled: cancel.height === 0
             text: qsTranslate("settingsmanager", "reset settings")
@@ -123,7 +139,7 @@ LMSetting {
 
         LMButton {
             objectName: "reset_shortcuts"
-            width: Math.min(400, set_mana.contentWidth)
+            width: set_mana.resetButtonWidth
             forceWidth: width
             enabled: cancel.height === 0
             text: qsTranslate("settingsmanager", "reset shortcuts")
@@ -132,7 +148,7 @@ LMSetting {
 
         LMButton {
             objectName: "reset_formats"
-            width: Math.min(400, set_mana.contentWidth)
+            width: set_mana.resetButtonWidth
             forceWidth: width
             enabled: cancel.height === 0
             text: qsTranslate("settingsmanager", "reset enabled file formats")

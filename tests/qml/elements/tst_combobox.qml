@@ -65,6 +65,12 @@ Item {
         function test_widthPresets(data) {
             const box = createTemporaryObject(comboComp, root, { extrawide: data.wide, extrasmall: data.small })
             compare(box.implicitWidth, data.w)
+            // wider for a long entry, at most twice as wide
+            box.model = ["an entry much longer than any preset width of a box"]
+            verify(box.implicitWidth > data.w)
+            verify(!box.contentItem.truncated || box.implicitWidth === 2 * data.w)
+            box.model = ["an entry much longer than any preset width of a box, and longer still, much longer than that"]
+            compare(box.implicitWidth, 2 * data.w)
         }
 
         function test_displayTextEmpty() {
@@ -126,6 +132,29 @@ Item {
             few.popup.open()
             tryVerify(() => few.popup.opened)
             compare(few.popup.implicitHeight, 2 * 40 + 2)
+        }
+
+        // a translation longer than the box is read whole in the open list, which
+        // stays inside the window
+        function test_listFitsLongEntries() {
+            LMCConstants.availableHeight = 500
+            const box = createTemporaryObject(comboComp, root, { width: 200, model: ["short", "an entry whose words are longer than its box"] })
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            const list = box.popup.contentItem
+            tryCompare(list, "count", 2)
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            const text = findChild(list.itemAtIndex(1), "entrytext")
+            waitForItemPolished(list)
+            verify(box.popup.width > box.width)
+            verify(!text.truncated, text.text)
+            verify(box.popup.width <= root.width)
+            box.popup.close()
+
+            const crowded = createTemporaryObject(comboComp, root, { x: 250, width: 200, model: ["an entry whose words are longer than its box and the window"] })
+            crowded.popup.open()
+            tryVerify(() => crowded.popup.opened)
+            compare(crowded.popup.width, Math.max(crowded.width, root.width - 250))
         }
 
         function test_defaults() {

@@ -137,6 +137,17 @@ Item {
             compare(overlapping(), [])
         }
 
+        // a screen reader names each box by its profile, an imported one as written
+        function test_boxesNamedByTheirProfile() {
+            iccProfiles.add("cam", "Camera & <Profile>")
+            const p = createTemporaryObject(comp, root)
+            const names = rows(p).map(r => r.box.Accessible.name)
+            compare(names.length, 6)
+            verify(names.every(n => n !== ""), names)
+            compare(names[0], "Camera & <Profile> (imported)")
+            compare(names.slice(1), p.colorprofiledescs.slice(1))
+        }
+
         function test_selectionButtonsWithHiddenRows() {
             iccProfiles.add("cam", "Camera Profile")
             const p = createTemporaryObject(comp, root)

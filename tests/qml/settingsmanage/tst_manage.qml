@@ -43,6 +43,21 @@ Item {
         }
         function resetButtons(p) { return ["reset_settings", "reset_shortcuts", "reset_formats"].map(n => c(p, n)) }
 
+        // each language reads the whole text of every reset
+        function test_resetTextsWhole_data() {
+            return ["de_DE", "fr_FR", "ru_RU", "nl_NL", "en"].map(code => ({ tag: code, code: code }))
+        }
+        function test_resetTextsWhole(data) {
+            LMCScriptsLocalization.updateTranslation(data.code)
+            const s = make()
+            for (const b of resetButtons(s.page)) {
+                const text = findChild(b.item, "buttontext")
+                waitForItemPolished(s.page)
+                verify(!text.truncated, data.code + ": " + text.text)
+            }
+            LMCScriptsLocalization.updateTranslation("en")
+        }
+
         // the backup comes first, the reset after it, the notification names the backup
         function test_countdown_data() {
             return [

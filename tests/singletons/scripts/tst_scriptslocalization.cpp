@@ -68,10 +68,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
         QTest::newRow("de_DE") << "de_DE" << "Deutsch";
-        QTest::newRow("zh_CN") << "zh_CN" << "Chinese (simplified)";
+        QTest::newRow("zh_CN") << "zh_CN" << QString::fromUtf8("简体中文");
         QTest::newRow("pt_BR") << "pt_BR" << QString::fromUtf8("Português (Brasil)");
         QTest::newRow("pt_br") << "pt_br" << QString::fromUtf8("Português (Brasil)");
-        QTest::newRow("zh_TW") << "zh_TW" << "Chinese (traditional)";
+        QTest::newRow("zh_TW") << "zh_TW" << QString::fromUtf8("繁體中文");
         QTest::newRow("ca_ES") << "ca_ES" << QString::fromUtf8("Català");
         QTest::newRow("es_CR") << "es_CR" << QString::fromUtf8("Español (Costa Rica)");
         QTest::newRow("ar") << "ar" << QString::fromUtf8("عربي,عربى");
@@ -88,6 +88,25 @@ private Q_SLOTS:
         QVariant fromQml;
         QVERIFY(QMetaObject::invokeMethod(m_texts, "name", Q_RETURN_ARG(QVariant, fromQml), Q_ARG(QVariant, code)));
         QCOMPARE(fromQml.toString(), name);
+    }
+
+    void catalogueOfCode_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("itself") << "fr_FR" << "fr_FR";
+        QTest::newRow("language only") << "fr" << "fr_FR";
+        QTest::newRow("another case") << "FR_fr" << "fr_FR";
+        QTest::newRow("another country") << "de_AT" << "de_DE";
+        QTest::newRow("country unlike the language") << "uk" << "uk_UA";
+        QTest::newRow("zh") << "zh" << "zh_CN";
+        QTest::newRow("English has none") << "en" << "";
+        QTest::newRow("no catalogue") << "pt_BR" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void catalogueOfCode() {
+        QFETCH(QString, code);
+        QFETCH(QString, catalogue);
+        QCOMPARE(LMCScriptsLocalization::get().getCatalogueForCode(code), catalogue);
     }
 
     void storedLanguage() {
@@ -133,11 +152,13 @@ private Q_SLOTS:
             {"de_DE", {}, "de_DE", "SQLite-Fehler", false},
             {"fr_FR/de_DE", {}, "fr_FR", "Erreur SQLite", true},
             {"xx/de_DE", {"xx"}, "de_DE", "SQLite-Fehler", true},
-            {"de_DE_x", {}, "de_DE_x", "SQLite-Fehler", true},
+            {"de_DE_x", {}, "de_DE", "SQLite-Fehler", true},
+            // a language without its country finds that language's catalogue
+            {"fr", {}, "fr_FR", "Erreur SQLite", true},
             {"xx/yy", {"xx", "yy"}, "xx/yy", "SQLite error", true},
             {"zh_CN", {}, "zh_CN", QString::fromUtf8("SQLite 错误"), true},
             // back to the source language: there is no catalogue to load
-            {"en", {"en"}, "en", "SQLite error", true},
+            {"en", {}, "en", "SQLite error", true},
         };
 
         for(const Step &s : steps) {

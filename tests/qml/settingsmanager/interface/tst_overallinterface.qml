@@ -33,24 +33,8 @@ Item {
 
         function test_languageList() {
             const p = createTemporaryObject(pageComp, root)
-            compare(c(p, "langcombo").model, ["Deutsch", "English", "Español", "Français", "lietuvių kalba", "Nederlands", "Русский", "Українська", "Chinese (simplified)"])
+            compare(c(p, "langcombo").model, ["Deutsch", "English", "Español", "Français", "lietuvių kalba", "Nederlands", "Русский", "Українська", "简体中文"])
             compare(c(p, "langcombo").currentIndex, 1)
-            compare(p.langkeys.length, 23)
-        }
-
-        function test_languageName_data() {
-            return [
-                { tag: "in the table", code: "pt_BR", name: "Português (Brasil)" },
-                { tag: "part before _", code: "de_DE", name: "Deutsch" },
-                { tag: "pt_XX falls back to pt", code: "pt_XX", name: "Português (Portugal)" },
-                { tag: "zh_CN", code: "zh_CN", name: "Chinese (simplified)" },
-                { tag: "outside the table", code: "xx_YY", name: "xx_YY" },
-                { tag: "arabic, ten characters", code: "ar", name: "\u0639\u0631\u0628\u064A ,\u0639\u0631\u0628\u0649" },
-            ]
-        }
-        function test_languageName(data) {
-            const p = createTemporaryObject(pageComp, root)
-            compare(p.getLanguageName(data.code), data.name)
         }
 
         // the stored code selects an entry unflagged; any apply writes that entry's code
@@ -58,7 +42,8 @@ Item {
             return [
                 { tag: "de finds de_DE", stored: "de", shown: "Deutsch", written: "de_DE" },
                 { tag: "de_DE", stored: "de_DE", shown: "Deutsch", written: "de_DE" },
-                { tag: "uk falls back to English", stored: "uk", shown: "English", written: "en" },
+                { tag: "uk finds uk_UA", stored: "uk", shown: "Українська", written: "uk_UA" },
+                { tag: "fr finds fr_FR", stored: "fr", shown: "Français", written: "fr_FR" },
                 { tag: "pt_BR has no catalogue", stored: "pt_BR", shown: "English", written: "en" },
                 { tag: "pt_XX", stored: "pt_XX", shown: "English", written: "en" },
                 { tag: "unknown code", stored: "qq", shown: "English", written: "en" },
