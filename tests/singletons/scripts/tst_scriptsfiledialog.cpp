@@ -694,12 +694,16 @@ private Q_SLOTS:
     // the declaration added: every reader takes the file.
     void missingNamespaceDeclared_data() {
         QTest::addColumn<QString>("operation");
-        QTest::newRow("hide") << "hide";
-        QTest::newRow("add") << "add";
+        QTest::addColumn<QByteArray>("root");
+        const QByteArray one = "<xbel>\n" + place("A", "a/0").toUtf8() + "</xbel>";
+        QTest::newRow("hide") << "hide" << one;
+        QTest::newRow("add") << "add" << one;
+        QTest::newRow("add to an empty root") << "add" << QByteArray("<xbel/>");
     }
     void missingNamespaceDeclared() {
         QFETCH(QString, operation);
-        writeBytes(file(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel>\n" + place("A", "a/0").toUtf8() + "</xbel>\n");
+        QFETCH(QByteArray, root);
+        writeBytes(file(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + root + "\n");
         if(operation == "hide")
             s().hidePlacesEntry("a/0", true);
         else
@@ -707,8 +711,9 @@ private Q_SLOTS:
         QString error;
         const QList<QStringList> rows = structure(&error);
         QCOMPARE(error, QString());
-        QCOMPARE(rows.size(), operation == "hide" ? 1 : 2);
+        QCOMPARE(rows.size(), root.count("<bookmark ") + (operation == "hide" ? 0 : 1));
         QCOMPARE(rows[0][5], operation == "hide" ? "true" : "false");
+        QCOMPARE(rows.last()[1], operation == "hide" ? "file:///places/A" : "file:///places/B");
         for(const QStringList &row : rows)
             QCOMPARE(row[3], "folder");
         QVERIFY(bytes().contains("<xbel xmlns:bookmark=\"" + LMCScriptsFileDialog::nsBookmark.toUtf8() + "\">"));
