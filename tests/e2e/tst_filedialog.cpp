@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSysInfo>
 
@@ -457,8 +458,10 @@ private Q_SLOTS:
 
     // Without a data folder of its own the panel keeps its bookmarks in the desktop's
     // places file below XDG_DATA_HOME: a bookmark that a file manager wrote there is
-    // listed (a click opens its folder), one added in the dialog lands there, and what
-    // the dialog does not know stays in the file.
+    // listed (a click opens its folder) and the file is not written for it, although
+    // the bookmark has no id of ours; one added in the dialog lands there, one that
+    // another program adds while the dialog is open is listed at once, and what the
+    // dialog does not know stays in the file.
     void desktopBookmarks() {
         m_e2e->useDefaultDataFolder(true);
         auto portable = qScopeGuard([&] { m_e2e->useDefaultDataFolder(false); });
@@ -475,13 +478,14 @@ private Q_SLOTS:
                                    "<xbel xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\">\n"
                                    " <info><metadata owner=\"urn:example:filemanager\"><layoutVersion>4</layoutVersion></metadata></info>\n"
                                    " <bookmark href=\"%1\"><title>Shared</title><info><metadata owner=\"urn:example:filemanager\">"
-                                   "<ID>1600000000/0</ID></metadata></info></bookmark>\n"
+                                   "<state open='1'/></metadata></info></bookmark>\n"
                                    " <separator/>\n"
                                    " <bookmark href=\"remote:/\" added=\"2024-01-01\"><title>Network</title></bookmark>\n"
                                    "</xbel>\n")
                         .arg(QString::fromLatin1(QUrl::fromLocalFile(shared).toEncoded()))
                         .toUtf8());
         }
+        const QByteArray written = bytes(places);
         storeLastLocation(desk);
         LMC_E2E(startDialog(QStringLiteral("the dialog with the desktop's places file")));
         const QRect win = m_e2e->windowGeometry();
@@ -495,6 +499,7 @@ private Q_SLOTS:
             return entry.width() > 40 && entry.width() < 250 && entry.height() > 30 ? QString()
                                                                                      : QStringLiteral("a folder icon in the view: %1").arg(rectText(entry));
         }));
+        QCOMPARE(bytes(places), written);
         const QPoint onEntry = entry.center();
         LMC_E2E(m_e2e->pointTo(onEntry));
         QTest::qWait(200);
@@ -519,12 +524,35 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->click(1));
         LMC_E2E(fileBecomes(QStringLiteral("the desktop's bookmark opens its folder"), cacheFile(QStringLiteral("filedialoglastlocation")), shared));
         LMC_E2E(tiles(QStringLiteral("its picture is listed"), {m_green}));
+
+        // another program adds a bookmark, replacing the file by a rename: a third row
+        // below Shared and Sub, whose click opens its folder
+        const QString ext = m_e2e->folder(QStringLiteral("ext"));
+        const QRect third(win.x() + 10, win.y() + 50 + 5 + 3 * 35, 250, 35);
+        const QImage unchanged = m_e2e->settled();
+        {
+            QString content = text(places);
+            content.replace(QStringLiteral("</xbel>"), QStringLiteral(" <bookmark href=\"%1\"><title>Ext</title></bookmark>\n</xbel>")
+                                                           .arg(QString::fromLatin1(QUrl::fromLocalFile(ext).toEncoded())));
+            QSaveFile f(places);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content.toUtf8());
+            QVERIFY(f.commit());
+        }
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the bookmark of the other program is listed"), 15000, [&](const QImage &img) -> QString {
+            const QRect row = changed(unchanged, img, third, 30);
+            return row.width() > 20 ? QString() : QStringLiteral("changed in the third row: %1").arg(rectText(row));
+        }));
+        LMC_E2E(m_e2e->pointTo(third.center()));
+        LMC_E2E(m_e2e->click(1));
+        LMC_E2E(fileBecomes(QStringLiteral("the other program's bookmark opens its folder"), cacheFile(QStringLiteral("filedialoglastlocation")), ext));
         m_e2e->keepShot(QStringLiteral("desktop-bookmarks"), m_e2e->lastScreen());
         LMC_E2E(quitWithCtrlQ());
 
         const QString after = text(places);
         for(const QString &kept : {QStringLiteral("<layoutVersion>4</layoutVersion>"), QStringLiteral("<separator/>"),
-                                   QStringLiteral("<title>Network</title>"), QStringLiteral("added=\"2024-01-01\""), QStringLiteral("<title>Shared</title>"),
+                                   QStringLiteral("<title>Network</title>"), QStringLiteral("added=\"2024-01-01\""),
+                                   QStringLiteral("<title>Shared</title><info><metadata owner=\"urn:example:filemanager\"><state open='1'/></metadata></info></bookmark>"),
                                    subHref})
             QVERIFY2(after.contains(kept), qPrintable(kept + QStringLiteral(" missing in ") + after));
         // no private file beside it

@@ -13,14 +13,23 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLocale>
 #include <QMutexLocker>
-#include <QSet>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QStringDecoder>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 const QString LMCScriptsFileDialog::nsMime = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
 const QString LMCScriptsFileDialog::nsBookmark = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
@@ -28,7 +37,44 @@ const QString LMCScriptsFileDialog::nsPrivate = QStringLiteral("http://www.kde.o
 const QString LMCScriptsFileDialog::ownerBookmark = QStringLiteral("http://freedesktop.org");
 const QString LMCScriptsFileDialog::ownerPrivate = QStringLiteral("http://www.kde.org");
 
+// Where an element stands in the text: its start tag from open to openEnd, its end tag
+// from close to end; an empty element written "<x/>" has close == end == openEnd.
+struct Span {
+    qsizetype open = -1;
+    qsizetype openEnd = -1;
+    qsizetype close = -1;
+    qsizetype end = -1;
+    bool valid() const { return open >= 0 && end >= openEnd; }
+    bool empty() const { return end == openEnd; }
+};
+
+struct LMCScriptsFileDialog::Source {
+    // a byte-order mark, written back as it was
+    QByteArray bom;
+    QString text;
+    // read in another encoding than UTF-8: written as UTF-8 under a declaration that says so
+    bool recode = false;
+    QDomDocument doc;
+    // every element in document order, and where it stands in text
+    QList<QDomElement> elements;
+    QList<Span> spans;
+    Span spanOf(const QDomElement &e) const {
+        const qsizetype i = elements.indexOf(e);
+        return i < 0 ? Span() : spans.at(i);
+    }
+};
+
+// replaces removed characters at `at` with inserted
+struct LMCScriptsFileDialog::Edit {
+    qsizetype at = 0;
+    qsizetype removed = 0;
+    QString inserted;
+};
+
 namespace {
+
+using Source = LMCScriptsFileDialog::Source;
+using Edit = LMCScriptsFileDialog::Edit;
 
 QDomElement firstDescendant(const QDomElement &e, const QString &name) {
     return e.elementsByTagName(name).item(0).toElement();
@@ -51,7 +97,7 @@ QDomElement textElement(QDomDocument &doc, const QString &name, const QString &t
     return e;
 }
 
-// all bookmarks at any depth, in document order; a copy, as the edits change the tree
+// all bookmarks at any depth, in document order
 QList<QDomElement> bookmarksOf(const QDomDocument &doc) {
     QList<QDomElement> ret;
     const QDomNodeList list = doc.elementsByTagName(QStringLiteral("bookmark"));
@@ -60,7 +106,6 @@ QList<QDomElement> bookmarksOf(const QDomDocument &doc) {
     return ret;
 }
 
-bool hasIdElement(const QDomElement &bm) { return !firstDescendant(bm, QStringLiteral("ID")).isNull(); }
 QString idOf(const QDomElement &bm) { return textOfFirst(bm, QStringLiteral("ID")); }
 
 QString decodedHref(const QDomElement &bm) {
@@ -84,19 +129,19 @@ bool isTrashBookmark(const QDomElement &bm) {
 // gives an absolute path for every form of the file scheme.
 QString folderOf(const QDomElement &bm) { return QUrl(bm.attribute(QStringLiteral("href"))).toLocalFile(); }
 
-QStringList countedIds(const QDomDocument &doc) {
-    QStringList ids;
-    for(const QDomElement &bm : bookmarksOf(doc))
-        if(isFileBookmark(bm) || isTrashBookmark(bm))
-            ids << idOf(bm);
-    return ids;
-}
-
-QDomElement findById(const QDomDocument &doc, const QString &id) {
-    for(const QDomElement &bm : bookmarksOf(doc))
-        if(hasIdElement(bm) && idOf(bm) == id)
+QDomElement findById(const QList<std::pair<QDomElement, QString>> &counted, const QString &id) {
+    for(const auto &[bm, bmId] : counted)
+        if(bmId == id)
             return bm;
     return QDomElement();
+}
+
+QStringList idsOf(const QList<std::pair<QDomElement, QString>> &counted) {
+    QStringList ids;
+    ids.reserve(counted.size());
+    for(const auto &entry : counted)
+        ids << entry.second;
+    return ids;
 }
 
 QSet<QString> asSet(const QStringList &ids) { return QSet<QString>(ids.cbegin(), ids.cend()); }
@@ -125,17 +170,13 @@ QDomElement desktopMetadata(QDomDocument &doc, const QString &icon) {
     return meta;
 }
 
-QDomElement privateMetadata(QDomDocument &doc, const QString &id, const QDomElement &hidden, bool systemItem) {
+QDomElement privateMetadata(QDomDocument &doc, const QString &id, const QString &hidden, bool systemItem) {
     QDomElement meta = doc.createElement(QStringLiteral("metadata"));
     meta.setAttribute(QStringLiteral("owner"), LMCScriptsFileDialog::ownerPrivate);
     meta.appendChild(textElement(doc, QStringLiteral("ID"), id));
-    meta.appendChild(hidden);
+    meta.appendChild(textElement(doc, QStringLiteral("IsHidden"), hidden));
     meta.appendChild(textElement(doc, QStringLiteral("isSystemItem"), systemItem ? QStringLiteral("true") : QStringLiteral("false")));
     return meta;
-}
-
-QDomElement privateMetadata(QDomDocument &doc, const QString &id) {
-    return privateMetadata(doc, id, textElement(doc, QStringLiteral("IsHidden"), QStringLiteral("false")), false);
 }
 
 QDomElement firstPrivateMetadata(const QDomElement &bm) {
@@ -174,37 +215,18 @@ QDomElement newBookmark(QDomDocument &doc, const QString &path, const QString &t
     bm.appendChild(textElement(doc, QStringLiteral("title"), xmlSafe(title)));
     QDomElement info = doc.createElement(QStringLiteral("info"));
     info.appendChild(desktopMetadata(doc, xmlSafe(icon)));
-    info.appendChild(privateMetadata(doc, id, textElement(doc, QStringLiteral("IsHidden"), QStringLiteral("false")), systemItem));
+    info.appendChild(privateMetadata(doc, id, QStringLiteral("false"), systemItem));
     bm.appendChild(info);
     return bm;
 }
 
-// Gives a bookmark written elsewhere the id it lacks, adding only the metadata it misses.
-void repairId(QDomDocument &doc, QDomElement bm, const QString &id) {
-    // an empty ID element takes the id: another one after it would never be read
-    QDomElement existing = firstDescendant(bm, QStringLiteral("ID"));
-    if(!existing.isNull()) {
-        setText(existing, id);
-        return;
-    }
-    QDomElement info = firstDescendant(bm, QStringLiteral("info"));
-    if(info.isNull()) {
-        info = doc.createElement(QStringLiteral("info"));
-        info.appendChild(desktopMetadata(doc, QStringLiteral("folder")));
-        info.appendChild(privateMetadata(doc, id));
-        bm.appendChild(info);
-        return;
-    }
-    if(firstDescendant(bm, QStringLiteral("metadata")).isNull()) {
-        info.appendChild(desktopMetadata(doc, QStringLiteral("folder")));
-        info.appendChild(privateMetadata(doc, id));
-        return;
-    }
-    QDomElement priv = firstPrivateMetadata(bm);
-    if(!priv.isNull())
-        priv.appendChild(textElement(doc, QStringLiteral("ID"), id));
-    else
-        info.appendChild(privateMetadata(doc, id));
+// an element made here as text on one line, for splicing into the file
+QString markup(const QDomNode &node) {
+    QString out;
+    QTextStream stream(&out);
+    node.save(stream, -1);
+    stream.flush();
+    return out;
 }
 
 QString folderName(const QString &path) { return QFileInfo(QDir::cleanPath(path)).fileName(); }
@@ -213,35 +235,92 @@ QString placesFile() { return LMCConfigFiles::get().userPlacesXbelFile(); }
 
 int rootCount(const QDomDocument &doc) { return doc.elementsByTagName(QStringLiteral("xbel")).count(); }
 
-// The declaration written: the file is always written as UTF-8, whatever the one read
-// declared (Qt writes UTF-8 under the old declaration, and the next reader garbles it).
-QDomProcessingInstruction declaration(QDomDocument &doc, bool standalone) {
-    return doc.createProcessingInstruction(QStringLiteral("xml"), standalone ? QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"")
-                                                                            : QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+bool isSpace(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+
+// The line break and indent that stand before pos (without blank lines above it), so
+// that an element added beside another is laid out as that one; empty when it shares
+// its line.
+QString indentBefore(const QString &text, qsizetype pos) {
+    qsizetype from = pos;
+    while(from > 0 && isSpace(text.at(from - 1)))
+        --from;
+    const QString space = text.mid(from, pos - from);
+    qsizetype br = space.lastIndexOf(QLatin1Char('\n'));
+    if(br < 0)
+        return space;
+    if(br > 0 && space.at(br - 1) == QLatin1Char('\r'))
+        --br;
+    return space.mid(br);
 }
 
-// Reads a document keeping all it holds, for the file is shared with other programs:
+// markup added after an element, each piece on a line of its own as the element stands
+Edit insertAfter(const Source &src, const QDomElement &e, const QStringList &pieces) {
+    const Span s = src.spanOf(e);
+    const QString indent = indentBefore(src.text, s.open);
+    QString text;
+    for(const QString &piece : pieces)
+        text += indent + piece;
+    return Edit{s.end, 0, text};
+}
+
+// markup added as the last content of an element, laid out as its last child; one
+// written "<x/>" is opened
+Edit appendInside(const Source &src, const QDomElement &e, const QString &content) {
+    const QDomElement last = e.lastChildElement();
+    if(!last.isNull() && last.nextSibling().isNull())
+        return insertAfter(src, last, {content});
+    const Span s = src.spanOf(e);
+    if(s.empty())
+        return Edit{s.openEnd - 2, 2, QLatin1Char('>') + content + QStringLiteral("</") + e.tagName() + QLatin1Char('>')};
+    return Edit{s.close, 0, content};
+}
+
+// markup added as the last children of the root
+Edit appendToRoot(const Source &src, const QStringList &pieces) {
+    const QDomElement root = src.doc.documentElement();
+    const QDomElement last = root.lastChildElement();
+    if(!last.isNull())
+        return insertAfter(src, last, pieces);
+    const Span s = src.spanOf(root);
+    const QString closing = s.empty() ? QString() : indentBefore(src.text, s.close);
+    const QString indent = closing.isEmpty() ? QStringLiteral("\n ") : closing + QLatin1Char(' ');
+    QString text;
+    for(const QString &piece : pieces)
+        text += indent + piece;
+    if(s.empty())
+        return appendInside(src, root, text + QLatin1Char('\n'));
+    return Edit{s.close - closing.size(), 0, text};
+}
+
+// an element and the line break and indent before it
+Edit removal(const Source &src, const QDomElement &e) {
+    const Span s = src.spanOf(e);
+    const qsizetype indent = indentBefore(src.text, s.open).size();
+    return Edit{s.open - indent, s.end - s.open + indent, QString()};
+}
+
+// Reads a document keeping all it holds, and where each element stands in the text:
 // comments, processing instructions, CDATA, and text that is only spaces, which Qt's
 // own parser drops (a title " ", the space between two words of mixed text). Spaces
-// between elements that hold no text of their own are layout and go; the writer
-// indents anew.
-bool parseKeeping(const QByteArray &data, QDomDocument &doc, QString *message, int *line, int *column) {
-    QXmlStreamReader reader(data);
+// between elements that hold no text of their own are layout and go.
+bool parseKeeping(Source &src, QString *message, int *line, int *column) {
+    QDomDocument &doc = src.doc;
+    const QString &text = src.text;
+    QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     struct Open {
         QDomNode node;
+        qsizetype index = -1;
         QList<QDomNode> spaces;
         bool text = false;
         bool other = false;
     };
     QList<Open> open;
-    bool standalone = false;
     bool made = false;
     // what comes before the doctype waits for the document, which takes the doctype when made
     QList<std::pair<QString, QString>> early;
     const auto make = [&](const QDomDocumentType &type) {
         doc = type.isNull() ? QDomDocument() : QDomDocument(type);
-        doc.appendChild(declaration(doc, standalone));
         for(const auto &[target, value] : early)
             doc.appendChild(target.isNull() ? QDomNode(doc.createComment(value)) : QDomNode(doc.createProcessingInstruction(target, value)));
         made = true;
@@ -256,7 +335,6 @@ bool parseKeeping(const QByteArray &data, QDomDocument &doc, QString *message, i
     };
     while(!reader.atEnd()) {
         switch(reader.readNext()) {
-        case QXmlStreamReader::StartDocument: standalone = reader.isStandaloneDocument(); break;
         case QXmlStreamReader::DTD:
             if(!made)
                 make(QDomImplementation().createDocumentType(reader.dtdName().toString(), reader.dtdPublicId().toString(),
@@ -269,27 +347,21 @@ bool parseKeeping(const QByteArray &data, QDomDocument &doc, QString *message, i
             for(const QXmlStreamAttribute &a : reader.attributes())
                 e.setAttribute(a.qualifiedName().toString(), a.value().toString());
             append(e);
-            open.append(Open{e, {}, false, false});
+            // the start tag ends at the offset; "<" stands in no attribute value
+            const qsizetype openEnd = reader.characterOffset();
+            src.elements << e;
+            src.spans << Span{text.lastIndexOf(QLatin1Char('<'), openEnd - 1), openEnd, -1, -1};
+            open.append(Open{e, src.spans.size() - 1, {}, false, false});
             break;
         }
         case QXmlStreamReader::EndElement: {
             Open done = open.takeLast();
+            Span &span = src.spans[done.index];
+            span.end = reader.characterOffset();
+            span.close = span.end == span.openEnd ? span.end : text.lastIndexOf(QLatin1Char('<'), span.end - 1);
             if(!done.text && done.other)
                 for(QDomNode space : done.spaces)
                     done.node.removeChild(space);
-            // Qt's writer indents (adds text) at an edge of text content that no text
-            // node touches: an empty one there keeps mixed text as it was
-            if(done.text) {
-                bool text = false;
-                for(QDomNode child = done.node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-                    const bool isText = child.isText() || child.isCDATASection();
-                    if(!isText && !text)
-                        done.node.insertBefore(doc.createTextNode(QString()), child);
-                    text = isText;
-                }
-                if(!text)
-                    done.node.appendChild(doc.createTextNode(QString()));
-            }
             break;
         }
         case QXmlStreamReader::Characters:
@@ -329,27 +401,52 @@ bool parseKeeping(const QByteArray &data, QDomDocument &doc, QString *message, i
         *line = int(reader.lineNumber());
         *column = int(reader.columnNumber());
         doc.clear();
+        src.elements.clear();
+        src.spans.clear();
         return false;
     }
     return true;
 }
 
-// The document as written, or why it must not be: a file that this reader would refuse
-// (too large, not well-formed) would lock the user out of the bookmarks.
-QByteArray serialised(const QDomDocument &doc, QString *problem) {
-    QByteArray data = doc.toByteArray(1);
-    if(data.size() > LMCScriptsFileDialog::maxPlacesFileBytes) {
-        *problem = QStringLiteral("it would be larger than %1 bytes").arg(LMCScriptsFileDialog::maxPlacesFileBytes);
-        return QByteArray();
+// The text of the file as its declaration (or byte-order mark) says; false with the
+// place of the first fault when it is not in that encoding.
+bool decode(const QByteArray &data, Source &src, QString *message, int *line, int *column) {
+    QByteArray body = data;
+    if(data.startsWith("\xef\xbb\xbf")) {
+        src.bom = data.left(3);
+        body = data.mid(3);
     }
-    QXmlStreamReader check(data);
-    while(!check.atEnd())
-        check.readNext();
-    if(check.hasError()) {
-        *problem = QStringLiteral("it would not be well-formed: ") + check.errorString();
-        return QByteArray();
+    QByteArray name = "UTF-8";
+    if(src.bom.isEmpty() && (data.startsWith("\xff\xfe") || data.startsWith("\xfe\xff"))) {
+        name = "UTF-16";
+    } else {
+        static const QRegularExpression declared(QStringLiteral("^\\s*<\\?xml[^>]*?encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
+        const QString named = declared.match(QString::fromLatin1(body.left(200))).captured(1);
+        if(!named.isEmpty())
+            name = named.toLatin1();
     }
-    return data;
+    QStringDecoder decoder(name.constData());
+    if(!decoder.isValid()) {
+        *message = QStringLiteral("the encoding %1 is not known").arg(QString::fromLatin1(name));
+        *line = 1;
+        *column = 1;
+        return false;
+    }
+    // written back as UTF-8 whatever it was, so the declaration must say so
+    const QByteArray lower = name.toLower();
+    src.recode = lower != "utf-8" && lower != "utf8";
+    src.text = decoder(body);
+    if(decoder.hasError()) {
+        // the reader says where
+        QXmlStreamReader reader(data);
+        while(!reader.atEnd())
+            reader.readNext();
+        *message = reader.hasError() ? reader.errorString() : QStringLiteral("Encountered incorrectly encoded content.");
+        *line = int(reader.lineNumber());
+        *column = int(reader.columnNumber());
+        return false;
+    }
+    return true;
 }
 
 // Replaces the file only once all of data is written. Unbuffered, as a buffered save
@@ -374,6 +471,15 @@ bool saveWhole(const QString &path, const QByteArray &data, QString *error) {
     return true;
 }
 
+// the root's start tag lacks the declaration of prefix, which the text uses
+bool undeclared(const Source &src, const QString &text, const QString &prefix) {
+    if(!text.contains(QLatin1Char('<') + prefix + QLatin1Char(':')))
+        return false;
+    const Span root = src.spanOf(src.doc.documentElement());
+    const QRegularExpression declaration(QStringLiteral("\\sxmlns:") + prefix + QStringLiteral("\\s*="));
+    return !declaration.match(src.text.mid(root.open, root.openEnd - root.open)).hasMatch();
+}
+
 } // namespace
 
 LMCScriptsFileDialog::LMCScriptsFileDialog() {
@@ -388,9 +494,9 @@ LMCScriptsFileDialog::~LMCScriptsFileDialog() {
     m_countPool.waitForDone();
 }
 
-bool LMCScriptsFileDialog::readDocument(QDomDocument &doc, QString *problem) { return readDocument(placesFile(), doc, problem); }
+bool LMCScriptsFileDialog::readSource(Source &src, QString *problem) { return readSource(placesFile(), src, problem); }
 
-bool LMCScriptsFileDialog::readDocument(const QString &path, QDomDocument &doc, QString *problem) {
+bool LMCScriptsFileDialog::readSource(const QString &path, Source &src, QString *problem) {
     const auto fail = [problem](const QString &why) {
         if(problem != nullptr)
             *problem = why;
@@ -410,31 +516,148 @@ bool LMCScriptsFileDialog::readDocument(const QString &path, QDomDocument &doc, 
     QString message;
     int line = 0;
     int column = 0;
-    if(!parseKeeping(data, doc, &message, &line, &column)) {
+    if(!decode(data, src, &message, &line, &column) || !parseKeeping(src, &message, &line, &column)) {
         qWarning() << "Unable to read user places. Either file doesn't exist (yet) or cannot be read...";
-        qWarning().noquote() << "LMCScriptsFileDialog::readDocument:" << path << "line" << line << "column" << column << "-" << message;
+        qWarning().noquote() << "LMCScriptsFileDialog::readSource:" << path << "line" << line << "column" << column << "-" << message;
         while(message.endsWith(QLatin1Char('.')))
             message.chop(1);
         return fail(QCoreApplication::translate("filedialog", "it is damaged at line %1, column %2: %3").arg(line).arg(column).arg(message));
     }
     // another document edited as bookmarks would gain a second root and be lost
-    if(doc.documentElement().tagName() != QLatin1String("xbel")) {
+    if(src.doc.documentElement().tagName() != QLatin1String("xbel")) {
         qWarning() << "Unable to read user places:" << path << "is not a bookmarks file, its root is"
-                   << doc.documentElement().tagName();
-        doc.clear();
+                   << src.doc.documentElement().tagName();
+        src.doc.clear();
         return fail(QCoreApplication::translate("filedialog", "it is not a bookmarks file"));
     }
     return true;
 }
 
-bool LMCScriptsFileDialog::writeDocument(const QDomDocument &doc) {
+bool LMCScriptsFileDialog::writeEdits(const Source &src, QList<Edit> edits) {
+    if(edits.isEmpty())
+        return true;
+
+    // what the edits add may use a prefix that the file never declared: declared on
+    // the root, so that every reader takes the file
+    QString added;
+    for(const Edit &e : std::as_const(edits))
+        added += e.inserted;
+    const Span root = src.spanOf(src.doc.documentElement());
+    for(const auto &[prefix, uri] : {std::pair{QStringLiteral("bookmark"), nsBookmark}, std::pair{QStringLiteral("mime"), nsMime}})
+        if(undeclared(src, src.text + added, prefix))
+            edits << Edit{root.openEnd - (root.empty() ? 2 : 1), 0, QStringLiteral(" xmlns:%1=\"%2\"").arg(prefix, uri)};
+
+    // from the end, so that every place stays where it was read; at one place the
+    // removal goes before what is inserted there
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+        return a.at != b.at ? a.at > b.at : a.removed > b.removed;
+    });
+    QString text = src.text;
+    for(const Edit &e : std::as_const(edits))
+        text.replace(e.at, e.removed, e.inserted);
+    if(src.recode) {
+        static const QRegularExpression encoding(QStringLiteral("^(\\s*<\\?xml[^>]*?encoding\\s*=\\s*)([\"'])[A-Za-z0-9._-]+\\2"));
+        text.replace(encoding, QStringLiteral("\\1\"UTF-8\""));
+    }
+
+    // a file that this reader would refuse (too large, not well-formed) would lock the
+    // user out of the bookmarks
     QString error;
-    const QByteArray data = serialised(doc, &error);
-    if(data.isEmpty() || !saveWhole(placesFile(), data, &error)) {
-        qWarning() << "LMCScriptsFileDialog::writeDocument: unable to write" << placesFile() << "-" << error;
+    const QByteArray data = src.bom + text.toUtf8();
+    Source check;
+    check.text = text;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if(data.size() > maxPlacesFileBytes)
+        error = QStringLiteral("it would be larger than %1 bytes").arg(maxPlacesFileBytes);
+    else if(!parseKeeping(check, &message, &line, &column))
+        error = QStringLiteral("it would not be well-formed: ") + message;
+    if(!error.isEmpty() || !saveWhole(placesFile(), data, &error)) {
+        qWarning() << "LMCScriptsFileDialog::writeEdits: unable to write" << placesFile() << "-" << error;
+        m_writeProblem = QCoreApplication::translate("filedialog", "The change could not be stored, %1. The bookmarks file is left as it is: %2")
+                             .arg(error, QDir::toNativeSeparators(placesFile()));
         return false;
     }
     return true;
+}
+
+QList<std::pair<QDomElement, QString>> LMCScriptsFileDialog::countedWithIds(const QDomDocument &doc) {
+    const QList<QDomElement> all = bookmarksOf(doc);
+    QSet<QString> taken;
+    for(const QDomElement &bm : all) {
+        const QString id = idOf(bm);
+        if(!id.isEmpty())
+            taken.insert(id);
+    }
+    const qint64 idNumber = QDateTime::currentSecsSinceEpoch();
+    int idFrom = 0;
+    QHash<QString, int> seen;
+    QList<std::pair<QDomElement, QString>> ret;
+    for(const QDomElement &bm : all) {
+        if(!isFileBookmark(bm) && !isTrashBookmark(bm))
+            continue;
+        QString id = idOf(bm);
+        if(id.isEmpty()) {
+            // the same bookmark gets the same id at every listing of this session;
+            // one that a file id has taken meanwhile is made anew
+            const QString href = bm.attribute(QStringLiteral("href"));
+            const QString key = href + QLatin1Char('\n') + QString::number(seen[href]++);
+            id = m_sessionIds.value(key);
+            if(id.isEmpty() || taken.contains(id)) {
+                id = makeId(idNumber, taken, &idFrom);
+                m_sessionIds.insert(key, id);
+            }
+            taken.insert(id);
+        }
+        ret.append({bm, id});
+    }
+    return ret;
+}
+
+QByteArray LMCScriptsFileDialog::placesStamp() const {
+    struct stat st;
+    if(::stat(QFile::encodeName(placesFile()).constData(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(st.st_ino)) + '/' + QByteArray::number(qlonglong(st.st_size)) + '/' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+}
+
+void LMCScriptsFileDialog::watchPlacesFile() {
+    QCoreApplication *app = QCoreApplication::instance();
+    m_listedStamp = placesStamp();
+    if(m_watcher != nullptr || app == nullptr || QThread::currentThread() != app->thread())
+        return;
+    // Writers replace the file by a rename, which ends the watch of the file: the
+    // folder's watch sees the new one, and the file is watched again. Changes close
+    // together are taken as one; a change of another file in the folder is none.
+    m_watcher = new QFileSystemWatcher(app);
+    QFileSystemWatcher *watcher = m_watcher;
+    const auto watch = [watcher]() {
+        const QString file = placesFile();
+        const QString folder = QFileInfo(file).absolutePath();
+        if(!watcher->files().contains(file) && QFileInfo::exists(file))
+            watcher->addPath(file);
+        if(!watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+            watcher->addPath(folder);
+    };
+    auto *settle = new QTimer(watcher);
+    settle->setSingleShot(true);
+    settle->setInterval(100);
+    const auto changed = [watch, settle]() {
+        watch();
+        settle->start();
+    };
+    connect(watcher, &QFileSystemWatcher::fileChanged, settle, changed);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, settle, changed);
+    connect(settle, &QTimer::timeout, watcher, [this]() {
+        const QByteArray stamp = placesStamp();
+        if(stamp == m_listedStamp)
+            return;
+        m_listedStamp = stamp;
+        Q_EMIT placesFileChanged();
+    });
+    watch();
 }
 
 QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
@@ -454,10 +677,17 @@ QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
     }
     migrateLegacyPlaces();
 
+    // read from here on: a change on disk after this is told
+    watchPlacesFile();
+
+    QStringList notices;
+    if(!m_writeProblem.isEmpty())
+        notices << m_writeProblem;
+    m_writeProblem.clear();
     m_placesNotice.clear();
-    QDomDocument doc;
+    Source src;
     QString problem;
-    if(!readDocument(doc, &problem)) {
+    if(!readSource(src, &problem)) {
         // no default entries either: they would be written over the user's bookmarks
         m_placesNotice = QCoreApplication::translate("filedialog", "The bookmarks file cannot be read, %1. It is left as it is: %2")
                              .arg(problem, QDir::toNativeSeparators(placesFile()));
@@ -465,39 +695,28 @@ QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
     }
 
     const QString homeName = QStandardPaths::displayName(QStandardPaths::HomeLocation);
-    QSet<QString> taken = asSet(countedIds(doc));
-    const qint64 idNumber = QDateTime::currentSecsSinceEpoch();
-    int idFrom = 0;
-    bool changed = false;
     int fileBookmarks = 0;
     int tooLong = 0;
     bool titleCut = false;
     QVariantList ret;
-    for(const QDomElement &bm : bookmarksOf(doc)) {
-        if(hrefTooLong(bm)) {
+    for(const QDomElement &bm : bookmarksOf(src.doc))
+        if(hrefTooLong(bm))
             ++tooLong;
-            continue;
-        }
+    for(const auto &[bm, id] : countedWithIds(src.doc)) {
         if(!isFileBookmark(bm))
             continue;
-        // the rest is kept in the file and counted, but neither listed nor repaired
+        // the rest is kept in the file and counted, but not listed
         if(++fileBookmarks > maxPlacesListed)
             continue;
         QString title = textOfFirst(bm, QStringLiteral("title"));
         QString icon = firstDescendant(bm, QStringLiteral("bookmark:icon")).attribute(QStringLiteral("name"));
-        QString id = idOf(bm);
         const QString hidden = textOfFirst(bm, QStringLiteral("IsHidden"), QStringLiteral("false"));
-        if(id.isEmpty()) {
-            // ids made here join the list at once: two bookmarks repaired together
-            // must not share one
-            id = makeId(idNumber, taken, &idFrom);
-            taken.insert(id);
-            repairId(doc, bm, id);
-            changed = true;
-        }
         // a home entry whose icon name was stored as a flag
         if(icon == QLatin1String("true") && (title == QLatin1String("Home") || title == homeName))
             icon = QStringLiteral("user-home");
+        // every entry is a folder: one without an icon of its own is shown as one
+        if(icon.trimmed().isEmpty())
+            icon = QStringLiteral("folder");
         if(title.size() > maxPlacesTitleLength) {
             // shortened for the panel only: the file keeps the whole title
             title = title.left(maxPlacesTitleLength) + QChar(0x2026);
@@ -506,10 +725,6 @@ QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
         ret << title << folderOf(bm) << icon.left(maxPlacesTitleLength) << id << hidden;
     }
 
-    if(changed)
-        writeDocument(doc);
-
-    QStringList notices;
     if(fileBookmarks > maxPlacesListed)
         notices << QCoreApplication::translate("filedialog", "Only the first %1 of %2 bookmarks are shown.")
                        .arg(QLocale().toString(maxPlacesListed), QLocale().toString(fileBookmarks));
@@ -554,56 +769,50 @@ void LMCScriptsFileDialog::addPlacesEntry(QString path, int pos, QString titlest
     qDebug() << "args: icon =" << icon;
     qDebug() << "args: isSystemItem =" << isSystemItem;
 
-    QDomDocument doc;
-    if(!readDocument(doc))
+    Source src;
+    if(!readSource(src))
         return;
 
-    const QStringList ids = countedIds(doc);
-    const QString id = makeId(QDateTime::currentMSecsSinceEpoch(), asSet(ids));
+    const QList<std::pair<QDomElement, QString>> counted = countedWithIds(src.doc);
+    const QString id = makeId(QDateTime::currentMSecsSinceEpoch(), asSet(idsOf(counted)));
+    const QDomElement root = src.doc.documentElement();
 
-    QDomElement root = doc.elementsByTagName(QStringLiteral("xbel")).item(0).toElement();
-    if(root.isNull()) {
-        root = doc.createElement(QStringLiteral("xbel"));
-        root.setAttribute(QStringLiteral("xmlns:bookmark"), nsBookmark);
-        root.setAttribute(QStringLiteral("xmlns:kdepriv"), nsPrivate);
-        root.setAttribute(QStringLiteral("xmlns:mime"), nsMime);
-        doc.appendChild(root);
-    }
-
-    if(ids.isEmpty()) {
+    QList<Edit> edits;
+    if(counted.isEmpty()) {
         const QString title = titlestring.isEmpty() ? folderName(path) : titlestring;
-        root.appendChild(newBookmark(doc, path, title, icon, id, isSystemItem));
+        edits << appendToRoot(src, {markup(newBookmark(src.doc, path, title, icon, id, isSystemItem))});
     } else {
-        // a row past the end appends after the last bookmark
-        const int index = qBound(0, pos - 2, int(ids.size()) - 1);
-        const QString anchorId = ids.at(index);
-        const QDomElement anchor = anchorId.isEmpty() ? bookmarksOf(doc).value(0) : findById(doc, anchorId);
-        if(!anchor.isNull() && anchor.parentNode() == root)
-            root.insertAfter(newBookmark(doc, path, folderName(path), icon, id, false), anchor);
+        // a row past the end appends after the last bookmark; one inside a folder is
+        // followed after the folder, where the new entry stays within reach of the panel
+        const int index = qBound(0, pos - 2, int(counted.size()) - 1);
+        QDomElement anchor = counted.at(index).first;
+        while(!anchor.isNull() && anchor.parentNode() != root)
+            anchor = anchor.parentNode().toElement();
+        if(!anchor.isNull())
+            edits << insertAfter(src, anchor, {markup(newBookmark(src.doc, path, folderName(path), icon, id, false))});
     }
 
-    writeDocument(doc);
+    writeEdits(src, edits);
 }
 
 void LMCScriptsFileDialog::deletePlacesEntry(QString id) {
 
     qDebug() << "args: id =" << id;
 
-    QDomDocument doc;
-    if(!readDocument(doc))
+    Source src;
+    if(!readSource(src))
         return;
 
-    const QDomElement bm = findById(doc, id);
-    if(!bm.isNull()) {
-        const int roots = rootCount(doc);
-        if(roots != 1) {
-            qWarning() << "ERROR: Expected exactly 1 xbel tag, but found" << roots;
-            return;
-        }
-        doc.elementsByTagName(QStringLiteral("xbel")).item(0).removeChild(bm);
+    const QDomElement bm = findById(countedWithIds(src.doc), id);
+    if(bm.isNull())
+        return;
+    const int roots = rootCount(src.doc);
+    if(roots != 1) {
+        qWarning() << "ERROR: Expected exactly 1 xbel tag, but found" << roots;
+        return;
     }
-
-    writeDocument(doc);
+    if(bm.parentNode() == src.doc.documentElement())
+        writeEdits(src, {removal(src, bm)});
 }
 
 void LMCScriptsFileDialog::hidePlacesEntry(QString id, bool hidden) {
@@ -611,38 +820,38 @@ void LMCScriptsFileDialog::hidePlacesEntry(QString id, bool hidden) {
     qDebug() << "args: id =" << id;
     qDebug() << "args: hidden =" << hidden;
 
-    QDomDocument doc;
-    if(!readDocument(doc))
+    Source src;
+    if(!readSource(src))
         return;
 
     const QString value = hidden ? QStringLiteral("true") : QStringLiteral("false");
-    QSet<QString> taken = asSet(countedIds(doc));
-    for(QDomElement bm : bookmarksOf(doc)) {
-        if(idOf(bm) != id)
+    QList<Edit> edits;
+    for(const auto &[bm, bmId] : countedWithIds(src.doc)) {
+        if(bmId != id)
             continue;
-        QDomElement flag = firstDescendant(bm, QStringLiteral("IsHidden"));
+        // only what the flag needs is added: the bookmark of another program keeps the rest
+        const QDomElement flag = firstDescendant(bm, QStringLiteral("IsHidden"));
         if(!flag.isNull()) {
             // an empty flag is set too: left empty the entry could never be hidden
-            setText(flag, value);
+            const Span s = src.spanOf(flag);
+            if(s.empty())
+                edits << Edit{s.open, s.end - s.open, QStringLiteral("<%1>%2</%1>").arg(flag.tagName(), value)};
+            else if(flag.text() != value)
+                edits << Edit{s.openEnd, s.close - s.openEnd, value};
             continue;
         }
-        flag = textElement(doc, QStringLiteral("IsHidden"), value);
-        QDomElement priv = firstPrivateMetadata(bm);
+        const QDomElement priv = firstPrivateMetadata(bm);
         if(!priv.isNull()) {
-            priv.appendChild(flag);
+            edits << appendInside(src, priv, QStringLiteral("<IsHidden>%1</IsHidden>").arg(value));
             continue;
         }
-        const QString newId = makeId(QDateTime::currentSecsSinceEpoch(), taken);
-        taken.insert(newId);
-        QDomElement info = firstDescendant(bm, QStringLiteral("info"));
-        if(info.isNull()) {
-            info = doc.createElement(QStringLiteral("info"));
-            bm.appendChild(info);
-        }
-        info.appendChild(privateMetadata(doc, newId, flag, false));
+        // the session's id goes with the new metadata: the panel knows the entry by it
+        const QString meta = markup(privateMetadata(src.doc, bmId, value, false));
+        const QDomElement info = firstDescendant(bm, QStringLiteral("info"));
+        edits << (info.isNull() ? appendInside(src, bm, QStringLiteral("<info>") + meta + QStringLiteral("</info>")) : appendInside(src, info, meta));
     }
 
-    writeDocument(doc);
+    writeEdits(src, edits);
 }
 
 void LMCScriptsFileDialog::movePlacesEntry(QString id, bool moveDown, int howmany) {
@@ -651,45 +860,44 @@ void LMCScriptsFileDialog::movePlacesEntry(QString id, bool moveDown, int howman
     qDebug() << "args: moveDown =" << moveDown;
     qDebug() << "args: howmany =" << howmany;
 
-    QDomDocument doc;
-    if(!readDocument(doc))
+    Source src;
+    if(!readSource(src))
         return;
 
-    const QStringList ids = countedIds(doc);
+    const QList<std::pair<QDomElement, QString>> counted = countedWithIds(src.doc);
+    const QStringList ids = idsOf(counted);
     const int n = int(ids.size());
     const int k = int(ids.indexOf(id));
+    if(k < 0)
+        return;
 
-    QDomElement moved = findById(doc, id);
-    if(!moved.isNull()) {
-        int target = -1;
-        bool before = false;
-        if(moveDown) {
-            target = qMin(n - 1, k + howmany);
-        } else {
-            const int c = k - howmany - 1;
-            target = qMax(c, 0);
-            before = c < 0;
-        }
-        const QDomElement targetElement = (target >= 0 && target < n) ? findById(doc, ids.at(target)) : QDomElement();
-        if(!targetElement.isNull()) {
-            const int roots = rootCount(doc);
-            if(roots != 1) {
-                qWarning() << "ERROR: Expected exactly 1 xbel tag, but found" << roots;
-                return;
-            }
-            QDomElement root = doc.elementsByTagName(QStringLiteral("xbel")).item(0).toElement();
-            if(targetElement != moved && targetElement.parentNode() == root) {
-                // a bookmark inside a folder leaves it for its place beside the target
-                moved.parentNode().removeChild(moved);
-                if(before)
-                    root.insertBefore(moved, targetElement);
-                else
-                    root.insertAfter(moved, targetElement);
-            }
-        }
+    const QDomElement moved = counted.at(k).first;
+    int target = -1;
+    bool before = false;
+    if(moveDown) {
+        target = qMin(n - 1, k + howmany);
+    } else {
+        const int c = k - howmany - 1;
+        target = qMax(c, 0);
+        before = c < 0;
     }
-
-    writeDocument(doc);
+    const QDomElement targetElement = (target >= 0 && target < n) ? counted.at(target).first : QDomElement();
+    if(targetElement.isNull())
+        return;
+    const int roots = rootCount(src.doc);
+    if(roots != 1) {
+        qWarning() << "ERROR: Expected exactly 1 xbel tag, but found" << roots;
+        return;
+    }
+    const Span from = src.spanOf(moved);
+    const Span to = src.spanOf(targetElement);
+    // a bookmark inside a folder leaves it for its place beside the target
+    if(targetElement == moved || targetElement.parentNode() != src.doc.documentElement() || (to.open <= from.open && from.end <= to.end) ||
+       (from.open <= to.open && to.end <= from.end))
+        return;
+    const QString element = src.text.mid(from.open, from.end - from.open);
+    const QString indent = indentBefore(src.text, to.open);
+    writeEdits(src, {removal(src, moved), before ? Edit{to.open, 0, element + indent} : Edit{to.end, 0, indent + element}});
 }
 
 QString LMCScriptsFileDialog::legacyMigratedMarker() { return LMCConfigFiles::get().legacyUserPlacesXbelFile() + QStringLiteral(".migrated"); }
@@ -701,37 +909,37 @@ bool LMCScriptsFileDialog::migrateLegacyPlaces() {
         return false;
 
     // a file that cannot be read now is tried again at the next listing
-    QDomDocument old;
+    Source old;
     QString problem;
-    if(!readDocument(legacy, old, &problem)) {
+    if(!readSource(legacy, old, &problem)) {
         qWarning().noquote() << "LMCScriptsFileDialog::migrateLegacyPlaces: the bookmarks of" << legacy << "are not taken over -" << problem;
         return false;
     }
     QList<QDomElement> wanted;
-    for(const QDomElement &bm : bookmarksOf(old))
+    for(const QDomElement &bm : bookmarksOf(old.doc))
         if(isFileBookmark(bm))
             wanted << bm;
 
     int added = 0;
     if(!wanted.isEmpty()) {
-        QDomDocument doc;
-        if(!readDocument(doc, &problem)) {
+        Source src;
+        if(!readSource(src, &problem)) {
             qWarning().noquote() << "LMCScriptsFileDialog::migrateLegacyPlaces: the bookmarks of" << legacy << "are not taken over -" << problem;
             return false;
         }
         // a folder the shared file has already is not added twice
         QSet<QString> present;
-        for(const QDomElement &bm : bookmarksOf(doc))
+        for(const QDomElement &bm : bookmarksOf(src.doc))
             if(isFileBookmark(bm))
                 present.insert(QDir::cleanPath(folderOf(bm)));
-        QSet<QString> taken = asSet(countedIds(doc));
+        QSet<QString> taken = asSet(idsOf(countedWithIds(src.doc)));
         const qint64 idNumber = QDateTime::currentSecsSinceEpoch();
         int idFrom = 0;
-        QDomElement root = doc.documentElement();
+        QStringList pieces;
         for(const QDomElement &bm : wanted) {
             if(present.contains(QDir::cleanPath(folderOf(bm))))
                 continue;
-            QDomElement copy = doc.importNode(bm, true).toElement();
+            QDomElement copy = src.doc.importNode(bm, true).toElement();
             // ids are the panel's handle on an entry: one already in use is replaced
             const QString id = idOf(copy);
             if(!id.isEmpty() && taken.contains(id)) {
@@ -741,10 +949,10 @@ bool LMCScriptsFileDialog::migrateLegacyPlaces() {
             } else if(!id.isEmpty()) {
                 taken.insert(id);
             }
-            root.appendChild(copy);
+            pieces << markup(copy);
             ++added;
         }
-        if(added > 0 && !writeDocument(doc))
+        if(added > 0 && !writeEdits(src, {appendToRoot(src, pieces)}))
             return false;
     }
 
@@ -757,10 +965,10 @@ bool LMCScriptsFileDialog::migrateLegacyPlaces() {
 }
 
 QString LMCScriptsFileDialog::getUniquePlacesId() {
-    QDomDocument doc;
-    if(!readDocument(doc))
+    Source src;
+    if(!readSource(src))
         return QString();
-    return makeId(QDateTime::currentSecsSinceEpoch(), asSet(countedIds(doc)));
+    return makeId(QDateTime::currentSecsSinceEpoch(), asSet(idsOf(countedWithIds(src.doc))));
 }
 
 QString LMCScriptsFileDialog::getLastLocation() {

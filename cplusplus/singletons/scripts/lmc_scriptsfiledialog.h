@@ -2,28 +2,37 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
 #include <QVariantList>
 
+#include <utility>
+
 class QDomDocument;
+class QDomElement;
+class QFileSystemWatcher;
 
 // The file dialog's back end: its places (bookmarked folders) in the desktop's own XBEL
 // file, which its file managers and file dialogs read and write too (see
 // LMCConfigFiles::userPlacesFileFor); the last folder it showed; the mounted devices; a folder's siblings; the number of
 // images in a folder.
 //
-// Every places operation reads the whole file, edits the document and writes it
-// back whole through a save file: a write that fails keeps the previous file. What
-// this dialog does not know (other schemes, separators, folders, metadata, attributes,
-// comments) is written back as it was read. A file
-// that cannot be read (too large, damaged, not a bookmarks file) is never written:
-// the listing is empty and placesNotice() says why. What is read is bounded, so the
-// synchronous calls from the panel stay short. Only the image count runs off the GUI
-// thread, on a pool of its own.
+// Every places operation reads the whole file. Only an edit of the user writes it, and
+// then only the bytes of what changed are replaced in the text read (through a save
+// file: a write that fails keeps the previous file); the rest, also what this dialog
+// does not know (other schemes, separators, folders, metadata, attributes, comments,
+// layout, character references), stays byte for byte. A bookmark without an id of
+// ours gets one for this session only. A file that cannot be read (too large,
+// damaged, not a bookmarks file) is never written: the listing is empty and
+// placesNotice() says why; an edit that cannot be stored is said there too. What is
+// read is bounded, so the synchronous calls from the panel stay short. Only the
+// image count runs off the GUI thread, on a pool of its own. The file is watched
+// once listed: placesFileChanged() follows a change on disk, by whatever program.
 class LMCScriptsFileDialog : public QObject {
 
     Q_OBJECT
@@ -56,6 +65,12 @@ public:
     bool migrateLegacyPlaces();
     static QString legacyMigratedMarker();
 
+    // Emitted on the GUI thread when the places file changed on disk since it was last
+    // listed (also when another program replaced it).
+Q_SIGNALS:
+    void placesFileChanged();
+
+public:
     // What the last getPlaces() could not show, for the panel: why the file could not
     // be read, or which bound cut the listing; empty when all is shown.
     QString placesNotice() const { return m_placesNotice; }
@@ -96,18 +111,34 @@ public:
     static const QString ownerBookmark;
     static const QString ownerPrivate;
 
+    // the places file's text as read, its document and where each element stands in it
+    struct Source;
+    struct Edit;
+
 private:
     LMCScriptsFileDialog();
 
     // problem, when given, gets the reason shown to the user on failure
-    static bool readDocument(QDomDocument &doc, QString *problem = nullptr);
-    static bool readDocument(const QString &path, QDomDocument &doc, QString *problem);
-    // false when nothing was written: the file could not be written, or the document
-    // would be a file that cannot be read back
-    static bool writeDocument(const QDomDocument &doc);
+    static bool readSource(Source &src, QString *problem = nullptr);
+    static bool readSource(const QString &path, Source &src, QString *problem);
+    // false when nothing was written: the file could not be written, or it would be a
+    // file that cannot be read back; the reason waits for the next listing's notice
+    bool writeEdits(const Source &src, QList<Edit> edits);
+
+    // the bookmarks the panel counts (folders and trash) with their ids: the file's,
+    // or one kept for this session for a bookmark without
+    QList<std::pair<QDomElement, QString>> countedWithIds(const QDomDocument &doc);
+
+    void watchPlacesFile();
+    QByteArray placesStamp() const;
 
     QMutex folderCountMutex;
     QHash<QString, int> folderCountCache;
     QThreadPool m_countPool;
     QString m_placesNotice;
+    QString m_writeProblem;
+    // href and its count among the id-less bookmarks of that href, to the session's id
+    QHash<QString, QString> m_sessionIds;
+    QPointer<QFileSystemWatcher> m_watcher;
+    QByteArray m_listedStamp;
 };

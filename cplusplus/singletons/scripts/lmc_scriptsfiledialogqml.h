@@ -27,7 +27,9 @@ class LMCScriptsFileDialogQML : public QObject {
     std::shared_ptr<Alive> m_alive;
 
 public:
-    explicit LMCScriptsFileDialogQML(QObject *parent = nullptr) : QObject(parent), m_alive(new Alive{{}, this}) {}
+    explicit LMCScriptsFileDialogQML(QObject *parent = nullptr) : QObject(parent), m_alive(new Alive{{}, this}) {
+        connect(&LMCScriptsFileDialog::get(), &LMCScriptsFileDialog::placesFileChanged, this, &LMCScriptsFileDialogQML::placesChanged);
+    }
     ~LMCScriptsFileDialogQML() override {
         QMutexLocker lock(&m_alive->mutex);
         m_alive->facade = nullptr;
@@ -80,6 +82,8 @@ public:
 
 Q_SIGNALS:
     void figuredOutNumberOfFilesInFolder(QString path, int num);
+    // the places file changed on disk since it was last listed
+    void placesChanged();
     // emitted by QML only: the bread-crumb bar closes its address editor
     void disableAddressEdit();
 };

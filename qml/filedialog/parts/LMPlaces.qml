@@ -98,6 +98,11 @@ Item {
         target: LMCNotify
         function onFiledialogReloadPlaces() { places_top.loadPlaces() }
     }
+    // another program changed the bookmarks
+    Connections {
+        target: LMCScriptsFileDialog
+        function onPlacesChanged() { places_top.loadPlaces() }
+    }
     Connections {
         target: LMCSettings
         function onFiledialogDevicesShowTmpfsChanged() { places_top.loadDevices() }

@@ -10,6 +10,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -291,6 +293,12 @@ private Q_SLOTS:
             << bookmark("file:/one", "one", "1/0") + bookmark("file:///two", "two", "2/0")
             << QStringList{"one|/one|folder|1/0|false", "two|/two|folder|2/0|false"};
         QTest::newRow("only trash") << bookmark("trash:/", "Trash", "t/0") + bookmark("trash:", "Trash 2", "t/1") << QStringList();
+        QTest::newRow("no icon")
+            << QString("<bookmark href=\"file:///n\"><title>N</title><info><metadata owner=\"%1\"><ID>n/0</ID></metadata></info></bookmark>"
+                       "<bookmark href=\"file:///e\"><title>E</title><info><metadata owner=\"%2\"><bookmark:icon name=\"\"/></metadata>"
+                       "<metadata owner=\"%1\"><ID>e/0</ID></metadata></info></bookmark>")
+                   .arg(LMCScriptsFileDialog::ownerPrivate, LMCScriptsFileDialog::ownerBookmark)
+            << QStringList{"N|/n|folder|n/0|false", "E|/e|folder|e/0|false"};
         QTest::newRow("icon stored as a flag")
             << bookmark("file:///h", "Home", "h/0", "false", "true") + bookmark("file:///o", "Other", "o/0", "false", "true")
             << QStringList{"Home|/h|user-home|h/0|false", "Other|/o|true|o/0|false"};
@@ -307,55 +315,45 @@ private Q_SLOTS:
         QCOMPARE(inode(), before); // nothing to repair: not rewritten
     }
 
-    // A bookmark without id gets one, and only the metadata it lacks, at the first
-    // listing; the second listing finds nothing to do.
-    void missingIdsRepairedOnce_data() {
+    // A bookmark without an id of ours gets one for the session: listing it writes
+    // nothing, the next listing gives the same id, and an edit by that id is stored
+    // with only what it needs added.
+    void missingIdsKeptForTheSession_data() {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("after"); // icon, ID present, IsHidden, isSystemItem of the repaired one
-        QTest::newRow("no info") << "<bookmark href=\"file:///x\"><title>X</title></bookmark>" << QStringList{"folder", "false", "false"};
-        QTest::newRow("info without metadata") << "<bookmark href=\"file:///x\"><title>X</title><info/></bookmark>"
-                                               << QStringList{"folder", "false", "false"};
+        QTest::newRow("no info") << "<bookmark href=\"file:///x\"><title>X</title></bookmark>";
+        QTest::newRow("empty bookmark") << "<bookmark href=\"file:///x\"/>";
+        QTest::newRow("info without metadata") << "<bookmark href=\"file:///x\"><title>X</title><info/></bookmark>";
         QTest::newRow("only the icon")
             << QString("<bookmark href=\"file:///x\"><title>X</title><info><metadata owner=\"%1\"><bookmark:icon name=\"user-home\"/>"
                        "</metadata></info></bookmark>")
-                   .arg(LMCScriptsFileDialog::ownerBookmark)
-            << QStringList{"user-home", "false", "false"};
-        QTest::newRow("private metadata without ID") << bookmark("file:///x", "X", "-", "true") << QStringList{"folder", "true", "false"};
-        QTest::newRow("empty ID") << bookmark("file:///x", "X", "", "false") << QStringList{"folder", "false", "false"};
+                   .arg(LMCScriptsFileDialog::ownerBookmark);
+        QTest::newRow("private metadata without ID") << bookmark("file:///x", "X", "-", "false");
+        QTest::newRow("empty ID") << bookmark("file:///x", "X", "", "false");
     }
-    void missingIdsRepairedOnce() {
+    void missingIdsKeptForTheSession() {
         QFETCH(QString, entry);
-        QFETCH(QStringList, after);
-        // two of them: repaired together they must not share an id
-        const QString second = QString(entry).replace("file:///x", "file:///y").replace("<title>X", "<title>Y");
-        writeFixture(place("A", "a/0") + entry + second);
-        const QList<QStringList> first = rowsOf(s().getPlaces(false));
+        // two of them, of one folder: they must not share an id
+        writeFixture(place("A", "a/0") + entry + entry);
+        const QByteArray before = bytes();
+        const ino_t was = inode();
+        const QList<QStringList> first = rowsOf(s().getPlaces(true));
         QCOMPARE(first.size(), 3);
         QVERIFY(!first[1][3].isEmpty());
-        QVERIFY(!first[2][3].isEmpty());
         QVERIFY(first[1][3] != first[2][3]);
         QVERIFY(first[1][3] != "a/0");
+        QCOMPARE(rowsOf(s().getPlaces(true)), first);
+        QCOMPARE(bytes(), before);
+        QCOMPARE(inode(), was);
 
+        s().hidePlacesEntry(first[2][3], true);
+        const QList<QStringList> after = rowsOf(s().getPlaces(true));
+        QCOMPARE(after[1][4], "false");
+        QCOMPARE(after[2][4], "true");
         QString error;
-        const QList<QStringList> rows = structure(&error);
+        QCOMPARE(structure(&error)[2][5], "true");
         QCOMPARE(error, QString());
-        for(int i = 1; i < 3; ++i) {
-            QCOMPARE(rows[i][4], first[i][3]);
-            QCOMPARE((QStringList{rows[i][3], rows[i][5], rows[i][6]}), after);
-        }
-        const QByteArray written = bytes();
-        QCOMPARE(written.count("<ID>"), 3);
-
-        // the first listing reports the icon as it was read, the next the repaired one
-        const ino_t once = inode();
-        QList<QStringList> again = rowsOf(s().getPlaces(false));
-        for(int i = 1; i < 3; ++i) {
-            QCOMPARE(again[i][2], after[0]);
-            again[i][2] = first[i][2];
-        }
-        QCOMPARE(again, first);
-        QCOMPARE(inode(), once);
-        QCOMPARE(bytes(), written);
+        // the first of the two is as it was
+        QCOMPARE(bytes().left(before.indexOf(entry.toUtf8()) + entry.size()), before.left(before.indexOf(entry.toUtf8()) + entry.size()));
     }
 
     // With only trash entries the standard folders go after the first of them.
@@ -403,8 +401,8 @@ private Q_SLOTS:
         QTest::newRow("row 2") << 2 << QStringList{"A", "new", "B", "C"} + tail;
         QTest::newRow("row 3") << 3 << QStringList{"A", "B", "new", "C"} + tail;
         QTest::newRow("row 5") << 5 << QStringList{"A", "B", "C", "D", "new", "folder/E", "Trash"};
-        // after the nested entry: not a child of the root, nothing is added
-        QTest::newRow("after nested") << 6 << QStringList{"A", "B", "C", "D", "folder/E", "Trash"};
+        // after the nested entry: after its folder, where the panel can reach it
+        QTest::newRow("after nested") << 6 << QStringList{"A", "B", "C", "D", "folder/E", "new", "Trash"};
         QTest::newRow("after the last") << 7 << QStringList{"A", "B", "C", "D", "folder/E", "Trash", "new"};
         QTest::newRow("past the end") << 40 << QStringList{"A", "B", "C", "D", "folder/E", "Trash", "new"};
     }
@@ -511,29 +509,31 @@ private Q_SLOTS:
 
     void hide_data() {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<bool>("newId"); // the private metadata had to be made
-        QTest::newRow("flag present") << bookmark("file:///x", "X", "x/0", "false") << "x/0" << false;
-        QTest::newRow("flag empty") << bookmark("file:///x", "X", "x/0", "") << "x/0" << false;
-        QTest::newRow("no flag") << bookmark("file:///x", "X", "x/0", "-") << "x/0" << false;
-        QTest::newRow("no private metadata, by empty id")
+        QTest::addColumn<QString>("id"); // empty: the one listed
+        QTest::newRow("flag present") << bookmark("file:///x", "X", "x/0", "false") << "x/0";
+        QTest::newRow("flag empty") << bookmark("file:///x", "X", "x/0", "") << "x/0";
+        QTest::newRow("flag written empty") << bookmark("file:///x", "X", "x/0", "").replace("<IsHidden></IsHidden>", "<IsHidden/>") << "x/0";
+        QTest::newRow("no flag") << bookmark("file:///x", "X", "x/0", "-") << "x/0";
+        QTest::newRow("no private metadata")
             << QString("<bookmark href=\"file:///x\"><title>X</title><info><metadata owner=\"%1\"><bookmark:icon name=\"folder\"/>"
                        "</metadata></info></bookmark>")
                    .arg(LMCScriptsFileDialog::ownerBookmark)
-            << "" << true;
-        QTest::newRow("no info, by empty id") << "<bookmark href=\"file:///x\"><title>X</title></bookmark>" << "" << true;
+            << "";
+        QTest::newRow("no info") << "<bookmark href=\"file:///x\"><title>X</title></bookmark>" << "";
     }
     void hide() {
         QFETCH(QString, entry);
         QFETCH(QString, id);
-        QFETCH(bool, newId);
         writeFixture(place("A", "a/0") + entry);
+        if(id.isEmpty())
+            id = rowsOf(s().getPlaces(false)).value(1).value(3);
         s().hidePlacesEntry(id, true);
         QList<QStringList> rows = structure();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[1][5], "true");
         QCOMPARE(rows[0][5], "false");
-        QCOMPARE(rows[1][4] != "-" && rows[1][4] != id && !rows[1][4].isEmpty(), newId);
+        // metadata made for the flag carries the id the panel knows the entry by
+        QCOMPARE(rows[1][4], id);
         const QString nowId = rows[1][4];
 
         s().hidePlacesEntry(nowId, false);
@@ -594,7 +594,7 @@ private Q_SLOTS:
         struct rlimit small = old;
         small.rlim_cur = rlim_t(before.size() + 100);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("LMCScriptsFileDialog::writeDocument: unable to write"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("LMCScriptsFileDialog::writeEdits: unable to write"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("LMCScriptsFileDialog::storeLastLocation: unable to write"));
         s().addPlacesEntry("/" + QString(400, 'x'), 9, "", "folder", false);
         const bool stored = LMCScriptsFileDialog::storeLastLocation(QString(before.size() + 200, 'y'));
@@ -608,26 +608,28 @@ private Q_SLOTS:
         QCOMPARE(last.readAll(), QByteArray("/old/folder"));
     }
 
-    // Whatever the operation, what the dialog does not know comes back as it was read:
-    // a rewrite changes nothing, an edit undone leaves nothing behind, and a file in
+    // Whatever the operation, what the dialog does not know comes back byte for byte:
+    // listing writes nothing, an edit undone leaves the file as it was read; a file in
     // another encoding is written as UTF-8 under a declaration that says so.
     void foreignEntriesKept_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("operation");
         const QByteArray desktop = document(foreignBody());
-        QTest::newRow("rewritten unchanged") << desktop << "rewrite";
+        QTest::newRow("listed") << desktop << "list";
         QTest::newRow("added and deleted") << desktop << "add";
         QTest::newRow("hidden and shown") << desktop << "hide";
         QTest::newRow("declared Latin-1")
-            << QString::fromUtf8(document(place("Caf\u00e9", "c/0"))).replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"").toLatin1()
-            << "rewrite";
+            << QString::fromUtf8(document(place("Caf\u00e9", "1600000000/0"))).replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"").toLatin1()
+            << "hide";
     }
     void foreignEntriesKept() {
         QFETCH(QByteArray, content);
         QFETCH(QString, operation);
         writeBytes(file(), content);
-        if(operation == "rewrite") {
-            s().deletePlacesEntry("no/such");
+        const ino_t was = inode();
+        if(operation == "list") {
+            QVERIFY(!rowsOf(s().getPlaces(true)).isEmpty());
+            QCOMPARE(inode(), was);
         } else if(operation == "add") {
             s().addPlacesEntry("/new/folder", 99, "", "folder", false);
             const QList<QStringList> rows = rowsOf(s().getPlaces(false));
@@ -638,14 +640,103 @@ private Q_SLOTS:
             QCOMPARE(rowsOf(s().getPlaces(false)).first()[4], "true");
             s().hidePlacesEntry("1600000000/0", false);
         }
-        QVERIFY(bytes() != content); // written anew, in a layout of its own
+        if(QTest::currentDataTag() != QLatin1String("declared Latin-1")) {
+            QCOMPARE(bytes(), content);
+            return;
+        }
         QString readError, writtenError;
-        const QStringList expected = meaning(content, &readError);
-        const QStringList got = meaning(bytes(), &writtenError);
+        QCOMPARE(meaning(bytes(), &writtenError), meaning(content, &readError));
         QCOMPARE(readError, QString());
         QCOMPARE(writtenError, QString());
-        QCOMPARE(got, expected);
         QVERIFY(bytes().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
+        QCOMPARE(rowsOf(s().getPlaces(false)).first()[0], "Caf\u00e9");
+    }
+
+    // Another program's layout (tabs, CRLF, its order of attributes, single quotes,
+    // character references) and its bookmark without an id of ours, with metadata of
+    // its own: listing leaves every byte, and an edit changes only its own place.
+    void foreignLayoutKeptByteForByte() {
+        const QByteArray head = "<?xml version='1.0' encoding='UTF-8'?>\r\n<xbel xmlns:bookmark='" + LMCScriptsFileDialog::nsBookmark.toUtf8() +
+                                "' xmlns:mime='" + LMCScriptsFileDialog::nsMime.toUtf8() + "'>\r\n";
+        const QByteArray theirs = "\t<bookmark visited='2024-02-01' href='file:///srv/caf&#xE9;' added=\"2024-01-01\">\r\n"
+                                  "\t\t<title>Caf&#233; &amp; more</title>\r\n"
+                                  "\t\t<info>\r\n"
+                                  "\t\t\t<metadata owner='http://freedesktop.org'><bookmark:icon name='folder-pictures' /></metadata>\r\n"
+                                  "\t\t\t<metadata owner='urn:example:other'><state open='1'/></metadata>\r\n"
+                                  "\t\t</info>\r\n"
+                                  "\t</bookmark>";
+        const QByteArray tail = "\r\n</xbel>\r\n";
+        writeBytes(file(), head + theirs + tail);
+        const QList<QStringList> rows = rowsOf(s().getPlaces(true));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE((QStringList{rows[0][0], rows[0][1], rows[0][2]}), (QStringList{"Caf\u00e9 & more", "/srv/caf\u00e9", "folder-pictures"}));
+        QCOMPARE(bytes(), head + theirs + tail);
+
+        // hidden: only our metadata is added, after theirs
+        s().hidePlacesEntry(rows[0][3], true);
+        const QByteArray ours = "\r\n\t\t\t<metadata owner=\"http://www.kde.org\"><ID>" + rows[0][3].toUtf8() +
+                                "</ID><IsHidden>true</IsHidden><isSystemItem>false</isSystemItem></metadata>";
+        QByteArray hidden = theirs;
+        hidden.replace("<state open='1'/></metadata>", "<state open='1'/></metadata>" + ours);
+        QCOMPARE(bytes(), head + hidden + tail);
+        QCOMPARE(rowsOf(s().getPlaces(true))[0][4], "true");
+
+        // added after it, on a line of its own as it stands
+        s().addPlacesEntry("/srv/new", 2, "", "folder", false);
+        const QByteArray added = bytes();
+        const QByteArray before = head + hidden + "\r\n\t<bookmark href=\"file:///srv/new\"><title>new</title>";
+        QVERIFY2(added.startsWith(before), added.constData());
+        QVERIFY2(added.endsWith("</bookmark>" + tail), added.constData());
+        QVERIFY(!added.mid(before.size(), added.size() - before.size() - tail.size()).contains('\n'));
+    }
+
+    // A file without the bookmarks namespace declaration is changed all the same, and
+    // the declaration added: every reader takes the file.
+    void missingNamespaceDeclared_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QByteArray>("root");
+        const QByteArray one = "<xbel>\n" + place("A", "a/0").toUtf8() + "</xbel>";
+        QTest::newRow("hide") << "hide" << one;
+        QTest::newRow("add") << "add" << one;
+        QTest::newRow("add to an empty root") << "add" << QByteArray("<xbel/>");
+    }
+    void missingNamespaceDeclared() {
+        QFETCH(QString, operation);
+        QFETCH(QByteArray, root);
+        writeBytes(file(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + root + "\n");
+        if(operation == "hide")
+            s().hidePlacesEntry("a/0", true);
+        else
+            s().addPlacesEntry("/places/B", 2, "", "folder", false);
+        QString error;
+        const QList<QStringList> rows = structure(&error);
+        QCOMPARE(error, QString());
+        QCOMPARE(rows.size(), root.count("<bookmark ") + (operation == "hide" ? 0 : 1));
+        QCOMPARE(rows[0][5], operation == "hide" ? "true" : "false");
+        QCOMPARE(rows.last()[1], operation == "hide" ? "file:///places/A" : "file:///places/B");
+        for(const QStringList &row : rows)
+            QCOMPARE(row[3], "folder");
+        QVERIFY(bytes().contains("<xbel xmlns:bookmark=\"" + LMCScriptsFileDialog::nsBookmark.toUtf8() + "\">"));
+        QCOMPARE(s().getPlaces(true).size(), rows.size() * 5);
+    }
+
+    // Another program replaces the file (by a rename, as writers do) while it is
+    // listed: each change is told, and the next listing has it.
+    void changeOnDiskIsTold() {
+        writeFixture(place("A", "a/0"));
+        QSignalSpy told(&s(), &LMCScriptsFileDialog::placesFileChanged);
+        QCOMPARE(rowsOf(s().getPlaces(true)).size(), 1);
+        for(const QString &name : {QStringLiteral("B"), QStringLiteral("C")}) {
+            const qsizetype before = told.size();
+            QSaveFile f(file());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(document(place("A", "a/0") + place(name, name.toLower() + "/0")));
+            QVERIFY(f.commit());
+            QTRY_VERIFY_WITH_TIMEOUT(told.size() > before, 10000);
+            const QList<QStringList> rows = rowsOf(s().getPlaces(true));
+            QCOMPARE(rows.size(), 2);
+            QCOMPARE(rows[1][0], name);
+        }
     }
 
     // An edit that would make the file larger than is read is not written: the panel
@@ -655,7 +746,7 @@ private Q_SLOTS:
         writeFixture(place("A", "a/0") + "<desc>" + QString(int(LMCScriptsFileDialog::maxPlacesFileBytes - frame.size() - 150), 'p') +
                      "</desc>\n");
         const QByteArray before = bytes();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("writeDocument: unable to write .*it would be larger than"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("writeEdits: unable to write .*it would be larger than"));
         s().addPlacesEntry("/new/folder", 9, "", "folder", false);
         QCOMPARE(bytes(), before);
         QCOMPARE(rowsOf(s().getPlaces(true)).size(), 1);
@@ -772,7 +863,7 @@ private Q_SLOTS:
             for(const QStringList &row : rows)
                 ids.insert(row[3]);
             QCOMPARE(ids.size(), 5000);
-            QCOMPARE(bytes().count("<ID>"), 5000);
+            QCOMPARE(bytes().count("<ID>"), 0);
         }
     }
 
@@ -834,7 +925,7 @@ private Q_SLOTS:
         const ino_t was = inode();
         struct rusage before;
         QCOMPARE(::getrusage(RUSAGE_SELF, &before), 0);
-        QTest::failOnWarning(QRegularExpression("writeDocument"));
+        QTest::failOnWarning(QRegularExpression("writeEdits"));
         const QVariantList places = s().getPlaces(true);
         struct rusage after;
         QCOMPARE(::getrusage(RUSAGE_SELF, &after), 0);
