@@ -1360,38 +1360,38 @@
         <translation>Warnung: Dieser Schritt kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>Reset cancelled</source>
         <translation>Zurücksetzen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Die aktuelle Konfiguration konnte nicht als Sicherung im Ordner „backups“ des Konfigurationsordners gespeichert werden, daher wurde nichts zurückgesetzt.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
         <source>Restart Lumento</source>
         <translation>Lumento neu starten</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento wurde auf die Standardwerte zurückgesetzt und muss neu gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Eine Sicherung der vorherigen Konfiguration wurde als %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
         <source>Reset incomplete</source>
         <translation>Zurücksetzen unvollständig</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Nicht alles konnte zurückgesetzt werden: %1 blieb unverändert. Lumento muss neu gestartet werden.</translation>
     </message>
@@ -1439,62 +1439,62 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="103"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="105"/>
         <source>Rename file</source>
         <translation>Datei umbenennen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="110"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="112"/>
         <source>Copy file</source>
         <translation>Datei kopieren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="117"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="119"/>
         <source>Move file</source>
         <translation>Datei verschieben</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="123"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="125"/>
         <source>Delete file</source>
         <translation>Datei löschen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="137"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="139"/>
         <source>Manipulate image</source>
         <translation>Bild bearbeiten</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="144"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="146"/>
         <source>Tag faces</source>
         <translation>Gesichter markieren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="156"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="158"/>
         <source>Use image</source>
         <translation>Bild verwenden</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="161"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="163"/>
         <source>Copy to clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="167"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="169"/>
         <source>Hide QR/barcodes</source>
         <translation>QR-/Strichcodes verbergen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="168"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="170"/>
         <source>Detect QR/barcodes</source>
         <translation>QR-/Strichcodes erkennen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="181"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="183"/>
         <source>About image</source>
         <translation>Über das Bild</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="203"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="205"/>
         <source>Extensions</source>
         <translation>Erweiterungen</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>Speichergeräte</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="144"/>
         <source>bookmarks and devices disabled</source>
         <translation>Lesezeichen und Geräte deaktiviert</translation>
     </message>
@@ -2329,44 +2329,69 @@
         <translation>Ort:</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="402"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="508"/>
         <source>it cannot be opened: %1</source>
         <translation>sie kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="408"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
         <source>it is larger than %1 MB</source>
         <translation>sie ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="418"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="524"/>
         <source>it is damaged at line %1, column %2: %3</source>
         <translation>sie ist in Zeile %1, Spalte %2 beschädigt: %3</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="425"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="531"/>
         <source>it is not a bookmarks file</source>
         <translation>sie ist keine Lesezeichendatei</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="462"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="578"/>
+        <source>The change could not be stored, %1. The bookmarks file is left as it is: %2</source>
+        <translation>Die Änderung konnte nicht gespeichert werden, %1. Die Lesezeichendatei bleibt, wie sie ist: %2</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="692"/>
         <source>The bookmarks file cannot be read, %1. It is left as it is: %2</source>
         <translation>Die Lesezeichendatei kann nicht gelesen werden, %1. Sie bleibt unverändert: %2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="729"/>
         <source>Only the first %1 of %2 bookmarks are shown.</source>
         <translation>Nur die ersten %1 von %2 Lesezeichen werden angezeigt.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="517"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="732"/>
         <source>%1 bookmarks with an address longer than %2 characters are left out.</source>
         <translation>%1 Lesezeichen mit einer Adresse über %2 Zeichen werden ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="521"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="736"/>
         <source>Titles longer than %1 characters are shown shortened.</source>
         <translation>Titel mit mehr als %1 Zeichen werden gekürzt angezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <source>Home</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <source>Desktop</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
@@ -2491,7 +2516,7 @@
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
-        <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
+        <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
@@ -2519,22 +2544,22 @@
     </message>
     <message>
         <location filename="../qml/actions/LMRename.qml" line="19"/>
-        <location filename="../qml/actions/LMRename.qml" line="135"/>
+        <location filename="../qml/actions/LMRename.qml" line="134"/>
         <source>Rename file</source>
         <translation>Datei umbenennen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="60"/>
+        <location filename="../qml/actions/LMRename.qml" line="59"/>
         <source>Unable to continue, a file with the target filename already exists.</source>
         <translation>Vorgang nicht möglich, eine Datei mit dem Zieldateinamen existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="67"/>
+        <location filename="../qml/actions/LMRename.qml" line="66"/>
         <source>An error occured, file could not be renamed.</source>
         <translation>Ein Fehler ist aufgetreten, die Datei konnte nicht umbenannt werden.</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="163"/>
+        <location filename="../qml/actions/LMRename.qml" line="162"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -2961,32 +2986,32 @@
         <translation>Protokoll/Debug</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="89"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
         <source>Debug/Log</source>
         <translation>Debug/Protokoll</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="127"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
         <source>enable</source>
         <translation>aktivieren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="152"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
         <source>copy to clipboard</source>
         <translation>in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="156"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
         <source>save to file</source>
         <translation>in Datei speichern</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="163"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
         <source>Saving failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
         <source>The log could not be saved to this file:</source>
         <translation>Das Protokoll konnte nicht in dieser Datei gespeichert werden:</translation>
     </message>
@@ -4141,7 +4166,7 @@
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="45"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="55"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="146"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="147"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>
@@ -4341,7 +4366,7 @@
         <translation>kein Kurzbefehl gefunden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="284"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="285"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="655"/>
         <source>This symbol indicates a key or mouse combination that is set for more than one shortcut action (for internal and external actions combined).</source>
         <translation>Dieses Symbol kennzeichnet eine Tasten- oder Mauskombination, die mehr als einer Aktion zugewiesen ist (interne und externe Aktionen zusammen).</translation>
@@ -4581,52 +4606,52 @@
         <translation>Fast alle Elemente zum Anzeigen von Informationen oder Ausführen von Aktionen können entweder in das Hauptfenster integriert oder in einem eigenen Fenster gezeigt werden. Die meisten lassen sich auch über eine kleine Schaltfläche in der linken oberen Ecke des jeweiligen Elements in ein eigenes Fenster verschieben und zurückholen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="124"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="125"/>
         <source>Filter popouts</source>
         <translation>Eigene Fenster filtern</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="259"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
         <source>Non-modal popouts</source>
         <translation>Nichtmodale Fenster</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
         <source>All popouts by default are modal windows. That means that they block the main interface until they are closed again. Some popouts can be switched to a non-modal behavior, allowing them to stay open while using the main interface.</source>
         <translation>Alle eigenen Fenster sind standardmäßig modal. Das heißt, sie sperren die Hauptoberfläche, bis sie wieder geschlossen werden. Einige lassen sich auf nichtmodales Verhalten umstellen, sodass sie geöffnet bleiben, während Sie die Hauptoberfläche verwenden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="262"/>
         <source>Please note: If a popout is set to be non-modal then it will not be able to receive any shortcut commands anymore.</source>
         <translation>Bitte beachten: Ein nichtmodales eigenes Fenster kann keine Kurzbefehle mehr empfangen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="268"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="269"/>
         <source>make file dialog non-modal</source>
         <translation>Dateidialog nichtmodal machen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="275"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="276"/>
         <source>make map explorer non-modal</source>
         <translation>Kartenansicht nichtmodal machen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="282"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="283"/>
         <source>make settings manager non-modal</source>
         <translation>Einstellungsverwaltung nichtmodal machen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="297"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
         <source>Pop out when window is small</source>
         <translation>Bei kleinem Fenster eigenes Fenster verwenden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="299"/>
         <source>Some elements might not be as usable or function well when the window is too small. Thus it is possible to force such elements to be popped out automatically whenever the application window is too small.</source>
         <translation>Manche Elemente sind weniger gut bedienbar oder funktionieren schlecht, wenn das Fenster zu klein ist. Daher lässt sich erzwingen, dass solche Elemente automatisch in einem eigenen Fenster erscheinen, sobald das Programmfenster zu klein ist.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="305"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="306"/>
         <source>pop out when application window is small</source>
         <translation>bei kleinem Programmfenster in eigenem Fenster zeigen</translation>
     </message>
@@ -4951,47 +4976,47 @@
         <translation>Alter Kurzbefehl:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="261"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
         <source>External shortcuts</source>
         <translation>Externe Kurzbefehle</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
         <source>In addition to a wide range of built-in shortcut actions, any external application, command, or script can be used as shortcut action. Note that relative file paths are not supported, however, you can use the following placeholders:</source>
         <translation>Neben einer großen Zahl eingebauter Aktionen kann jedes externe Programm, jeder Befehl und jedes Skript als Aktion eines Kurzbefehls dienen. Relative Dateipfade werden nicht unterstützt, Sie können aber die folgenden Platzhalter verwenden:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
         <source>filename including path</source>
         <translation>Dateiname mit Pfad</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
         <source>filename without path</source>
         <translation>Dateiname ohne Pfad</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
         <source>directory containing file</source>
         <translation>Verzeichnis, das die Datei enthält</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
         <source>If you type out a path, make sure to escape spaces accordingly by prepending a backslash:</source>
         <translation>Wenn Sie einen Pfad ausschreiben, stellen Sie Leerzeichen einen Rückstrich voran:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="268"/>
         <source>Please note: any external shortcut action that is not associated with any mouse or key combination will not be saved.</source>
         <translation>Bitte beachten: Eine externe Aktion ohne Maus- oder Tastenkombination wird nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="293"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="294"/>
         <source>add new external shortcut action</source>
         <translation>neue externe Aktion hinzufügen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="322"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="323"/>
         <source>no external shortcuts set</source>
         <translation>keine externen Kurzbefehle festgelegt</translation>
     </message>
@@ -5021,54 +5046,54 @@
         <translation>Die externen Kurzbefehle konnten nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="16"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="17"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="241"/>
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="125"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="141"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="129"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="145"/>
         <source>Context menu</source>
         <translation>Kontextmenü</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="126"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="130"/>
         <source>The entries could not be saved.</source>
         <translation>Die Einträge konnten nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="147"/>
         <source>The context menu contains actions that can be performed related to the currently viewed image. By default is it shown when doing a right click on the background, although it is possible to change that in the shortcuts category. In addition to pre-defined image functions it is also possible to add custom entries to that menu.</source>
         <translation>Das Kontextmenü enthält Aktionen für das gerade betrachtete Bild. Standardmäßig erscheint es bei einem Rechtsklick auf den Hintergrund, das lässt sich aber in der Kategorie Kurzbefehle ändern. Neben vordefinierten Bildfunktionen können dem Menü auch eigene Einträge hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="158"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="162"/>
         <source>No custom entries exists yet</source>
         <translation>Noch keine eigenen Einträge vorhanden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="178"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="182"/>
         <source>Add new entry</source>
         <translation>Neuen Eintrag hinzufügen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="191"/>
         <source>Add system applications</source>
         <translation>Systemprogramme hinzufügen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="194"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="198"/>
         <source>Duplicate entries in main menu</source>
         <translation>Einträge im Hauptmenü wiederholen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="195"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="199"/>
         <source>The custom context menu entries can also be duplicated in the main menu. If enabled, the entries set above will be accesible in both places.</source>
         <translation>Die eigenen Einträge des Kontextmenüs können auch im Hauptmenü erscheinen. Ist dies aktiviert, sind die oben festgelegten Einträge an beiden Stellen erreichbar.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="202"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="206"/>
         <source>Duplicate in main menu</source>
         <translation>Im Hauptmenü wiederholen</translation>
     </message>
@@ -5273,62 +5298,62 @@
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="415"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="317"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="416"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="318"/>
         <source>music volume during videos with audio:</source>
         <translation>Musiklautstärke bei Videos mit Ton:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>mute</source>
         <translation>stumm</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>lower</source>
         <translation>leiser</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="422"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="324"/>
         <source>leave unchanged</source>
         <translation>unverändert lassen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="443"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="340"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="444"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="341"/>
         <source>No music files selected</source>
         <translation>Keine Musikdateien ausgewählt</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="521"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="408"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="522"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="409"/>
         <source>Move file up one position</source>
         <translation>Datei eine Position nach oben</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="532"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="419"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="533"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="420"/>
         <source>Move file down one position</source>
         <translation>Datei eine Position nach unten</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="542"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="428"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="543"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="429"/>
         <source>Delete this file from the list</source>
         <translation>Diese Datei aus der Liste entfernen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="553"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="438"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="554"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="439"/>
         <source>Add music files</source>
         <translation>Musikdateien hinzufügen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="559"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="445"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="560"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="446"/>
         <source>shuffle order</source>
         <translation>zufällige Reihenfolge</translation>
     </message>
@@ -5669,103 +5694,103 @@
         <translation>Möchten Sie diese Erweiterung wirklich aktivieren? Dies wird beim nächsten Start von Lumento wirksam.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="157"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
         <source>Extension updated. It stays disabled until the next start of Lumento.</source>
         <translation>Erweiterung aktualisiert. Sie bleibt bis zum nächsten Start von Lumento deaktiviert.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="158"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
         <source>Extension successfully installed.</source>
         <translation>Erweiterung erfolgreich installiert.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="159"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
         <source>Extension failed to install.</source>
         <translation>Erweiterung konnte nicht installiert werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="163"/>
         <source>Extension was not installed.</source>
         <translation>Erweiterung wurde nicht installiert.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="164"/>
         <source>Extensions support not available.</source>
         <translation>Unterstützung für Erweiterungen nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="165"/>
         <source>Extension was installed but not all files could be extracted. It might not work properly.</source>
         <translation>Die Erweiterung wurde installiert, aber nicht alle Dateien konnten entpackt werden. Sie funktioniert möglicherweise nicht richtig.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="174"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
         <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
         <translation>Sie ist nicht verifiziert und kann daher noch nicht verwendet werden: Vertrauen Sie ihr unten unter „Nicht verfügbare Erweiterungen“ und starten Sie Lumento dann neu.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="175"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
         <source>It is listed above, disabled: tick it and apply the changes to use it.</source>
         <translation>Sie ist oben aufgeführt und deaktiviert: Haken Sie sie an und übernehmen Sie die Änderungen, um sie zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="204"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="216"/>
         <source>Available extensions</source>
         <translation>Verfügbare Erweiterungen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="218"/>
         <source>The capabilities of Lumento can be increased with various extensions. Here you can find a list of extensions currently known to Lumento and you can choose which one should be enabled. Some extensions come with additional settings that can be accessed by clicking on their entry. The trust status of an unverified extension that was trusted in the past can also be revoked here.</source>
         <translation>Die Fähigkeiten von Lumento lassen sich mit verschiedenen Erweiterungen ausbauen. Hier finden Sie eine Liste der Erweiterungen, die Lumento derzeit kennt, und können wählen, welche aktiviert sein sollen. Manche Erweiterungen bringen zusätzliche Einstellungen mit, die Sie durch Klicken auf ihren Eintrag erreichen. Hier lässt sich auch das Vertrauen in eine nicht verifizierte Erweiterung widerrufen, der früher vertraut wurde.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="219"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="226"/>
         <source>Note that for non-system extensions the shared library files are not part of the verification!</source>
         <translation>Beachten Sie, dass bei Erweiterungen, die nicht zum System gehören, die Bibliotheksdateien nicht Teil der Verifizierung sind!</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="234"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="241"/>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcuts.qml" line="108"/>
         <source>No extensions installed</source>
         <translation>Keine Erweiterungen installiert</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="246"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="253"/>
         <source>Enable all</source>
         <translation>Alle aktivieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="255"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="262"/>
         <source>Disable all</source>
         <translation>Alle deaktivieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="273"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="280"/>
         <source>Unavailable extensions</source>
         <translation>Nicht verfügbare Erweiterungen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="275"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="282"/>
         <source>These extensions were found in the relevant locations but they failed their verification check. If you know the source of an extension you can manually force-enable any one of them. Note that you need to restart Lumento for an untrusted but allowed extension to be loaded.</source>
         <translation>Diese Erweiterungen wurden an den vorgesehenen Orten gefunden, haben aber die Verifizierung nicht bestanden. Wenn Sie die Herkunft einer Erweiterung kennen, können Sie sie manuell zwangsweise aktivieren. Beachten Sie, dass Lumento neu gestartet werden muss, damit eine nicht vertrauenswürdige, aber zugelassene Erweiterung geladen wird.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="292"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="299"/>
         <source>Install extension</source>
         <translation>Erweiterung installieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="293"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="300"/>
         <source>Lumento can be extended with new extensions. Please be careful with where you get any extension and make sure that you trust its origin before installing anything.</source>
         <translation>Lumento kann um neue Erweiterungen ergänzt werden. Achten Sie genau darauf, woher Sie eine Erweiterung beziehen, und vergewissern Sie sich vor jeder Installation, dass Sie ihrer Herkunft vertrauen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="298"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="305"/>
         <source>Select and install extension</source>
         <translation>Erweiterung auswählen und installieren</translation>
     </message>
@@ -6091,7 +6116,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="74"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="218"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
         <source>Loop</source>
         <translation>Endlosschleife</translation>
     </message>
@@ -6291,95 +6316,95 @@
         <translation>Am Ende von vorn beginnen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="87"/>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="335"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="337"/>
         <source>Import color profile</source>
         <translation>Farbprofil importieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="89"/>
         <source>The color profile could not be imported.</source>
         <translation>Das Farbprofil konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="150"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
         <source>Transparency marker</source>
         <translation>Transparenzkennzeichnung</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="154"/>
         <source>When an image contains transparent areas, then that area can be left transparent resulting in the background of Lumento to show. Alternatively, it is possible to show a checkerboard pattern behind the image, exposing the transparent areas of an image much clearer.</source>
         <translation>Enthält ein Bild transparente Bereiche, können diese transparent bleiben, sodass der Hintergrund von Lumento durchscheint. Alternativ kann hinter dem Bild ein Schachbrettmuster gezeigt werden, das die transparenten Bereiche viel deutlicher sichtbar macht.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="159"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="161"/>
         <source>show checkerboard pattern</source>
         <translation>Schachbrettmuster zeigen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="172"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="174"/>
         <source>Color profiles</source>
         <translation>Farbprofile</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="173"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="175"/>
         <source>There are a variety of options available for handling color profiles. Depending on availability, Lumento can use a possibly embedded color profile or apply a custom selected default color profile, and it can offer a customized selection of color profiles through the context menu for choosing a different profile on-the-fly.</source>
         <translation>Für den Umgang mit Farbprofilen gibt es verschiedene Optionen. Je nach Verfügbarkeit kann Lumento ein eingebettetes Farbprofil verwenden oder ein selbst gewähltes Standard-Farbprofil anwenden, und es kann über das Kontextmenü eine eigene Auswahl an Farbprofilen anbieten, um spontan ein anderes Profil zu wählen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="180"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="182"/>
         <source>Enable color profile management</source>
         <translation>Farbprofilverwaltung aktivieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="193"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="195"/>
         <source>Look for and load embedded color profiles</source>
         <translation>Eingebettete Farbprofile suchen und laden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="203"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="205"/>
         <source>Change default color profile</source>
         <translation>Standard-Farbprofil ändern</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="211"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="213"/>
         <source>(no default color profile)</source>
         <translation>(kein Standard-Farbprofil)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="223"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="225"/>
         <source>Select which color profiles should be offered through the context menu:</source>
         <translation>Wählen Sie, welche Farbprofile im Kontextmenü angeboten werden sollen:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="239"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="241"/>
         <source>Filter color profiles</source>
         <translation>Farbprofile filtern</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="311"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="313"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="191"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="229"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="230"/>
         <source>Select all</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="318"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="320"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="198"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="237"/>
         <source>Select none</source>
         <translation>Keine auswählen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="325"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="327"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="205"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="244"/>
         <source>Invert</source>
         <translation>Umkehren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="103"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="269"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="270"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -6460,7 +6485,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="287"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="145"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="146"/>
         <source>Animation:</source>
         <translation>Animation:</translation>
     </message>
@@ -6471,38 +6496,38 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="292"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along x-axis</source>
         <translation>entlang der x-Achse</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along y-axis</source>
         <translation>entlang der y-Achse</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="19"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>rotation</source>
         <translation>Drehung</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>explosion</source>
         <translation>Explosion</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>implosion</source>
         <translation>Implosion</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="295"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>choose one at random</source>
         <translation>zufällig wählen</translation>
     </message>
@@ -6690,25 +6715,25 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="259"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="368"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="369"/>
         <source>Background accent</source>
         <translation>Hintergrundakzent</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="265"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="377"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="378"/>
         <source>use accent color for background</source>
         <translation>Akzentfarbe für den Hintergrund verwenden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="272"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="383"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="384"/>
         <source>use custom color for background</source>
         <translation>eigene Farbe für den Hintergrund verwenden</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="303"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="413"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="414"/>
         <source>Click to change color</source>
         <translation>Klicken, um die Farbe zu ändern</translation>
     </message>
@@ -6733,159 +6758,159 @@
         <translation>nach einer Wartezeit wieder verbergen:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="148"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="149"/>
         <source>The background is the area in the back (no surprise there) behind any image that is currently being viewed. By default, Lumento is partially transparent with a dark overlay. This is only possible, though, whenever a compositor is available. On some platforms, Lumento can fake a transparent background with screenshots taken at startup. Another option is to show a background image (also with a dark overlay) in the background.</source>
         <translation>Der Hintergrund ist der Bereich hinten (wer hätte das gedacht) hinter dem gerade betrachteten Bild. Standardmäßig ist Lumento teilweise transparent mit einer dunklen Überlagerung. Das ist allerdings nur möglich, wenn ein Compositor verfügbar ist. Auf manchen Plattformen kann Lumento einen transparenten Hintergrund mit beim Start aufgenommenen Bildschirmfotos vortäuschen. Eine weitere Möglichkeit ist ein Hintergrundbild (ebenfalls mit dunkler Überlagerung).</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="159"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="160"/>
         <source>real transparency</source>
         <translation>echte Transparenz</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="168"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="169"/>
         <source>fake transparency</source>
         <translation>vorgetäuschte Transparenz</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
         <source>This option requires a restart for the screenshots to be taken.</source>
         <translation>Für diese Option ist ein Neustart nötig, damit die Bildschirmfotos aufgenommen werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
         <source>Note:</source>
         <translation>Hinweis:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="190"/>
         <source>This results in screenshots of all your current screens to be taken when Lumento starts up. They will be stored as local files until Lumento is closed again.</source>
         <translation>Dadurch werden beim Start von Lumento Bildschirmfotos all Ihrer aktuellen Bildschirme aufgenommen. Sie werden als lokale Dateien gespeichert, bis Lumento wieder geschlossen wird.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="197"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="198"/>
         <source>solid background color</source>
         <translation>einfarbiger Hintergrund</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="205"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="206"/>
         <source>fully transparent background</source>
         <translation>vollständig transparenter Hintergrund</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="230"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="231"/>
         <source>Warning: This will make the background fully transparent. This is only recommended if there is a different way to mask the area behind the window.</source>
         <translation>Warnung: Dadurch wird der Hintergrund vollständig transparent. Das empfiehlt sich nur, wenn der Bereich hinter dem Fenster auf andere Weise verdeckt wird.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="238"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="239"/>
         <source>custom background image</source>
         <translation>eigenes Hintergrundbild</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="276"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="277"/>
         <source>background image</source>
         <translation>Hintergrundbild</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="291"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="292"/>
         <source>Click to select an image</source>
         <translation>Klicken, um ein Bild auszuwählen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="315"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="316"/>
         <source>scale to fit</source>
         <translation>einpassen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="321"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="322"/>
         <source>scale and crop to fit</source>
         <translation>skalieren und zuschneiden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="327"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="328"/>
         <source>stretch to fit</source>
         <translation>strecken</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="333"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="334"/>
         <source>center image</source>
         <translation>Bild zentrieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="339"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="340"/>
         <source>tile image</source>
         <translation>Bild kacheln</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="431"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="432"/>
         <source>Click on empty background</source>
         <translation>Klick auf leeren Hintergrund</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="433"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="434"/>
         <source>The empty background area is the part of the background that is not covered by any image. A click on that area can trigger certain actions, some depending on where exactly the click occured</source>
         <translation>Der leere Hintergrund ist der Teil des Hintergrunds, der von keinem Bild bedeckt ist. Ein Klick auf diesen Bereich kann bestimmte Aktionen auslösen, manche abhängig davon, wo genau geklickt wurde</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="442"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="443"/>
         <source>no action</source>
         <translation>keine Aktion</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="449"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="450"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="23"/>
         <source>close window</source>
         <translation>Fenster schließen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="456"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="457"/>
         <source>navigate between images</source>
         <translation>zwischen Bildern wechseln</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="463"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="464"/>
         <source>toggle window decoration</source>
         <translation>Fensterdekoration umschalten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="61"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="65"/>
         <source>icon</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="71"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="75"/>
         <source>remove icon</source>
         <translation>Symbol entfernen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="81"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="85"/>
         <source>entry name</source>
         <translation>Name des Eintrags</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="92"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="96"/>
         <source>executable</source>
         <translation>Programm</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="106"/>
         <source>Select executable</source>
         <translation>Programm auswählen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="111"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="115"/>
         <source>additional flags</source>
         <translation>zusätzliche Parameter</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="120"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="124"/>
         <source>quit</source>
         <translation>beenden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="143"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="149"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="147"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="153"/>
         <source>Delete entry</source>
         <translation>Eintrag löschen</translation>
     </message>
@@ -7270,7 +7295,7 @@
         <translation>Fensterdekoration aktivieren</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="47"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>Noch %n Sekunde!</numerusform>
@@ -7278,22 +7303,22 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="57"/>
         <source>Reset cancelled</source>
         <translation>Zurücksetzen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Die aktuelle Konfiguration konnte nicht als Sicherung im Ordner „backups“ des Konfigurationsordners gespeichert werden, daher wurde nichts zurückgesetzt.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="67"/>
         <source>Reset done</source>
         <translation>Zurückgesetzt</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>Eine Sicherung der vorherigen Konfiguration wurde als %1 gespeichert</translation>
     </message>
@@ -7313,190 +7338,190 @@
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="96"/>
         <source>The configuration could not be exported.</source>
         <translation>Die Konfiguration konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Restart required</source>
         <translation>Neustart erforderlich</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="107"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>Die Sicherungsdatei hat die Prüfung bestanden. Lumento muss neu gestartet werden, um den Import abzuschließen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>Import failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>The configuration could not be imported.</source>
         <translation>Die Konfiguration konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="126"/>
         <source>Reset Lumento</source>
         <translation>Lumento zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="128"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>Hier lassen sich die verschiedenen Konfigurationen von Lumento auf die Standardwerte zurücksetzen. Nachdem Sie eine der Kategorien unten gewählt haben, bleiben Ihnen insgesamt 5 Sekunden, um die Aktion abzubrechen. Nach Ablauf der 5 Sekunden werden die jeweiligen Standardwerte gesetzt. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="136"/>
         <source>reset settings</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="145"/>
         <source>reset shortcuts</source>
         <translation>Kurzbefehle zurücksetzen</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="154"/>
         <source>reset enabled file formats</source>
         <translation>aktivierte Dateiformate zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="193"/>
         <source>You can still cancel this action.</source>
         <translation>Sie können diese Aktion noch abbrechen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="213"/>
         <source>Export/Import configuration</source>
         <translation>Konfiguration exportieren/importieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="214"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>Hier können Sie eine Sicherung der Konfiguration erstellen, zur Sicherheit oder um sie in eine andere Lumento-Installation zu übertragen. Unten können Sie eine lokale Sicherung importieren. Nach dem Import einer Sicherungsdatei schließt sich Lumento automatisch, da es für die Übernahme der Änderungen neu gestartet werden muss.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="221"/>
         <source>export configuration</source>
         <translation>Konfiguration exportieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="229"/>
         <source>import configuration</source>
         <translation>Konfiguration importieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="104"/>
         <source>Single instance</source>
         <translation>Einzelinstanz</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="105"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="106"/>
         <source>Lumento can either run in single-instance mode or allow multiple instances to run at the same time. The former has the advantage that it is possible to interact with a running instance of Lumento through the command line (in fact, this is a requirement for that to work). The latter allows, for example, for the comparison of multiple images side by side.</source>
         <translation>Lumento kann im Einzelinstanzmodus laufen oder mehrere gleichzeitig laufende Instanzen zulassen. Ersteres hat den Vorteil, dass sich eine laufende Instanz von Lumento über die Befehlszeile steuern lässt (das ist dafür sogar Voraussetzung). Letzteres ermöglicht es zum Beispiel, mehrere Bilder nebeneinander zu vergleichen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="115"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="116"/>
         <source>run a single instance only</source>
         <translation>nur eine Instanz ausführen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="124"/>
         <source>allow multiple instances</source>
         <translation>mehrere Instanzen zulassen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="139"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
         <source>Session restoring</source>
         <translation>Sitzung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="141"/>
         <source>When no image or folder is passed on to Lumento, it can either restore the previous session or prompt for a new file from some location.</source>
         <translation>Wird Lumento kein Bild und kein Ordner übergeben, kann es die vorherige Sitzung wiederherstellen oder nach einer neuen Datei von einem bestimmten Ort fragen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="150"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="151"/>
         <source>start with blank session</source>
         <translation>mit leerer Sitzung starten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="158"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="159"/>
         <source>restore previous session</source>
         <translation>vorherige Sitzung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="174"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
         <source>Default location for browsing the system</source>
         <translation>Standardort zum Durchsuchen des Systems</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="176"/>
         <source>When prompting for a new file at startup, Lumento can do one of three things: It can reopen the folder from wherever you left off last time, it can show you the files in your home folder, or it can show you everything from a custom location.</source>
         <translation>Fragt Lumento beim Start nach einer neuen Datei, gibt es drei Möglichkeiten: Es kann den Ordner wieder öffnen, in dem Sie zuletzt waren, Ihnen die Dateien in Ihrem Home-Ordner zeigen oder alles aus einem eigenen Ort zeigen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="185"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="186"/>
         <source>reopen previous location</source>
         <translation>vorherigen Ort wieder öffnen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="193"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="194"/>
         <source>start in home folder</source>
         <translation>im Home-Ordner starten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="203"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="204"/>
         <source>start in custom location</source>
         <translation>an eigenem Ort starten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="214"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="215"/>
         <source>Click to select location</source>
         <translation>Klicken, um einen Ort auszuwählen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="232"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
         <source>Remember changes</source>
         <translation>Änderungen merken</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
         <source>Once an image has been loaded it can be manipulated freely by zooming, rotating, or mirroring the image. Once another image is loaded any such changes are forgotten. If preferred, it is possible for Lumento to remember any such manipulations per session. Note that once Lumento is closed these changes will be forgotten in any case.</source>
         <translation>Ein geladenes Bild lässt sich frei verändern, durch Zoomen, Drehen oder Spiegeln. Sobald ein anderes Bild geladen wird, gehen solche Änderungen verloren. Auf Wunsch kann sich Lumento solche Änderungen pro Sitzung merken. Beachten Sie, dass diese Änderungen in jedem Fall vergessen werden, sobald Lumento geschlossen wird.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="235"/>
         <source>In addition to on an per-image basis, Lumento can also keep the same changes across different images. If enabled and possible, the next image is loaded with the same scaling, rotation, and mirroring as the image before.</source>
         <translation>Neben den Änderungen pro Bild kann Lumento dieselben Änderungen auch für verschiedene Bilder beibehalten. Ist dies aktiviert und möglich, wird das nächste Bild mit derselben Skalierung, Drehung und Spiegelung geladen wie das vorherige.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="244"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="245"/>
         <source>forget changes when other image loaded</source>
         <translation>Änderungen beim Laden eines anderen Bildes vergessen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="252"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="253"/>
         <source>remember changes per session</source>
         <translation>Änderungen pro Sitzung merken</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="262"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="263"/>
         <source>preserve across images:</source>
         <translation>für alle Bilder beibehalten:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="276"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="277"/>
         <source>Rotation</source>
         <translation>Drehung</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="283"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="284"/>
         <source>Mirror</source>
         <translation>Spiegelung</translation>
     </message>
@@ -7844,117 +7869,117 @@
         <translation>Auf der Karte gezeigte Quellenangabe:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="125"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="126"/>
         <source>These settings can also be adjusted when setting up a slideshow.</source>
         <translation>Diese Einstellungen lassen sich auch beim Einrichten einer Diashow anpassen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="129"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="130"/>
         <source>Animation</source>
         <translation>Animation</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="131"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="132"/>
         <source>The animation for switching images can be customized for slideshows.</source>
         <translation>Die Animation beim Bildwechsel lässt sich für Diashows eigens einstellen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="136"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="137"/>
         <source>Enable animations</source>
         <translation>Animationen aktivieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="197"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
         <source>Interval</source>
         <translation>Intervall</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="199"/>
         <source>This determines how long Lumento waits before switching to the next image in the list.</source>
         <translation>Legt fest, wie lange Lumento wartet, bevor es zum nächsten Bild der Liste wechselt.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="204"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="205"/>
         <source>interval:</source>
         <translation>Intervall:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="220"/>
         <source>When the end of the image list has been reached Lumento can go to the first image and keep going.</source>
         <translation>Ist das Ende der Bildliste erreicht, kann Lumento zum ersten Bild springen und weitermachen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="224"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="225"/>
         <source>loop</source>
         <translation>Endlosschleife</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="235"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
         <source>Shuffle</source>
         <translation>Zufällige Reihenfolge</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="237"/>
         <source>The images can either be shown in their normal or a randomly shuffled order.</source>
         <translation>Die Bilder können in ihrer normalen oder in zufälliger Reihenfolge gezeigt werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="241"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="242"/>
         <source>shuffle</source>
         <translation>zufällige Reihenfolge</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="252"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
         <source>Status info and window buttons</source>
         <translation>Statusinfo und Fensterschaltflächen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="254"/>
         <source>The status info and the window buttons can either remain visible or be hidden during slideshows.</source>
         <translation>Die Statusinfo und die Fensterschaltflächen können während Diashows sichtbar bleiben oder verborgen werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="258"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="259"/>
         <source>hide status info</source>
         <translation>Statusinfo verbergen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="264"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="265"/>
         <source>hide window buttons</source>
         <translation>Fensterschaltflächen verbergen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="275"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
         <source>Include subfolders</source>
         <translation>Unterordner einbeziehen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="277"/>
         <source>When starting a slideshow Lumento can also include images in subfolders.</source>
         <translation>Beim Start einer Diashow kann Lumento auch Bilder in Unterordnern einbeziehen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="281"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="282"/>
         <source>include subfolders</source>
         <translation>Unterordner einbeziehen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="292"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
         <source>Music files</source>
         <translation>Musikdateien</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="294"/>
         <source>Lumento can play some background music while a slideshow is running. You can select an individual file or multiple files. Lumento will restart from the beginning once the end is reached. During videos the volume of the music can optionally be reduced.</source>
         <translation>Lumento kann während einer Diashow Hintergrundmusik abspielen. Sie können eine einzelne Datei oder mehrere Dateien auswählen. Am Ende beginnt Lumento wieder von vorn. Während Videos kann die Musik auf Wunsch leiser werden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="298"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="299"/>
         <source>enable music</source>
         <translation>Musik aktivieren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="385"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="386"/>
         <source>file not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -8139,47 +8164,47 @@
         <translation>Klicken, um ein eigenes Basisverzeichnis für den Vorschaubild-Cache zu wählen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="214"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
         <source>Exclude folders</source>
         <translation>Ordner ausschließen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="216"/>
         <source>When an image is loaded Lumento preloads thumbnails for all images found in the current folder. Certain types of network folders and some cloud providers do not fully sync their files unless accessed. To avoid unnecessarily downloading large amount of files, it is possible to exclude specific directories from any sort of caching and preloading. Note that for files in these folders you will still see thumbnails consisting of filetype icons.</source>
         <translation>Beim Laden eines Bildes lädt Lumento Vorschaubilder für alle Bilder im aktuellen Ordner vor. Bestimmte Netzwerkordner und manche Cloud-Anbieter synchronisieren ihre Dateien erst vollständig, wenn darauf zugegriffen wird. Um unnötiges Herunterladen vieler Dateien zu vermeiden, lassen sich bestimmte Verzeichnisse von jeder Art des Zwischenspeicherns und Vorladens ausschließen. Für Dateien in diesen Ordnern sehen Sie dann weiterhin Vorschaubilder aus Dateitypsymbolen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="225"/>
         <source>Exclude network shares (if any) from caching</source>
         <translation>Netzwerkfreigaben (falls vorhanden) vom Cache ausschließen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="240"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="241"/>
         <source>Cloud providers to exclude from caching:</source>
         <translation>Vom Cache auszuschließende Cloud-Anbieter:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="279"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="280"/>
         <source>Do not cache these folders:</source>
         <translation>Diese Ordner nicht zwischenspeichern:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="287"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="288"/>
         <source>One folder per line</source>
         <translation>Ein Ordner pro Zeile</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="301"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="302"/>
         <source>Add folder</source>
         <translation>Ordner hinzufügen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="322"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
         <source>How many threads</source>
         <translation>Anzahl der Threads</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="324"/>
         <source>In order to speed up loading all the thumbnails in a folder Lumento uses multiple threads simultaneously. On more powerful systems, a larger number of threads can result in much faster loading of all the thumbnails of a folder. Too many threads, however, might make a system feel slow for a short time.</source>
         <translation>Um das Laden aller Vorschaubilder eines Ordners zu beschleunigen, verwendet Lumento mehrere Threads gleichzeitig. Auf leistungsstärkeren Systemen können mehr Threads das Laden aller Vorschaubilder eines Ordners deutlich beschleunigen. Zu viele Threads können ein System aber kurzzeitig träge wirken lassen.</translation>
     </message>
@@ -8271,137 +8296,137 @@
         <translation>sehr langsame Animation</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="193"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="194"/>
         <source>interval</source>
         <translation>Intervall</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="214"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="215"/>
         <source>animation</source>
         <translation>Animation</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>Ken Burns effect</source>
         <translation>Ken-Burns-Effekt</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>opacity</source>
         <translation>Deckkraft</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along x-axis</source>
         <translation>entlang der x-Achse</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along y-axis</source>
         <translation>entlang der y-Achse</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>rotation</source>
         <translation>Drehung</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>explosion</source>
         <translation>Explosion</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>implosion</source>
         <translation>Implosion</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>choose one at random</source>
         <translation>zufällig wählen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="236"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="237"/>
         <source>animation speed</source>
         <translation>Animationsgeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="246"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="162"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="247"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="163"/>
         <source>slow</source>
         <translation>langsam</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="262"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="176"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="263"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="177"/>
         <source>fast</source>
         <translation>schnell</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="270"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="184"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="271"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="185"/>
         <source>current speed</source>
         <translation>aktuelle Geschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="283"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="284"/>
         <source>looping</source>
         <translation>Endlosschleife</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="289"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="290"/>
         <source>loop over all files</source>
         <translation>alle Dateien endlos wiederholen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="301"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="302"/>
         <source>shuffle</source>
         <translation>Zufällige Reihenfolge</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="307"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="308"/>
         <source>shuffle all files</source>
         <translation>alle Dateien zufällig mischen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="319"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="320"/>
         <source>subfolders</source>
         <translation>Unterordner</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="325"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="326"/>
         <source>include images in subfolders</source>
         <translation>Bilder in Unterordnern einbeziehen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="337"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="338"/>
         <source>status info</source>
         <translation>Statusinfo</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="343"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="344"/>
         <source>hide status info during slideshow</source>
         <translation>Statusinfo während der Diashow verbergen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="355"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="356"/>
         <source>window buttons</source>
         <translation>Fensterschaltflächen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="361"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="362"/>
         <source>hide window buttons during slideshow</source>
         <translation>Fensterschaltflächen während der Diashow verbergen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="374"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="375"/>
         <source>music</source>
         <translation>Musik</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="383"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="384"/>
         <source>enable music</source>
         <translation>Musik aktivieren</translation>
     </message>

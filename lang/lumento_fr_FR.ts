@@ -1360,38 +1360,38 @@
         <translation>Attention&#xa0;: cette opération est irréversible&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>Reset cancelled</source>
         <translation>Réinitialisation annulée</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>La configuration actuelle n&apos;a pas pu être sauvegardée dans le dossier «&#xa0;backups&#xa0;» du dossier de configuration&#xa0;; rien n&apos;a donc été réinitialisé.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
         <source>Restart Lumento</source>
         <translation>Redémarrer Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento a été réinitialisé à ses valeurs par défaut et doit être redémarré.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Une sauvegarde de la configuration précédente a été enregistrée sous %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
         <source>Reset incomplete</source>
         <translation>Réinitialisation incomplète</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Tout n&apos;a pas pu être réinitialisé&#xa0;: %1 est resté inchangé. Lumento doit être redémarré.</translation>
     </message>
@@ -1439,62 +1439,62 @@
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="103"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="105"/>
         <source>Rename file</source>
         <translation>Renommer le fichier</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="110"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="112"/>
         <source>Copy file</source>
         <translation>Copier le fichier</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="117"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="119"/>
         <source>Move file</source>
         <translation>Déplacer le fichier</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="123"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="125"/>
         <source>Delete file</source>
         <translation>Supprimer le fichier</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="137"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="139"/>
         <source>Manipulate image</source>
         <translation>Modifier l&apos;image</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="144"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="146"/>
         <source>Tag faces</source>
         <translation>Étiqueter les visages</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="156"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="158"/>
         <source>Use image</source>
         <translation>Utiliser l&apos;image</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="161"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="163"/>
         <source>Copy to clipboard</source>
         <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="167"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="169"/>
         <source>Hide QR/barcodes</source>
         <translation>Masquer les QR/codes-barres</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="168"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="170"/>
         <source>Detect QR/barcodes</source>
         <translation>Détecter les QR/codes-barres</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="181"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="183"/>
         <source>About image</source>
         <translation>À propos de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="203"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="205"/>
         <source>Extensions</source>
         <translation>Extensions</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>Périphériques de stockage</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="144"/>
         <source>bookmarks and devices disabled</source>
         <translation>signets et périphériques désactivés</translation>
     </message>
@@ -2329,44 +2329,69 @@
         <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="402"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="508"/>
         <source>it cannot be opened: %1</source>
         <translation>impossible de l&apos;ouvrir&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="408"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
         <source>it is larger than %1 MB</source>
         <translation>il dépasse %1 Mo</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="418"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="524"/>
         <source>it is damaged at line %1, column %2: %3</source>
         <translation>il est endommagé à la ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="425"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="531"/>
         <source>it is not a bookmarks file</source>
         <translation>ce n&apos;est pas un fichier de signets</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="462"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="578"/>
+        <source>The change could not be stored, %1. The bookmarks file is left as it is: %2</source>
+        <translation>La modification n’a pas pu être enregistrée, %1. Le fichier des signets reste tel quel : %2</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="692"/>
         <source>The bookmarks file cannot be read, %1. It is left as it is: %2</source>
         <translation>Impossible de lire le fichier de signets&#xa0;: %1. Il est laissé tel quel&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="729"/>
         <source>Only the first %1 of %2 bookmarks are shown.</source>
         <translation>Seuls les %1 premiers signets sur %2 sont affichés.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="517"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="732"/>
         <source>%1 bookmarks with an address longer than %2 characters are left out.</source>
         <translation>%1 signets dont l&apos;adresse dépasse %2 caractères sont ignorés.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="521"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="736"/>
         <source>Titles longer than %1 characters are shown shortened.</source>
         <translation>Les titres de plus de %1 caractères sont affichés abrégés.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <source>Home</source>
+        <translation>Dossier personnel</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
@@ -2491,7 +2516,7 @@
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
-        <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
+        <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
@@ -2519,22 +2544,22 @@
     </message>
     <message>
         <location filename="../qml/actions/LMRename.qml" line="19"/>
-        <location filename="../qml/actions/LMRename.qml" line="135"/>
+        <location filename="../qml/actions/LMRename.qml" line="134"/>
         <source>Rename file</source>
         <translation>Renommer le fichier</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="60"/>
+        <location filename="../qml/actions/LMRename.qml" line="59"/>
         <source>Unable to continue, a file with the target filename already exists.</source>
         <translation>Impossible de continuer, un fichier portant le nom cible existe déjà.</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="67"/>
+        <location filename="../qml/actions/LMRename.qml" line="66"/>
         <source>An error occured, file could not be renamed.</source>
         <translation>Une erreur s&apos;est produite, le fichier n&apos;a pas pu être renommé.</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="163"/>
+        <location filename="../qml/actions/LMRename.qml" line="162"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -2961,32 +2986,32 @@
         <translation>Journal/Débogage</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="89"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
         <source>Debug/Log</source>
         <translation>Débogage/Journal</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="127"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
         <source>enable</source>
         <translation>activer</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="152"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
         <source>copy to clipboard</source>
         <translation>copier dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="156"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
         <source>save to file</source>
         <translation>enregistrer dans un fichier</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="163"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
         <source>Saving failed</source>
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
         <source>The log could not be saved to this file:</source>
         <translation>Impossible d&apos;enregistrer le journal dans ce fichier&#xa0;:</translation>
     </message>
@@ -3836,62 +3861,62 @@
 <context>
     <name>settingsmanager</name>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="415"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="317"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="416"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="318"/>
         <source>music volume during videos with audio:</source>
         <translation>volume de la musique pendant les vidéos avec son&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>mute</source>
         <translation>couper</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>lower</source>
         <translation>baisser</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="422"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="324"/>
         <source>leave unchanged</source>
         <translation>ne pas modifier</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="443"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="340"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="444"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="341"/>
         <source>No music files selected</source>
         <translation>Aucun fichier musical sélectionné</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="521"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="408"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="522"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="409"/>
         <source>Move file up one position</source>
         <translation>Monter le fichier d&apos;une position</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="532"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="419"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="533"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="420"/>
         <source>Move file down one position</source>
         <translation>Descendre le fichier d&apos;une position</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="542"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="428"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="543"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="429"/>
         <source>Delete this file from the list</source>
         <translation>Retirer ce fichier de la liste</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="553"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="438"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="554"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="439"/>
         <source>Add music files</source>
         <translation>Ajouter des fichiers musicaux</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="559"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="445"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="560"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="446"/>
         <source>shuffle order</source>
         <translation>ordre aléatoire</translation>
     </message>
@@ -4322,7 +4347,7 @@
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="45"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="55"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="146"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="147"/>
         <source>Background</source>
         <translation>Arrière-plan</translation>
     </message>
@@ -4579,103 +4604,103 @@
         <translation>Voulez-vous vraiment activer cette extension&#xa0;? Cela prendra effet au prochain démarrage de Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="157"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
         <source>Extension updated. It stays disabled until the next start of Lumento.</source>
         <translation>Extension mise à jour. Elle reste désactivée jusqu&apos;au prochain démarrage de Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="158"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
         <source>Extension successfully installed.</source>
         <translation>Extension installée.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="159"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
         <source>Extension failed to install.</source>
         <translation>Échec de l&apos;installation de l&apos;extension.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="163"/>
         <source>Extension was not installed.</source>
         <translation>L&apos;extension n&apos;a pas été installée.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="164"/>
         <source>Extensions support not available.</source>
         <translation>Prise en charge des extensions non disponible.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="165"/>
         <source>Extension was installed but not all files could be extracted. It might not work properly.</source>
         <translation>L&apos;extension a été installée, mais tous les fichiers n&apos;ont pas pu être extraits. Elle risque de ne pas fonctionner correctement.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="174"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
         <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
         <translation>Elle n&apos;est pas vérifiée et ne peut donc pas encore être utilisée&#xa0;: approuvez-la ci-dessous sous «&#xa0;Extensions indisponibles&#xa0;», puis redémarrez Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="175"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
         <source>It is listed above, disabled: tick it and apply the changes to use it.</source>
         <translation>Elle figure ci-dessus, désactivée&#xa0;: cochez-la et appliquez les modifications pour l&apos;utiliser.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="204"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
         <source>Result:</source>
         <translation>Résultat&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="216"/>
         <source>Available extensions</source>
         <translation>Extensions disponibles</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="218"/>
         <source>The capabilities of Lumento can be increased with various extensions. Here you can find a list of extensions currently known to Lumento and you can choose which one should be enabled. Some extensions come with additional settings that can be accessed by clicking on their entry. The trust status of an unverified extension that was trusted in the past can also be revoked here.</source>
         <translation>Les capacités de Lumento peuvent être étendues par diverses extensions. Vous trouverez ici la liste des extensions actuellement connues de Lumento et pouvez choisir lesquelles activer. Certaines extensions disposent de paramètres supplémentaires accessibles en cliquant sur leur entrée. L&apos;approbation d&apos;une extension non vérifiée, accordée par le passé, peut aussi être révoquée ici.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="219"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="226"/>
         <source>Note that for non-system extensions the shared library files are not part of the verification!</source>
         <translation>Notez que pour les extensions non système, les fichiers de bibliothèque partagée ne font pas partie de la vérification&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="234"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="241"/>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcuts.qml" line="108"/>
         <source>No extensions installed</source>
         <translation>Aucune extension installée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="246"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="253"/>
         <source>Enable all</source>
         <translation>Tout activer</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="255"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="262"/>
         <source>Disable all</source>
         <translation>Tout désactiver</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="273"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="280"/>
         <source>Unavailable extensions</source>
         <translation>Extensions indisponibles</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="275"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="282"/>
         <source>These extensions were found in the relevant locations but they failed their verification check. If you know the source of an extension you can manually force-enable any one of them. Note that you need to restart Lumento for an untrusted but allowed extension to be loaded.</source>
         <translation>Ces extensions ont été trouvées aux emplacements prévus, mais elles ont échoué à la vérification. Si vous connaissez la provenance d&apos;une extension, vous pouvez forcer manuellement son activation. Notez qu&apos;il faut redémarrer Lumento pour qu&apos;une extension non approuvée mais autorisée soit chargée.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="292"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="299"/>
         <source>Install extension</source>
         <translation>Installer une extension</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="293"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="300"/>
         <source>Lumento can be extended with new extensions. Please be careful with where you get any extension and make sure that you trust its origin before installing anything.</source>
         <translation>Lumento peut être enrichi de nouvelles extensions. Faites attention à la provenance de toute extension et assurez-vous que son origine est digne de confiance avant d&apos;installer quoi que ce soit.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="298"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="305"/>
         <source>Select and install extension</source>
         <translation>Choisir et installer une extension</translation>
     </message>
@@ -5001,7 +5026,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="74"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="218"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
         <source>Loop</source>
         <translation>Boucle</translation>
     </message>
@@ -5201,95 +5226,95 @@
         <translation>Boucler</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="87"/>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="335"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="337"/>
         <source>Import color profile</source>
         <translation>Importer un profil colorimétrique</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="89"/>
         <source>The color profile could not be imported.</source>
         <translation>Impossible d&apos;importer le profil colorimétrique.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="150"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
         <source>Transparency marker</source>
         <translation>Marqueur de transparence</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="154"/>
         <source>When an image contains transparent areas, then that area can be left transparent resulting in the background of Lumento to show. Alternatively, it is possible to show a checkerboard pattern behind the image, exposing the transparent areas of an image much clearer.</source>
         <translation>Lorsqu&apos;une image contient des zones transparentes, celles-ci peuvent rester transparentes et laisser voir l&apos;arrière-plan de Lumento. Il est aussi possible d&apos;afficher un damier derrière l&apos;image, ce qui fait ressortir bien plus clairement les zones transparentes.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="159"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="161"/>
         <source>show checkerboard pattern</source>
         <translation>afficher un damier</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="172"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="174"/>
         <source>Color profiles</source>
         <translation>Profils colorimétriques</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="173"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="175"/>
         <source>There are a variety of options available for handling color profiles. Depending on availability, Lumento can use a possibly embedded color profile or apply a custom selected default color profile, and it can offer a customized selection of color profiles through the context menu for choosing a different profile on-the-fly.</source>
         <translation>Plusieurs options sont disponibles pour gérer les profils colorimétriques. Selon les cas, Lumento peut utiliser un profil colorimétrique intégré ou appliquer un profil par défaut choisi, et proposer dans le menu contextuel une sélection personnalisée de profils pour en changer à la volée.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="180"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="182"/>
         <source>Enable color profile management</source>
         <translation>Activer la gestion des profils colorimétriques</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="193"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="195"/>
         <source>Look for and load embedded color profiles</source>
         <translation>Rechercher et charger les profils colorimétriques intégrés</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="203"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="205"/>
         <source>Change default color profile</source>
         <translation>Changer le profil colorimétrique par défaut</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="211"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="213"/>
         <source>(no default color profile)</source>
         <translation>(aucun profil colorimétrique par défaut)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="223"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="225"/>
         <source>Select which color profiles should be offered through the context menu:</source>
         <translation>Choisissez les profils colorimétriques à proposer dans le menu contextuel&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="239"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="241"/>
         <source>Filter color profiles</source>
         <translation>Filtrer les profils colorimétriques</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="311"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="313"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="191"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="229"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="230"/>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="318"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="320"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="198"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="237"/>
         <source>Select none</source>
         <translation>Ne rien sélectionner</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="325"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="327"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="205"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="244"/>
         <source>Invert</source>
         <translation>Inverser</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="103"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="269"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="270"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -5370,7 +5395,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="287"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="145"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="146"/>
         <source>Animation:</source>
         <translation>Animation&#xa0;:</translation>
     </message>
@@ -5381,38 +5406,38 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="292"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along x-axis</source>
         <translation>selon l&apos;axe x</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along y-axis</source>
         <translation>selon l&apos;axe y</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="19"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>rotation</source>
         <translation>rotation</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>explosion</source>
         <translation>explosion</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>implosion</source>
         <translation>implosion</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="295"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>choose one at random</source>
         <translation>au hasard</translation>
     </message>
@@ -5682,25 +5707,25 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="259"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="368"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="369"/>
         <source>Background accent</source>
         <translation>Accentuation de l&apos;arrière-plan</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="265"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="377"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="378"/>
         <source>use accent color for background</source>
         <translation>utiliser la couleur d&apos;accentuation pour l&apos;arrière-plan</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="272"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="383"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="384"/>
         <source>use custom color for background</source>
         <translation>utiliser une couleur personnalisée pour l&apos;arrière-plan</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="303"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="413"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="414"/>
         <source>Click to change color</source>
         <translation>Cliquer pour changer de couleur</translation>
     </message>
@@ -5725,211 +5750,211 @@
         <translation>masquer à nouveau après un délai&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="148"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="149"/>
         <source>The background is the area in the back (no surprise there) behind any image that is currently being viewed. By default, Lumento is partially transparent with a dark overlay. This is only possible, though, whenever a compositor is available. On some platforms, Lumento can fake a transparent background with screenshots taken at startup. Another option is to show a background image (also with a dark overlay) in the background.</source>
         <translation>L&apos;arrière-plan est la zone du fond (sans surprise) située derrière l&apos;image affichée. Par défaut, Lumento est partiellement transparent avec un voile sombre. Cela n&apos;est toutefois possible qu&apos;en présence d&apos;un compositeur. Sur certaines plateformes, Lumento peut simuler un arrière-plan transparent à l&apos;aide de captures d&apos;écran prises au démarrage. Une autre option consiste à afficher une image d&apos;arrière-plan (également avec un voile sombre).</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="159"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="160"/>
         <source>real transparency</source>
         <translation>transparence réelle</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="168"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="169"/>
         <source>fake transparency</source>
         <translation>transparence simulée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
         <source>This option requires a restart for the screenshots to be taken.</source>
         <translation>Cette option nécessite un redémarrage pour que les captures d&apos;écran soient prises.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
         <source>Note:</source>
         <translation>Remarque&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="190"/>
         <source>This results in screenshots of all your current screens to be taken when Lumento starts up. They will be stored as local files until Lumento is closed again.</source>
         <translation>Des captures de tous vos écrans seront alors prises au démarrage de Lumento. Elles seront conservées dans des fichiers locaux jusqu&apos;à la fermeture de Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="197"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="198"/>
         <source>solid background color</source>
         <translation>couleur d&apos;arrière-plan unie</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="205"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="206"/>
         <source>fully transparent background</source>
         <translation>arrière-plan entièrement transparent</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="230"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="231"/>
         <source>Warning: This will make the background fully transparent. This is only recommended if there is a different way to mask the area behind the window.</source>
         <translation>Attention&#xa0;: l&apos;arrière-plan deviendra entièrement transparent. Cela n&apos;est recommandé que si un autre moyen permet de masquer la zone derrière la fenêtre.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="238"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="239"/>
         <source>custom background image</source>
         <translation>image d&apos;arrière-plan personnalisée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="276"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="277"/>
         <source>background image</source>
         <translation>image d&apos;arrière-plan</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="291"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="292"/>
         <source>Click to select an image</source>
         <translation>Cliquer pour choisir une image</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="315"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="316"/>
         <source>scale to fit</source>
         <translation>ajuster</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="321"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="322"/>
         <source>scale and crop to fit</source>
         <translation>remplir (rogner)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="327"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="328"/>
         <source>stretch to fit</source>
         <translation>étirer</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="333"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="334"/>
         <source>center image</source>
         <translation>centrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="339"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="340"/>
         <source>tile image</source>
         <translation>répéter l&apos;image en mosaïque</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="431"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="432"/>
         <source>Click on empty background</source>
         <translation>Clic sur l&apos;arrière-plan vide</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="433"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="434"/>
         <source>The empty background area is the part of the background that is not covered by any image. A click on that area can trigger certain actions, some depending on where exactly the click occured</source>
         <translation>La zone d&apos;arrière-plan vide est la partie de l&apos;arrière-plan qui n&apos;est couverte par aucune image. Un clic sur cette zone peut déclencher certaines actions, parfois selon l&apos;endroit exact du clic</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="442"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="443"/>
         <source>no action</source>
         <translation>aucune action</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="449"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="450"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="23"/>
         <source>close window</source>
         <translation>fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="456"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="457"/>
         <source>navigate between images</source>
         <translation>naviguer entre les images</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="463"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="464"/>
         <source>toggle window decoration</source>
         <translation>afficher/masquer la décoration de fenêtre</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="16"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="17"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="241"/>
         <source>Select</source>
         <translation>Choisir</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="125"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="141"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="129"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="145"/>
         <source>Context menu</source>
         <translation>Menu contextuel</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="126"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="130"/>
         <source>The entries could not be saved.</source>
         <translation>Impossible d&apos;enregistrer les entrées.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="147"/>
         <source>The context menu contains actions that can be performed related to the currently viewed image. By default is it shown when doing a right click on the background, although it is possible to change that in the shortcuts category. In addition to pre-defined image functions it is also possible to add custom entries to that menu.</source>
         <translation>Le menu contextuel contient les actions possibles sur l&apos;image affichée. Par défaut, il s&apos;affiche par un clic droit sur l&apos;arrière-plan, mais cela peut être modifié dans la catégorie des raccourcis. En plus des fonctions d&apos;image prédéfinies, il est possible d&apos;ajouter des entrées personnalisées à ce menu.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="158"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="162"/>
         <source>No custom entries exists yet</source>
         <translation>Aucune entrée personnalisée pour l&apos;instant</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="178"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="182"/>
         <source>Add new entry</source>
         <translation>Ajouter une entrée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="191"/>
         <source>Add system applications</source>
         <translation>Ajouter des applications du système</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="194"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="198"/>
         <source>Duplicate entries in main menu</source>
         <translation>Dupliquer les entrées dans le menu principal</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="195"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="199"/>
         <source>The custom context menu entries can also be duplicated in the main menu. If enabled, the entries set above will be accesible in both places.</source>
         <translation>Les entrées personnalisées du menu contextuel peuvent aussi être dupliquées dans le menu principal. Si cette option est activée, les entrées définies ci-dessus seront accessibles aux deux endroits.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="202"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="206"/>
         <source>Duplicate in main menu</source>
         <translation>Dupliquer dans le menu principal</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="61"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="65"/>
         <source>icon</source>
         <translation>icône</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="71"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="75"/>
         <source>remove icon</source>
         <translation>supprimer l&apos;icône</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="81"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="85"/>
         <source>entry name</source>
         <translation>nom de l&apos;entrée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="92"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="96"/>
         <source>executable</source>
         <translation>exécutable</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="106"/>
         <source>Select executable</source>
         <translation>Choisir l&apos;exécutable</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="111"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="115"/>
         <source>additional flags</source>
         <translation>options supplémentaires</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="120"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="124"/>
         <source>quit</source>
         <translation>quitter</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="143"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="149"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="147"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="153"/>
         <source>Delete entry</source>
         <translation>Supprimer l&apos;entrée</translation>
     </message>
@@ -6242,52 +6267,52 @@
         <translation>Presque tous les éléments d&apos;affichage d&apos;informations ou d&apos;actions peuvent être intégrés à la fenêtre principale ou détachés dans leur propre fenêtre. La plupart peuvent aussi être détachés/rattachés par un petit bouton situé dans le coin supérieur gauche de chaque élément.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="124"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="125"/>
         <source>Filter popouts</source>
         <translation>Filtrer les éléments détachables</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="259"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
         <source>Non-modal popouts</source>
         <translation>Fenêtres détachées non modales</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
         <source>All popouts by default are modal windows. That means that they block the main interface until they are closed again. Some popouts can be switched to a non-modal behavior, allowing them to stay open while using the main interface.</source>
         <translation>Par défaut, toutes les fenêtres détachées sont modales&#xa0;: elles bloquent l&apos;interface principale jusqu&apos;à leur fermeture. Certaines peuvent passer en mode non modal, ce qui leur permet de rester ouvertes pendant l&apos;utilisation de l&apos;interface principale.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="262"/>
         <source>Please note: If a popout is set to be non-modal then it will not be able to receive any shortcut commands anymore.</source>
         <translation>Attention&#xa0;: une fenêtre détachée non modale ne peut plus recevoir de commandes par raccourci.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="268"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="269"/>
         <source>make file dialog non-modal</source>
         <translation>rendre le sélecteur de fichiers non modal</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="275"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="276"/>
         <source>make map explorer non-modal</source>
         <translation>rendre l&apos;explorateur de carte non modal</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="282"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="283"/>
         <source>make settings manager non-modal</source>
         <translation>rendre le gestionnaire des paramètres non modal</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="297"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
         <source>Pop out when window is small</source>
         <translation>Détacher quand la fenêtre est petite</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="299"/>
         <source>Some elements might not be as usable or function well when the window is too small. Thus it is possible to force such elements to be popped out automatically whenever the application window is too small.</source>
         <translation>Certains éléments peuvent être moins pratiques ou mal fonctionner quand la fenêtre est trop petite. Il est donc possible de forcer leur détachement automatique dès que la fenêtre de l&apos;application est trop petite.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="305"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="306"/>
         <source>pop out when application window is small</source>
         <translation>détacher quand la fenêtre de l&apos;application est petite</translation>
     </message>
@@ -6517,7 +6542,7 @@
         <translation>activer la décoration de fenêtre</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="47"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>%n seconde restante&#xa0;!</numerusform>
@@ -6525,22 +6550,22 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="57"/>
         <source>Reset cancelled</source>
         <translation>Réinitialisation annulée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>La configuration actuelle n&apos;a pas pu être sauvegardée dans le dossier «&#xa0;backups&#xa0;» du dossier de configuration&#xa0;; rien n&apos;a donc été réinitialisé.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="67"/>
         <source>Reset done</source>
         <translation>Réinitialisation effectuée</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>Une sauvegarde de la configuration précédente a été enregistrée sous %1</translation>
     </message>
@@ -6560,190 +6585,190 @@
         <translation>Échec de l&apos;exportation</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="96"/>
         <source>The configuration could not be exported.</source>
         <translation>Impossible d&apos;exporter la configuration.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Restart required</source>
         <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="107"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>Le fichier de sauvegarde a passé le contrôle de validité. Lumento doit être redémarré pour terminer l&apos;importation.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>Import failed</source>
         <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>The configuration could not be imported.</source>
         <translation>Impossible d&apos;importer la configuration.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="126"/>
         <source>Reset Lumento</source>
         <translation>Réinitialiser Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="128"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>Vous pouvez réinitialiser ici les différentes configurations de Lumento à leurs valeurs par défaut. Une fois l&apos;une des catégories ci-dessous choisie, vous disposez de 5 secondes pour annuler l&apos;action. Passé ce délai, les valeurs par défaut correspondantes sont appliquées. Cette opération est irréversible.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="136"/>
         <source>reset settings</source>
         <translation>réinitialiser les paramètres</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="145"/>
         <source>reset shortcuts</source>
         <translation>réinitialiser les raccourcis</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="154"/>
         <source>reset enabled file formats</source>
         <translation>réinitialiser les formats de fichier activés</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="193"/>
         <source>You can still cancel this action.</source>
         <translation>Vous pouvez encore annuler cette action.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="213"/>
         <source>Export/Import configuration</source>
         <translation>Exporter/importer la configuration</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="214"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>Vous pouvez créer ici une copie de la configuration, à titre de sauvegarde ou pour la transférer vers une autre installation de Lumento. Vous pouvez importer une sauvegarde locale ci-dessous. Après l&apos;importation d&apos;un fichier de sauvegarde, Lumento se ferme automatiquement, car il doit être redémarré pour que les modifications prennent effet.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="221"/>
         <source>export configuration</source>
         <translation>exporter la configuration</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="229"/>
         <source>import configuration</source>
         <translation>importer la configuration</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="104"/>
         <source>Single instance</source>
         <translation>Instance unique</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="105"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="106"/>
         <source>Lumento can either run in single-instance mode or allow multiple instances to run at the same time. The former has the advantage that it is possible to interact with a running instance of Lumento through the command line (in fact, this is a requirement for that to work). The latter allows, for example, for the comparison of multiple images side by side.</source>
         <translation>Lumento peut s&apos;exécuter en mode instance unique ou autoriser plusieurs instances simultanées. Le premier mode permet d&apos;interagir avec une instance de Lumento en cours d&apos;exécution depuis la ligne de commande (c&apos;est même indispensable pour cela). Le second permet par exemple de comparer plusieurs images côte à côte.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="115"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="116"/>
         <source>run a single instance only</source>
         <translation>n&apos;exécuter qu&apos;une seule instance</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="124"/>
         <source>allow multiple instances</source>
         <translation>autoriser plusieurs instances</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="139"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
         <source>Session restoring</source>
         <translation>Restauration de session</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="141"/>
         <source>When no image or folder is passed on to Lumento, it can either restore the previous session or prompt for a new file from some location.</source>
         <translation>Quand aucune image ni aucun dossier n&apos;est transmis à Lumento, il peut restaurer la session précédente ou demander un nouveau fichier depuis un emplacement donné.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="150"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="151"/>
         <source>start with blank session</source>
         <translation>démarrer avec une session vide</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="158"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="159"/>
         <source>restore previous session</source>
         <translation>restaurer la session précédente</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="174"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
         <source>Default location for browsing the system</source>
         <translation>Emplacement par défaut pour parcourir le système</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="176"/>
         <source>When prompting for a new file at startup, Lumento can do one of three things: It can reopen the folder from wherever you left off last time, it can show you the files in your home folder, or it can show you everything from a custom location.</source>
         <translation>Quand il demande un nouveau fichier au démarrage, Lumento peut faire l&apos;une de trois choses&#xa0;: rouvrir le dossier où vous vous étiez arrêté la dernière fois, afficher les fichiers de votre dossier personnel, ou afficher le contenu d&apos;un emplacement personnalisé.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="185"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="186"/>
         <source>reopen previous location</source>
         <translation>rouvrir l&apos;emplacement précédent</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="193"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="194"/>
         <source>start in home folder</source>
         <translation>démarrer dans le dossier personnel</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="203"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="204"/>
         <source>start in custom location</source>
         <translation>démarrer dans un emplacement personnalisé</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="214"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="215"/>
         <source>Click to select location</source>
         <translation>Cliquer pour choisir l&apos;emplacement</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="232"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
         <source>Remember changes</source>
         <translation>Mémoriser les modifications</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
         <source>Once an image has been loaded it can be manipulated freely by zooming, rotating, or mirroring the image. Once another image is loaded any such changes are forgotten. If preferred, it is possible for Lumento to remember any such manipulations per session. Note that once Lumento is closed these changes will be forgotten in any case.</source>
         <translation>Une fois chargée, une image peut être modifiée librement par zoom, rotation ou miroir. Dès qu&apos;une autre image est chargée, ces modifications sont oubliées. Si vous le préférez, Lumento peut mémoriser ces modifications pendant la session. Notez qu&apos;à la fermeture de Lumento, elles sont de toute façon oubliées.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="235"/>
         <source>In addition to on an per-image basis, Lumento can also keep the same changes across different images. If enabled and possible, the next image is loaded with the same scaling, rotation, and mirroring as the image before.</source>
         <translation>En plus de le faire image par image, Lumento peut aussi conserver les mêmes modifications d&apos;une image à l&apos;autre. Si cette option est activée et que c&apos;est possible, l&apos;image suivante est chargée avec la même mise à l&apos;échelle, la même rotation et le même miroir que la précédente.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="244"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="245"/>
         <source>forget changes when other image loaded</source>
         <translation>oublier les modifications au chargement d&apos;une autre image</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="252"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="253"/>
         <source>remember changes per session</source>
         <translation>mémoriser les modifications pendant la session</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="262"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="263"/>
         <source>preserve across images:</source>
         <translation>conserver d&apos;une image à l&apos;autre&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="276"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="277"/>
         <source>Rotation</source>
         <translation>Rotation</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="283"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="284"/>
         <source>Mirror</source>
         <translation>Miroir</translation>
     </message>
@@ -7091,117 +7116,117 @@
         <translation>Attribution affichée sur la carte&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="125"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="126"/>
         <source>These settings can also be adjusted when setting up a slideshow.</source>
         <translation>Ces paramètres peuvent aussi être réglés lors de la configuration d&apos;un diaporama.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="129"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="130"/>
         <source>Animation</source>
         <translation>Animation</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="131"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="132"/>
         <source>The animation for switching images can be customized for slideshows.</source>
         <translation>L&apos;animation de changement d&apos;image peut être personnalisée pour les diaporamas.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="136"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="137"/>
         <source>Enable animations</source>
         <translation>Activer les animations</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="197"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
         <source>Interval</source>
         <translation>Intervalle</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="199"/>
         <source>This determines how long Lumento waits before switching to the next image in the list.</source>
         <translation>Détermine combien de temps Lumento attend avant de passer à l&apos;image suivante de la liste.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="204"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="205"/>
         <source>interval:</source>
         <translation>intervalle&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="220"/>
         <source>When the end of the image list has been reached Lumento can go to the first image and keep going.</source>
         <translation>Arrivé à la fin de la liste d&apos;images, Lumento peut revenir à la première image et continuer.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="224"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="225"/>
         <source>loop</source>
         <translation>boucle</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="235"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
         <source>Shuffle</source>
         <translation>Aléatoire</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="237"/>
         <source>The images can either be shown in their normal or a randomly shuffled order.</source>
         <translation>Les images peuvent être affichées dans leur ordre normal ou dans un ordre aléatoire.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="241"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="242"/>
         <source>shuffle</source>
         <translation>aléatoire</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="252"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
         <source>Status info and window buttons</source>
         <translation>Infos d&apos;état et boutons de fenêtre</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="254"/>
         <source>The status info and the window buttons can either remain visible or be hidden during slideshows.</source>
         <translation>Les infos d&apos;état et les boutons de fenêtre peuvent rester visibles ou être masqués pendant les diaporamas.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="258"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="259"/>
         <source>hide status info</source>
         <translation>masquer les infos d&apos;état</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="264"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="265"/>
         <source>hide window buttons</source>
         <translation>masquer les boutons de fenêtre</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="275"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
         <source>Include subfolders</source>
         <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="277"/>
         <source>When starting a slideshow Lumento can also include images in subfolders.</source>
         <translation>Au lancement d&apos;un diaporama, Lumento peut aussi inclure les images des sous-dossiers.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="281"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="282"/>
         <source>include subfolders</source>
         <translation>inclure les sous-dossiers</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="292"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
         <source>Music files</source>
         <translation>Fichiers musicaux</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="294"/>
         <source>Lumento can play some background music while a slideshow is running. You can select an individual file or multiple files. Lumento will restart from the beginning once the end is reached. During videos the volume of the music can optionally be reduced.</source>
         <translation>Lumento peut jouer une musique de fond pendant un diaporama. Vous pouvez choisir un seul fichier ou plusieurs. Lumento reprend depuis le début une fois la fin atteinte. Pendant les vidéos, le volume de la musique peut être baissé si vous le souhaitez.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="298"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="299"/>
         <source>enable music</source>
         <translation>activer la musique</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="385"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="386"/>
         <source>file not found</source>
         <translation>fichier introuvable</translation>
     </message>
@@ -7327,53 +7352,53 @@
         <translation>Impossible d&apos;enregistrer les raccourcis externes.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="261"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
         <source>External shortcuts</source>
         <translation>Raccourcis externes</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
         <source>In addition to a wide range of built-in shortcut actions, any external application, command, or script can be used as shortcut action. Note that relative file paths are not supported, however, you can use the following placeholders:</source>
         <translation>En plus d&apos;un large éventail d&apos;actions de raccourci intégrées, toute application, commande ou script externe peut servir d&apos;action de raccourci. Notez que les chemins de fichier relatifs ne sont pas pris en charge&#xa0;; vous pouvez toutefois utiliser les variables suivantes&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
         <source>filename including path</source>
         <translation>nom du fichier avec le chemin</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
         <source>filename without path</source>
         <translation>nom du fichier sans le chemin</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
         <source>directory containing file</source>
         <translation>dossier contenant le fichier</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
         <source>If you type out a path, make sure to escape spaces accordingly by prepending a backslash:</source>
         <translation>Si vous saisissez un chemin, pensez à échapper les espaces en les faisant précéder d&apos;une barre oblique inverse&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="268"/>
         <source>Please note: any external shortcut action that is not associated with any mouse or key combination will not be saved.</source>
         <translation>Attention&#xa0;: une action de raccourci externe qui n&apos;est associée à aucune combinaison de souris ou de touches ne sera pas enregistrée.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="284"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="285"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="655"/>
         <source>This symbol indicates a key or mouse combination that is set for more than one shortcut action (for internal and external actions combined).</source>
         <translation>Ce symbole signale une combinaison de touches ou de souris attribuée à plusieurs actions de raccourci (actions internes et externes confondues).</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="293"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="294"/>
         <source>add new external shortcut action</source>
         <translation>ajouter une action de raccourci externe</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="322"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="323"/>
         <source>no external shortcuts set</source>
         <translation>aucun raccourci externe défini</translation>
     </message>
@@ -8139,47 +8164,47 @@
         <translation>Cliquer pour choisir un dossier de base personnalisé pour le cache des vignettes</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="214"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
         <source>Exclude folders</source>
         <translation>Exclure des dossiers</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="216"/>
         <source>When an image is loaded Lumento preloads thumbnails for all images found in the current folder. Certain types of network folders and some cloud providers do not fully sync their files unless accessed. To avoid unnecessarily downloading large amount of files, it is possible to exclude specific directories from any sort of caching and preloading. Note that for files in these folders you will still see thumbnails consisting of filetype icons.</source>
         <translation>Au chargement d&apos;une image, Lumento précharge les vignettes de toutes les images du dossier actuel. Certains types de dossiers réseau et certains services cloud ne synchronisent complètement leurs fichiers que lorsqu&apos;on y accède. Pour éviter de télécharger inutilement de grandes quantités de fichiers, il est possible d&apos;exclure des dossiers précis de toute mise en cache et de tout préchargement. Notez que pour les fichiers de ces dossiers, vous verrez tout de même des vignettes sous forme d&apos;icônes de type de fichier.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="225"/>
         <source>Exclude network shares (if any) from caching</source>
         <translation>Exclure les partages réseau (le cas échéant) de la mise en cache</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="240"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="241"/>
         <source>Cloud providers to exclude from caching:</source>
         <translation>Services cloud à exclure de la mise en cache&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="279"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="280"/>
         <source>Do not cache these folders:</source>
         <translation>Ne pas mettre en cache ces dossiers&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="287"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="288"/>
         <source>One folder per line</source>
         <translation>Un dossier par ligne</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="301"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="302"/>
         <source>Add folder</source>
         <translation>Ajouter un dossier</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="322"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
         <source>How many threads</source>
         <translation>Nombre de threads</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="324"/>
         <source>In order to speed up loading all the thumbnails in a folder Lumento uses multiple threads simultaneously. On more powerful systems, a larger number of threads can result in much faster loading of all the thumbnails of a folder. Too many threads, however, might make a system feel slow for a short time.</source>
         <translation>Pour accélérer le chargement de toutes les vignettes d&apos;un dossier, Lumento utilise plusieurs threads simultanément. Sur les systèmes plus puissants, un nombre de threads plus élevé peut charger bien plus vite toutes les vignettes d&apos;un dossier. Trop de threads peuvent toutefois ralentir le système pendant un court moment.</translation>
     </message>
@@ -8271,137 +8296,137 @@
         <translation>animation très lente</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="193"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="194"/>
         <source>interval</source>
         <translation>intervalle</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="214"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="215"/>
         <source>animation</source>
         <translation>animation</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>Ken Burns effect</source>
         <translation>effet Ken Burns</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>opacity</source>
         <translation>opacité</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along x-axis</source>
         <translation>selon l&apos;axe x</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along y-axis</source>
         <translation>selon l&apos;axe y</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>rotation</source>
         <translation>rotation</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>explosion</source>
         <translation>explosion</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>implosion</source>
         <translation>implosion</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>choose one at random</source>
         <translation>au hasard</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="236"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="237"/>
         <source>animation speed</source>
         <translation>vitesse d&apos;animation</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="246"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="162"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="247"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="163"/>
         <source>slow</source>
         <translation>lente</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="262"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="176"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="263"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="177"/>
         <source>fast</source>
         <translation>rapide</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="270"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="184"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="271"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="185"/>
         <source>current speed</source>
         <translation>vitesse actuelle</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="283"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="284"/>
         <source>looping</source>
         <translation>boucle</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="289"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="290"/>
         <source>loop over all files</source>
         <translation>boucler sur tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="301"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="302"/>
         <source>shuffle</source>
         <translation>aléatoire</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="307"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="308"/>
         <source>shuffle all files</source>
         <translation>mélanger tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="319"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="320"/>
         <source>subfolders</source>
         <translation>sous-dossiers</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="325"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="326"/>
         <source>include images in subfolders</source>
         <translation>inclure les images des sous-dossiers</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="337"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="338"/>
         <source>status info</source>
         <translation>infos d&apos;état</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="343"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="344"/>
         <source>hide status info during slideshow</source>
         <translation>masquer les infos d&apos;état pendant le diaporama</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="355"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="356"/>
         <source>window buttons</source>
         <translation>boutons de fenêtre</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="361"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="362"/>
         <source>hide window buttons during slideshow</source>
         <translation>masquer les boutons de fenêtre pendant le diaporama</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="374"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="375"/>
         <source>music</source>
         <translation>musique</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="383"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="384"/>
         <source>enable music</source>
         <translation>activer la musique</translation>
     </message>

@@ -1360,38 +1360,38 @@
         <translation>Waarschuwing: deze stap kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>Reset cancelled</source>
         <translation>Terugzetten geannuleerd</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>De huidige configuratie kon niet als reservekopie worden opgeslagen in de map &quot;backups&quot; van de configuratiemap, dus er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
         <source>Restart Lumento</source>
         <translation>Lumento herstarten</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento is teruggezet naar de standaardwaarden en moet opnieuw worden gestart.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Een reservekopie van de vorige configuratie is opgeslagen als %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
         <source>Reset incomplete</source>
         <translation>Terugzetten onvolledig</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Niet alles kon worden teruggezet: %1 is gebleven zoals het was. Lumento moet opnieuw worden gestart.</translation>
     </message>
@@ -1439,62 +1439,62 @@
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="103"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="105"/>
         <source>Rename file</source>
         <translation>Bestand hernoemen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="110"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="112"/>
         <source>Copy file</source>
         <translation>Bestand kopiëren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="117"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="119"/>
         <source>Move file</source>
         <translation>Bestand verplaatsen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="123"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="125"/>
         <source>Delete file</source>
         <translation>Bestand verwijderen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="137"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="139"/>
         <source>Manipulate image</source>
         <translation>Afbeelding bewerken</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="144"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="146"/>
         <source>Tag faces</source>
         <translation>Gezichten labelen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="156"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="158"/>
         <source>Use image</source>
         <translation>Afbeelding gebruiken</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="161"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="163"/>
         <source>Copy to clipboard</source>
         <translation>Kopiëren naar klembord</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="167"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="169"/>
         <source>Hide QR/barcodes</source>
         <translation>QR-/streepjescodes verbergen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="168"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="170"/>
         <source>Detect QR/barcodes</source>
         <translation>QR-/streepjescodes detecteren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="181"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="183"/>
         <source>About image</source>
         <translation>Over afbeelding</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="203"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="205"/>
         <source>Extensions</source>
         <translation>Extensies</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>Opslagapparaten</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="144"/>
         <source>bookmarks and devices disabled</source>
         <translation>bladwijzers en apparaten uitgeschakeld</translation>
     </message>
@@ -2329,44 +2329,69 @@
         <translation>Locatie:</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="402"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="508"/>
         <source>it cannot be opened: %1</source>
         <translation>het kan niet worden geopend: %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="408"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
         <source>it is larger than %1 MB</source>
         <translation>het is groter dan %1 MB</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="418"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="524"/>
         <source>it is damaged at line %1, column %2: %3</source>
         <translation>het is beschadigd op regel %1, kolom %2: %3</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="425"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="531"/>
         <source>it is not a bookmarks file</source>
         <translation>het is geen bladwijzerbestand</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="462"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="578"/>
+        <source>The change could not be stored, %1. The bookmarks file is left as it is: %2</source>
+        <translation>De wijziging kon niet worden opgeslagen, %1. Het bladwijzerbestand blijft zoals het is: %2</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="692"/>
         <source>The bookmarks file cannot be read, %1. It is left as it is: %2</source>
         <translation>Het bladwijzerbestand kan niet worden gelezen, %1. Het wordt gelaten zoals het is: %2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="729"/>
         <source>Only the first %1 of %2 bookmarks are shown.</source>
         <translation>Alleen de eerste %1 van %2 bladwijzers worden getoond.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="517"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="732"/>
         <source>%1 bookmarks with an address longer than %2 characters are left out.</source>
         <translation>%1 bladwijzers met een adres langer dan %2 tekens zijn weggelaten.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="521"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="736"/>
         <source>Titles longer than %1 characters are shown shortened.</source>
         <translation>Titels langer dan %1 tekens worden ingekort getoond.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <source>Home</source>
+        <translation>Persoonlijke map</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <source>Pictures</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
@@ -2491,7 +2516,7 @@
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
-        <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
+        <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
@@ -2519,22 +2544,22 @@
     </message>
     <message>
         <location filename="../qml/actions/LMRename.qml" line="19"/>
-        <location filename="../qml/actions/LMRename.qml" line="135"/>
+        <location filename="../qml/actions/LMRename.qml" line="134"/>
         <source>Rename file</source>
         <translation>Bestand hernoemen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="60"/>
+        <location filename="../qml/actions/LMRename.qml" line="59"/>
         <source>Unable to continue, a file with the target filename already exists.</source>
         <translation>Kan niet doorgaan, er bestaat al een bestand met de doelbestandsnaam.</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="67"/>
+        <location filename="../qml/actions/LMRename.qml" line="66"/>
         <source>An error occured, file could not be renamed.</source>
         <translation>Er is een fout opgetreden, het bestand kon niet worden hernoemd.</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="163"/>
+        <location filename="../qml/actions/LMRename.qml" line="162"/>
         <source>Rename</source>
         <translation>Hernoemen</translation>
     </message>
@@ -2961,32 +2986,32 @@
         <translation>Log/debug</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="89"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
         <source>Debug/Log</source>
         <translation>Debug/log</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="127"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
         <source>enable</source>
         <translation>inschakelen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="152"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
         <source>copy to clipboard</source>
         <translation>kopiëren naar klembord</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="156"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
         <source>save to file</source>
         <translation>opslaan in bestand</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="163"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
         <source>Saving failed</source>
         <translation>Opslaan mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
         <source>The log could not be saved to this file:</source>
         <translation>Het logboek kon niet in dit bestand worden opgeslagen:</translation>
     </message>
@@ -3836,62 +3861,62 @@
 <context>
     <name>settingsmanager</name>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="415"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="317"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="416"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="318"/>
         <source>music volume during videos with audio:</source>
         <translation>muziekvolume tijdens video&apos;s met geluid:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>mute</source>
         <translation>dempen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>lower</source>
         <translation>verlagen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="422"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="324"/>
         <source>leave unchanged</source>
         <translation>ongewijzigd laten</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="443"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="340"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="444"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="341"/>
         <source>No music files selected</source>
         <translation>Geen muziekbestanden geselecteerd</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="521"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="408"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="522"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="409"/>
         <source>Move file up one position</source>
         <translation>Bestand een positie omhoog</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="532"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="419"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="533"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="420"/>
         <source>Move file down one position</source>
         <translation>Bestand een positie omlaag</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="542"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="428"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="543"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="429"/>
         <source>Delete this file from the list</source>
         <translation>Dit bestand uit de lijst verwijderen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="553"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="438"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="554"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="439"/>
         <source>Add music files</source>
         <translation>Muziekbestanden toevoegen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="559"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="445"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="560"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="446"/>
         <source>shuffle order</source>
         <translation>willekeurige volgorde</translation>
     </message>
@@ -4322,7 +4347,7 @@
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="45"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="55"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="146"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="147"/>
         <source>Background</source>
         <translation>Achtergrond</translation>
     </message>
@@ -4579,103 +4604,103 @@
         <translation>Weet u zeker dat u deze extensie wilt inschakelen? Dit gaat in bij de volgende start van Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="157"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
         <source>Extension updated. It stays disabled until the next start of Lumento.</source>
         <translation>Extensie bijgewerkt. Ze blijft uitgeschakeld tot de volgende start van Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="158"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
         <source>Extension successfully installed.</source>
         <translation>Extensie geïnstalleerd.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="159"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
         <source>Extension failed to install.</source>
         <translation>Installeren van extensie mislukt.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="163"/>
         <source>Extension was not installed.</source>
         <translation>Extensie is niet geïnstalleerd.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="164"/>
         <source>Extensions support not available.</source>
         <translation>Ondersteuning voor extensies niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="165"/>
         <source>Extension was installed but not all files could be extracted. It might not work properly.</source>
         <translation>Extensie is geïnstalleerd, maar niet alle bestanden konden worden uitgepakt. Mogelijk werkt ze niet goed.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="174"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
         <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
         <translation>Ze is niet geverifieerd en kan dus nog niet worden gebruikt: vertrouw haar hieronder bij &quot;Niet-beschikbare extensies&quot; en herstart Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="175"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
         <source>It is listed above, disabled: tick it and apply the changes to use it.</source>
         <translation>Ze staat hierboven, uitgeschakeld: vink haar aan en pas de wijzigingen toe om haar te gebruiken.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="204"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
         <source>Result:</source>
         <translation>Resultaat:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="216"/>
         <source>Available extensions</source>
         <translation>Beschikbare extensies</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="218"/>
         <source>The capabilities of Lumento can be increased with various extensions. Here you can find a list of extensions currently known to Lumento and you can choose which one should be enabled. Some extensions come with additional settings that can be accessed by clicking on their entry. The trust status of an unverified extension that was trusted in the past can also be revoked here.</source>
         <translation>De mogelijkheden van Lumento kunnen worden uitgebreid met diverse extensies. Hier vindt u een lijst van extensies die Lumento momenteel kent, en kunt u kiezen welke ingeschakeld moeten zijn. Sommige extensies hebben extra instellingen die u opent door op het item te klikken. De vertrouwensstatus van een niet-geverifieerde extensie die eerder is vertrouwd, kan hier ook worden ingetrokken.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="219"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="226"/>
         <source>Note that for non-system extensions the shared library files are not part of the verification!</source>
         <translation>Let op: bij niet-systeemextensies vallen de gedeelde bibliotheekbestanden niet onder de verificatie!</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="234"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="241"/>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcuts.qml" line="108"/>
         <source>No extensions installed</source>
         <translation>Geen extensies geïnstalleerd</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="246"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="253"/>
         <source>Enable all</source>
         <translation>Alles inschakelen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="255"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="262"/>
         <source>Disable all</source>
         <translation>Alles uitschakelen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="273"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="280"/>
         <source>Unavailable extensions</source>
         <translation>Niet-beschikbare extensies</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="275"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="282"/>
         <source>These extensions were found in the relevant locations but they failed their verification check. If you know the source of an extension you can manually force-enable any one of them. Note that you need to restart Lumento for an untrusted but allowed extension to be loaded.</source>
         <translation>Deze extensies zijn op de relevante locaties gevonden, maar kwamen niet door de verificatie. Als u de herkomst van een extensie kent, kunt u elk ervan handmatig geforceerd inschakelen. Let op: Lumento moet opnieuw worden gestart om een niet-vertrouwde maar toegestane extensie te laden.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="292"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="299"/>
         <source>Install extension</source>
         <translation>Extensie installeren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="293"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="300"/>
         <source>Lumento can be extended with new extensions. Please be careful with where you get any extension and make sure that you trust its origin before installing anything.</source>
         <translation>Lumento kan worden uitgebreid met nieuwe extensies. Wees voorzichtig met waar u een extensie vandaan haalt, en zorg dat u de herkomst vertrouwt voordat u iets installeert.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="298"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="305"/>
         <source>Select and install extension</source>
         <translation>Extensie selecteren en installeren</translation>
     </message>
@@ -5001,7 +5026,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="74"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="218"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
         <source>Loop</source>
         <translation>Herhalen</translation>
     </message>
@@ -5201,95 +5226,95 @@
         <translation>Rondgaan</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="87"/>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="335"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="337"/>
         <source>Import color profile</source>
         <translation>Kleurprofiel importeren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="89"/>
         <source>The color profile could not be imported.</source>
         <translation>Het kleurprofiel kon niet worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="150"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
         <source>Transparency marker</source>
         <translation>Transparantiemarkering</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="154"/>
         <source>When an image contains transparent areas, then that area can be left transparent resulting in the background of Lumento to show. Alternatively, it is possible to show a checkerboard pattern behind the image, exposing the transparent areas of an image much clearer.</source>
         <translation>Als een afbeelding transparante gebieden bevat, kunnen die transparant blijven, zodat de achtergrond van Lumento zichtbaar is. U kunt ook een dambordpatroon achter de afbeelding tonen, waardoor de transparante gebieden veel duidelijker te zien zijn.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="159"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="161"/>
         <source>show checkerboard pattern</source>
         <translation>dambordpatroon tonen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="172"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="174"/>
         <source>Color profiles</source>
         <translation>Kleurprofielen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="173"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="175"/>
         <source>There are a variety of options available for handling color profiles. Depending on availability, Lumento can use a possibly embedded color profile or apply a custom selected default color profile, and it can offer a customized selection of color profiles through the context menu for choosing a different profile on-the-fly.</source>
         <translation>Er zijn diverse opties voor het omgaan met kleurprofielen. Afhankelijk van de beschikbaarheid kan Lumento een eventueel ingesloten kleurprofiel gebruiken of een zelf gekozen standaardkleurprofiel toepassen, en via het contextmenu een aangepaste selectie kleurprofielen aanbieden om direct een ander profiel te kiezen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="180"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="182"/>
         <source>Enable color profile management</source>
         <translation>Kleurprofielbeheer inschakelen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="193"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="195"/>
         <source>Look for and load embedded color profiles</source>
         <translation>Ingesloten kleurprofielen zoeken en laden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="203"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="205"/>
         <source>Change default color profile</source>
         <translation>Standaardkleurprofiel wijzigen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="211"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="213"/>
         <source>(no default color profile)</source>
         <translation>(geen standaardkleurprofiel)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="223"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="225"/>
         <source>Select which color profiles should be offered through the context menu:</source>
         <translation>Selecteer welke kleurprofielen via het contextmenu worden aangeboden:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="239"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="241"/>
         <source>Filter color profiles</source>
         <translation>Kleurprofielen filteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="311"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="313"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="191"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="229"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="230"/>
         <source>Select all</source>
         <translation>Alles selecteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="318"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="320"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="198"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="237"/>
         <source>Select none</source>
         <translation>Niets selecteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="325"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="327"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="205"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="244"/>
         <source>Invert</source>
         <translation>Omkeren</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="103"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="269"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="270"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -5370,7 +5395,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="287"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="145"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="146"/>
         <source>Animation:</source>
         <translation>Animatie:</translation>
     </message>
@@ -5381,38 +5406,38 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="292"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along x-axis</source>
         <translation>langs x-as</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along y-axis</source>
         <translation>langs y-as</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="19"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>rotation</source>
         <translation>rotatie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>explosion</source>
         <translation>explosie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>implosion</source>
         <translation>implosie</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="295"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>choose one at random</source>
         <translation>willekeurig kiezen</translation>
     </message>
@@ -5682,25 +5707,25 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="259"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="368"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="369"/>
         <source>Background accent</source>
         <translation>Achtergrondaccent</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="265"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="377"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="378"/>
         <source>use accent color for background</source>
         <translation>accentkleur gebruiken voor achtergrond</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="272"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="383"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="384"/>
         <source>use custom color for background</source>
         <translation>aangepaste kleur gebruiken voor achtergrond</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="303"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="413"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="414"/>
         <source>Click to change color</source>
         <translation>Klik om kleur te wijzigen</translation>
     </message>
@@ -5725,211 +5750,211 @@
         <translation>weer verbergen na:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="148"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="149"/>
         <source>The background is the area in the back (no surprise there) behind any image that is currently being viewed. By default, Lumento is partially transparent with a dark overlay. This is only possible, though, whenever a compositor is available. On some platforms, Lumento can fake a transparent background with screenshots taken at startup. Another option is to show a background image (also with a dark overlay) in the background.</source>
         <translation>De achtergrond is het gebied achter de afbeelding die u bekijkt (wat een verrassing). Standaard is Lumento gedeeltelijk transparant met een donkere laag erover. Dit kan echter alleen als er een compositor beschikbaar is. Op sommige platforms kan Lumento een transparante achtergrond nabootsen met schermafbeeldingen die bij het opstarten worden gemaakt. Een andere optie is een achtergrondafbeelding (ook met een donkere laag) op de achtergrond te tonen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="159"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="160"/>
         <source>real transparency</source>
         <translation>echte transparantie</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="168"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="169"/>
         <source>fake transparency</source>
         <translation>nagebootste transparantie</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
         <source>This option requires a restart for the screenshots to be taken.</source>
         <translation>Voor deze optie is een herstart nodig om de schermafbeeldingen te maken.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
         <source>Note:</source>
         <translation>Let op:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="190"/>
         <source>This results in screenshots of all your current screens to be taken when Lumento starts up. They will be stored as local files until Lumento is closed again.</source>
         <translation>Hierdoor worden bij het opstarten van Lumento schermafbeeldingen van al uw huidige schermen gemaakt. Ze worden als lokale bestanden bewaard tot Lumento weer wordt gesloten.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="197"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="198"/>
         <source>solid background color</source>
         <translation>effen achtergrondkleur</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="205"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="206"/>
         <source>fully transparent background</source>
         <translation>volledig transparante achtergrond</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="230"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="231"/>
         <source>Warning: This will make the background fully transparent. This is only recommended if there is a different way to mask the area behind the window.</source>
         <translation>Waarschuwing: hierdoor wordt de achtergrond volledig transparant. Dit wordt alleen aanbevolen als het gebied achter het venster op een andere manier kan worden afgedekt.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="238"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="239"/>
         <source>custom background image</source>
         <translation>aangepaste achtergrondafbeelding</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="276"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="277"/>
         <source>background image</source>
         <translation>achtergrondafbeelding</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="291"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="292"/>
         <source>Click to select an image</source>
         <translation>Klik om een afbeelding te selecteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="315"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="316"/>
         <source>scale to fit</source>
         <translation>passend schalen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="321"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="322"/>
         <source>scale and crop to fit</source>
         <translation>passend schalen en bijsnijden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="327"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="328"/>
         <source>stretch to fit</source>
         <translation>passend uitrekken</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="333"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="334"/>
         <source>center image</source>
         <translation>afbeelding centreren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="339"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="340"/>
         <source>tile image</source>
         <translation>afbeelding tegelen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="431"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="432"/>
         <source>Click on empty background</source>
         <translation>Klik op lege achtergrond</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="433"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="434"/>
         <source>The empty background area is the part of the background that is not covered by any image. A click on that area can trigger certain actions, some depending on where exactly the click occured</source>
         <translation>Het lege achtergrondgebied is het deel van de achtergrond dat niet door een afbeelding wordt bedekt. Een klik op dat gebied kan bepaalde acties starten, sommige afhankelijk van waar precies is geklikt</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="442"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="443"/>
         <source>no action</source>
         <translation>geen actie</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="449"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="450"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="23"/>
         <source>close window</source>
         <translation>venster sluiten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="456"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="457"/>
         <source>navigate between images</source>
         <translation>tussen afbeeldingen navigeren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="463"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="464"/>
         <source>toggle window decoration</source>
         <translation>vensterdecoratie aan/uit</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="16"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="17"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="241"/>
         <source>Select</source>
         <translation>Selecteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="125"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="141"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="129"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="145"/>
         <source>Context menu</source>
         <translation>Contextmenu</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="126"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="130"/>
         <source>The entries could not be saved.</source>
         <translation>De items konden niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="147"/>
         <source>The context menu contains actions that can be performed related to the currently viewed image. By default is it shown when doing a right click on the background, although it is possible to change that in the shortcuts category. In addition to pre-defined image functions it is also possible to add custom entries to that menu.</source>
         <translation>Het contextmenu bevat acties die kunnen worden uitgevoerd op de afbeelding die u bekijkt. Standaard wordt het getoond bij een rechterklik op de achtergrond, maar dat kan worden gewijzigd in de categorie sneltoetsen. Naast vooraf ingestelde afbeeldingsfuncties kunnen ook eigen items aan dit menu worden toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="158"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="162"/>
         <source>No custom entries exists yet</source>
         <translation>Er zijn nog geen eigen items</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="178"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="182"/>
         <source>Add new entry</source>
         <translation>Nieuw item toevoegen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="191"/>
         <source>Add system applications</source>
         <translation>Systeemtoepassingen toevoegen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="194"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="198"/>
         <source>Duplicate entries in main menu</source>
         <translation>Items dupliceren in hoofdmenu</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="195"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="199"/>
         <source>The custom context menu entries can also be duplicated in the main menu. If enabled, the entries set above will be accesible in both places.</source>
         <translation>De eigen items van het contextmenu kunnen ook in het hoofdmenu worden gedupliceerd. Als dit is ingeschakeld, zijn de hierboven ingestelde items op beide plaatsen bereikbaar.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="202"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="206"/>
         <source>Duplicate in main menu</source>
         <translation>Dupliceren in hoofdmenu</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="61"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="65"/>
         <source>icon</source>
         <translation>pictogram</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="71"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="75"/>
         <source>remove icon</source>
         <translation>pictogram verwijderen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="81"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="85"/>
         <source>entry name</source>
         <translation>naam van item</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="92"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="96"/>
         <source>executable</source>
         <translation>uitvoerbaar bestand</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="106"/>
         <source>Select executable</source>
         <translation>Uitvoerbaar bestand selecteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="111"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="115"/>
         <source>additional flags</source>
         <translation>extra opties</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="120"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="124"/>
         <source>quit</source>
         <translation>afsluiten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="143"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="149"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="147"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="153"/>
         <source>Delete entry</source>
         <translation>Item verwijderen</translation>
     </message>
@@ -6242,52 +6267,52 @@
         <translation>Bijna alle elementen voor het tonen van informatie of het uitvoeren van acties kunnen geïntegreerd in het hoofdvenster worden getoond, of losgekoppeld in een eigen venster. De meeste kunnen ook worden losgekoppeld/gekoppeld met een kleine knop linksboven in elk element.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="124"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="125"/>
         <source>Filter popouts</source>
         <translation>Losgekoppelde vensters filteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="259"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
         <source>Non-modal popouts</source>
         <translation>Niet-modale losgekoppelde vensters</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
         <source>All popouts by default are modal windows. That means that they block the main interface until they are closed again. Some popouts can be switched to a non-modal behavior, allowing them to stay open while using the main interface.</source>
         <translation>Alle losgekoppelde vensters zijn standaard modaal. Dat betekent dat ze de hoofdinterface blokkeren tot ze weer worden gesloten. Sommige kunnen worden omgezet naar niet-modaal gedrag, zodat ze open kunnen blijven terwijl u de hoofdinterface gebruikt.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="262"/>
         <source>Please note: If a popout is set to be non-modal then it will not be able to receive any shortcut commands anymore.</source>
         <translation>Let op: als een losgekoppeld venster niet-modaal is, kan het geen sneltoetsopdrachten meer ontvangen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="268"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="269"/>
         <source>make file dialog non-modal</source>
         <translation>bestandsdialoog niet-modaal maken</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="275"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="276"/>
         <source>make map explorer non-modal</source>
         <translation>kaartverkenner niet-modaal maken</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="282"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="283"/>
         <source>make settings manager non-modal</source>
         <translation>instellingenbeheer niet-modaal maken</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="297"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
         <source>Pop out when window is small</source>
         <translation>Loskoppelen bij klein venster</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="299"/>
         <source>Some elements might not be as usable or function well when the window is too small. Thus it is possible to force such elements to be popped out automatically whenever the application window is too small.</source>
         <translation>Sommige elementen zijn minder bruikbaar of werken niet goed als het venster te klein is. Daarom kunnen zulke elementen automatisch worden losgekoppeld wanneer het programmavenster te klein is.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="305"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="306"/>
         <source>pop out when application window is small</source>
         <translation>loskoppelen als programmavenster klein is</translation>
     </message>
@@ -6517,7 +6542,7 @@
         <translation>vensterdecoratie inschakelen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="47"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>Nog %n seconde!</numerusform>
@@ -6525,22 +6550,22 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="57"/>
         <source>Reset cancelled</source>
         <translation>Terugzetten geannuleerd</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>De huidige configuratie kon niet als reservekopie worden opgeslagen in de map &quot;backups&quot; van de configuratiemap, dus er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="67"/>
         <source>Reset done</source>
         <translation>Terugzetten voltooid</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>Een reservekopie van de vorige configuratie is opgeslagen als %1</translation>
     </message>
@@ -6560,190 +6585,190 @@
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="96"/>
         <source>The configuration could not be exported.</source>
         <translation>De configuratie kon niet worden geëxporteerd.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Restart required</source>
         <translation>Herstart vereist</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="107"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>Het back-upbestand heeft de validatiecontrole doorstaan. Lumento moet opnieuw worden gestart om het importeren te voltooien.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>Import failed</source>
         <translation>Importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>The configuration could not be imported.</source>
         <translation>De configuratie kon niet worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="126"/>
         <source>Reset Lumento</source>
         <translation>Lumento terugzetten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="128"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>Hier kunnen de diverse configuraties van Lumento naar de standaardwaarden worden teruggezet. Zodra u een van de onderstaande categorieën kiest, hebt u in totaal 5 seconden om de actie te annuleren. Na die 5 seconden worden de betreffende standaardwaarden ingesteld. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="136"/>
         <source>reset settings</source>
         <translation>instellingen terugzetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="145"/>
         <source>reset shortcuts</source>
         <translation>sneltoetsen terugzetten</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="154"/>
         <source>reset enabled file formats</source>
         <translation>ingeschakelde bestandsformaten terugzetten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="193"/>
         <source>You can still cancel this action.</source>
         <translation>U kunt deze actie nog annuleren.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="213"/>
         <source>Export/Import configuration</source>
         <translation>Configuratie exporteren/importeren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="214"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>Hier kunt u een reservekopie van de configuratie maken, als back-up of om deze naar een andere installatie van Lumento over te zetten. Hieronder kunt u een lokale reservekopie importeren. Na het importeren van een back-upbestand sluit Lumento automatisch, omdat het opnieuw moet worden gestart om de wijzigingen door te voeren.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="221"/>
         <source>export configuration</source>
         <translation>configuratie exporteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="229"/>
         <source>import configuration</source>
         <translation>configuratie importeren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="104"/>
         <source>Single instance</source>
         <translation>Enkele instantie</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="105"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="106"/>
         <source>Lumento can either run in single-instance mode or allow multiple instances to run at the same time. The former has the advantage that it is possible to interact with a running instance of Lumento through the command line (in fact, this is a requirement for that to work). The latter allows, for example, for the comparison of multiple images side by side.</source>
         <translation>Lumento kan in enkele-instantiemodus draaien of meerdere instanties tegelijk toestaan. Het eerste heeft als voordeel dat u via de opdrachtregel met een draaiende instantie van Lumento kunt communiceren (dit is daar zelfs een voorwaarde voor). Het tweede maakt het bijvoorbeeld mogelijk meerdere afbeeldingen naast elkaar te vergelijken.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="115"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="116"/>
         <source>run a single instance only</source>
         <translation>slechts één instantie uitvoeren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="124"/>
         <source>allow multiple instances</source>
         <translation>meerdere instanties toestaan</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="139"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
         <source>Session restoring</source>
         <translation>Sessie herstellen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="141"/>
         <source>When no image or folder is passed on to Lumento, it can either restore the previous session or prompt for a new file from some location.</source>
         <translation>Als er geen afbeelding of map aan Lumento wordt doorgegeven, kan het de vorige sessie herstellen of vragen om een nieuw bestand van een bepaalde locatie.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="150"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="151"/>
         <source>start with blank session</source>
         <translation>met lege sessie starten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="158"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="159"/>
         <source>restore previous session</source>
         <translation>vorige sessie herstellen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="174"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
         <source>Default location for browsing the system</source>
         <translation>Standaardlocatie voor bladeren door het systeem</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="176"/>
         <source>When prompting for a new file at startup, Lumento can do one of three things: It can reopen the folder from wherever you left off last time, it can show you the files in your home folder, or it can show you everything from a custom location.</source>
         <translation>Bij het vragen om een nieuw bestand tijdens het opstarten kan Lumento drie dingen doen: de map heropenen waar u de vorige keer was gebleven, de bestanden in uw thuismap tonen, of alles van een zelfgekozen locatie tonen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="185"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="186"/>
         <source>reopen previous location</source>
         <translation>vorige locatie heropenen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="193"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="194"/>
         <source>start in home folder</source>
         <translation>starten in thuismap</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="203"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="204"/>
         <source>start in custom location</source>
         <translation>starten op eigen locatie</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="214"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="215"/>
         <source>Click to select location</source>
         <translation>Klik om locatie te selecteren</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="232"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
         <source>Remember changes</source>
         <translation>Wijzigingen onthouden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
         <source>Once an image has been loaded it can be manipulated freely by zooming, rotating, or mirroring the image. Once another image is loaded any such changes are forgotten. If preferred, it is possible for Lumento to remember any such manipulations per session. Note that once Lumento is closed these changes will be forgotten in any case.</source>
         <translation>Een geladen afbeelding kan vrij worden bewerkt door te zoomen, te draaien of te spiegelen. Zodra een andere afbeelding wordt geladen, worden zulke wijzigingen vergeten. Desgewenst kan Lumento deze bewerkingen per sessie onthouden. Let op: zodra Lumento wordt gesloten, worden deze wijzigingen hoe dan ook vergeten.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="235"/>
         <source>In addition to on an per-image basis, Lumento can also keep the same changes across different images. If enabled and possible, the next image is loaded with the same scaling, rotation, and mirroring as the image before.</source>
         <translation>Naast per afbeelding kan Lumento dezelfde wijzigingen ook voor verschillende afbeeldingen aanhouden. Als dit is ingeschakeld en mogelijk is, wordt de volgende afbeelding geladen met dezelfde schaal, rotatie en spiegeling als de vorige.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="244"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="245"/>
         <source>forget changes when other image loaded</source>
         <translation>wijzigingen vergeten bij laden van andere afbeelding</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="252"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="253"/>
         <source>remember changes per session</source>
         <translation>wijzigingen per sessie onthouden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="262"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="263"/>
         <source>preserve across images:</source>
         <translation>behouden tussen afbeeldingen:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="276"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="277"/>
         <source>Rotation</source>
         <translation>Rotatie</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="283"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="284"/>
         <source>Mirror</source>
         <translation>Spiegelen</translation>
     </message>
@@ -7091,117 +7116,117 @@
         <translation>Bronvermelding op de kaart:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="125"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="126"/>
         <source>These settings can also be adjusted when setting up a slideshow.</source>
         <translation>Deze instellingen kunnen ook worden aangepast bij het instellen van een diavoorstelling.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="129"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="130"/>
         <source>Animation</source>
         <translation>Animatie</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="131"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="132"/>
         <source>The animation for switching images can be customized for slideshows.</source>
         <translation>De animatie voor het wisselen van afbeeldingen kan voor diavoorstellingen worden aangepast.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="136"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="137"/>
         <source>Enable animations</source>
         <translation>Animaties inschakelen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="197"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="199"/>
         <source>This determines how long Lumento waits before switching to the next image in the list.</source>
         <translation>Dit bepaalt hoe lang Lumento wacht voordat het naar de volgende afbeelding in de lijst gaat.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="204"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="205"/>
         <source>interval:</source>
         <translation>interval:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="220"/>
         <source>When the end of the image list has been reached Lumento can go to the first image and keep going.</source>
         <translation>Wanneer het einde van de afbeeldingslijst is bereikt, kan Lumento naar de eerste afbeelding gaan en doorgaan.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="224"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="225"/>
         <source>loop</source>
         <translation>herhalen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="235"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
         <source>Shuffle</source>
         <translation>Willekeurig</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="237"/>
         <source>The images can either be shown in their normal or a randomly shuffled order.</source>
         <translation>De afbeeldingen kunnen in de normale of in een willekeurige volgorde worden getoond.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="241"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="242"/>
         <source>shuffle</source>
         <translation>willekeurig</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="252"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
         <source>Status info and window buttons</source>
         <translation>Statusinformatie en vensterknoppen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="254"/>
         <source>The status info and the window buttons can either remain visible or be hidden during slideshows.</source>
         <translation>De statusinformatie en de vensterknoppen kunnen tijdens diavoorstellingen zichtbaar blijven of worden verborgen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="258"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="259"/>
         <source>hide status info</source>
         <translation>statusinformatie verbergen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="264"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="265"/>
         <source>hide window buttons</source>
         <translation>vensterknoppen verbergen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="275"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
         <source>Include subfolders</source>
         <translation>Submappen opnemen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="277"/>
         <source>When starting a slideshow Lumento can also include images in subfolders.</source>
         <translation>Bij het starten van een diavoorstelling kan Lumento ook afbeeldingen in submappen opnemen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="281"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="282"/>
         <source>include subfolders</source>
         <translation>submappen opnemen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="292"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
         <source>Music files</source>
         <translation>Muziekbestanden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="294"/>
         <source>Lumento can play some background music while a slideshow is running. You can select an individual file or multiple files. Lumento will restart from the beginning once the end is reached. During videos the volume of the music can optionally be reduced.</source>
         <translation>Lumento kan achtergrondmuziek afspelen tijdens een diavoorstelling. U kunt één of meerdere bestanden kiezen. Lumento begint opnieuw bij het begin zodra het einde is bereikt. Tijdens video&apos;s kan het volume van de muziek desgewenst worden verlaagd.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="298"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="299"/>
         <source>enable music</source>
         <translation>muziek inschakelen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="385"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="386"/>
         <source>file not found</source>
         <translation>bestand niet gevonden</translation>
     </message>
@@ -7327,53 +7352,53 @@
         <translation>De externe sneltoetsen konden niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="261"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
         <source>External shortcuts</source>
         <translation>Externe sneltoetsen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
         <source>In addition to a wide range of built-in shortcut actions, any external application, command, or script can be used as shortcut action. Note that relative file paths are not supported, however, you can use the following placeholders:</source>
         <translation>Naast een groot aantal ingebouwde sneltoetsacties kan elk extern programma, elke opdracht of elk script als sneltoetsactie worden gebruikt. Relatieve bestandspaden worden niet ondersteund, maar u kunt de volgende plaatshouders gebruiken:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
         <source>filename including path</source>
         <translation>bestandsnaam met pad</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
         <source>filename without path</source>
         <translation>bestandsnaam zonder pad</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
         <source>directory containing file</source>
         <translation>map met het bestand</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
         <source>If you type out a path, make sure to escape spaces accordingly by prepending a backslash:</source>
         <translation>Als u een pad uitschrijft, zorg er dan voor dat spaties worden geëscapet door er een backslash voor te zetten:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="268"/>
         <source>Please note: any external shortcut action that is not associated with any mouse or key combination will not be saved.</source>
         <translation>Let op: een externe sneltoetsactie die niet aan een muis- of toetscombinatie is gekoppeld, wordt niet opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="284"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="285"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="655"/>
         <source>This symbol indicates a key or mouse combination that is set for more than one shortcut action (for internal and external actions combined).</source>
         <translation>Dit symbool geeft een toets- of muiscombinatie aan die voor meer dan één sneltoetsactie is ingesteld (interne en externe acties samen).</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="293"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="294"/>
         <source>add new external shortcut action</source>
         <translation>nieuwe externe sneltoetsactie toevoegen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="322"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="323"/>
         <source>no external shortcuts set</source>
         <translation>geen externe sneltoetsen ingesteld</translation>
     </message>
@@ -8139,47 +8164,47 @@
         <translation>Klik om een eigen basismap voor de miniaturencache te kiezen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="214"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
         <source>Exclude folders</source>
         <translation>Mappen uitsluiten</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="216"/>
         <source>When an image is loaded Lumento preloads thumbnails for all images found in the current folder. Certain types of network folders and some cloud providers do not fully sync their files unless accessed. To avoid unnecessarily downloading large amount of files, it is possible to exclude specific directories from any sort of caching and preloading. Note that for files in these folders you will still see thumbnails consisting of filetype icons.</source>
         <translation>Bij het laden van een afbeelding laadt Lumento vooraf miniaturen voor alle afbeeldingen in de huidige map. Bepaalde soorten netwerkmappen en sommige cloudaanbieders synchroniseren hun bestanden pas volledig wanneer ze worden geopend. Om onnodig downloaden van grote hoeveelheden bestanden te voorkomen, kunnen specifieke mappen worden uitgesloten van elke vorm van cache en vooraf laden. Let op: voor bestanden in deze mappen ziet u nog steeds miniaturen in de vorm van bestandstypepictogrammen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="225"/>
         <source>Exclude network shares (if any) from caching</source>
         <translation>Netwerkshares (indien aanwezig) uitsluiten van cache</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="240"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="241"/>
         <source>Cloud providers to exclude from caching:</source>
         <translation>Cloudaanbieders die worden uitgesloten van cache:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="279"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="280"/>
         <source>Do not cache these folders:</source>
         <translation>Deze mappen niet cachen:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="287"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="288"/>
         <source>One folder per line</source>
         <translation>Eén map per regel</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="301"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="302"/>
         <source>Add folder</source>
         <translation>Map toevoegen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="322"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
         <source>How many threads</source>
         <translation>Aantal threads</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="324"/>
         <source>In order to speed up loading all the thumbnails in a folder Lumento uses multiple threads simultaneously. On more powerful systems, a larger number of threads can result in much faster loading of all the thumbnails of a folder. Too many threads, however, might make a system feel slow for a short time.</source>
         <translation>Om het laden van alle miniaturen in een map te versnellen, gebruikt Lumento meerdere threads tegelijk. Op krachtigere systemen kan een groter aantal threads het laden van alle miniaturen van een map veel sneller maken. Te veel threads kunnen een systeem echter kort traag laten aanvoelen.</translation>
     </message>
@@ -8271,137 +8296,137 @@
         <translation>zeer langzame animatie</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="193"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="194"/>
         <source>interval</source>
         <translation>interval</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="214"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="215"/>
         <source>animation</source>
         <translation>animatie</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>Ken Burns effect</source>
         <translation>Ken Burns-effect</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>opacity</source>
         <translation>doorzichtigheid</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along x-axis</source>
         <translation>langs x-as</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along y-axis</source>
         <translation>langs y-as</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>rotation</source>
         <translation>rotatie</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>explosion</source>
         <translation>explosie</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>implosion</source>
         <translation>implosie</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>choose one at random</source>
         <translation>willekeurig kiezen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="236"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="237"/>
         <source>animation speed</source>
         <translation>animatiesnelheid</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="246"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="162"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="247"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="163"/>
         <source>slow</source>
         <translation>langzaam</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="262"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="176"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="263"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="177"/>
         <source>fast</source>
         <translation>snel</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="270"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="184"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="271"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="185"/>
         <source>current speed</source>
         <translation>huidige snelheid</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="283"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="284"/>
         <source>looping</source>
         <translation>herhalen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="289"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="290"/>
         <source>loop over all files</source>
         <translation>alle bestanden herhalen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="301"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="302"/>
         <source>shuffle</source>
         <translation>willekeurig</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="307"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="308"/>
         <source>shuffle all files</source>
         <translation>alle bestanden in willekeurige volgorde</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="319"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="320"/>
         <source>subfolders</source>
         <translation>submappen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="325"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="326"/>
         <source>include images in subfolders</source>
         <translation>afbeeldingen in submappen opnemen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="337"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="338"/>
         <source>status info</source>
         <translation>statusinformatie</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="343"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="344"/>
         <source>hide status info during slideshow</source>
         <translation>statusinformatie verbergen tijdens diavoorstelling</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="355"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="356"/>
         <source>window buttons</source>
         <translation>vensterknoppen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="361"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="362"/>
         <source>hide window buttons during slideshow</source>
         <translation>vensterknoppen verbergen tijdens diavoorstelling</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="374"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="375"/>
         <source>music</source>
         <translation>muziek</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="383"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="384"/>
         <source>enable music</source>
         <translation>muziek inschakelen</translation>
     </message>

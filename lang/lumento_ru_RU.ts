@@ -1360,38 +1360,38 @@
         <translation>Внимание: это действие нельзя отменить!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>Reset cancelled</source>
         <translation>Сброс отменён</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Не удалось сохранить резервную копию текущей конфигурации в папке «backups» папки конфигурации, поэтому ничего не было сброшено.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
         <source>Restart Lumento</source>
         <translation>Перезапустить Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Настройки Lumento сброшены к значениям по умолчанию, требуется перезапуск.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Резервная копия прежней конфигурации сохранена как %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
         <source>Reset incomplete</source>
         <translation>Сброс выполнен не полностью</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Сбросить удалось не всё: %1 осталось без изменений. Требуется перезапуск Lumento.</translation>
     </message>
@@ -1439,62 +1439,62 @@
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="103"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="105"/>
         <source>Rename file</source>
         <translation>Переименовать файл</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="110"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="112"/>
         <source>Copy file</source>
         <translation>Копировать файл</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="117"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="119"/>
         <source>Move file</source>
         <translation>Переместить файл</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="123"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="125"/>
         <source>Delete file</source>
         <translation>Удалить файл</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="137"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="139"/>
         <source>Manipulate image</source>
         <translation>Изменить изображение</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="144"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="146"/>
         <source>Tag faces</source>
         <translation>Отметить лица</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="156"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="158"/>
         <source>Use image</source>
         <translation>Использовать изображение</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="161"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="163"/>
         <source>Copy to clipboard</source>
         <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="167"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="169"/>
         <source>Hide QR/barcodes</source>
         <translation>Скрыть QR/штрихкоды</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="168"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="170"/>
         <source>Detect QR/barcodes</source>
         <translation>Найти QR/штрихкоды</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="181"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="183"/>
         <source>About image</source>
         <translation>Об изображении</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="203"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="205"/>
         <source>Extensions</source>
         <translation>Расширения</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>Устройства хранения</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="144"/>
         <source>bookmarks and devices disabled</source>
         <translation>закладки и устройства отключены</translation>
     </message>
@@ -2329,44 +2329,69 @@
         <translation>Расположение:</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="402"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="508"/>
         <source>it cannot be opened: %1</source>
         <translation>его невозможно открыть: %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="408"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
         <source>it is larger than %1 MB</source>
         <translation>его размер превышает %1 МБ</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="418"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="524"/>
         <source>it is damaged at line %1, column %2: %3</source>
         <translation>он повреждён в строке %1, столбце %2: %3</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="425"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="531"/>
         <source>it is not a bookmarks file</source>
         <translation>это не файл закладок</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="462"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="578"/>
+        <source>The change could not be stored, %1. The bookmarks file is left as it is: %2</source>
+        <translation>Не удалось сохранить изменение, %1. Файл закладок оставлен как есть: %2</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="692"/>
         <source>The bookmarks file cannot be read, %1. It is left as it is: %2</source>
         <translation>Не удалось прочитать файл закладок: %1. Он оставлен без изменений: %2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="729"/>
         <source>Only the first %1 of %2 bookmarks are shown.</source>
         <translation>Показаны только первые %1 из %2 закладок.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="517"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="732"/>
         <source>%1 bookmarks with an address longer than %2 characters are left out.</source>
         <translation>Пропущено закладок с адресом длиннее %2 символов: %1.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="521"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="736"/>
         <source>Titles longer than %1 characters are shown shortened.</source>
         <translation>Названия длиннее %1 символов показаны сокращёнными.</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <source>Home</source>
+        <translation>Домашняя папка</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <source>Desktop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <source>Pictures</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
@@ -2491,7 +2516,7 @@
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
-        <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
+        <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
@@ -2519,22 +2544,22 @@
     </message>
     <message>
         <location filename="../qml/actions/LMRename.qml" line="19"/>
-        <location filename="../qml/actions/LMRename.qml" line="135"/>
+        <location filename="../qml/actions/LMRename.qml" line="134"/>
         <source>Rename file</source>
         <translation>Переименовать файл</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="60"/>
+        <location filename="../qml/actions/LMRename.qml" line="59"/>
         <source>Unable to continue, a file with the target filename already exists.</source>
         <translation>Невозможно продолжить: файл с таким именем уже существует.</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="67"/>
+        <location filename="../qml/actions/LMRename.qml" line="66"/>
         <source>An error occured, file could not be renamed.</source>
         <translation>Произошла ошибка, не удалось переименовать файл.</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="163"/>
+        <location filename="../qml/actions/LMRename.qml" line="162"/>
         <source>Rename</source>
         <translation>Переименовать</translation>
     </message>
@@ -2961,32 +2986,32 @@
         <translation>Журнал/отладка</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="89"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
         <source>Debug/Log</source>
         <translation>Отладка/журнал</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="127"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
         <source>enable</source>
         <translation>включить</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="152"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
         <source>copy to clipboard</source>
         <translation>копировать в буфер обмена</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="156"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
         <source>save to file</source>
         <translation>сохранить в файл</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="163"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
         <source>Saving failed</source>
         <translation>Ошибка сохранения</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
         <source>The log could not be saved to this file:</source>
         <translation>Не удалось сохранить журнал в этот файл:</translation>
     </message>
@@ -3836,62 +3861,62 @@
 <context>
     <name>settingsmanager</name>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="415"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="317"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="416"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="318"/>
         <source>music volume during videos with audio:</source>
         <translation>громкость музыки во время видео со звуком:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>mute</source>
         <translation>выключить</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>lower</source>
         <translation>приглушить</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="422"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="324"/>
         <source>leave unchanged</source>
         <translation>не менять</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="443"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="340"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="444"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="341"/>
         <source>No music files selected</source>
         <translation>Музыкальные файлы не выбраны</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="521"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="408"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="522"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="409"/>
         <source>Move file up one position</source>
         <translation>Переместить файл на одну позицию вверх</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="532"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="419"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="533"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="420"/>
         <source>Move file down one position</source>
         <translation>Переместить файл на одну позицию вниз</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="542"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="428"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="543"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="429"/>
         <source>Delete this file from the list</source>
         <translation>Удалить этот файл из списка</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="553"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="438"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="554"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="439"/>
         <source>Add music files</source>
         <translation>Добавить музыкальные файлы</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="559"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="445"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="560"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="446"/>
         <source>shuffle order</source>
         <translation>случайный порядок</translation>
     </message>
@@ -4322,7 +4347,7 @@
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="45"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="55"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="146"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="147"/>
         <source>Background</source>
         <translation>Фон</translation>
     </message>
@@ -4579,103 +4604,103 @@
         <translation>Включить это расширение? Изменение вступит в силу при следующем запуске Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="157"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
         <source>Extension updated. It stays disabled until the next start of Lumento.</source>
         <translation>Расширение обновлено. Оно останется отключённым до следующего запуска Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="158"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
         <source>Extension successfully installed.</source>
         <translation>Расширение успешно установлено.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="159"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
         <source>Extension failed to install.</source>
         <translation>Не удалось установить расширение.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="163"/>
         <source>Extension was not installed.</source>
         <translation>Расширение не установлено.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="164"/>
         <source>Extensions support not available.</source>
         <translation>Поддержка расширений недоступна.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="165"/>
         <source>Extension was installed but not all files could be extracted. It might not work properly.</source>
         <translation>Расширение установлено, но извлечь удалось не все файлы. Оно может работать неправильно.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="174"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
         <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
         <translation>Оно не проверено, поэтому пока не может использоваться: отметьте его как доверенное ниже, в разделе «Недоступные расширения», и перезапустите Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="175"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
         <source>It is listed above, disabled: tick it and apply the changes to use it.</source>
         <translation>Оно есть в списке выше, но отключено: отметьте его и примените изменения, чтобы использовать.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="204"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
         <source>Result:</source>
         <translation>Результат:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="216"/>
         <source>Available extensions</source>
         <translation>Доступные расширения</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="218"/>
         <source>The capabilities of Lumento can be increased with various extensions. Here you can find a list of extensions currently known to Lumento and you can choose which one should be enabled. Some extensions come with additional settings that can be accessed by clicking on their entry. The trust status of an unverified extension that was trusted in the past can also be revoked here.</source>
         <translation>Возможности Lumento можно расширить с помощью различных расширений. Здесь приведён список расширений, известных Lumento, и можно выбрать, какие из них включить. У некоторых расширений есть дополнительные настройки — они открываются щелчком по соответствующему пункту. Здесь же можно отозвать доверие к непроверенному расширению, которому ранее было оказано доверие.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="219"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="226"/>
         <source>Note that for non-system extensions the shared library files are not part of the verification!</source>
         <translation>Обратите внимание: для несистемных расширений файлы разделяемых библиотек не проверяются!</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="234"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="241"/>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcuts.qml" line="108"/>
         <source>No extensions installed</source>
         <translation>Расширения не установлены</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="246"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="253"/>
         <source>Enable all</source>
         <translation>Включить все</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="255"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="262"/>
         <source>Disable all</source>
         <translation>Отключить все</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="273"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="280"/>
         <source>Unavailable extensions</source>
         <translation>Недоступные расширения</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="275"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="282"/>
         <source>These extensions were found in the relevant locations but they failed their verification check. If you know the source of an extension you can manually force-enable any one of them. Note that you need to restart Lumento for an untrusted but allowed extension to be loaded.</source>
         <translation>Эти расширения найдены в соответствующих местах, но не прошли проверку. Если вы знаете источник расширения, любое из них можно включить принудительно вручную. Обратите внимание: чтобы загрузить недоверенное, но разрешённое расширение, нужно перезапустить Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="292"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="299"/>
         <source>Install extension</source>
         <translation>Установить расширение</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="293"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="300"/>
         <source>Lumento can be extended with new extensions. Please be careful with where you get any extension and make sure that you trust its origin before installing anything.</source>
         <translation>Возможности Lumento можно дополнять новыми расширениями. Будьте внимательны к тому, откуда вы берёте расширения, и перед установкой убедитесь, что доверяете их источнику.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="298"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="305"/>
         <source>Select and install extension</source>
         <translation>Выбрать и установить расширение</translation>
     </message>
@@ -5001,7 +5026,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="74"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="218"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
         <source>Loop</source>
         <translation>Повтор</translation>
     </message>
@@ -5201,95 +5226,95 @@
         <translation>Переходить по кругу</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="87"/>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="335"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="337"/>
         <source>Import color profile</source>
         <translation>Импортировать цветовой профиль</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="89"/>
         <source>The color profile could not be imported.</source>
         <translation>Не удалось импортировать цветовой профиль.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="150"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
         <source>Transparency marker</source>
         <translation>Обозначение прозрачности</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="154"/>
         <source>When an image contains transparent areas, then that area can be left transparent resulting in the background of Lumento to show. Alternatively, it is possible to show a checkerboard pattern behind the image, exposing the transparent areas of an image much clearer.</source>
         <translation>Прозрачные области изображения можно оставить прозрачными — тогда сквозь них виден фон Lumento. Либо можно показывать за изображением шахматный узор, который гораздо нагляднее выявляет прозрачные области.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="159"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="161"/>
         <source>show checkerboard pattern</source>
         <translation>показывать шахматный узор</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="172"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="174"/>
         <source>Color profiles</source>
         <translation>Цветовые профили</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="173"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="175"/>
         <source>There are a variety of options available for handling color profiles. Depending on availability, Lumento can use a possibly embedded color profile or apply a custom selected default color profile, and it can offer a customized selection of color profiles through the context menu for choosing a different profile on-the-fly.</source>
         <translation>Для работы с цветовыми профилями есть несколько возможностей. В зависимости от наличия Lumento может использовать встроенный цветовой профиль или применять выбранный профиль по умолчанию, а также предлагать в контекстном меню набор цветовых профилей для быстрой смены профиля на лету.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="180"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="182"/>
         <source>Enable color profile management</source>
         <translation>Включить управление цветовыми профилями</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="193"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="195"/>
         <source>Look for and load embedded color profiles</source>
         <translation>Искать и загружать встроенные цветовые профили</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="203"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="205"/>
         <source>Change default color profile</source>
         <translation>Изменить цветовой профиль по умолчанию</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="211"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="213"/>
         <source>(no default color profile)</source>
         <translation>(нет цветового профиля по умолчанию)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="223"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="225"/>
         <source>Select which color profiles should be offered through the context menu:</source>
         <translation>Выберите цветовые профили, предлагаемые в контекстном меню:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="239"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="241"/>
         <source>Filter color profiles</source>
         <translation>Фильтр цветовых профилей</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="311"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="313"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="191"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="229"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="230"/>
         <source>Select all</source>
         <translation>Выбрать все</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="318"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="320"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="198"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="237"/>
         <source>Select none</source>
         <translation>Снять выбор</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="325"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="327"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="205"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="244"/>
         <source>Invert</source>
         <translation>Инвертировать</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="103"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="269"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="270"/>
         <source>Zoom</source>
         <translation>Масштаб</translation>
     </message>
@@ -5370,7 +5395,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="287"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="145"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="146"/>
         <source>Animation:</source>
         <translation>Анимация:</translation>
     </message>
@@ -5381,38 +5406,38 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="292"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along x-axis</source>
         <translation>вдоль оси X</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along y-axis</source>
         <translation>вдоль оси Y</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="19"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>rotation</source>
         <translation>вращение</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>explosion</source>
         <translation>взрыв</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>implosion</source>
         <translation>схлопывание</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="295"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>choose one at random</source>
         <translation>выбирать случайно</translation>
     </message>
@@ -5682,25 +5707,25 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="259"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="368"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="369"/>
         <source>Background accent</source>
         <translation>Акцент фона</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="265"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="377"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="378"/>
         <source>use accent color for background</source>
         <translation>использовать цвет акцента для фона</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="272"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="383"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="384"/>
         <source>use custom color for background</source>
         <translation>использовать свой цвет для фона</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="303"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="413"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="414"/>
         <source>Click to change color</source>
         <translation>Щёлкните, чтобы изменить цвет</translation>
     </message>
@@ -5725,211 +5750,211 @@
         <translation>скрывать по истечении времени:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="148"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="149"/>
         <source>The background is the area in the back (no surprise there) behind any image that is currently being viewed. By default, Lumento is partially transparent with a dark overlay. This is only possible, though, whenever a compositor is available. On some platforms, Lumento can fake a transparent background with screenshots taken at startup. Another option is to show a background image (also with a dark overlay) in the background.</source>
         <translation>Фон — это область позади (как ни удивительно) просматриваемого изображения. По умолчанию Lumento частично прозрачен с тёмным наложением. Однако это возможно, только если доступен композитный менеджер. На некоторых платформах Lumento может имитировать прозрачный фон с помощью снимков экрана, сделанных при запуске. Ещё один вариант — показывать на фоне изображение (тоже с тёмным наложением).</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="159"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="160"/>
         <source>real transparency</source>
         <translation>настоящая прозрачность</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="168"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="169"/>
         <source>fake transparency</source>
         <translation>имитация прозрачности</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
         <source>This option requires a restart for the screenshots to be taken.</source>
         <translation>Чтобы были сделаны снимки экрана, для этого параметра нужен перезапуск.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
         <source>Note:</source>
         <translation>Примечание:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="190"/>
         <source>This results in screenshots of all your current screens to be taken when Lumento starts up. They will be stored as local files until Lumento is closed again.</source>
         <translation>При запуске Lumento будут сделаны снимки всех ваших экранов. Они хранятся в локальных файлах до закрытия Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="197"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="198"/>
         <source>solid background color</source>
         <translation>сплошной цвет фона</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="205"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="206"/>
         <source>fully transparent background</source>
         <translation>полностью прозрачный фон</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="230"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="231"/>
         <source>Warning: This will make the background fully transparent. This is only recommended if there is a different way to mask the area behind the window.</source>
         <translation>Внимание: фон станет полностью прозрачным. Это рекомендуется, только если область за окном можно скрыть другим способом.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="238"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="239"/>
         <source>custom background image</source>
         <translation>своё фоновое изображение</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="276"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="277"/>
         <source>background image</source>
         <translation>фоновое изображение</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="291"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="292"/>
         <source>Click to select an image</source>
         <translation>Щёлкните, чтобы выбрать изображение</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="315"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="316"/>
         <source>scale to fit</source>
         <translation>вписать</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="321"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="322"/>
         <source>scale and crop to fit</source>
         <translation>заполнить с обрезкой</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="327"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="328"/>
         <source>stretch to fit</source>
         <translation>растянуть</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="333"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="334"/>
         <source>center image</source>
         <translation>по центру</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="339"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="340"/>
         <source>tile image</source>
         <translation>мозаикой</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="431"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="432"/>
         <source>Click on empty background</source>
         <translation>Щелчок по пустому фону</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="433"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="434"/>
         <source>The empty background area is the part of the background that is not covered by any image. A click on that area can trigger certain actions, some depending on where exactly the click occured</source>
         <translation>Пустая область фона — это часть фона, не закрытая изображением. Щелчок по ней может вызывать определённые действия, некоторые — в зависимости от того, где именно был щелчок</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="442"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="443"/>
         <source>no action</source>
         <translation>нет действия</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="449"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="450"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="23"/>
         <source>close window</source>
         <translation>закрыть окно</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="456"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="457"/>
         <source>navigate between images</source>
         <translation>переход между изображениями</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="463"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="464"/>
         <source>toggle window decoration</source>
         <translation>вкл./выкл. оформление окна</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="16"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="17"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="241"/>
         <source>Select</source>
         <translation>Выбрать</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="125"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="141"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="129"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="145"/>
         <source>Context menu</source>
         <translation>Контекстное меню</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="126"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="130"/>
         <source>The entries could not be saved.</source>
         <translation>Не удалось сохранить пункты.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="147"/>
         <source>The context menu contains actions that can be performed related to the currently viewed image. By default is it shown when doing a right click on the background, although it is possible to change that in the shortcuts category. In addition to pre-defined image functions it is also possible to add custom entries to that menu.</source>
         <translation>Контекстное меню содержит действия с просматриваемым изображением. По умолчанию оно открывается щелчком правой кнопкой по фону, но это можно изменить в категории сочетаний клавиш. Помимо встроенных функций для изображений, в меню можно добавлять собственные пункты.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="158"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="162"/>
         <source>No custom entries exists yet</source>
         <translation>Собственных пунктов пока нет</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="178"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="182"/>
         <source>Add new entry</source>
         <translation>Добавить пункт</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="191"/>
         <source>Add system applications</source>
         <translation>Добавить системные приложения</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="194"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="198"/>
         <source>Duplicate entries in main menu</source>
         <translation>Дублировать пункты в главном меню</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="195"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="199"/>
         <source>The custom context menu entries can also be duplicated in the main menu. If enabled, the entries set above will be accesible in both places.</source>
         <translation>Собственные пункты контекстного меню можно также продублировать в главном меню. Если параметр включён, заданные выше пункты будут доступны в обоих местах.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="202"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="206"/>
         <source>Duplicate in main menu</source>
         <translation>Дублировать в главном меню</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="61"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="65"/>
         <source>icon</source>
         <translation>значок</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="71"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="75"/>
         <source>remove icon</source>
         <translation>убрать значок</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="81"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="85"/>
         <source>entry name</source>
         <translation>название пункта</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="92"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="96"/>
         <source>executable</source>
         <translation>исполняемый файл</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="106"/>
         <source>Select executable</source>
         <translation>Выбрать исполняемый файл</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="111"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="115"/>
         <source>additional flags</source>
         <translation>доп. параметры</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="120"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="124"/>
         <source>quit</source>
         <translation>выйти</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="143"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="149"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="147"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="153"/>
         <source>Delete entry</source>
         <translation>Удалить пункт</translation>
     </message>
@@ -6242,52 +6267,52 @@
         <translation>Почти все элементы для показа сведений или выполнения действий можно показывать либо встроенными в главное окно, либо откреплёнными в отдельном окне. Большинство из них можно открепить/прикрепить небольшой кнопкой в левом верхнем углу элемента.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="124"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="125"/>
         <source>Filter popouts</source>
         <translation>Фильтр откреплённых окон</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="259"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
         <source>Non-modal popouts</source>
         <translation>Немодальные окна</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
         <source>All popouts by default are modal windows. That means that they block the main interface until they are closed again. Some popouts can be switched to a non-modal behavior, allowing them to stay open while using the main interface.</source>
         <translation>Все откреплённые окна по умолчанию модальные. Это значит, что они блокируют основной интерфейс, пока их не закроют. Некоторые из них можно сделать немодальными, чтобы они оставались открытыми во время работы с основным интерфейсом.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="262"/>
         <source>Please note: If a popout is set to be non-modal then it will not be able to receive any shortcut commands anymore.</source>
         <translation>Обратите внимание: немодальное окно больше не сможет получать команды по сочетаниям клавиш.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="268"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="269"/>
         <source>make file dialog non-modal</source>
         <translation>сделать файловый диалог немодальным</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="275"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="276"/>
         <source>make map explorer non-modal</source>
         <translation>сделать обозреватель карты немодальным</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="282"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="283"/>
         <source>make settings manager non-modal</source>
         <translation>сделать менеджер настроек немодальным</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="297"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
         <source>Pop out when window is small</source>
         <translation>Открепление при маленьком окне</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="299"/>
         <source>Some elements might not be as usable or function well when the window is too small. Thus it is possible to force such elements to be popped out automatically whenever the application window is too small.</source>
         <translation>Некоторые элементы неудобны или плохо работают, когда окно слишком маленькое. Поэтому можно автоматически откреплять такие элементы, если окно программы слишком мало.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="305"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="306"/>
         <source>pop out when application window is small</source>
         <translation>откреплять, если окно программы маленькое</translation>
     </message>
@@ -6517,7 +6542,7 @@
         <translation>включить оформление окна</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="47"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>Осталась %n секунда!</numerusform>
@@ -6526,22 +6551,22 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="57"/>
         <source>Reset cancelled</source>
         <translation>Сброс отменён</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Не удалось сохранить резервную копию текущей конфигурации в папке «backups» папки конфигурации, поэтому ничего не было сброшено.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="67"/>
         <source>Reset done</source>
         <translation>Сброс выполнен</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>Резервная копия прежней конфигурации сохранена как %1</translation>
     </message>
@@ -6561,190 +6586,190 @@
         <translation>Ошибка экспорта</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="96"/>
         <source>The configuration could not be exported.</source>
         <translation>Не удалось экспортировать конфигурацию.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Restart required</source>
         <translation>Требуется перезапуск</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="107"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>Файл резервной копии прошёл проверку. Чтобы завершить импорт, перезапустите Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>Import failed</source>
         <translation>Ошибка импорта</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>The configuration could not be imported.</source>
         <translation>Не удалось импортировать конфигурацию.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="126"/>
         <source>Reset Lumento</source>
         <translation>Сброс Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="128"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>Здесь можно сбросить различные настройки Lumento к значениям по умолчанию. После выбора одной из категорий ниже у вас будет 5 секунд, чтобы отменить действие. По истечении 5 секунд будут установлены соответствующие значения по умолчанию. Это действие нельзя отменить.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="136"/>
         <source>reset settings</source>
         <translation>сбросить настройки</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="145"/>
         <source>reset shortcuts</source>
         <translation>сбросить сочетания клавиш</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="154"/>
         <source>reset enabled file formats</source>
         <translation>сбросить включённые форматы файлов</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="193"/>
         <source>You can still cancel this action.</source>
         <translation>Это действие ещё можно отменить.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="213"/>
         <source>Export/Import configuration</source>
         <translation>Экспорт/импорт конфигурации</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="214"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>Здесь можно создать резервную копию конфигурации — для сохранности или для переноса в другую установку Lumento. Ниже можно импортировать локальную резервную копию. После импорта Lumento автоматически закроется, так как для применения изменений нужен перезапуск.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="221"/>
         <source>export configuration</source>
         <translation>экспортировать конфигурацию</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="229"/>
         <source>import configuration</source>
         <translation>импортировать конфигурацию</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="104"/>
         <source>Single instance</source>
         <translation>Один экземпляр</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="105"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="106"/>
         <source>Lumento can either run in single-instance mode or allow multiple instances to run at the same time. The former has the advantage that it is possible to interact with a running instance of Lumento through the command line (in fact, this is a requirement for that to work). The latter allows, for example, for the comparison of multiple images side by side.</source>
         <translation>Lumento может работать в режиме одного экземпляра или разрешать одновременный запуск нескольких. Преимущество первого — возможность управлять запущенным экземпляром Lumento из командной строки (это обязательное условие для такого управления). Второй позволяет, например, сравнивать несколько изображений рядом.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="115"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="116"/>
         <source>run a single instance only</source>
         <translation>запускать только один экземпляр</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="124"/>
         <source>allow multiple instances</source>
         <translation>разрешить несколько экземпляров</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="139"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
         <source>Session restoring</source>
         <translation>Восстановление сеанса</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="141"/>
         <source>When no image or folder is passed on to Lumento, it can either restore the previous session or prompt for a new file from some location.</source>
         <translation>Если Lumento не передано изображение или папка, он может восстановить предыдущий сеанс или предложить выбрать новый файл.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="150"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="151"/>
         <source>start with blank session</source>
         <translation>начинать с пустого сеанса</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="158"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="159"/>
         <source>restore previous session</source>
         <translation>восстанавливать предыдущий сеанс</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="174"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
         <source>Default location for browsing the system</source>
         <translation>Начальная папка для обзора</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="176"/>
         <source>When prompting for a new file at startup, Lumento can do one of three things: It can reopen the folder from wherever you left off last time, it can show you the files in your home folder, or it can show you everything from a custom location.</source>
         <translation>Предлагая при запуске выбрать новый файл, Lumento может сделать одно из трёх: снова открыть папку, на которой вы остановились в прошлый раз, показать файлы в домашней папке или показать содержимое указанного расположения.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="185"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="186"/>
         <source>reopen previous location</source>
         <translation>открывать предыдущее расположение</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="193"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="194"/>
         <source>start in home folder</source>
         <translation>начинать с домашней папки</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="203"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="204"/>
         <source>start in custom location</source>
         <translation>начинать с указанного расположения</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="214"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="215"/>
         <source>Click to select location</source>
         <translation>Щёлкните, чтобы выбрать расположение</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="232"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
         <source>Remember changes</source>
         <translation>Запоминание изменений</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
         <source>Once an image has been loaded it can be manipulated freely by zooming, rotating, or mirroring the image. Once another image is loaded any such changes are forgotten. If preferred, it is possible for Lumento to remember any such manipulations per session. Note that once Lumento is closed these changes will be forgotten in any case.</source>
         <translation>Загруженное изображение можно свободно изменять: масштабировать, поворачивать, отражать. При загрузке другого изображения эти изменения забываются. При желании Lumento может запоминать такие изменения в течение сеанса. Обратите внимание: после закрытия Lumento эти изменения в любом случае забываются.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="235"/>
         <source>In addition to on an per-image basis, Lumento can also keep the same changes across different images. If enabled and possible, the next image is loaded with the same scaling, rotation, and mirroring as the image before.</source>
         <translation>Помимо запоминания для каждого изображения, Lumento может сохранять одни и те же изменения при переходе между изображениями. Если параметр включён и это возможно, следующее изображение загружается с тем же масштабом, поворотом и отражением, что и предыдущее.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="244"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="245"/>
         <source>forget changes when other image loaded</source>
         <translation>забывать изменения при загрузке другого изображения</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="252"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="253"/>
         <source>remember changes per session</source>
         <translation>запоминать изменения в течение сеанса</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="262"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="263"/>
         <source>preserve across images:</source>
         <translation>сохранять при переходе между изображениями:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="276"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="277"/>
         <source>Rotation</source>
         <translation>Поворот</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="283"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="284"/>
         <source>Mirror</source>
         <translation>Отражение</translation>
     </message>
@@ -7092,117 +7117,117 @@
         <translation>Атрибуция на карте:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="125"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="126"/>
         <source>These settings can also be adjusted when setting up a slideshow.</source>
         <translation>Эти параметры можно также настроить при настройке слайд-шоу.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="129"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="130"/>
         <source>Animation</source>
         <translation>Анимация</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="131"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="132"/>
         <source>The animation for switching images can be customized for slideshows.</source>
         <translation>Анимацию смены изображений для слайд-шоу можно настроить отдельно.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="136"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="137"/>
         <source>Enable animations</source>
         <translation>Включить анимацию</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="197"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
         <source>Interval</source>
         <translation>Интервал</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="199"/>
         <source>This determines how long Lumento waits before switching to the next image in the list.</source>
         <translation>Определяет, сколько Lumento ждёт перед переходом к следующему изображению списка.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="204"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="205"/>
         <source>interval:</source>
         <translation>интервал:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="220"/>
         <source>When the end of the image list has been reached Lumento can go to the first image and keep going.</source>
         <translation>Дойдя до конца списка изображений, Lumento может перейти к первому изображению и продолжить.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="224"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="225"/>
         <source>loop</source>
         <translation>по кругу</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="235"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
         <source>Shuffle</source>
         <translation>Перемешивание</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="237"/>
         <source>The images can either be shown in their normal or a randomly shuffled order.</source>
         <translation>Изображения можно показывать в обычном или в случайном порядке.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="241"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="242"/>
         <source>shuffle</source>
         <translation>перемешать</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="252"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
         <source>Status info and window buttons</source>
         <translation>Строка состояния и кнопки окна</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="254"/>
         <source>The status info and the window buttons can either remain visible or be hidden during slideshows.</source>
         <translation>Строка состояния и кнопки окна во время слайд-шоу могут оставаться видимыми или скрываться.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="258"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="259"/>
         <source>hide status info</source>
         <translation>скрыть строку состояния</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="264"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="265"/>
         <source>hide window buttons</source>
         <translation>скрыть кнопки окна</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="275"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
         <source>Include subfolders</source>
         <translation>Вложенные папки</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="277"/>
         <source>When starting a slideshow Lumento can also include images in subfolders.</source>
         <translation>При запуске слайд-шоу Lumento может включать и изображения из вложенных папок.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="281"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="282"/>
         <source>include subfolders</source>
         <translation>включая вложенные папки</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="292"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
         <source>Music files</source>
         <translation>Музыкальные файлы</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="294"/>
         <source>Lumento can play some background music while a slideshow is running. You can select an individual file or multiple files. Lumento will restart from the beginning once the end is reached. During videos the volume of the music can optionally be reduced.</source>
         <translation>Во время слайд-шоу Lumento может воспроизводить фоновую музыку. Можно выбрать один или несколько файлов. Дойдя до конца, Lumento начнёт сначала. Во время видео громкость музыки можно уменьшать.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="298"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="299"/>
         <source>enable music</source>
         <translation>включить музыку</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="385"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="386"/>
         <source>file not found</source>
         <translation>файл не найден</translation>
     </message>
@@ -7328,53 +7353,53 @@
         <translation>Не удалось сохранить внешние команды.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="261"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
         <source>External shortcuts</source>
         <translation>Внешние команды</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
         <source>In addition to a wide range of built-in shortcut actions, any external application, command, or script can be used as shortcut action. Note that relative file paths are not supported, however, you can use the following placeholders:</source>
         <translation>Помимо множества встроенных действий, в качестве действия для сочетания клавиш можно использовать любое внешнее приложение, команду или скрипт. Относительные пути к файлам не поддерживаются, но можно использовать следующие подстановки:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
         <source>filename including path</source>
         <translation>имя файла с путём</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
         <source>filename without path</source>
         <translation>имя файла без пути</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
         <source>directory containing file</source>
         <translation>папка, содержащая файл</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
         <source>If you type out a path, make sure to escape spaces accordingly by prepending a backslash:</source>
         <translation>Если вы вводите путь вручную, экранируйте пробелы обратной косой чертой:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="268"/>
         <source>Please note: any external shortcut action that is not associated with any mouse or key combination will not be saved.</source>
         <translation>Обратите внимание: внешнее действие, которому не назначено сочетание клавиш или кнопок мыши, не будет сохранено.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="284"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="285"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="655"/>
         <source>This symbol indicates a key or mouse combination that is set for more than one shortcut action (for internal and external actions combined).</source>
         <translation>Этот значок обозначает сочетание клавиш или кнопок мыши, назначенное нескольким действиям (встроенным и внешним вместе).</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="293"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="294"/>
         <source>add new external shortcut action</source>
         <translation>добавить внешнюю команду</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="322"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="323"/>
         <source>no external shortcuts set</source>
         <translation>внешние команды не заданы</translation>
     </message>
@@ -8140,47 +8165,47 @@
         <translation>Щёлкните, чтобы выбрать свою базовую папку для кэша миниатюр</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="214"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
         <source>Exclude folders</source>
         <translation>Исключение папок</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="216"/>
         <source>When an image is loaded Lumento preloads thumbnails for all images found in the current folder. Certain types of network folders and some cloud providers do not fully sync their files unless accessed. To avoid unnecessarily downloading large amount of files, it is possible to exclude specific directories from any sort of caching and preloading. Note that for files in these folders you will still see thumbnails consisting of filetype icons.</source>
         <translation>При загрузке изображения Lumento заранее загружает миниатюры всех изображений текущей папки. Некоторые сетевые папки и облачные хранилища не синхронизируют файлы полностью, пока к ним не обратятся. Чтобы не скачивать без нужды множество файлов, можно исключить определённые папки из кэширования и предзагрузки. Обратите внимание: для файлов в этих папках миниатюры будут показываться в виде значков типов файлов.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="225"/>
         <source>Exclude network shares (if any) from caching</source>
         <translation>Не кэшировать сетевые папки (если есть)</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="240"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="241"/>
         <source>Cloud providers to exclude from caching:</source>
         <translation>Облачные хранилища, исключаемые из кэширования:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="279"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="280"/>
         <source>Do not cache these folders:</source>
         <translation>Не кэшировать эти папки:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="287"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="288"/>
         <source>One folder per line</source>
         <translation>По одной папке на строку</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="301"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="302"/>
         <source>Add folder</source>
         <translation>Добавить папку</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="322"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
         <source>How many threads</source>
         <translation>Число потоков</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="324"/>
         <source>In order to speed up loading all the thumbnails in a folder Lumento uses multiple threads simultaneously. On more powerful systems, a larger number of threads can result in much faster loading of all the thumbnails of a folder. Too many threads, however, might make a system feel slow for a short time.</source>
         <translation>Чтобы ускорить загрузку всех миниатюр папки, Lumento использует несколько потоков одновременно. На мощных системах большее число потоков может значительно ускорить загрузку миниатюр. Но слишком много потоков может ненадолго замедлить работу системы.</translation>
     </message>
@@ -8272,137 +8297,137 @@
         <translation>очень медленная анимация</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="193"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="194"/>
         <source>interval</source>
         <translation>интервал</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="214"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="215"/>
         <source>animation</source>
         <translation>анимация</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>Ken Burns effect</source>
         <translation>Эффект Кена Бёрнса</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>opacity</source>
         <translation>прозрачность</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along x-axis</source>
         <translation>вдоль оси X</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along y-axis</source>
         <translation>вдоль оси Y</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>rotation</source>
         <translation>вращение</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>explosion</source>
         <translation>взрыв</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>implosion</source>
         <translation>схлопывание</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>choose one at random</source>
         <translation>выбирать случайно</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="236"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="237"/>
         <source>animation speed</source>
         <translation>скорость анимации</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="246"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="162"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="247"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="163"/>
         <source>slow</source>
         <translation>медленно</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="262"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="176"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="263"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="177"/>
         <source>fast</source>
         <translation>быстро</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="270"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="184"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="271"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="185"/>
         <source>current speed</source>
         <translation>текущая скорость</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="283"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="284"/>
         <source>looping</source>
         <translation>по кругу</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="289"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="290"/>
         <source>loop over all files</source>
         <translation>повторять все файлы по кругу</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="301"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="302"/>
         <source>shuffle</source>
         <translation>перемешивание</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="307"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="308"/>
         <source>shuffle all files</source>
         <translation>перемешать все файлы</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="319"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="320"/>
         <source>subfolders</source>
         <translation>вложенные папки</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="325"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="326"/>
         <source>include images in subfolders</source>
         <translation>включая изображения во вложенных папках</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="337"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="338"/>
         <source>status info</source>
         <translation>строка состояния</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="343"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="344"/>
         <source>hide status info during slideshow</source>
         <translation>скрывать строку состояния во время слайд-шоу</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="355"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="356"/>
         <source>window buttons</source>
         <translation>кнопки окна</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="361"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="362"/>
         <source>hide window buttons during slideshow</source>
         <translation>скрывать кнопки окна во время слайд-шоу</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="374"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="375"/>
         <source>music</source>
         <translation>музыка</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="383"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="384"/>
         <source>enable music</source>
         <translation>включить музыку</translation>
     </message>

@@ -1360,38 +1360,38 @@
         <translation>警告：此操作无法撤销！</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="480"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
         <source>Reset cancelled</source>
         <translation>已取消重置</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>无法将当前配置备份到配置文件夹中的“backups”文件夹，因此未进行任何重置。</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="493"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
         <source>Restart Lumento</source>
         <translation>重启 Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="494"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento 已重置为默认设置，需要重新启动。</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="499"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>之前配置的备份已保存为 %1。</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
         <source>Reset incomplete</source>
         <translation>重置未完成</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>并非所有内容都已重置：%1 保持不变。Lumento 需要重新启动。</translation>
     </message>
@@ -1439,62 +1439,62 @@
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="103"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="105"/>
         <source>Rename file</source>
         <translation>重命名文件</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="110"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="112"/>
         <source>Copy file</source>
         <translation>复制文件</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="117"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="119"/>
         <source>Move file</source>
         <translation>移动文件</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="123"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="125"/>
         <source>Delete file</source>
         <translation>删除文件</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="137"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="139"/>
         <source>Manipulate image</source>
         <translation>处理图像</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="144"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="146"/>
         <source>Tag faces</source>
         <translation>标记人脸</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="156"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="158"/>
         <source>Use image</source>
         <translation>使用图像</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="161"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="163"/>
         <source>Copy to clipboard</source>
         <translation>复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="167"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="169"/>
         <source>Hide QR/barcodes</source>
         <translation>隐藏二维码/条形码</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="168"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="170"/>
         <source>Detect QR/barcodes</source>
         <translation>检测二维码/条形码</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="181"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="183"/>
         <source>About image</source>
         <translation>关于图像</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="203"/>
+        <location filename="../qml/ongoing/contextmenu/LMContextMenuRoot.qml" line="205"/>
         <source>Extensions</source>
         <translation>扩展</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>存储设备</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="139"/>
+        <location filename="../qml/filedialog/parts/LMPlaces.qml" line="144"/>
         <source>bookmarks and devices disabled</source>
         <translation>书签和设备已禁用</translation>
     </message>
@@ -2329,44 +2329,69 @@
         <translation>位置：</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="402"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="508"/>
         <source>it cannot be opened: %1</source>
         <translation>无法打开：%1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="408"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
         <source>it is larger than %1 MB</source>
         <translation>大于 %1 MB</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="418"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="524"/>
         <source>it is damaged at line %1, column %2: %3</source>
         <translation>在第 %1 行第 %2 列已损坏：%3</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="425"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="531"/>
         <source>it is not a bookmarks file</source>
         <translation>不是书签文件</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="462"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="578"/>
+        <source>The change could not be stored, %1. The bookmarks file is left as it is: %2</source>
+        <translation>无法保存更改，%1。书签文件保持原样：%2</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="692"/>
         <source>The bookmarks file cannot be read, %1. It is left as it is: %2</source>
         <translation>无法读取书签文件，%1。文件保持原样：%2</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="514"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="729"/>
         <source>Only the first %1 of %2 bookmarks are shown.</source>
         <translation>仅显示 %2 个书签中的前 %1 个。</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="517"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="732"/>
         <source>%1 bookmarks with an address longer than %2 characters are left out.</source>
         <translation>已略去 %1 个地址长度超过 %2 个字符的书签。</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="521"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="736"/>
         <source>Titles longer than %1 characters are shown shortened.</source>
         <translation>超过 %1 个字符的标题将缩短显示。</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <source>Home</source>
+        <translation>主文件夹</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <source>Downloads</source>
+        <translation>下载</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
@@ -2491,7 +2516,7 @@
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
-        <location filename="../qml/actions/LMFileTransfer.qml" line="33"/>
+        <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
         <source>Error</source>
@@ -2519,22 +2544,22 @@
     </message>
     <message>
         <location filename="../qml/actions/LMRename.qml" line="19"/>
-        <location filename="../qml/actions/LMRename.qml" line="135"/>
+        <location filename="../qml/actions/LMRename.qml" line="134"/>
         <source>Rename file</source>
         <translation>重命名文件</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="60"/>
+        <location filename="../qml/actions/LMRename.qml" line="59"/>
         <source>Unable to continue, a file with the target filename already exists.</source>
         <translation>无法继续，已存在同名的目标文件。</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="67"/>
+        <location filename="../qml/actions/LMRename.qml" line="66"/>
         <source>An error occured, file could not be renamed.</source>
         <translation>出现错误，无法重命名文件。</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMRename.qml" line="163"/>
+        <location filename="../qml/actions/LMRename.qml" line="162"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
@@ -2961,32 +2986,32 @@
         <translation>日志/调试</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="89"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
         <source>Debug/Log</source>
         <translation>调试/日志</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="127"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
         <source>enable</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="152"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
         <source>copy to clipboard</source>
         <translation>复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="156"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
         <source>save to file</source>
         <translation>保存到文件</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="163"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
         <source>Saving failed</source>
         <translation>保存失败</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
         <source>The log could not be saved to this file:</source>
         <translation>无法将日志保存到此文件：</translation>
     </message>
@@ -3836,62 +3861,62 @@
 <context>
     <name>settingsmanager</name>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="415"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="317"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="416"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="318"/>
         <source>music volume during videos with audio:</source>
         <translation>播放有声视频时的音乐音量：</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>mute</source>
         <translation>静音</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="420"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="322"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
         <source>lower</source>
         <translation>降低</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="421"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="323"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="422"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="324"/>
         <source>leave unchanged</source>
         <translation>保持不变</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="443"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="340"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="444"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="341"/>
         <source>No music files selected</source>
         <translation>未选择音乐文件</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="521"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="408"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="522"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="409"/>
         <source>Move file up one position</source>
         <translation>将文件上移一位</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="532"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="419"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="533"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="420"/>
         <source>Move file down one position</source>
         <translation>将文件下移一位</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="542"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="428"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="543"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="429"/>
         <source>Delete this file from the list</source>
         <translation>从列表中删除此文件</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="553"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="438"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="554"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="439"/>
         <source>Add music files</source>
         <translation>添加音乐文件</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="559"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="445"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="560"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="446"/>
         <source>shuffle order</source>
         <translation>随机顺序</translation>
     </message>
@@ -4322,7 +4347,7 @@
     <message>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="45"/>
         <location filename="../qml/settingsmanager/LMSettingsTabs.qml" line="55"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="146"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="147"/>
         <source>Background</source>
         <translation>背景</translation>
     </message>
@@ -4579,103 +4604,103 @@
         <translation>确定要启用此扩展吗？这将在下次启动 Lumento 时生效。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="157"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
         <source>Extension updated. It stays disabled until the next start of Lumento.</source>
         <translation>扩展已更新。在下次启动 Lumento 之前保持禁用。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="158"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
         <source>Extension successfully installed.</source>
         <translation>扩展安装成功。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="159"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
         <source>Extension failed to install.</source>
         <translation>扩展安装失败。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="160"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="163"/>
         <source>Extension was not installed.</source>
         <translation>未安装扩展。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="161"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="164"/>
         <source>Extensions support not available.</source>
         <translation>扩展支持不可用。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="162"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="165"/>
         <source>Extension was installed but not all files could be extracted. It might not work properly.</source>
         <translation>扩展已安装，但并非所有文件都能解压。它可能无法正常工作。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="174"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
         <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
         <translation>该扩展未经验证，因此尚不能使用：请在下方“不可用的扩展”中信任它，然后重启 Lumento。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="175"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
         <source>It is listed above, disabled: tick it and apply the changes to use it.</source>
         <translation>它已列在上方，处于禁用状态：勾选它并应用更改即可使用。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="204"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
         <source>Result:</source>
         <translation>结果：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="216"/>
         <source>Available extensions</source>
         <translation>可用的扩展</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="211"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="218"/>
         <source>The capabilities of Lumento can be increased with various extensions. Here you can find a list of extensions currently known to Lumento and you can choose which one should be enabled. Some extensions come with additional settings that can be accessed by clicking on their entry. The trust status of an unverified extension that was trusted in the past can also be revoked here.</source>
         <translation>Lumento 的功能可以通过各种扩展来增强。这里列出了 Lumento 当前已知的扩展，您可以选择启用哪些扩展。部分扩展带有额外的设置，单击其条目即可访问。也可以在此撤销过去已信任的未验证扩展的信任状态。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="219"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="226"/>
         <source>Note that for non-system extensions the shared library files are not part of the verification!</source>
         <translation>请注意，对于非系统扩展，共享库文件不在验证范围内！</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="234"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="241"/>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsShortcuts.qml" line="108"/>
         <source>No extensions installed</source>
         <translation>未安装任何扩展</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="246"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="253"/>
         <source>Enable all</source>
         <translation>全部启用</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="255"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="262"/>
         <source>Disable all</source>
         <translation>全部禁用</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="273"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="280"/>
         <source>Unavailable extensions</source>
         <translation>不可用的扩展</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="275"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="282"/>
         <source>These extensions were found in the relevant locations but they failed their verification check. If you know the source of an extension you can manually force-enable any one of them. Note that you need to restart Lumento for an untrusted but allowed extension to be loaded.</source>
         <translation>这些扩展位于相关位置，但未通过验证检查。如果您了解某个扩展的来源，可以手动强制启用其中任何一个。请注意，需要重启 Lumento 才能加载不受信任但已允许的扩展。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="292"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="299"/>
         <source>Install extension</source>
         <translation>安装扩展</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="293"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="300"/>
         <source>Lumento can be extended with new extensions. Please be careful with where you get any extension and make sure that you trust its origin before installing anything.</source>
         <translation>Lumento 可以通过新扩展进行扩充。请谨慎对待扩展的获取来源，在安装任何内容之前，请确保您信任其来源。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="298"/>
+        <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="305"/>
         <source>Select and install extension</source>
         <translation>选择并安装扩展</translation>
     </message>
@@ -5001,7 +5026,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesVideos.qml" line="74"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="218"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
         <source>Loop</source>
         <translation>循环</translation>
     </message>
@@ -5201,95 +5226,95 @@
         <translation>循环浏览</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="87"/>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="335"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="337"/>
         <source>Import color profile</source>
         <translation>导入颜色配置文件</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="88"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="89"/>
         <source>The color profile could not be imported.</source>
         <translation>无法导入该颜色配置文件。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="150"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
         <source>Transparency marker</source>
         <translation>透明度标记</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="152"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="154"/>
         <source>When an image contains transparent areas, then that area can be left transparent resulting in the background of Lumento to show. Alternatively, it is possible to show a checkerboard pattern behind the image, exposing the transparent areas of an image much clearer.</source>
         <translation>当图像包含透明区域时，可以让该区域保持透明，从而显示 Lumento 的背景。也可以在图像后方显示棋盘格图案，更清楚地显示图像的透明区域。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="159"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="161"/>
         <source>show checkerboard pattern</source>
         <translation>显示棋盘格图案</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="172"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="174"/>
         <source>Color profiles</source>
         <translation>颜色配置文件</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="173"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="175"/>
         <source>There are a variety of options available for handling color profiles. Depending on availability, Lumento can use a possibly embedded color profile or apply a custom selected default color profile, and it can offer a customized selection of color profiles through the context menu for choosing a different profile on-the-fly.</source>
         <translation>处理颜色配置文件有多种选项。根据可用情况，Lumento 可以使用图像可能内嵌的颜色配置文件，或应用自定义选择的默认颜色配置文件；还可以通过右键菜单提供自定义的颜色配置文件列表，以便随时切换到其他配置文件。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="180"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="182"/>
         <source>Enable color profile management</source>
         <translation>启用颜色配置文件管理</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="193"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="195"/>
         <source>Look for and load embedded color profiles</source>
         <translation>查找并加载内嵌的颜色配置文件</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="203"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="205"/>
         <source>Change default color profile</source>
         <translation>更改默认颜色配置文件</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="211"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="213"/>
         <source>(no default color profile)</source>
         <translation>（无默认颜色配置文件）</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="223"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="225"/>
         <source>Select which color profiles should be offered through the context menu:</source>
         <translation>选择要在右键菜单中提供的颜色配置文件：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="239"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="241"/>
         <source>Filter color profiles</source>
         <translation>筛选颜色配置文件</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="311"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="313"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="191"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="229"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="230"/>
         <source>Select all</source>
         <translation>全选</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="318"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="320"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="198"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="236"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="237"/>
         <source>Select none</source>
         <translation>全不选</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="325"/>
+        <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewImageProcessing.qml" line="327"/>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewMetadata.qml" line="205"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="243"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="244"/>
         <source>Invert</source>
         <translation>反选</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="103"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="269"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="270"/>
         <source>Zoom</source>
         <translation>缩放</translation>
     </message>
@@ -5370,7 +5395,7 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="287"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="145"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="146"/>
         <source>Animation:</source>
         <translation>动画：</translation>
     </message>
@@ -5381,38 +5406,38 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="292"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along x-axis</source>
         <translation>沿 X 轴</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
         <source>along y-axis</source>
         <translation>沿 Y 轴</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="293"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceStatusInfo.qml" line="19"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>rotation</source>
         <translation>旋转</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="152"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
         <source>explosion</source>
         <translation>爆炸</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="294"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>implosion</source>
         <translation>内爆</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/imageview/LMSettingsImageViewInteraction.qml" line="295"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="153"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="154"/>
         <source>choose one at random</source>
         <translation>随机选择</translation>
     </message>
@@ -5682,25 +5707,25 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="259"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="368"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="369"/>
         <source>Background accent</source>
         <translation>背景强调色</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="265"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="377"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="378"/>
         <source>use accent color for background</source>
         <translation>使用强调色作为背景</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="272"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="383"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="384"/>
         <source>use custom color for background</source>
         <translation>使用自定义颜色作为背景</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceAccentColor.qml" line="303"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="413"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="414"/>
         <source>Click to change color</source>
         <translation>单击以更改颜色</translation>
     </message>
@@ -5725,211 +5750,211 @@
         <translation>超时后再次隐藏：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="148"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="149"/>
         <source>The background is the area in the back (no surprise there) behind any image that is currently being viewed. By default, Lumento is partially transparent with a dark overlay. This is only possible, though, whenever a compositor is available. On some platforms, Lumento can fake a transparent background with screenshots taken at startup. Another option is to show a background image (also with a dark overlay) in the background.</source>
         <translation>背景是当前正在查看的图像后方的区域（顾名思义）。默认情况下，Lumento 是半透明的，并带有深色叠加层。不过，这只有在有合成器可用时才能实现。在某些平台上，Lumento 可以用启动时截取的屏幕截图来模拟透明背景。另一种选择是在背景中显示一张背景图像（同样带有深色叠加层）。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="159"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="160"/>
         <source>real transparency</source>
         <translation>真实透明</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="168"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="169"/>
         <source>fake transparency</source>
         <translation>模拟透明</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
         <source>This option requires a restart for the screenshots to be taken.</source>
         <translation>此选项需要重新启动才能截取屏幕截图。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="188"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
         <source>Note:</source>
         <translation>注意：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="189"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="190"/>
         <source>This results in screenshots of all your current screens to be taken when Lumento starts up. They will be stored as local files until Lumento is closed again.</source>
         <translation>这会在 Lumento 启动时截取您当前所有屏幕的屏幕截图。这些截图将作为本地文件保存，直到 Lumento 再次关闭。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="197"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="198"/>
         <source>solid background color</source>
         <translation>纯色背景</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="205"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="206"/>
         <source>fully transparent background</source>
         <translation>完全透明背景</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="230"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="231"/>
         <source>Warning: This will make the background fully transparent. This is only recommended if there is a different way to mask the area behind the window.</source>
         <translation>警告：这将使背景完全透明。仅当有其他方式遮盖窗口后方区域时才建议使用。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="238"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="239"/>
         <source>custom background image</source>
         <translation>自定义背景图像</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="276"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="277"/>
         <source>background image</source>
         <translation>背景图像</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="291"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="292"/>
         <source>Click to select an image</source>
         <translation>单击以选择图像</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="315"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="316"/>
         <source>scale to fit</source>
         <translation>缩放以适应</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="321"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="322"/>
         <source>scale and crop to fit</source>
         <translation>缩放并裁剪以适应</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="327"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="328"/>
         <source>stretch to fit</source>
         <translation>拉伸以适应</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="333"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="334"/>
         <source>center image</source>
         <translation>居中图像</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="339"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="340"/>
         <source>tile image</source>
         <translation>平铺图像</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="431"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="432"/>
         <source>Click on empty background</source>
         <translation>单击空白背景</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="433"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="434"/>
         <source>The empty background area is the part of the background that is not covered by any image. A click on that area can trigger certain actions, some depending on where exactly the click occured</source>
         <translation>空白背景区域是背景中未被任何图像覆盖的部分。单击该区域可以触发特定操作，其中一些操作取决于单击的具体位置</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="442"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="443"/>
         <source>no action</source>
         <translation>无操作</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="449"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="450"/>
         <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceWindowButtons.qml" line="23"/>
         <source>close window</source>
         <translation>关闭窗口</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="456"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="457"/>
         <source>navigate between images</source>
         <translation>在图像之间导航</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="463"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceBackground.qml" line="464"/>
         <source>toggle window decoration</source>
         <translation>切换窗口装饰</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="16"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="17"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="241"/>
         <source>Select</source>
         <translation>选择</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="125"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="141"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="129"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="145"/>
         <source>Context menu</source>
         <translation>右键菜单</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="126"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="130"/>
         <source>The entries could not be saved.</source>
         <translation>无法保存这些条目。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="143"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="147"/>
         <source>The context menu contains actions that can be performed related to the currently viewed image. By default is it shown when doing a right click on the background, although it is possible to change that in the shortcuts category. In addition to pre-defined image functions it is also possible to add custom entries to that menu.</source>
         <translation>右键菜单包含可对当前查看的图像执行的操作。默认情况下，在背景上单击右键时显示，不过可以在快捷键类别中更改。除了预定义的图像功能外，还可以向该菜单添加自定义条目。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="158"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="162"/>
         <source>No custom entries exists yet</source>
         <translation>尚无自定义条目</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="178"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="182"/>
         <source>Add new entry</source>
         <translation>添加新条目</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="187"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="191"/>
         <source>Add system applications</source>
         <translation>添加系统应用程序</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="194"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="198"/>
         <source>Duplicate entries in main menu</source>
         <translation>在主菜单中重复显示条目</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="195"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="199"/>
         <source>The custom context menu entries can also be duplicated in the main menu. If enabled, the entries set above will be accesible in both places.</source>
         <translation>自定义右键菜单条目也可以在主菜单中重复显示。启用后，上面设置的条目在两处都可访问。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="202"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenu.qml" line="206"/>
         <source>Duplicate in main menu</source>
         <translation>在主菜单中重复显示</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="61"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="65"/>
         <source>icon</source>
         <translation>图标</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="71"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="75"/>
         <source>remove icon</source>
         <translation>移除图标</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="81"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="85"/>
         <source>entry name</source>
         <translation>条目名称</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="92"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="96"/>
         <source>executable</source>
         <translation>可执行文件</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="102"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="106"/>
         <source>Select executable</source>
         <translation>选择可执行文件</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="111"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="115"/>
         <source>additional flags</source>
         <translation>附加参数</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="120"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="124"/>
         <source>quit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="143"/>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="149"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="147"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfaceContextMenuRow.qml" line="153"/>
         <source>Delete entry</source>
         <translation>删除条目</translation>
     </message>
@@ -6242,52 +6267,52 @@
         <translation>几乎所有用于显示信息或执行操作的元素，都可以集成显示在主窗口中，或弹出到独立窗口中显示。其中大多数元素也可以通过各自左上角的小按钮弹出或收回。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="124"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="125"/>
         <source>Filter popouts</source>
         <translation>筛选弹出窗口</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="259"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
         <source>Non-modal popouts</source>
         <translation>非模态弹出窗口</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="260"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
         <source>All popouts by default are modal windows. That means that they block the main interface until they are closed again. Some popouts can be switched to a non-modal behavior, allowing them to stay open while using the main interface.</source>
         <translation>默认情况下，所有弹出窗口都是模态窗口。这意味着在它们关闭之前会阻止操作主界面。部分弹出窗口可以切换为非模态，从而在使用主界面时保持打开。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="261"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="262"/>
         <source>Please note: If a popout is set to be non-modal then it will not be able to receive any shortcut commands anymore.</source>
         <translation>请注意：如果将弹出窗口设置为非模态，它将无法再接收任何快捷键命令。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="268"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="269"/>
         <source>make file dialog non-modal</source>
         <translation>将文件对话框设为非模态</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="275"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="276"/>
         <source>make map explorer non-modal</source>
         <translation>将地图浏览器设为非模态</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="282"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="283"/>
         <source>make settings manager non-modal</source>
         <translation>将设置管理器设为非模态</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="297"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
         <source>Pop out when window is small</source>
         <translation>窗口较小时弹出</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="298"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="299"/>
         <source>Some elements might not be as usable or function well when the window is too small. Thus it is possible to force such elements to be popped out automatically whenever the application window is too small.</source>
         <translation>当窗口过小时，某些元素可能不太好用或无法正常工作。因此，可以在应用程序窗口过小时强制这些元素自动弹出到独立窗口。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="305"/>
+        <location filename="../qml/settingsmanager/interface/LMSettingsInterfacePopout.qml" line="306"/>
         <source>pop out when application window is small</source>
         <translation>应用程序窗口较小时弹出</translation>
     </message>
@@ -6517,29 +6542,29 @@
         <translation>启用窗口装饰</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="48"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="47"/>
         <source>%n seconds remaining!</source>
         <translation>
             <numerusform>还剩 %n 秒！</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="57"/>
         <source>Reset cancelled</source>
         <translation>已取消重置</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="59"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="58"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>无法将当前配置备份到配置文件夹中的“backups”文件夹，因此未进行任何重置。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="67"/>
         <source>Reset done</source>
         <translation>重置完成</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="69"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="68"/>
         <source>A backup of the previous configuration was saved as %1</source>
         <translation>之前配置的备份已保存为 %1</translation>
     </message>
@@ -6559,190 +6584,190 @@
         <translation>导出失败</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="95"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="96"/>
         <source>The configuration could not be exported.</source>
         <translation>无法导出配置。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="102"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
         <source>Restart required</source>
         <translation>需要重新启动</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="107"/>
         <source>The backup file passed a validation check. Lumento needs to be restarted for the import to complete.</source>
         <translation>备份文件已通过验证检查。需要重新启动 Lumento 才能完成导入。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>Import failed</source>
         <translation>导入失败</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="106"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="110"/>
         <source>The configuration could not be imported.</source>
         <translation>无法导入配置。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="121"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="126"/>
         <source>Reset Lumento</source>
         <translation>重置 Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="128"/>
         <source>Here the various configurations of Lumento can be reset to their defaults. Once you select one of the below categories you have a total of 5 seconds to cancel the action. After the 5 seconds are up the respective defaults will be set. This cannot be undone.</source>
         <translation>可在此将 Lumento 的各项配置重置为默认值。选择下面的某个类别后，您共有 5 秒钟的时间取消该操作。5 秒钟后将设置相应的默认值。此操作无法撤销。</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="131"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="136"/>
         <source>reset settings</source>
         <translation>重置设置</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="27"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="145"/>
         <source>reset shortcuts</source>
         <translation>重置快捷键</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="28"/>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="149"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="154"/>
         <source>reset enabled file formats</source>
         <translation>重置已启用的文件格式</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="188"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="193"/>
         <source>You can still cancel this action.</source>
         <translation>您仍然可以取消此操作。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="208"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="213"/>
         <source>Export/Import configuration</source>
         <translation>导出/导入配置</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="209"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="214"/>
         <source>Here you can create a backup of the configuration for backup or for moving it to another install of Lumento. You can import a local backup below. After importing a backup file Lumento will automatically close as it will need to be restarted for the changes to take effect.</source>
         <translation>您可以在此创建配置的备份，用于备份或迁移到另一个 Lumento 安装中。您可以在下方导入本地备份。导入备份文件后，Lumento 将自动关闭，因为需要重新启动才能使更改生效。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="216"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="221"/>
         <source>export configuration</source>
         <translation>导出配置</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageManage.qml" line="229"/>
         <source>import configuration</source>
         <translation>导入配置</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="103"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="104"/>
         <source>Single instance</source>
         <translation>单实例</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="105"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="106"/>
         <source>Lumento can either run in single-instance mode or allow multiple instances to run at the same time. The former has the advantage that it is possible to interact with a running instance of Lumento through the command line (in fact, this is a requirement for that to work). The latter allows, for example, for the comparison of multiple images side by side.</source>
         <translation>Lumento 可以以单实例模式运行，也可以允许同时运行多个实例。前者的优点是可以通过命令行与正在运行的 Lumento 实例交互（事实上，这是实现该功能的前提）。后者则可以用于例如并排比较多张图像。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="115"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="116"/>
         <source>run a single instance only</source>
         <translation>仅运行单个实例</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="123"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="124"/>
         <source>allow multiple instances</source>
         <translation>允许多个实例</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="139"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
         <source>Session restoring</source>
         <translation>会话恢复</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="140"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="141"/>
         <source>When no image or folder is passed on to Lumento, it can either restore the previous session or prompt for a new file from some location.</source>
         <translation>当没有向 Lumento 传入图像或文件夹时，它可以恢复上一个会话，也可以提示从某个位置选择新文件。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="150"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="151"/>
         <source>start with blank session</source>
         <translation>以空白会话启动</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="158"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="159"/>
         <source>restore previous session</source>
         <translation>恢复上一个会话</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="174"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
         <source>Default location for browsing the system</source>
         <translation>浏览系统的默认位置</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="175"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="176"/>
         <source>When prompting for a new file at startup, Lumento can do one of three things: It can reopen the folder from wherever you left off last time, it can show you the files in your home folder, or it can show you everything from a custom location.</source>
         <translation>启动时提示选择新文件时，Lumento 可以执行以下三种操作之一：重新打开您上次离开时所在的文件夹，显示您主文件夹中的文件，或显示自定义位置中的所有内容。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="185"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="186"/>
         <source>reopen previous location</source>
         <translation>重新打开上次的位置</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="193"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="194"/>
         <source>start in home folder</source>
         <translation>从主文件夹开始</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="203"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="204"/>
         <source>start in custom location</source>
         <translation>从自定义位置开始</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="214"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="215"/>
         <source>Click to select location</source>
         <translation>单击以选择位置</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="232"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
         <source>Remember changes</source>
         <translation>记住更改</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="233"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
         <source>Once an image has been loaded it can be manipulated freely by zooming, rotating, or mirroring the image. Once another image is loaded any such changes are forgotten. If preferred, it is possible for Lumento to remember any such manipulations per session. Note that once Lumento is closed these changes will be forgotten in any case.</source>
         <translation>加载图像后，可以通过缩放、旋转或镜像自由处理图像。加载另一张图像后，所有这些更改都会被遗忘。如果需要，可以让 Lumento 在每个会话中记住这些处理。请注意，Lumento 关闭后这些更改无论如何都会被遗忘。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="234"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="235"/>
         <source>In addition to on an per-image basis, Lumento can also keep the same changes across different images. If enabled and possible, the next image is loaded with the same scaling, rotation, and mirroring as the image before.</source>
         <translation>除了按单张图像记住外，Lumento 还可以在不同图像之间保持相同的更改。启用后，如有可能，下一张图像将以与上一张图像相同的缩放、旋转和镜像加载。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="244"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="245"/>
         <source>forget changes when other image loaded</source>
         <translation>加载其他图像时忘记更改</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="252"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="253"/>
         <source>remember changes per session</source>
         <translation>在每个会话中记住更改</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="262"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="263"/>
         <source>preserve across images:</source>
         <translation>在图像间保持：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="276"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="277"/>
         <source>Rotation</source>
         <translation>旋转</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="283"/>
+        <location filename="../qml/settingsmanager/manage/LMSettingsManageSession.qml" line="284"/>
         <source>Mirror</source>
         <translation>镜像</translation>
     </message>
@@ -7090,117 +7115,117 @@
         <translation>地图上显示的署名：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="125"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="126"/>
         <source>These settings can also be adjusted when setting up a slideshow.</source>
         <translation>这些设置也可以在设置幻灯片放映时调整。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="129"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="130"/>
         <source>Animation</source>
         <translation>动画</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="131"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="132"/>
         <source>The animation for switching images can be customized for slideshows.</source>
         <translation>可以为幻灯片放映自定义切换图像的动画。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="136"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="137"/>
         <source>Enable animations</source>
         <translation>启用动画</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="197"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
         <source>Interval</source>
         <translation>间隔</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="198"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="199"/>
         <source>This determines how long Lumento waits before switching to the next image in the list.</source>
         <translation>此项决定 Lumento 切换到列表中下一张图像前等待的时间。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="204"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="205"/>
         <source>interval:</source>
         <translation>间隔：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="219"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="220"/>
         <source>When the end of the image list has been reached Lumento can go to the first image and keep going.</source>
         <translation>到达图像列表末尾时，Lumento 可以转到第一张图像并继续播放。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="224"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="225"/>
         <source>loop</source>
         <translation>循环</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="235"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
         <source>Shuffle</source>
         <translation>随机播放</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="236"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="237"/>
         <source>The images can either be shown in their normal or a randomly shuffled order.</source>
         <translation>图像可以按正常顺序显示，也可以按随机打乱的顺序显示。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="241"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="242"/>
         <source>shuffle</source>
         <translation>随机播放</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="252"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
         <source>Status info and window buttons</source>
         <translation>状态信息和窗口按钮</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="253"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="254"/>
         <source>The status info and the window buttons can either remain visible or be hidden during slideshows.</source>
         <translation>在幻灯片放映期间，状态信息和窗口按钮可以保持可见，也可以隐藏。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="258"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="259"/>
         <source>hide status info</source>
         <translation>隐藏状态信息</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="264"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="265"/>
         <source>hide window buttons</source>
         <translation>隐藏窗口按钮</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="275"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
         <source>Include subfolders</source>
         <translation>包括子文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="276"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="277"/>
         <source>When starting a slideshow Lumento can also include images in subfolders.</source>
         <translation>开始幻灯片放映时，Lumento 也可以包括子文件夹中的图像。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="281"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="282"/>
         <source>include subfolders</source>
         <translation>包括子文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="292"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
         <source>Music files</source>
         <translation>音乐文件</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="293"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="294"/>
         <source>Lumento can play some background music while a slideshow is running. You can select an individual file or multiple files. Lumento will restart from the beginning once the end is reached. During videos the volume of the music can optionally be reduced.</source>
         <translation>Lumento 可以在幻灯片放映时播放背景音乐。您可以选择单个文件或多个文件。播放到末尾后，Lumento 会从头开始重新播放。播放视频时，可以选择降低音乐音量。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="298"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="299"/>
         <source>enable music</source>
         <translation>启用音乐</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="385"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="386"/>
         <source>file not found</source>
         <translation>未找到文件</translation>
     </message>
@@ -7326,53 +7351,53 @@
         <translation>无法保存外部快捷键。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="261"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
         <source>External shortcuts</source>
         <translation>外部快捷键</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="262"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
         <source>In addition to a wide range of built-in shortcut actions, any external application, command, or script can be used as shortcut action. Note that relative file paths are not supported, however, you can use the following placeholders:</source>
         <translation>除了大量内置的快捷键操作外，任何外部应用程序、命令或脚本都可以用作快捷键操作。请注意，不支持相对文件路径，但可以使用以下占位符：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="263"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
         <source>filename including path</source>
         <translation>包含路径的文件名</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="264"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
         <source>filename without path</source>
         <translation>不含路径的文件名</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="265"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
         <source>directory containing file</source>
         <translation>文件所在的目录</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="266"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
         <source>If you type out a path, make sure to escape spaces accordingly by prepending a backslash:</source>
         <translation>如果输入路径，请确保在空格前加上反斜杠进行转义：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="267"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="268"/>
         <source>Please note: any external shortcut action that is not associated with any mouse or key combination will not be saved.</source>
         <translation>请注意：任何未关联鼠标或按键组合的外部快捷键操作都不会被保存。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="284"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="285"/>
         <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsList.qml" line="655"/>
         <source>This symbol indicates a key or mouse combination that is set for more than one shortcut action (for internal and external actions combined).</source>
         <translation>此符号表示某个按键或鼠标组合被设置给了多个快捷键操作（内部和外部操作合计）。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="293"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="294"/>
         <source>add new external shortcut action</source>
         <translation>添加新的外部快捷键操作</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="322"/>
+        <location filename="../qml/settingsmanager/shortcuts/LMSettingsShortcutsExternalShortcuts.qml" line="323"/>
         <source>no external shortcuts set</source>
         <translation>未设置外部快捷键</translation>
     </message>
@@ -8138,47 +8163,47 @@
         <translation>单击以选择缩略图缓存的自定义基础目录</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="214"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
         <source>Exclude folders</source>
         <translation>排除文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="215"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="216"/>
         <source>When an image is loaded Lumento preloads thumbnails for all images found in the current folder. Certain types of network folders and some cloud providers do not fully sync their files unless accessed. To avoid unnecessarily downloading large amount of files, it is possible to exclude specific directories from any sort of caching and preloading. Note that for files in these folders you will still see thumbnails consisting of filetype icons.</source>
         <translation>加载图像时，Lumento 会为当前文件夹中找到的所有图像预加载缩略图。某些类型的网络文件夹和部分云服务提供商只有在访问文件时才会完全同步。为避免不必要地下载大量文件，可以将特定目录排除在任何形式的缓存和预加载之外。请注意，对于这些文件夹中的文件，您仍会看到由文件类型图标构成的缩略图。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="224"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="225"/>
         <source>Exclude network shares (if any) from caching</source>
         <translation>将网络共享（如有）排除在缓存之外</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="240"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="241"/>
         <source>Cloud providers to exclude from caching:</source>
         <translation>要排除在缓存之外的云服务提供商：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="279"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="280"/>
         <source>Do not cache these folders:</source>
         <translation>不缓存以下文件夹：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="287"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="288"/>
         <source>One folder per line</source>
         <translation>每行一个文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="301"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="302"/>
         <source>Add folder</source>
         <translation>添加文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="322"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
         <source>How many threads</source>
         <translation>线程数</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="323"/>
+        <location filename="../qml/settingsmanager/thumbnails/LMSettingsThumbnailsManage.qml" line="324"/>
         <source>In order to speed up loading all the thumbnails in a folder Lumento uses multiple threads simultaneously. On more powerful systems, a larger number of threads can result in much faster loading of all the thumbnails of a folder. Too many threads, however, might make a system feel slow for a short time.</source>
         <translation>为了加快加载文件夹中所有缩略图的速度，Lumento 会同时使用多个线程。在性能较强的系统上，更多的线程可以大大加快加载文件夹中所有缩略图的速度。不过，线程过多可能会使系统在短时间内感觉变慢。</translation>
     </message>
@@ -8270,137 +8295,137 @@
         <translation>非常慢的动画</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="193"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="194"/>
         <source>interval</source>
         <translation>间隔</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="214"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="215"/>
         <source>animation</source>
         <translation>动画</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>Ken Burns effect</source>
         <translation>Ken Burns 效果</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="221"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="150"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="151"/>
         <source>opacity</source>
         <translation>不透明度</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along x-axis</source>
         <translation>沿 X 轴</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="222"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
         <source>along y-axis</source>
         <translation>沿 Y 轴</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>rotation</source>
         <translation>旋转</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="223"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
         <source>explosion</source>
         <translation>爆炸</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>implosion</source>
         <translation>内爆</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="224"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="225"/>
         <source>choose one at random</source>
         <translation>随机选择</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="236"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="237"/>
         <source>animation speed</source>
         <translation>动画速度</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="246"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="162"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="247"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="163"/>
         <source>slow</source>
         <translation>慢</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="262"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="176"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="263"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="177"/>
         <source>fast</source>
         <translation>快</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="270"/>
-        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="184"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="271"/>
+        <location filename="../qml/settingsmanager/other/LMSettingsOtherSlideshow.qml" line="185"/>
         <source>current speed</source>
         <translation>当前速度</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="283"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="284"/>
         <source>looping</source>
         <translation>循环</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="289"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="290"/>
         <source>loop over all files</source>
         <translation>循环播放所有文件</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="301"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="302"/>
         <source>shuffle</source>
         <translation>随机播放</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="307"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="308"/>
         <source>shuffle all files</source>
         <translation>随机播放所有文件</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="319"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="320"/>
         <source>subfolders</source>
         <translation>子文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="325"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="326"/>
         <source>include images in subfolders</source>
         <translation>包括子文件夹中的图像</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="337"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="338"/>
         <source>status info</source>
         <translation>状态信息</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="343"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="344"/>
         <source>hide status info during slideshow</source>
         <translation>幻灯片放映期间隐藏状态信息</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="355"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="356"/>
         <source>window buttons</source>
         <translation>窗口按钮</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="361"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="362"/>
         <source>hide window buttons during slideshow</source>
         <translation>幻灯片放映期间隐藏窗口按钮</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="374"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="375"/>
         <source>music</source>
         <translation>音乐</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMSlideshowSetup.qml" line="383"/>
+        <location filename="../qml/actions/LMSlideshowSetup.qml" line="384"/>
         <source>enable music</source>
         <translation>启用音乐</translation>
     </message>

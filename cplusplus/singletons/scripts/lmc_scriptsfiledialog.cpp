@@ -745,14 +745,15 @@ QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
             const char *title;
             const char *icon;
         };
-        static const Standard standard[] = {{QStandardPaths::HomeLocation, "Home", "user-home"},
-                                            {QStandardPaths::DesktopLocation, "Desktop", "user-desktop"},
-                                            {QStandardPaths::PicturesLocation, "Pictures", "folder-documents"},
-                                            {QStandardPaths::DownloadLocation, "Downloads", "folder-downloads"}};
+        // the first, home, is named in the user's language when it is made (Qt's own name
+        // stays English without Qt's catalogues, which the program does not load); the
+        // others take their folders' names, which the desktop gives in that language
+        static const Standard standard[] = {{QStandardPaths::HomeLocation, QT_TRANSLATE_NOOP("filedialog", "Home"), "user-home"},
+                                            {QStandardPaths::DesktopLocation, QT_TRANSLATE_NOOP("filedialog", "Desktop"), "user-desktop"},
+                                            {QStandardPaths::PicturesLocation, QT_TRANSLATE_NOOP("filedialog", "Pictures"), "folder-documents"},
+                                            {QStandardPaths::DownloadLocation, QT_TRANSLATE_NOOP("filedialog", "Downloads"), "folder-downloads"}};
         for(const Standard &s : standard) {
-            QString title = QStandardPaths::displayName(s.location);
-            if(title.isEmpty())
-                title = QLatin1String(s.title);
+            const QString title = QCoreApplication::translate("filedialog", s.title);
             addPlacesEntry(QStandardPaths::writableLocation(s.location), 0, title, QLatin1String(s.icon), true);
         }
         return getPlaces(false);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QTranslator>
 #include <QtTest>
 
 #include <csignal>
@@ -247,7 +248,7 @@ private Q_SLOTS:
         const QList<QStringList> listed = rowsOf(s().getPlaces(true));
         QCOMPARE(listed.size(), 4);
         const QStringList paths{home, home + "/Downloads", home + "/Pictures", home + "/Desktop"};
-        const QStringList titles{QStandardPaths::displayName(QStandardPaths::HomeLocation), "Downloads", "Pictures", "Desktop"};
+        const QStringList titles{"Home", "Downloads", "Pictures", "Desktop"};
         const QStringList icons{"user-home", "folder-downloads", "folder-documents", "user-desktop"};
         QStringList ids;
         for(int i = 0; i < 4; ++i) {
@@ -272,6 +273,18 @@ private Q_SLOTS:
             QCOMPARE(rows[i][5], "false");
             QCOMPARE(rows[i][6], i == 0 ? "true" : "false");
         }
+
+        // home is named in the user's language, the others as their folders are
+        QFile::remove(file());
+        QTranslator french;
+        QVERIFY(french.load(":/lang/lumento_fr_FR.qm"));
+        QCoreApplication::installTranslator(&french);
+        const QList<QStringList> named = rowsOf(s().getPlaces(true));
+        QCoreApplication::removeTranslator(&french);
+        QStringList frenchTitles;
+        for(const QStringList &row : named)
+            frenchTitles << row[0];
+        QCOMPARE(frenchTitles, (QStringList{"Dossier personnel", "Downloads", "Pictures", "Desktop"}));
     }
 
     // Only file bookmarks are listed, at any depth; hrefs are read as URLs.
