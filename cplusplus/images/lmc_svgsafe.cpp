@@ -1,5 +1,7 @@
 #include "images/lmc_svgsafe.h"
 
+#include "images/lmc_imagelimits.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
@@ -9,6 +11,9 @@
 #include <QXmlStreamWriter>
 
 #include <zlib.h>
+
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -59,7 +64,17 @@ QByteArray unpack(const QByteArray &packed, QString &why) {
     return out;
 }
 
-QByteArray sanitiseAt(const QByteArray &bytes, QString &why, int *dropped, int depth);
+// What a pass over an SVG is told and learns besides its text.
+struct Pass {
+    int *dropped = nullptr;
+    // what the renderer decodes as it loads the result
+    qint64 pictureBytes = 0;
+    bool keepPictures = true;
+    // the size the root declares, as an SVG drawn as a picture gets it
+    QSizeF declared;
+};
+
+QByteArray sanitiseAt(const QByteArray &bytes, QString &why, Pass &pass, int depth);
 
 // The first bytes that gzip data unpacks to, as far as the given part of it goes.
 QByteArray unpackedStart(const QByteArray &packed) {
@@ -79,10 +94,48 @@ QByteArray unpackedStart(const QByteArray &packed) {
 
 bool startsAsMarkup(const QByteArray &head);
 
+// A length of the root element in pixels, as the renderer converts it; 0 for none or
+// one relative to what is around it.
+double pixelLength(QString text) {
+    text = text.trimmed();
+    static const QList<QPair<QString, double>> units = {{QStringLiteral("px"), 1},     {QStringLiteral("pt"), 1.25},
+                                                        {QStringLiteral("pc"), 15},    {QStringLiteral("mm"), 3.543307},
+                                                        {QStringLiteral("cm"), 35.43307}, {QStringLiteral("in"), 90}};
+    double factor = 1;
+    for(const auto &[unit, f] : units) {
+        if(text.endsWith(unit, Qt::CaseInsensitive)) {
+            text.chop(unit.size());
+            factor = f;
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = text.toDouble(&ok) * factor;
+    // beyond any size a picture may have, and still a number of pixels
+    return ok && v > 0 ? qMin(v, double(INT_MAX)) : 0;
+}
+
+// The size the root element declares: its width and height, else those of its view box.
+QSizeF declaredSize(const QXmlStreamAttributes &attributes) {
+    double w = pixelLength(attributes.value(QLatin1String("width")).toString());
+    double h = pixelLength(attributes.value(QLatin1String("height")).toString());
+    const QStringList box = attributes.value(QLatin1String("viewBox")).toString().simplified().replace(QLatin1Char(','), QLatin1Char(' ')).split(QLatin1Char(' '));
+    if(box.size() == 4) {
+        if(w <= 0)
+            w = pixelLength(box.at(2));
+        if(h <= 0)
+            h = pixelLength(box.at(3));
+    }
+    // what the renderer takes when nothing is said
+    return QSizeF(w > 0 ? w : 100, h > 0 ? h : 100);
+}
+
 // A data: address as the renderer would decode it (the base64 after the last
 // "base64,"), written anew: a raster picture as it is, an SVG made safe. Empty when it
-// is to go: no base64, nothing a reader knows, or an SVG that is not safe to keep.
-QString safeDataAddress(const QString &value, int *dropped, int depth) {
+// is to go: no base64, nothing a reader knows, a picture whose size its header does not
+// give or that is larger than a decode may be, or an SVG that is not safe to keep. The
+// renderer decodes what stays as it loads the file: its cost is added to the pass.
+QString safeDataAddress(const QString &value, Pass &pass, int depth) {
     const qsizetype at = value.lastIndexOf(QLatin1String("base64,"));
     if(at < 0)
         return QString();
@@ -98,17 +151,39 @@ QString safeDataAddress(const QString &value, int *dropped, int depth) {
         if(depth + 1 >= maxNesting)
             return QString();
         QString why;
-        const QByteArray inner = sanitiseAt(payload, why, dropped, depth + 1);
-        if(inner.isEmpty())
+        Pass inner;
+        inner.dropped = pass.dropped;
+        const QByteArray text = sanitiseAt(payload, why, inner, depth + 1);
+        if(text.isEmpty())
             return QString();
-        return QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(inner.toBase64());
+        // drawn at its own size, with the pictures in it
+        const QString refusal = LMCImageLimits::refusal(qint64(std::ceil(inner.declared.width())), qint64(std::ceil(inner.declared.height())), 4);
+        if(!refusal.isEmpty()) {
+            qWarning().noquote() << "An SVG written into the SVG is not drawn:" << refusal;
+            return QString();
+        }
+        pass.pictureBytes += inner.pictureBytes + qint64(std::ceil(inner.declared.width())) * qint64(std::ceil(inner.declared.height())) * 4;
+        return QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(text.toBase64());
     }
     if(format.isEmpty())
         return QString();
+    // measured by the header; the renderer decodes every picture whole
+    const QSize size = reader.size();
+    if(!size.isValid()) {
+        qWarning().noquote() << "A picture written into the SVG is not drawn: its size cannot be read";
+        return QString();
+    }
+    const int bytesPerPixel = LMCImageLimits::bytesPerPixel(reader.imageFormat());
+    const QString refusal = LMCImageLimits::refusal(size, bytesPerPixel);
+    if(!refusal.isEmpty()) {
+        qWarning().noquote() << "A picture written into the SVG is not drawn:" << refusal;
+        return QString();
+    }
+    pass.pictureBytes += qint64(size.width()) * size.height() * bytesPerPixel;
     return QStringLiteral("data:image/%1;base64,").arg(QString::fromLatin1(format)) + QString::fromLatin1(payload.toBase64());
 }
 
-QByteArray sanitiseAt(const QByteArray &input, QString &why, int *dropped, int depth) {
+QByteArray sanitiseAt(const QByteArray &input, QString &why, Pass &pass, int depth) {
 
     QByteArray bytes = input;
     if(isGzip(bytes)) {
@@ -121,9 +196,9 @@ QByteArray sanitiseAt(const QByteArray &input, QString &why, int *dropped, int d
         return QByteArray();
     }
 
-    auto drop = [dropped]() {
-        if(dropped != nullptr)
-            ++*dropped;
+    auto drop = [&pass]() {
+        if(pass.dropped != nullptr)
+            ++*pass.dropped;
     };
 
     // Names as written: the renderer looks attributes up by their written names
@@ -141,6 +216,8 @@ QByteArray sanitiseAt(const QByteArray &input, QString &why, int *dropped, int d
         case QXmlStreamReader::StartElement: {
             const QString element = xml.qualifiedName().toString();
             const bool picture = open > 0 && localName(element).compare(QLatin1String("image"), Qt::CaseInsensitive) == 0;
+            if(open == 0)
+                pass.declared = declaredSize(xml.attributes());
             QXmlStreamAttributes kept;
             bool hasPicture = false;
             const QXmlStreamAttributes attributes = xml.attributes();
@@ -150,7 +227,10 @@ QByteArray sanitiseAt(const QByteArray &input, QString &why, int *dropped, int d
                 if(localName(name).compare(QLatin1String("href"), Qt::CaseInsensitive) == 0) {
                     const QString v = value.trimmed();
                     if(v.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
-                        value = safeDataAddress(v, dropped, depth);
+                        // left out, not taken out: nothing is said about it
+                        if(!pass.keepPictures)
+                            continue;
+                        value = safeDataAddress(v, pass, depth);
                         if(value.isEmpty()) {
                             drop();
                             continue;
@@ -233,9 +313,17 @@ bool LMCSvgSafe::fileLooksLikeSvg(const QString &path) {
     return file.open(QIODevice::ReadOnly) && looksLikeSvg(file.read(1024));
 }
 
-QByteArray LMCSvgSafe::sanitise(const QByteArray &bytes, QString &why, int *dropped) { return sanitiseAt(bytes, why, dropped, 0); }
+QByteArray LMCSvgSafe::sanitise(const QByteArray &bytes, QString &why, int *dropped, qint64 *pictureBytes, bool keepPictures) {
+    Pass pass;
+    pass.dropped = dropped;
+    pass.keepPictures = keepPictures;
+    const QByteArray out = sanitiseAt(bytes, why, pass, 0);
+    if(pictureBytes != nullptr)
+        *pictureBytes = out.isEmpty() ? 0 : pass.pictureBytes;
+    return out;
+}
 
-QString LMCSvgSafe::load(const QString &path, QSvgRenderer &svg) {
+QString LMCSvgSafe::load(const QString &path, QSvgRenderer &svg, LMCDecodeReservation *pictures) {
     QFile file(path);
     if(!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Unable to open the SVG file");
@@ -244,11 +332,18 @@ QString LMCSvgSafe::load(const QString &path, QSvgRenderer &svg) {
         return QStringLiteral("The SVG is larger than %1 MB").arg(maxTextBytes >> 20);
     QString why;
     int dropped = 0;
-    const QByteArray safe = sanitise(bytes, why, &dropped);
+    qint64 bytesOfPictures = 0;
+    const QByteArray safe = sanitise(bytes, why, &dropped, &bytesOfPictures, pictures != nullptr);
     if(!why.isEmpty())
         return why;
     if(dropped > 0)
         qWarning().noquote() << QStringLiteral("The SVG names other files, which are not read (%1 references):").arg(dropped) << path;
+    // the renderer decodes them as it loads
+    if(pictures != nullptr && bytesOfPictures > 0) {
+        *pictures = LMCDecodeBudget::get().reserve(bytesOfPictures, why);
+        if(!why.isEmpty())
+            return why;
+    }
     svg.load(safe);
     return svg.isValid() ? QString() : invalid;
 }

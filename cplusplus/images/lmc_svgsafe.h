@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class LMCDecodeReservation;
 class QSvgRenderer;
 
 // Qt's SVG renderer reads the files an SVG names (an <image> by path, relative to the
@@ -28,10 +29,17 @@ bool fileLooksLikeSvg(const QString &path);
 // the end of its root element, without document type, processing instructions or
 // comments, and without any reference to something outside it. Empty, with why, when
 // it is no well-formed XML, is damaged or too large. dropped counts what was taken out.
-QByteArray sanitise(const QByteArray &bytes, QString &why, int *dropped = nullptr);
+// The renderer decodes every picture written into the file whole as it loads it:
+// pictureBytes receives what they take then (an SVG among them drawn at its size),
+// measured by their headers; one without a size there, or larger than a decode may
+// be, is taken out. Without keepPictures they are all left out.
+QByteArray sanitise(const QByteArray &bytes, QString &why, int *dropped = nullptr, qint64 *pictureBytes = nullptr, bool keepPictures = true);
 
 // Reads the file (at most maxTextBytes) and loads what sanitise() leaves into svg.
-// Empty when the renderer took it, else why not.
-QString load(const QString &path, QSvgRenderer &svg);
+// Empty when the renderer took it, else why not. What the pictures in it take is
+// reserved in pictures from the decode budget first (refused: why, and nothing is
+// loaded); without pictures (nullptr) they are left out, for a caller that wants only
+// the size.
+QString load(const QString &path, QSvgRenderer &svg, LMCDecodeReservation *pictures);
 
 } // namespace LMCSvgSafe

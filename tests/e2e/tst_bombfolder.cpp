@@ -1,22 +1,27 @@
 #include "lmc_e2e.h"
 
 #include "../helpers/lmc_onecolourpng.h"
+#include "../helpers/lmc_saiwriter.h"
+#include "images/plugins/sai/lmc_sai.h"
 
 #include <QFile>
 
 using namespace lmce2e;
 
 // A photo opened beside four PNGs of 20000 x 20000 pixels of one colour (1.2 MB each,
-// 1.6 GB each once decoded), with the thumbnail bar held visible: the photo and its
-// thumbnail show, the pictures beside it get their icons, and the viewer's peak memory
-// stays below a gigabyte, where it decoded every one of them in full, four at a time.
+// 1.6 GB each once decoded), two SVGs with such a PNG written into them and two
+// paintings of a few KB on a canvas of 13000 x 13000 (2 GB to compose), with the
+// thumbnail bar held visible: the photo and its thumbnail show, the files beside it get
+// their icons, and the viewer's peak memory stays below a gigabyte, where it decoded
+// every one of them in full, four at a time.
 class TestBombFolder : public QObject {
     Q_OBJECT
 
     std::unique_ptr<LMCE2E> m_e2e;
     const QRgb m_photo = 0xffdc2828;
-    // the band of the PNG file-type icon
-    const QRgb m_icon = 0xff8064a2;
+    // the bands of the PNG file-type icon and of the SVG and SAI ones
+    const QRgb m_pngIcon = 0xff8064a2;
+    const QRgb m_otherIcon = 0xffc0504d;
     QString m_folder;
     QRect m_client;
 
@@ -33,11 +38,11 @@ class TestBombFolder : public QObject {
 
     // The file-type icons along the bottom: clusters of their band's colour (broken up
     // by the suffix written on it) of an icon's width, on the row with the most of them.
-    int iconsInBar(const QImage &img) const {
+    int iconsInBar(const QImage &img, QRgb band) const {
         int most = 0;
         for(int y = m_client.bottom() - 5; y >= m_client.bottom() - 300; y -= 2) {
             QList<QPair<int, int>> clusters;
-            for(const Run &r : runsAlong(img, y, {m_icon}, 3, 12)) {
+            for(const Run &r : runsAlong(img, y, {band}, 3, 12)) {
                 if(!clusters.isEmpty() && r.from - clusters.last().second < 25)
                     clusters.last().second = r.to;
                 else
@@ -64,6 +69,18 @@ private Q_SLOTS:
         QVERIFY(lmcWriteOneColourPng(first, 20000, QColor(40, 120, 200)));
         for(int i = 2; i <= 4; ++i)
             QVERIFY(QFile::copy(first, m_folder + QStringLiteral("/bomb%1.png").arg(i)));
+        QFile png(first);
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        const QByteArray drawing = lmcSvgAroundPicture(png.readAll(), 1000);
+        lmcsai::Keys keys;
+        std::copy(sai::pageKeyTable().begin(), sai::pageKeyTable().end(), keys.begin());
+        const std::string painting = lmcsai::bareCanvas(13000, 13000, keys);
+        for(int i = 1; i <= 2; ++i) {
+            QFile svg(m_folder + QStringLiteral("/drawing%1.svg").arg(i));
+            QVERIFY(svg.open(QIODevice::WriteOnly) && svg.write(drawing) == drawing.size());
+            QFile sai(m_folder + QStringLiteral("/painting%1.sai").arg(i));
+            QVERIFY(sai.open(QIODevice::WriteOnly) && sai.write(painting.data(), qint64(painting.size())) == qint64(painting.size()));
+        }
         LMC_E2E(m_e2e->start());
         // a first start makes the settings; the bar is then held visible
         LMC_E2E(m_e2e->launch({m_folder + QStringLiteral("/a_photo.jpg")}));
@@ -99,9 +116,14 @@ private Q_SLOTS:
             return QStringLiteral("expected a tile of the photo's colour in the bottom 300 px, found %1").arg(runsText(seen.mid(0, 6)));
         }));
 
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the four large pictures' icons in the bar"), 60000, [this](const QImage &img) -> QString {
-            const int n = iconsInBar(img);
-            return n >= 4 ? QString() : QStringLiteral("expected four file-type icons (%1) in the bottom 300 px, found %2").arg(hex(m_icon)).arg(n);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the eight bombs' icons in the bar"), 60000, [this](const QImage &img) -> QString {
+            const int pngs = iconsInBar(img, m_pngIcon);
+            const int others = iconsInBar(img, m_otherIcon);
+            return pngs >= 4 && others >= 4 ? QString()
+                                            : QStringLiteral("expected four PNG icons (%1) and four SVG and SAI icons (%2) in the bottom 300 px, found %3 and %4")
+                                                  .arg(hex(m_pngIcon), hex(m_otherIcon))
+                                                  .arg(pngs)
+                                                  .arg(others);
         }));
         // the pre-loads of its neighbours have had their time too
         QTest::qWait(3000);

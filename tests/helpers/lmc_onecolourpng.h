@@ -71,3 +71,12 @@ inline bool lmcWriteOneColourPng(const QString &path, int side, const QColor &co
     putChunk(f, "IEND", QByteArray());
     return f.error() == QFile::NoError;
 }
+
+// An SVG of side x side whose one picture is written into it: the PNG's bytes as a
+// data: address.
+inline QByteArray lmcSvgAroundPicture(const QByteArray &png, int side) {
+    const QByteArray s = QByteArray::number(side);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" + s + "\" height=\"" + s +
+           "\"><image x=\"0\" y=\"0\" width=\"" + s + "\" height=\"" + s + "\" xlink:href=\"data:image/png;base64," + png.toBase64() +
+           "\"/></svg>";
+}

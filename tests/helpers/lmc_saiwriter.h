@@ -378,4 +378,17 @@ struct Painting {
     }
 };
 
+// A painting that claims a canvas of w x h pixels with a few KB: one red layer of one
+// tile and no thumbnail, so that only the canvas can show it.
+inline std::string bareCanvas(std::uint32_t w, std::uint32_t h, const Keys &keys) {
+    Painting p;
+    p.width = w;
+    p.height = h;
+    Layer l;
+    l.width = l.height = 32;
+    l.pixels.assign(32 * 32, 0xFFFF0000u);
+    p.layers = {l};
+    return encrypt(p.builder().build(), keys);
+}
+
 } // namespace lmcsai

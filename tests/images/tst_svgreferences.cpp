@@ -1,4 +1,5 @@
 #include "../helpers/lmc_backendsingletons.h"
+#include "../helpers/lmc_onecolourpng.h"
 #include "../helpers/lmc_testfiles.h"
 #include "../helpers/lmc_testmirror.h"
 #include "images/lmc_imagehandler.h"
@@ -231,6 +232,57 @@ private Q_SLOTS:
         QCOMPARE(full, QSize(100, 100));
         QCOMPARE(img.pixelColor(10, 10).toRgb(), QColor(Qt::red));
         QCOMPARE(img.pixelColor(50, 50).toRgb(), QColor(Qt::red));
+    }
+
+    // The renderer decodes the pictures written into an SVG whole as it loads it: what
+    // that takes is measured from their headers, an SVG among them counted at its own
+    // size, and a picture larger than a decode may be is taken out before it is decoded.
+    void picturesMeasured_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("keepPictures");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("pictureKept");
+
+        auto png = [](int w, int h) {
+            QImage img(w, h, QImage::Format_RGB32);
+            img.fill(Qt::red);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            img.save(&buffer, "png");
+            return "data:image/png;base64," + bytes.toBase64();
+        };
+        const QByteArray small = svg(picture(png(300, 200)));
+        QTest::newRow("PNG of 300 x 200") << small << true << qint64(300 * 200 * 4) << true;
+        QTest::newRow("left out") << small << false << qint64(0) << false;
+        const QByteArray inner = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"4in\" "
+                                 "viewBox=\"0 0 10 100\">" + picture(png(10, 10)) + "</svg>";
+        QTest::newRow("SVG of 360 x 100 with a PNG of 10 x 10")
+            << svg(picture("data:image/svg+xml;base64," + inner.toBase64())) << true << qint64(360 * 100 * 4 + 10 * 10 * 4) << true;
+
+        // 25000 x 25000: 2.5 GB decoded, 1.5 MB written
+        const QString huge = m_tmp.filePath("huge.png");
+        QVERIFY(lmcWriteOneColourPng(huge, 25000, Qt::green));
+        QFile f(huge);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QTest::newRow("PNG beyond the allocation limit")
+            << svg(picture("data:image/png;base64," + f.readAll().toBase64())) << true << qint64(0) << false;
+    }
+    void picturesMeasured() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, keepPictures);
+        QFETCH(qint64, bytes);
+        QFETCH(bool, pictureKept);
+        QString why;
+        qint64 measured = -1;
+        if(QByteArray(QTest::currentDataTag()).startsWith("PNG beyond"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("A picture written into the SVG is not drawn: Image too large"));
+        const QByteArray safe = LMCSvgSafe::sanitise(content, why, nullptr, &measured, keepPictures);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(measured, bytes);
+        QCOMPARE(safe.contains("data:image/"), pictureKept);
+        // the drawing around it stays
+        QVERIFY(safe.contains("<rect"));
     }
 
     // An SVG named as an animation is not given to the animated item, which would read

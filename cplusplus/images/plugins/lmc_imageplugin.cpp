@@ -2,6 +2,7 @@
 
 #include "images/lmc_imagecache.h"
 #include "images/lmc_imagelibraries.h"
+#include "images/lmc_imagelimits.h"
 #include "images/plugins/lmc_imagemodule.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
 
@@ -289,6 +290,22 @@ QImage LMCImagePlugin::failLoad(QString &errorText, const QString &message) {
     qWarning().noquote() << message;
     errorText += message + QLatin1Char('\n');
     return QImage();
+}
+
+QImage LMCImagePlugin::refusedLoad(QString &errorText, const QString &why) {
+    if(!LMCDecodeScope::deferred())
+        return failLoad(errorText, why);
+    qDebug().noquote() << why;
+    return QImage();
+}
+
+bool LMCImagePlugin::reserveDecode(qint64 bytes, LMCDecodeReservation &reservation, QString &errorText) {
+    QString why;
+    reservation = LMCDecodeBudget::get().reserve(bytes, why);
+    if(why.isEmpty())
+        return true;
+    refusedLoad(errorText, why);
+    return false;
 }
 
 namespace {

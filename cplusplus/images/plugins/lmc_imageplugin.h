@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 
+class LMCDecodeReservation;
 class LMCImageDecoder;
 class QTimer;
 
@@ -85,6 +86,13 @@ public:
     // A failed load: logs the message as a warning, appends it and a line break to
     // errorText and gives the null image to return.
     static QImage failLoad(QString &errorText, const QString &message);
+
+    // A decode the budget refused: as failLoad(), except for a pre-load put off, which
+    // is no failure of the file and is only logged.
+    static QImage refusedLoad(QString &errorText, const QString &why);
+    // Reserves from the decode budget what a decode is about to allocate, into
+    // reservation; false when refused, said as refusedLoad() says it.
+    static bool reserveDecode(qint64 bytes, LMCDecodeReservation &reservation, QString &errorText);
 
     // A whole picture: converted to the colour profile chosen for the file and cached
     // under that choice, the key the handler asks with.

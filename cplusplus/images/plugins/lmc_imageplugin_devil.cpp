@@ -91,7 +91,7 @@ void LMCImagePluginDevIL::setDecoderProgram(const QString &program) {
 
 // Reads while it waits, so a helper writing more than the pipe holds never blocks on
 // us; the pixels go straight into the image that is handed out.
-LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, bool sizeOnly) const {
+LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, bool sizeOnly, int limit) const {
 
     Answer a;
     const QString program = decoderProgram();
@@ -104,13 +104,12 @@ LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, boo
     if(!a.error.isEmpty())
         return a;
 
-    const int limit = limitMB();
     const QStringList args{sizeOnly ? QStringLiteral("size") : QStringLiteral("image"), path, QString::number(limit)};
 
     QProcess proc;
     proc.setStandardInputFile(QProcess::nullDevice());
     proc.setStandardErrorFile(QProcess::nullDevice());
-    const QDeadlineTimer deadline(defaultTimeLimitMs);
+    QDeadlineTimer deadline(defaultTimeLimitMs);
     proc.start(program, args, QIODevice::ReadOnly);
     if(!proc.waitForStarted(remainingMs(deadline))) {
         a.error = QStringLiteral("DevIL decoder could not be started: %1").arg(proc.errorString());
@@ -191,6 +190,19 @@ LMCImagePluginDevIL::Answer LMCImagePluginDevIL::decode(const QString &path, boo
     }
 
     if(!sizeOnly) {
+        // the helper holds its copy until it has sent it; its time runs again once the
+        // budget lets the decode go on
+        const qint64 bytes = qint64(h.width) * h.height * 4;
+        QString refusal;
+        a.reservation = LMCDecodeBudget::get().reserve(2 * bytes, refusal);
+        if(!refusal.isEmpty()) {
+            proc.kill();
+            proc.waitForFinished();
+            a.error = refusal;
+            a.refused = true;
+            return a;
+        }
+        deadline.setRemainingTime(defaultTimeLimitMs);
         QImage img(int(h.width), int(h.height), QImage::Format_RGBA8888);
         if(img.isNull()) {
             a.error = endWith(QStringLiteral("Failed to create QImage with DevIL (unknown error)!"));
@@ -229,7 +241,7 @@ void LMCImagePluginDevIL::rememberBreaking(const QString &path, const QString &e
 }
 
 QSize LMCImagePluginDevIL::loadSize(QString path) {
-    const Answer a = decode(path, true);
+    const Answer a = decode(path, true, limitMB());
     if(!a.error.isEmpty()) {
         qWarning().noquote() << a.error;
         return QSize(-1, -1);
@@ -242,9 +254,14 @@ QImage LMCImagePluginDevIL::loadImage(QString path, QSize requestedSize, QSize &
     qDebug() << "args: path =" << path;
     qDebug() << "args: requestedSize =" << requestedSize;
 
-    Answer a = decode(path, false);
+    // a thumbnail too large for its bound is refused by the helper already, which
+    // then never converts it: the picture and the helper's copy within the bound
+    int limit = limitMB();
+    if(LMCDecodeScope::current() == LMCDecodePurpose::Thumbnail)
+        limit = int(qMin(qint64(limit), qMax(qint64(1), LMCDecodeBudget::get().speculativeLimit() >> 21)));
+    Answer a = decode(path, false, limit);
     if(!a.error.isEmpty())
-        return failLoad(errorText, a.error);
+        return a.refused ? refusedLoad(errorText, a.error) : failLoad(errorText, a.error);
 
     fullSize = a.fullSize;
     QImage img = a.image;

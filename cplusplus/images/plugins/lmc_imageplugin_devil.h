@@ -1,5 +1,6 @@
 #pragma once
 
+#include "images/lmc_imagelimits.h"
 #include "images/plugins/lmc_imageplugin.h"
 
 #include <QCache>
@@ -37,12 +38,16 @@ public:
 private:
     struct Answer {
         QString error;
+        // the error is the decode budget's
+        bool refused = false;
         QSize fullSize;
         QImage image;
+        // the picture here and the helper's copy of it, held until it is handed out
+        LMCDecodeReservation reservation;
     };
     // Runs the helper on one file; an empty error means it answered with the whole
-    // picture (or only its size).
-    Answer decode(const QString &path, bool sizeOnly) const;
+    // picture (or only its size). The helper refuses a picture larger than limitMB.
+    Answer decode(const QString &path, bool sizeOnly, int limitMB) const;
 
     // A file that made the helper hang or crash fails at once while it is unchanged:
     // the size query and the decode would each wait out the time limit again.

@@ -204,12 +204,17 @@ QImage LMCImagePluginLibsai::loadImage(QString path, QSize requestedSize, QSize 
     const QString refusal = LMCImageLimits::refusal(full, kCanvasBytesPerPixel);
     if(!refusal.isEmpty())
         return fail(refusal);
-    // what a layer's own pixels may take beside the three pictures of the canvas: a
-    // clipped layer is copied once more
+    // What a layer's own pixels may take beside the three pictures of the canvas: as
+    // much as the canvas in whole tiles, and a clipped layer is copied once more.
+    const qint64 canvasBytes = qint64(full.width()) * full.height() * kCanvasBytesPerPixel;
     const qint64 limit = LMCImageLimits::limitBytes();
-    const std::uint64_t layerBytes =
-        limit > 0 ? std::uint64_t(qMax(qint64(1), (limit - qint64(full.width()) * full.height() * kCanvasBytesPerPixel) / 2))
-                  : maxImageBytes();
+    const qint64 tiled = ((qint64(full.width()) + 31) / 32) * ((qint64(full.height()) + 31) / 32) * 32 * 32 * 4;
+    const qint64 layerBytes = limit > 0 ? qBound(qint64(1), (limit - canvasBytes) / 2, tiled) : tiled;
+
+    // all of it shared with every decode beside this one, a thumbnail held to its bound
+    LMCDecodeReservation reservation;
+    if(!reserveDecode(canvasBytes + 2 * layerBytes, reservation, errorText))
+        return QImage();
 
     QImage result(full, QImage::Format_ARGB32_Premultiplied);
     if(result.isNull())
@@ -254,7 +259,7 @@ QImage LMCImagePluginLibsai::loadImage(QString path, QSize requestedSize, QSize 
 
         bool complete = false;
         std::vector<std::uint8_t> pixels =
-            sectionsEnd ? decodeLayerTiles(header, entry, layerBytes, &complete) : std::vector<std::uint8_t>();
+            sectionsEnd ? decodeLayerTiles(header, entry, std::uint64_t(layerBytes), &complete) : std::vector<std::uint8_t>();
         // a damaged layer of which nothing shows was not read: a painting of nothing
         // else would pass for a blank canvas
         if(!complete && !pixels.empty() && !showsAnything(pixels))

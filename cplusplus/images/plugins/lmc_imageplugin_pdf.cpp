@@ -1,6 +1,7 @@
 #include "images/plugins/lmc_imageplugin_pdf.h"
 
 #include "images/lmc_imagecache.h"
+#include "images/lmc_imagelimits.h"
 #include "lmc_settingscpp.h"
 #include "other/lmc_helper.h"
 #include "singletons/scripts/lmc_scriptscolorprofiles.h"
@@ -138,6 +139,10 @@ QImage LMCImagePluginPDF::loadImage(QString path, QSize requestedSize, QSize &fu
     if(!requestedSize.isEmpty())
         renderSize = fitPixels(QSizeF(fullSize.scaled(requestedSize, Qt::KeepAspectRatio)), maxPixelsFor(limitMB));
 
+    // the page is rendered into the picture handed out: shared with every decode beside it
+    LMCDecodeReservation reservation;
+    if(!reserveDecode(qint64(renderSize.width()) * renderSize.height() * 4, reservation, errorText))
+        return QImage();
     QImage img = doc.render(pp.page, renderSize);
     if(img.isNull())
         return fail(QStringLiteral("Unable to read page %1").arg(pp.page));

@@ -69,14 +69,18 @@ bool drawsNothing(const QImage &img) {
     return true;
 }
 
-// An SVG, by its name or its content, drawn from what LMCSvgSafe leaves of it.
+// An SVG, by its name or its content, drawn from what LMCSvgSafe leaves of it. The
+// pictures written into it and the drawing are reserved from the decode budget.
 QImage loadSvg(const QString &path, const QSize &requestedSize, QSize &fullSize, QString &errorText) {
     QSvgRenderer svg;
-    const QString why = LMCSvgSafe::load(path, svg);
+    LMCDecodeReservation pictures;
+    QString why = LMCSvgSafe::load(path, svg, &pictures);
     if(!why.isEmpty())
-        return LMCImagePlugin::failLoad(errorText, why);
+        return LMCImagePlugin::refusedLoad(errorText, why);
     QSize natural;
-    const QImage img = lmcRenderSvg(svg, requestedSize, natural);
+    const QImage img = lmcRenderSvg(svg, requestedSize, natural, why);
+    if(!why.isEmpty())
+        return LMCImagePlugin::refusedLoad(errorText, why);
     if(img.isNull())
         return LMCImagePlugin::failLoad(errorText, QStringLiteral("Not enough memory to draw the SVG at %1 x %2").arg(natural.width()).arg(natural.height()));
     // an empty screen at "100%" would say nothing
@@ -86,9 +90,10 @@ QImage loadSvg(const QString &path, const QSize &requestedSize, QSize &fullSize,
     return img;
 }
 
+// Without the pictures written into it: the size is the drawing's own.
 QSize loadSvgSize(const QString &path) {
     QSvgRenderer svg;
-    const QString why = LMCSvgSafe::load(path, svg);
+    const QString why = LMCSvgSafe::load(path, svg, nullptr);
     if(why.isEmpty())
         return svg.defaultSize();
     qWarning().noquote() << why;
@@ -350,16 +355,8 @@ QImage LMCImagePluginQt::loadImage(QString path, QSize requestedSize, QSize &ful
         const bool scaledByDecoder = jpeg && !oneBit && !requestedSize.isEmpty() && !fullSize.isEmpty();
         const qint64 bytes = decodeCost(fullSize, requestedSize, reader.imageFormat(), scaledByDecoder,
                                         autoRotate && reader.transformation() != QImageIOHandler::TransformationNone);
-        QString refusal;
-        reservation = LMCDecodeBudget::get().reserve(bytes, refusal);
-        if(!refusal.isEmpty()) {
-            // a pre-load put off is no failure of the file
-            if(LMCDecodeScope::deferred()) {
-                qDebug().noquote() << refusal << path;
-                return QImage();
-            }
-            return failLoad(errorText, refusal);
-        }
+        if(!reserveDecode(bytes, reservation, errorText))
+            return QImage();
     }
 
     // What the file says under our key is not ours; a picture cut short says so.

@@ -1,11 +1,13 @@
 #include "images/plugins/lmc_imageplugin_video.h"
 
+#include "images/lmc_imagelimits.h"
 #include "lmc_notifycpp.h"
 #include "lmc_settingscpp.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -101,7 +103,13 @@ QImage LMCImagePluginVideo::loadImage(QString path, QSize requestedSize, QSize &
     if(proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
         return fail(QStringLiteral("Video thumbnailer failed: ") + QString::fromLocal8Bit(proc.readAll()).trimmed());
 
-    QImage img(out);
+    // a frame at the video's own size when no size is asked for
+    QImageReader frame(out);
+    const QSize frameSize = frame.size();
+    LMCDecodeReservation reservation;
+    if(frameSize.isValid() && !reserveDecode(qint64(frameSize.width()) * frameSize.height() * 4, reservation, errorText))
+        return QImage();
+    QImage img = frame.read();
     if(img.isNull())
         return fail(QStringLiteral("Video thumbnailer produced no image"));
 

@@ -14,7 +14,8 @@ QImage LMCProviderSVG::requestImage(const QString &id, QSize *size, const QSize 
     // read otherwise ("#", "?", "%"); the engine leaves those encoded.
     const QString path = id.contains(QLatin1Char('%')) ? QUrl::fromPercentEncoding(id.toUtf8()) : id;
     QSvgRenderer svg;
-    const QString why = LMCSvgSafe::load(path, svg);
+    LMCDecodeReservation pictures;
+    QString why = LMCSvgSafe::load(path, svg, &pictures);
     if(!why.isEmpty()) {
         qWarning() << "Error: invalid svg file";
         qDebug().noquote() << why << path;
@@ -22,7 +23,9 @@ QImage LMCProviderSVG::requestImage(const QString &id, QSize *size, const QSize 
     }
 
     QSize natural;
-    const QImage img = lmcRenderSvg(svg, requestedSize, natural);
+    const QImage img = lmcRenderSvg(svg, requestedSize, natural, why);
+    if(!why.isEmpty())
+        qWarning().noquote() << why << path;
     if(size != nullptr)
         *size = natural;
     return img;

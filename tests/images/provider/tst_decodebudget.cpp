@@ -1,8 +1,10 @@
 #include "../../helpers/lmc_backendsingletons.h"
 #include "../../helpers/lmc_onecolourpng.h"
+#include "../../helpers/lmc_saiwriter.h"
 #include "../../helpers/lmc_testmirror.h"
 #include "images/lmc_imagehandler.h"
 #include "images/lmc_imagelimits.h"
+#include "images/plugins/sai/lmc_sai.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_asyncimageresponsethumb.h"
 #include "images/provider/lmc_fullimagequeue.h"
@@ -16,6 +18,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMutex>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +42,27 @@ qint64 peakResident() {
         if(line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
     return -1;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// An SVG of a PNG of side x side written into it, and a painting of a few KB on a canvas
+// of that size, read with the program's keys.
+bool writeSvgBomb(const QString &path, int side) {
+    const QString png = path + QStringLiteral(".png");
+    QFile f(png);
+    if(!lmcWriteOneColourPng(png, side, QColor(40, 120, 200)) || !f.open(QIODevice::ReadOnly))
+        return false;
+    return writeFile(path, lmcSvgAroundPicture(f.readAll(), 500)) && f.remove();
+}
+bool writeSaiBomb(const QString &path, int side) {
+    lmcsai::Keys keys;
+    std::copy(sai::pageKeyTable().begin(), sai::pageKeyTable().end(), keys.begin());
+    const std::string painting = lmcsai::bareCanvas(std::uint32_t(side), std::uint32_t(side), keys);
+    return writeFile(path, QByteArray(painting.data(), qsizetype(painting.size())));
 }
 
 QString encode(const QString &path) {
@@ -154,6 +179,14 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(first, m_bombs.last()));
         }
         QCOMPARE(QImageReader(first).size(), QSize(20000, 20000));
+        // an SVG with such a PNG written into it, and a painting of 13000 x 13000 (2 GB
+        // to compose) without a thumbnail of its own
+        for(int i = 1; i <= 2; ++i) {
+            m_bombs << m_folder + QString("/drawing%1.svg").arg(i);
+            QVERIFY(writeSvgBomb(m_bombs.last(), 20000));
+            m_bombs << m_folder + QString("/painting%1.sai").arg(i);
+            QVERIFY(writeSaiBomb(m_bombs.last(), 13000));
+        }
 
         m_thumb = std::make_unique<LMCAsyncImageProviderThumb>();
         m_full = std::make_unique<LMCProviderFull>();
@@ -195,9 +228,8 @@ private Q_SLOTS:
         QCOMPARE(photoThumb.size(), QSize(512, 341));
         QVERIFY(qAbs(qRed(photoThumb.pixel(256, 170)) - 220) < 8);
         // the bombs' thumbnails are their file-type icon
-        const QImage icon = LMCAsyncImageResponseThumb::fileTypeIcon(m_bombs.first(), QSize(512, 512)).convertToFormat(QImage::Format_ARGB32);
         for(size_t i = 1; i < thumbs.size(); ++i)
-            QCOMPARE(thumbs[i]->image(), icon);
+            QCOMPARE(thumbs[i]->image(), LMCAsyncImageResponseThumb::fileTypeIcon(entries.at(qsizetype(i)), QSize(512, 512)).convertToFormat(QImage::Format_ARGB32));
 
         // the pre-loads wait for their turn on screen, with nothing said against the files
         QTest::qWait(300);
@@ -329,6 +361,57 @@ private Q_SLOTS:
         QCOMPARE(wasDeferred, deferred);
         QCOMPARE(wasRefused, !said.isEmpty());
         QCOMPARE(held, said.isEmpty() ? bytes : 0);
+        QCOMPARE(LMCDecodeBudget::get().inUse(), 0);
+    }
+
+    // Every decoder asks the budget before it allocates what a file claims: with room
+    // for less than the picture, each refuses it and says so; with room, it decodes.
+    void everyDecoderReserves_data() {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("qt, PNG") << "qt" << "big.png";
+        QTest::newRow("qt, PNG written into an SVG") << "qt" << "drawing.svg";
+        QTest::newRow("libsai, canvas") << "libsai" << "painting.sai";
+        QTest::newRow("devil, PNG") << "devil" << "big.png";
+        QTest::newRow("pdf, page") << "pdf" << "page.pdf";
+    }
+    void everyDecoderReserves() {
+        QFETCH(QString, plugin);
+        QFETCH(QString, file);
+        // 3000 x 3000 pixels, 36 MB at four bytes a pixel
+        const QString dir = m_work.filePath("reserving");
+        const QString path = dir + QLatin1Char('/') + file;
+        if(!QFileInfo::exists(path)) {
+            QDir().mkpath(dir);
+            if(file.endsWith(".png")) {
+                QVERIFY(lmcWriteOneColourPng(path, 3000, QColor(40, 120, 200)));
+            } else if(file.endsWith(".svg")) {
+                QVERIFY(writeSvgBomb(path, 3000));
+            } else if(file.endsWith(".sai")) {
+                QVERIFY(writeSaiBomb(path, 3000));
+            } else {
+                // 1440 points at 150 dots an inch
+                QPdfWriter pdf(path);
+                pdf.setPageSize(QPageSize(QSizeF(1440, 1440), QPageSize::Point));
+                pdf.setPageMargins(QMarginsF());
+                QPainter p(&pdf);
+                p.fillRect(QRect(0, 0, 100, 100), Qt::blue);
+            }
+        }
+        LMCImageHandler &handler = LMCImageHandler::get();
+        QSize full;
+        QString error;
+        LMCDecodeBudget::get().setCapacity(20 * MB);
+        QImage img = handler.getImageWithPlugin(plugin, path, QSize(), full, error);
+        QVERIFY(img.isNull());
+        QVERIFY2(error.contains("more than all decodes together may take (20 MB)"), qPrintable(error));
+        QCOMPARE(LMCDecodeBudget::get().inUse(), 0);
+
+        LMCDecodeBudget::get().setCapacity(0);
+        error.clear();
+        img = handler.getImageWithPlugin(plugin, path, QSize(), full, error);
+        QVERIFY2(!img.isNull(), qPrintable(error));
+        QVERIFY(img.width() >= 500);
         QCOMPARE(LMCDecodeBudget::get().inUse(), 0);
     }
 

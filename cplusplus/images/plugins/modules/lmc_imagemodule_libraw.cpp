@@ -242,13 +242,8 @@ QImage LibrawDecoder::loadImage(const QString &path, QSize requestedSize, QSize 
             // the working image of four 16-bit samples, shared with every decode beside it
             const qint64 w = half ? (s.width + 1) / 2 : s.width;
             const qint64 h = half ? (s.height + 1) / 2 : s.height;
-            QString why;
-            reservation = LMCDecodeBudget::get().reserve(w * h * 8, why);
-            if(!why.isEmpty()) {
-                if(LMCDecodeScope::deferred())
-                    return QImage();
-                return fail(why);
-            }
+            if(!LMCImagePlugin::reserveDecode(w * h * 8, reservation, errorText))
+                return QImage();
             ret = raw->unpack();
             if(ret != LIBRAW_SUCCESS)
                 return fail(QStringLiteral("Failed to run %1: %2").arg(QStringLiteral("unpack"), librawError(ret)));

@@ -190,13 +190,8 @@ QImage MagickDecoder::loadImage(const QString &path, QSize requestedSize, QSize 
                 if(!refusal.isEmpty())
                     return LMCImagePlugin::failLoad(errorText, refusal);
                 // shared with every decode running beside this one
-                QString why;
-                reservation = LMCDecodeBudget::get().reserve(w * h * 12, why);
-                if(!why.isEmpty()) {
-                    if(LMCDecodeScope::deferred())
-                        return QImage();
-                    return LMCImagePlugin::failLoad(errorText, why);
-                }
+                if(!LMCImagePlugin::reserveDecode(w * h * 12, reservation, errorText))
+                    return QImage();
                 break;
             } catch(const std::exception &) {
             }
