@@ -678,8 +678,9 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("grid"), QStringLiteral("string")}}));
     }
 
-    // The wheel in the list of a long folder: a notch starts a gentle flick, notches
-    // along it speed it up, and a notch against it stops it at once. Each row's picture
+    // The wheel in the list of a long folder: a notch starts a gentle flick, and notches
+    // along it speed it up (the steps themselves are the scroll manager's own test's).
+    // Each row's picture
     // has a colour of its own, so how far the list has scrolled is told by the colours
     // in its picture column.
     void wheelFlicks() {
@@ -770,22 +771,15 @@ private Q_SLOTS:
         int one = 0;
         LMC_E2E(restAfter(QStringLiteral("wheel-one"), {QStringLiteral("click"), QStringLiteral("5")}, one));
         QVERIFY2(one > 0, qPrintable(QString::number(one)));
-        int stopped = one;
         // five notches further apart than the 100 ms in which a notch after a handled
         // one is dropped: each one during the flick makes it faster
-        const QStringList five{QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("--delay"),
-                               QStringLiteral("150"), QStringLiteral("5")};
-        // and a notch against the flick, well after the last one's 100 ms: it stops
-        LMC_E2E(restAfter(QStringLiteral("wheel-stopped"),
-                          five + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("4")}, stopped));
-        int ranOut = stopped;
-        LMC_E2E(restAfter(QStringLiteral("wheel-ran-out"), five, ranOut));
-        QVERIFY2(stopped > one && ranOut > stopped, qPrintable(QStringLiteral("at %1, %2, %3 px").arg(one).arg(stopped).arg(ranOut)));
-        const int fast = ranOut - stopped, cut = stopped - one;
-        qInfo("one notch: %d px; five notches stopped by one against them: %d px; five left alone: %d px (rows of %d px)", one, cut, fast, pitch);
-        QVERIFY2(fast >= 4 * one, qPrintable(QStringLiteral("one notch: %1 px, five sped up: %2 px").arg(one).arg(fast)));
-        // stopped at once: two rows and more short of where the same flick runs out
-        QVERIFY2(cut + 2 * pitch <= fast, qPrintable(QStringLiteral("five notches stopped: %1 px, left alone: %2 px").arg(cut).arg(fast)));
+        int five = one;
+        LMC_E2E(restAfter(QStringLiteral("wheel-five"),
+                          {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("--delay"), QStringLiteral("150"),
+                           QStringLiteral("5")},
+                          five));
+        qInfo("one notch: %d px, five notches: %d px (rows of %d px)", one, five - one, pitch);
+        QVERIFY2(five - one >= 4 * one, qPrintable(QStringLiteral("one notch: %1 px, five: %2 px").arg(one).arg(five - one)));
         LMC_E2E(quitWithCtrlQ());
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("grid"), QStringLiteral("string")}}));
     }
