@@ -1,10 +1,9 @@
 import QtQuick
 import Lumento
 
-// Turns mouse-wheel scrolling of a vertical view into a gentle glide: every wheel step
-// moves the glide's end on by the same distance, also while it runs, so that a fast
-// turn goes as far as the same steps made slowly; a step against it starts from where
-// the view is. Touch-pad scrolling is recognised and left to the view.
+// Turns mouse-wheel scrolling of a vertical view into gentle flicks: a wheel step
+// becomes a 300 px/s flick, further steps the same way speed it up, a step against
+// it stops it. Touch-pad scrolling is recognised and left to the view.
 Loader {
     id: scrollmanager_top
 
@@ -18,14 +17,24 @@ Loader {
         Item {
             id: managertop
 
+            property int prevContentY: 0
             property int likelyTouchPad: 0
-            // where the wheel steps taken so far end: a step during the glide moves
-            // the end on, so no step is lost however fast the wheel turns
-            property real target: 0
+            property int flickSpeedCounter: 1
+            property bool slightDelay: false
+            // a wheel event reached the view a moment ago: only the scroll it causes
+            // becomes a flick, not drags, keys or jumps made by code
+            property bool wheelJustSeen: false
 
             readonly property Flickable view: scrollmanager_top.flickable
-            // one wheel notch
-            readonly property real step: 100 * Math.max(1, LMCSettings.interfaceFlickAdjustSpeedSpeedup)
+
+            Timer {
+                id: resetManagerTopSlightDelay
+                interval: 100
+                onTriggered: {
+                    console.debug("resetting slight-delay barrier")
+                    managertop.slightDelay = false
+                }
+            }
 
             Timer {
                 id: resetLikelyTouchPad
@@ -36,45 +45,51 @@ Loader {
                 }
             }
 
-            NumberAnimation {
-                id: glide
-                target: managertop.view
-                property: "contentY"
-                duration: 250
-                easing.type: Easing.OutQuad
+            Timer {
+                id: resetWheelJustSeen
+                interval: 100
+                onTriggered: managertop.wheelJustSeen = false
             }
 
             Connections {
                 target: managertop.view
+                function onContentYChanged() {
+                    const view = managertop.view
+                    if (managertop.wheelJustSeen && !view.flicking && view.contentY >= 0
+                            && Math.abs(managertop.prevContentY - view.contentY) > 10) {
+                        managertop.wheelJustSeen = false
+                        view.flick(0, view.verticalVelocity < 0 ? 300 : -300)
+                    }
+                    managertop.prevContentY = view.contentY
+                }
                 function onFlickEnded() {
                     managertop.view.returnToBounds()
                 }
-                // a drag or a flick by hand takes over from the glide
-                function onMovementStarted() {
-                    glide.stop()
+            }
+
+            Component.onCompleted: {
+                if (view !== null)
+                    prevContentY = view.contentY
+            }
+
+            // Both areas lie over the view itself, wherever the manager is declared.
+            // Below: notes a wheel event and lets the view have it.
+            MouseArea {
+                id: wheelwatcher
+                parent: managertop.view
+                x: 0
+                y: 0
+                width: managertop.view !== null ? managertop.view.width : 0
+                height: managertop.view !== null ? managertop.view.height : 0
+                acceptedButtons: Qt.NoButton
+                onWheel: (wheel) => {
+                    managertop.wheelJustSeen = true
+                    resetWheelJustSeen.restart()
+                    wheel.accepted = false
                 }
             }
 
-            function scrollBy(dy) {
-                const v = view
-                const top = v.originY
-                const bottom = Math.max(top, v.originY + v.contentHeight - v.height)
-                // a step against the glide starts from where the view is
-                const along = glide.running && (dy > 0) === (target > v.contentY)
-                const from = along ? target : v.contentY
-                target = Math.max(top, Math.min(bottom, from + dy))
-                glide.stop()
-                if (LMCSettings.generalDisableAllAnimations) {
-                    v.contentY = target
-                    return
-                }
-                glide.from = v.contentY
-                glide.to = target
-                glide.start()
-            }
-
-            // Over the view itself, wherever the manager is declared: takes the steps
-            // of a mouse wheel; a touch pad's scrolling goes on to the view.
+            // Above: takes every wheel event during a flick.
             MouseArea {
                 id: wheelarea
                 objectName: "wheelarea"
@@ -85,18 +100,43 @@ Loader {
                 height: managertop.view !== null ? managertop.view.height : 0
                 acceptedButtons: Qt.NoButton
                 cursorShape: scrollmanager_top.cursorShape
-                enabled: managertop.view !== null && managertop.view.interactive
+                enabled: managertop.view !== null && managertop.view.flicking && managertop.likelyTouchPad < 5
                 onWheel: (wheel) => {
+                    wheel.accepted = true
+                    if (managertop.slightDelay)
+                        return
                     const dy = wheel.angleDelta.y
-                    if (dy === 0 || Math.abs(dy) % 60 !== 0 || wheel.pixelDelta.y !== 0 || managertop.likelyTouchPad > 5) {
+                    if (Math.abs(dy) % 60 !== 0 || managertop.likelyTouchPad > 5) {
                         managertop.likelyTouchPad += 1
                         resetLikelyTouchPad.restart()
-                        wheel.accepted = false
+                        console.debug("ignoring touchpad event")
                         return
                     }
                     managertop.likelyTouchPad = 0
-                    wheel.accepted = true
-                    managertop.scrollBy(-dy / 120 * managertop.step)
+                    const view = managertop.view
+                    let v = 0
+                    if (dy < 0) {
+                        if (view.verticalVelocity > 0) {
+                            managertop.flickSpeedCounter = Math.min(managertop.flickSpeedCounter + 1, 5)
+                            v = -600
+                        } else if (view.verticalVelocity < 0) {
+                            view.cancelFlick()
+                            managertop.flickSpeedCounter = 1
+                        }
+                    } else if (dy > 0) {
+                        if (view.verticalVelocity > 0) {
+                            view.cancelFlick()
+                            managertop.flickSpeedCounter = 1
+                        } else if (view.verticalVelocity < 0) {
+                            managertop.flickSpeedCounter = Math.min(managertop.flickSpeedCounter + 1, 5)
+                            v = 600
+                        }
+                    }
+                    const velocity = LMCSettings.interfaceFlickAdjustSpeedSpeedup * 0.5 * managertop.flickSpeedCounter * v
+                    console.debug("flicking with y velocity:", velocity)
+                    view.flick(0, velocity)
+                    managertop.slightDelay = true
+                    resetManagerTopSlightDelay.restart()
                 }
             }
         }

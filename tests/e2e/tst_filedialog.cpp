@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -705,10 +706,12 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("grid"), QStringLiteral("string")}}));
     }
 
-    // The wheel in the list of a long folder: a burst of notches scrolls at least as
-    // far as the same notches one by one. Each row's picture has a colour of its own,
-    // so the first visible row is told by the colour at the top of the list.
-    void wheelBursts() {
+    // The wheel in the list of a long folder: a notch starts a gentle flick, and notches
+    // along it speed it up (the steps themselves are the scroll manager's own test's).
+    // Each row's picture
+    // has a colour of its own, so how far the list has scrolled is told by the colours
+    // in its picture column.
+    void wheelFlicks() {
         const QString many = m_e2e->folder(QStringLiteral("wheel"));
         QList<QRgb> colours;
         for(int i = 0; i < 125; ++i) {
@@ -725,44 +728,86 @@ private Q_SLOTS:
             return b.width() >= 20 && b.height() >= 20 ? QString() : QStringLiteral("no picture of %1: %2").arg(hex(colours[1]), rectText(b));
         }));
         const int x = boxOf(m_e2e->lastScreen(), area, colours[1], 10).center().x();
-        // the row whose picture is the topmost one of at least 8 rows in the list's column
-        const auto firstRow = [&](const QImage &img) {
-            int run = 0;
-            for(int y = area.top(); y <= area.bottom(); ++y) {
-                const QRgb p = img.pixel(x, y);
-                int best = -1, dist = 16;
-                for(int i = 0; i < colours.size(); ++i) {
-                    const int d = qMax(qAbs(qRed(p) - qRed(colours[i])), qMax(qAbs(qGreen(p) - qGreen(colours[i])), qAbs(qBlue(p) - qBlue(colours[i]))));
-                    if(d < dist) {
-                        dist = d;
-                        best = i;
-                    }
+        // the row whose picture holds the pixel at (x, y), or -1
+        const auto rowAt = [&](const QImage &img, int y) {
+            const QRgb p = img.pixel(x, y);
+            int best = -1, dist = 16;
+            for(int i = 0; i < colours.size(); ++i) {
+                const int d = qMax(qAbs(qRed(p) - qRed(colours[i])), qMax(qAbs(qGreen(p) - qGreen(colours[i])), qAbs(qBlue(p) - qBlue(colours[i]))));
+                if(d < dist) {
+                    dist = d;
+                    best = i;
                 }
-                run = best >= 0 ? run + 1 : 0;
-                if(run >= 8)
-                    return best;
             }
-            return -1;
+            return best;
+        };
+        // the pictures whose top edge is in view: their row (x) and their top (y)
+        const auto tops = [&](const QImage &img) {
+            QList<QPoint> found;
+            int run = 0, row = -1;
+            for(int y = area.top(); y <= area.bottom(); ++y) {
+                const int r = rowAt(img, y);
+                run = r < 0 ? 0 : r == row ? run + 1 : 1;
+                row = r;
+                if(run == 8 && y - 7 > area.top())
+                    found << QPoint(r, y - 7);
+            }
+            return found;
+        };
+        // the value most of `values` have: the highlights of the current and the hovered
+        // entry change the colours of a row or two
+        const auto most = [](const QList<int> &values) {
+            QHash<int, int> count;
+            int best = 0, most = 0;
+            for(const int v : values)
+                if(++count[v] > most) {
+                    most = count[v];
+                    best = v;
+                }
+            return best;
         };
         LMC_E2E(m_e2e->pointTo(QPoint(x + 300, 500)));
-        QTest::qWait(600);
-        const auto rowAfter = [&](const QString &step, int notches, int button, int delay) -> int {
-            m_e2e->xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(notches), QStringLiteral("--delay"), QString::number(delay),
-                        QString::number(button)});
+        const QList<QPoint> atStart = tops(m_e2e->settled());
+        QList<int> steps;
+        for(int i = 0; i + 1 < atStart.size(); ++i)
+            if(atStart[i + 1].x() == atStart[i].x() + 1)
+                steps << atStart[i + 1].y() - atStart[i].y();
+        const int pitch = most(steps);
+        QVERIFY2(pitch >= 20 && steps.count(pitch) >= 3, qPrintable(QStringLiteral("rows of %1 px, %2 rows seen").arg(pitch).arg(atStart.size())));
+        // how far the list has scrolled, in pixels, up to a constant
+        const auto offset = [&](const QImage &img) {
+            QList<int> at;
+            for(const QPoint &t : tops(img))
+                at << t.x() * pitch - t.y();
+            return at.isEmpty() ? -100000 : most(at);
+        };
+        const int top = offset(m_e2e->lastScreen());
+        const auto scrolled = [&](const QImage &img) { return offset(img) - top; };
+        // where the list comes to rest after `wheel`, which moves it from `at`
+        const auto restAfter = [&](const QString &step, const QStringList &wheel, int &at) -> QString {
+            const int from = at;
+            LMC_E2E_RETURN(m_e2e->xdo(wheel));
+            LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the list moves"), 5000, [&](const QImage &img) -> QString {
+                const int now = scrolled(img);
+                return now >= 0 && now != from ? QString() : QStringLiteral("still at %1 px").arg(now);
+            }));
             const QImage img = m_e2e->settled(5000);
             m_e2e->keepShot(step, img);
-            return firstRow(img);
+            at = scrolled(img);
+            return {};
         };
-        const int slow = rowAfter(QStringLiteral("wheel-slow"), 5, 5, 500);
-        QVERIFY2(slow > 0, qPrintable(QString::number(slow)));
-        QCOMPARE(rowAfter(QStringLiteral("wheel-top"), 40, 4, 10), 0);
-        const int fast = rowAfter(QStringLiteral("wheel-fast"), 5, 5, 15);
-        QVERIFY2(fast >= slow, qPrintable(QStringLiteral("5 slow notches: row %1, 5 fast ones: row %2").arg(slow).arg(fast)));
-        // 40 notches in a second go as far as eight times five slow ones (a row's
-        // part at either end aside)
-        QCOMPARE(rowAfter(QStringLiteral("wheel-top2"), 40, 4, 10), 0);
-        const int burst = rowAfter(QStringLiteral("wheel-burst"), 40, 5, 25);
-        QVERIFY2(burst >= 8 * slow - 2, qPrintable(QStringLiteral("5 slow notches: row %1, 40 in a second: row %2").arg(slow).arg(burst)));
+        int one = 0;
+        LMC_E2E(restAfter(QStringLiteral("wheel-one"), {QStringLiteral("click"), QStringLiteral("5")}, one));
+        QVERIFY2(one > 0, qPrintable(QString::number(one)));
+        // five notches further apart than the 100 ms in which a notch after a handled
+        // one is dropped: each one during the flick makes it faster
+        int five = one;
+        LMC_E2E(restAfter(QStringLiteral("wheel-five"),
+                          {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("--delay"), QStringLiteral("150"),
+                           QStringLiteral("5")},
+                          five));
+        qInfo("one notch: %d px, five notches: %d px (rows of %d px)", one, five - one, pitch);
+        QVERIFY2(five - one >= 4 * one, qPrintable(QStringLiteral("one notch: %1 px, five: %2 px").arg(one).arg(five - one)));
         LMC_E2E(quitWithCtrlQ());
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), QStringLiteral("grid"), QStringLiteral("string")}}));
     }
