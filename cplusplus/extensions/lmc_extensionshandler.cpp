@@ -67,6 +67,7 @@ void LMCExtensionsHandler::setup() {
 
     QThread *gui = thread();
     (void)QtConcurrent::run([this, in, gui]() {
+        removeInstallLeftovers(in.userFolder);
         Registry reg = scan(in);
         // the plug-ins were made on this worker: they live on the GUI thread from now on
         for(LMCExtensionActions *p : std::as_const(reg.plugins))

@@ -117,6 +117,12 @@ public:
     // 1 installed, 2 replaced an installed one, 0 invalid or not written, -1 declined
     // or not loadable; nothing is left behind unless the result is 1 or 2
     int installExtension(const QString &filepath);
+    // why the last install failed after the user said yes, in a phrase; empty after a
+    // success, a "no", or a package refused in a box that said why
+    QString installProblem() const { return m_installProblem; }
+    // Removes the staging folders that installs which were stopped midway left in
+    // `folder`; those of a process that still runs stay.
+    static void removeInstallLeftovers(const QString &folder);
     // the package's manifest, read without unpacking; "error" says why it is refused
     QVariantHash getExtensionZipMetadata(const QString &filepath);
 
@@ -246,4 +252,5 @@ private:
     bool m_setupDone = false;
     // ids whose folder a package replaced in this run: enabled again from the next start
     QSet<QString> m_replaced;
+    QString m_installProblem;
 };

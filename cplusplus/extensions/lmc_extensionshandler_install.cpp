@@ -5,12 +5,14 @@
 #include "lmc_settingscpp.h"
 #include "singletons/scripts/lmc_scriptslocalization.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,6 +24,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -373,8 +376,34 @@ QVariantHash LMCExtensionsHandler::getExtensionZipMetadata(const QString &filepa
     return ret;
 }
 
+namespace {
+// hidden, so that the scan never lists it; the process id follows
+const QString stagingPrefix = QStringLiteral(".install-");
+} // namespace
+
+void LMCExtensionsHandler::removeInstallLeftovers(const QString &folder) {
+    const QDir dir(folder);
+    static const QRegularExpression own(QStringLiteral("^\\.install-(\\d+)-"));
+    for(const QString &name : dir.entryList({stagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch m = own.match(name);
+        const qint64 pid = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+        if(pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+            continue;
+        qWarning() << "Removing what an interrupted extension install left:" << dir.filePath(name);
+        if(!QDir(dir.filePath(name)).removeRecursively())
+            qWarning() << "Unable to remove" << dir.filePath(name);
+    }
+}
+
 int LMCExtensionsHandler::installExtension(const QString &filepath) {
     qDebug() << "args: filepath =" << filepath;
+    m_installProblem.clear();
+    // why it failed, for whoever asked for the install (the console too)
+    const auto failed = [this](const QString &why, int code) {
+        qWarning().noquote() << "Extension not installed:" << why;
+        m_installProblem = why;
+        return code;
+    };
     const QVariantHash meta = getExtensionZipMetadata(filepath);
 
     if(meta.contains(QStringLiteral("error"))) {
@@ -405,21 +434,16 @@ int LMCExtensionsHandler::installExtension(const QString &filepath) {
 
     const QString nameId = meta.value(QStringLiteral("nameId")).toString();
     const QString dataDir = QDir::cleanPath(LMCConfigFiles::get().extensionsDataDir());
-    if(!QDir().mkpath(dataDir)) {
-        qWarning() << "Unable to make path:" << dataDir;
-        return 0;
-    }
+    if(!QDir().mkpath(dataDir))
+        return failed(QStringLiteral("unable to make the folder %1").arg(dataDir), 0);
     // a hidden folder beside the installed ones: the scan never lists it
-    QTemporaryDir staging(dataDir + QStringLiteral("/.install-XXXXXX"));
-    if(!staging.isValid()) {
-        qWarning() << "Unable to make a staging folder in" << dataDir << staging.errorString();
-        return 0;
-    }
+    QTemporaryDir staging(dataDir + QStringLiteral("/") + stagingPrefix + QString::number(QCoreApplication::applicationPid()) +
+                          QStringLiteral("-XXXXXX"));
+    if(!staging.isValid())
+        return failed(QStringLiteral("unable to make a staging folder in %1: %2").arg(dataDir, staging.errorString()), 0);
     QString error;
-    if(!unpack(filepath, staging.path(), error)) {
-        qWarning() << "Extension not installed:" << error;
-        return 0;
-    }
+    if(!unpack(filepath, staging.path(), error))
+        return failed(error, 0);
     const QString staged = staging.path() + QStringLiteral("/") + nameId;
     const QString location = dataDir + QStringLiteral("/") + nameId;
     const QString id = QString::fromLatin1(QCryptographicHash::hash(location.toUtf8(), QCryptographicHash::Md5).toHex());
@@ -428,10 +452,8 @@ int LMCExtensionsHandler::installExtension(const QString &filepath) {
     QByteArray manifestBytes;
     QString reason;
     if(LMCExtensionLimits::readFile(staged + QStringLiteral("/manifest.yml"), LMCExtensionLimits::manifest, manifestBytes, reason, true) !=
-       LMCExtensionLimits::Read::Ok) {
-        qWarning() << "Unable to read manifest.yml for reading" << reason;
-        return -1;
-    }
+       LMCExtensionLimits::Read::Ok)
+        return failed(QStringLiteral("unable to read manifest.yml: %1").arg(reason), -1);
     const QString manifest = QString::fromUtf8(manifestBytes);
 
     // Decided by the folder, not by the record map: before the scan (an install from the
@@ -447,32 +469,28 @@ int LMCExtensionsHandler::installExtension(const QString &filepath) {
     info->location = location;
     Registry side;
     if(!loadExtension(info, nameId, id, location, manifest, false, trusted, LMCScriptsLocalization::get().getAvailableTranslations(), side))
-        return -1;
+        return failed(QStringLiteral("its manifest.yml cannot be used (the log says why)"), -1);
 
     // Over an installed one the old folder is moved aside, never written into: a
     // library of it may be loaded, and must not be truncated under the process.
     QString aside;
     if(replacing) {
         QTemporaryDir asideDir(dataDir + QStringLiteral("/.replaced-XXXXXX"));
-        if(!asideDir.isValid()) {
-            qWarning() << "Unable to move aside" << location;
-            return 0;
-        }
+        if(!asideDir.isValid())
+            return failed(QStringLiteral("unable to move aside %1").arg(location), 0);
         asideDir.setAutoRemove(false);
         aside = asideDir.path() + QStringLiteral("/") + nameId;
         if(!QDir().rename(location, aside)) {
-            qWarning() << "Unable to move aside" << location;
             QDir(asideDir.path()).removeRecursively();
-            return 0;
+            return failed(QStringLiteral("unable to move aside %1").arg(location), 0);
         }
     }
     if(!QDir().rename(staged, location)) {
-        qWarning() << "Unable to move the extension into place:" << location;
         if(replacing && !QDir().rename(aside, location))
             qWarning() << "Unable to restore" << location << "from" << aside;
         if(replacing)
             QDir(QFileInfo(aside).path()).removeRecursively();
-        return 0;
+        return failed(QStringLiteral("unable to move the extension into place: %1").arg(location), 0);
     }
     if(replacing)
         QDir(QFileInfo(aside).path()).removeRecursively();

@@ -34,7 +34,7 @@ public:
     // to load; asks the disk only, loads nothing.
     static bool moduleAvailable(const QString &key);
 
-    // The module file beside the program, else in the build tree; empty when neither.
+    // The module file in the modules' folder (beside the program); empty when it is not there.
     static QString moduleFile(const QString &key);
 
     // The version of the module's library as it runs; empty when it cannot be loaded.

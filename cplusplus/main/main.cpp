@@ -143,8 +143,17 @@ int main(int argc, char **argv) {
     }
 
     // an extension package named on the command line, before the scan lists the folder
-    if(!app.extensionPackage().isEmpty())
-        LMCExtensionsHandler::get().installExtension(app.extensionPackage());
+    if(!app.extensionPackage().isEmpty()) {
+        LMCExtensionsHandler &extensions = LMCExtensionsHandler::get();
+        extensions.installExtension(app.extensionPackage());
+        // asked for on the console, failed there too: the log alone says nothing to the user
+        const QString problem = extensions.installProblem();
+        if(!problem.isEmpty()) {
+            std::fputs(QStringLiteral("Unable to install the extension %1: %2\n").arg(app.extensionPackage(), problem).toLocal8Bit().constData(),
+                       stderr);
+            return 1;
+        }
+    }
 
     // The graphics driver loads beside the rest of the start, which the window waits
     // for. Its libraries hold the dynamic loader for some 30 ms, and with it every

@@ -31,6 +31,11 @@ QString fileName(const QString &name) {
     return name + QStringLiteral(".so");
 }
 
+QString &namedFolder() {
+    static QString f;
+    return f;
+}
+
 } // namespace
 
 bool LMCModules::add(const QString &name, const void *offer) {
@@ -39,19 +44,24 @@ bool LMCModules::add(const QString &name, const void *offer) {
     return true;
 }
 
+void LMCModules::setFolder(const QString &folder) {
+    QMutexLocker lock(&registryMutex());
+    namedFolder() = folder;
+}
+
+QString LMCModules::folder() {
+    QMutexLocker lock(&registryMutex());
+    if(!namedFolder().isEmpty())
+        return namedFolder();
+    return QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath() : QString();
+}
+
 QString LMCModules::file(const QString &name) {
-    QStringList dirs;
-    if(QCoreApplication::instance() != nullptr)
-        dirs << QCoreApplication::applicationDirPath();
-#ifdef LUMENTO_MODULE_BUILD_DIR
-    dirs << QStringLiteral(LUMENTO_MODULE_BUILD_DIR);
-#endif
-    for(const QString &dir : std::as_const(dirs)) {
-        const QString f = dir + QLatin1Char('/') + fileName(name);
-        if(QFileInfo(f).isFile())
-            return f;
-    }
-    return QString();
+    const QString dir = folder();
+    if(dir.isEmpty())
+        return QString();
+    const QString f = dir + QLatin1Char('/') + fileName(name);
+    return QFileInfo(f).isFile() ? f : QString();
 }
 
 bool LMCModules::available(const QString &name) {
@@ -70,7 +80,7 @@ const void *LMCModules::offer(const QString &name, const QString &lost) {
 
     const QString f = file(name);
     if(f.isEmpty()) {
-        qWarning().noquote() << "The module" << fileName(name) << "is neither beside the program nor in the build tree:" << lost;
+        qWarning().noquote() << "The module" << fileName(name) << "is not in" << folder() + QLatin1Char(':') << lost;
         failedModules().insert(name);
         return nullptr;
     }

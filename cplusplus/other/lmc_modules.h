@@ -22,8 +22,14 @@ const void *offer(const QString &name, const QString &lost);
 // load; asks the disk only, loads nothing.
 bool available(const QString &name);
 
-// The module's file beside the program, else in the build tree; empty when neither.
+// The module's file in the modules' folder; empty when it is not there.
 QString file(const QString &name);
+
+// The folder modules are loaded from: beside the program, unless a test that runs
+// from elsewhere in the build tree names the folder that holds them. Never a folder
+// the program was built in: an installed copy must not load what lies there now.
+void setFolder(const QString &folder);
+QString folder();
 
 } // namespace LMCModules
 

@@ -40,8 +40,6 @@ const QByteArray &shortcutPrefix = LMCInstanceMessage::shortcutPrefix;
 const QByteArray &settingPrefix = LMCInstanceMessage::settingPrefix;
 const QString &fileSeparator = LMCInstanceMessage::fileSeparator;
 
-// a second instance has no business sending more than this
-constexpr qint64 maxMessageSize = 4 * 1024 * 1024;
 constexpr int messageTimeoutMs = 2000;
 // a running viewer that is still loading its interface answers once its event loop runs
 constexpr int verdictTimeoutMs = 30000;
@@ -171,6 +169,12 @@ LMCSingleInstance::LMCSingleInstance(int &argc, char *argv[]) : QApplication(arg
     // This start becomes the viewer: it needs a window, and takes its own setting
     // only when it can apply it.
     auto beforeBecomingViewer = [&]() {
+        // nothing runs that could quit: no window, no wizard, nothing stored
+        if(requests.contains(Quit)) {
+            std::printf("No running instance of Lumento to quit.\n");
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
         if(LMCDisplay::missing())
             endWithoutDisplay(forRunningInstance);
         if(!settingName.isEmpty()) {
@@ -367,7 +371,7 @@ void LMCSingleInstance::newConnection() {
 
     // Read until the sender hangs up, within a size and a time bound, so that a message
     // split over several packets is not cut short and a stuck peer is not waited for.
-    m_pending.insert(conn, QByteArray());
+    m_pending.insert(conn, Pending());
     auto *timeout = new QTimer(conn);
     timeout->setSingleShot(true);
     connect(timeout, &QTimer::timeout, conn, [this, conn]() {
@@ -379,18 +383,24 @@ void LMCSingleInstance::newConnection() {
     connect(conn, &QLocalSocket::readyRead, conn, [this, conn]() {
         if(!m_pending.contains(conn))
             return;
-        QByteArray &buf = m_pending[conn];
-        buf += conn->readAll();
-        if(buf.size() > maxMessageSize) {
-            qWarning() << "Oversized message from another instance, dropped";
+        Pending &pending = m_pending[conn];
+        const QByteArray chunk = conn->readAll();
+        pending.bytes += chunk;
+        // counted as it comes: a flood of lines is dropped before any of it is parsed
+        pending.lines += int(chunk.count('\n'));
+        const bool oversized = pending.bytes.size() > LMCInstanceMessage::maxSize;
+        if(oversized || pending.lines > LMCInstanceMessage::maxLines) {
+            qWarning().noquote() << (oversized ? QStringLiteral("Oversized message from another instance, dropped")
+                                               : QStringLiteral("Message of more than %1 lines from another instance, dropped")
+                                                     .arg(LMCInstanceMessage::maxLines));
             m_pending.remove(conn);
             conn->abort();
             conn->deleteLater();
             return;
         }
         // a sender that waits for the verdict does not hang up first
-        if(LMCInstanceMessage::complete(buf)) {
-            const QByteArray answer = processMessage(m_pending.take(conn));
+        if(LMCInstanceMessage::complete(pending.bytes)) {
+            const QByteArray answer = processMessage(m_pending.take(conn).bytes);
             conn->write(answer);
             conn->flush();
             conn->disconnectFromServer();
@@ -400,7 +410,7 @@ void LMCSingleInstance::newConnection() {
     connect(conn, &QLocalSocket::disconnected, conn, [this, conn]() {
         if(!m_pending.contains(conn))
             return;
-        QByteArray msg = m_pending.take(conn) + conn->readAll();
+        QByteArray msg = m_pending.take(conn).bytes + conn->readAll();
         conn->deleteLater();
         processMessage(msg);
     });
@@ -432,10 +442,13 @@ QByteArray LMCSingleInstance::processMessage(const QByteArray &message) {
             settingRefused = true;
         }
     }
-    for(int i = 0; i < parsed.malformedSettings; ++i)
-        qWarning() << "Malformed setting line from another instance skipped";
-    for(int i = 0; i < parsed.malformedLines; ++i)
-        qWarning() << "Malformed line from another instance skipped";
+    // once per message, however many
+    if(parsed.tooManyLines)
+        qWarning().noquote() << QStringLiteral("Message of more than %1 lines from another instance, dropped").arg(LMCInstanceMessage::maxLines);
+    if(parsed.malformedSettings > 0)
+        qWarning().noquote() << QStringLiteral("Malformed setting lines from another instance skipped: %1").arg(parsed.malformedSettings);
+    if(parsed.malformedLines > 0)
+        qWarning().noquote() << QStringLiteral("Malformed lines from another instance skipped: %1").arg(parsed.malformedLines);
     QList<Actions> requests;
     for(const int a : parsed.actions)
         if(!(settingRefused && a == Setting))

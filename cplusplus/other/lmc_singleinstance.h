@@ -111,5 +111,10 @@ private:
     bool m_startupFilesPending = false;
     bool m_showWizard = false;
     bool m_skipWizard = false;
-    QHash<QLocalSocket *, QByteArray> m_pending;
+    // what each connection sent so far, and its lines
+    struct Pending {
+        QByteArray bytes;
+        int lines = 0;
+    };
+    QHash<QLocalSocket *, Pending> m_pending;
 };

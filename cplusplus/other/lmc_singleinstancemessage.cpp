@@ -16,6 +16,10 @@ bool LMCInstanceMessage::complete(const QByteArray &received) {
 
 LMCInstanceMessage LMCInstanceMessage::parse(const QByteArray &message) {
     LMCInstanceMessage ret;
+    if(message.count('\n') > maxLines) {
+        ret.tooManyLines = true;
+        return ret;
+    }
     for(const QByteArray &line : message.split('\n')) {
         if(line.startsWith(tokenPrefix)) {
             ret.hasToken = true;

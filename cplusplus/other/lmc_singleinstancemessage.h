@@ -23,6 +23,13 @@ struct LMCInstanceMessage {
     // lines that were skipped as malformed
     int malformedSettings = 0;
     int malformedLines = 0;
+    // more lines than any sender writes: nothing of it was taken
+    bool tooManyLines = false;
+
+    // A second start writes a line per request and one each for its files, shortcut and
+    // setting: far fewer than this. Its files all go on one line, which the size bounds.
+    static constexpr int maxLines = 64;
+    static constexpr qsizetype maxSize = 4 * 1024 * 1024;
 
     static LMCInstanceMessage parse(const QByteArray &message);
 

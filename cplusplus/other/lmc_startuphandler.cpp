@@ -96,7 +96,22 @@ void LMCStartupHandler::setupFresh() { LMCDataFolder::setupFresh(); }
 
 void LMCStartupHandler::closeDataFolder() { LMCDataFolder::close(); }
 
-bool LMCStartupHandler::applyStagedImport() { return LMCConfigArchive::applyStaged(); }
+bool LMCStartupHandler::applyStagedImport() {
+    const bool staged = QFileInfo::exists(LMCConfigArchive::stagingFile());
+    if(!LMCConfigArchive::applyStaged())
+        return false;
+    // what an archive brings is held to the catalogue as a check of the configuration
+    // holds it: a value no setting can take goes back to its default
+    if(staged && !QFileInfo::exists(LMCConfigArchive::stagingFile()) && QFileInfo::exists(LMCConfigFiles::get().userSettingsDbFile())) {
+        setupDatabaseConnections();
+        QStringList repairs;
+        LMCValidate().validateSettingsValues(&repairs);
+        for(const QString &r : std::as_const(repairs))
+            qWarning().noquote() << "Imported configuration:" << r;
+        QSqlDatabase::database(QStringLiteral("settings"), false).close();
+    }
+    return true;
+}
 
 int LMCStartupHandler::performChecksAndUpdates() {
     qDebug() << "";

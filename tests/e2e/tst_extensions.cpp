@@ -254,6 +254,29 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_user + QStringLiteral("/Refused")));
     }
 
+    // A package that fails once the user said yes (it breaks off while it unpacks) says
+    // why on the console, and the start ends with a failure.
+    void failureAfterYesSaid() {
+        Members m = goodPackage();
+        m << LMCTestArchiveMember{QStringLiteral("Pack/qml/Pack.qml"), "again"};
+        for(LMCTestArchiveMember &e : m)
+            e.name.replace(0, 4, QStringLiteral("Broken")).replace(QStringLiteral("/Pack.qml"), QStringLiteral("/Broken.qml"));
+        const QString pkg = package(QStringLiteral("broken.lme"), m);
+        QVERIFY(!pkg.isEmpty());
+        const QMap<QString, QByteArray> before = lmcTestTree(m_user);
+        const QString ask = QStringLiteral("Install extension?");
+        LMC_E2E(boxFor(pkg, ask));
+        LMC_E2E(m_e2e->key(QStringLiteral("y")));
+        LMC_E2E(until(QStringLiteral("the start ends"), 30000, [&]() -> QString {
+            return m_e2e->programExitCode() == -1 ? QStringLiteral("the program still runs") : QString();
+        }));
+        QCOMPARE(m_e2e->programExitCode(), 1);
+        const QString said = QStringLiteral("Unable to install the extension %1: ").arg(pkg);
+        QVERIFY2(m_e2e->programOutput().contains(said), qPrintable(m_e2e->programOutput().right(2000)));
+        m_e2e->stopProgram();
+        QCOMPARE(lmcTestTree(m_user), before);
+    }
+
     // A package over the extension the user trusted and enabled takes its place, but
     // not the trust: its unsigned library is not loaded, now or at the next start. Last:
     // the other checks expect that extension to load.

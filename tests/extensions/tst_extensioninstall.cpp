@@ -78,6 +78,7 @@ private Q_SLOTS:
             BoxAnswer no;
             QCOMPARE(h.installExtension(pkg), -1);
             QCOMPARE(no.titles, QStringList{QStringLiteral("Install extension?")});
+            QCOMPARE(h.installProblem(), QString());
             // manifest text is escaped in the rich text
             QVERIFY(no.texts.first().contains(QStringLiteral("&lt;b&gt;Pack&lt;/b&gt; (version: 7)")));
         }
@@ -195,6 +196,20 @@ private Q_SLOTS:
         yes.button = QMessageBox::Yes;
         QCOMPARE(LMCExtensionsHandler::get().installExtension(pkg), 0);
         QCOMPARE(lmcTestTree(env.userFolder), before);
+        // said to whoever asked, the console too
+        QVERIFY(!LMCExtensionsHandler::get().installProblem().isEmpty());
+    }
+
+    // A staging folder stays only while its install runs.
+    void leftoversOfStoppedInstalls() {
+        const QString folder = env.tmp.path() + QStringLiteral("/leftovers");
+        const QString own = QStringLiteral(".install-%1-Zz99Yy").arg(QCoreApplication::applicationPid());
+        for(const QString &name : {QStringLiteral(".install-Ab12Cd"), QStringLiteral(".install-999999999-Ef34Gh"), own,
+                                   QStringLiteral(".replaced-Ij56Kl"), QStringLiteral("Pack")})
+            QVERIFY(lmcTestWrite(folder + QLatin1Char('/') + name + QStringLiteral("/Pack/manifest.yml"), "about:\n"));
+        LMCExtensionsHandler::removeInstallLeftovers(folder);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{own, QStringLiteral(".replaced-Ij56Kl"), QStringLiteral("Pack")}));
     }
 
     // Metadata of a package, read without unpacking it.

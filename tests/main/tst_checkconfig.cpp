@@ -105,21 +105,74 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(repaired.begin(), repaired.end()),
                  (QSet<QString>{" >> Repaired: setting imageviewCache held '10', outside 15 to 5120: set to 15",
                                 " >> Repaired: setting imageviewZoomMax held '20000', outside 100 to 10000: set to 10000",
-                                " >> Repaired: setting thumbnailsFontSize held 'big', outside 5 to 20: set to 5",
+                                " >> Repaired: setting thumbnailsFontSize held 'big', which it cannot take (not a whole number): set to its default '7'",
+                                " >> Repaired: setting slideshowImageTransition held 'none', which it cannot take (not a whole number): set to its default '4'",
                                 " >> Repaired: setting imageviewMargin held '9999', outside 0 to 100: set to 100",
                                 " >> Repaired: setting interfaceStatusInfoFontSize held '500', outside 5 to 30: set to 30",
                                 " >> Repaired: setting filedialogZoom held '-3', outside 1 to 100: set to 1"}));
-        QVERIFY2(r.out.endsWith(" >> Done: 6 repaired, 0 failed.\n\n"), qPrintable(r.out));
+        QVERIFY2(r.out.endsWith(" >> Done: 7 repaired, 0 failed.\n\n"), qPrintable(r.out));
         QCOMPARE(r.code, 1);
         const QString user = config("usersettings.db");
         QCOMPARE(rows(user, "SELECT name, value FROM imageview ORDER BY name"), (Rows{{"Cache", "15"}, {"Margin", "100"}, {"ZoomMax", "10000"}}));
-        QCOMPARE(rows(user, "SELECT name, value FROM slideshow ORDER BY name"), (Rows{{"ImageTransition", "none"}, {"Time", "300"}}));
+        QCOMPARE(rows(user, "SELECT name, value FROM slideshow ORDER BY name"), (Rows{{"ImageTransition", "4"}, {"Time", "300"}}));
         QCOMPARE(rows(user, "SELECT name, value FROM interface ORDER BY name"), (Rows{{"HotEdgeSize", "1"}, {"StatusInfoFontSize", "30"}}));
         QCOMPARE(rows(user, "SELECT value FROM filedialog WHERE name='Zoom'"), (Rows{{"1"}}));
         // the thumbnail size counts steps of 5 pixels above 50: 14 is well inside
-        QCOMPARE(rows(user, "SELECT name, value FROM thumbnails ORDER BY name"), (Rows{{"FontSize", "5"}, {"Size", "14"}}));
+        QCOMPARE(rows(user, "SELECT name, value FROM thumbnails ORDER BY name"), (Rows{{"FontSize", "7"}, {"Size", "14"}}));
         QCOMPARE(check().out, healthy());
         QVERIFY(!QFileInfo::exists(workingCopy()));
+    }
+
+    // A value that is not of its setting's kind, a number setting holding text or a text
+    // setting outside the values its page offers, goes back to its default, and is named.
+    void valuesOfWrongKind() {
+        prepare();
+        struct Case {
+            QString table, row, stored;
+            QString repaired; // what the check says, empty when the value is kept
+            QString after;
+        };
+        const QString megabyte(1 << 20, 'x');
+        const QList<Case> cases{
+            {"imageview", "Margin", megabyte,
+             "setting imageviewMargin held 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (1048576 characters), which it cannot take (not a whole number): set to its default '5'",
+             "5"},
+            {"imageview", "ZoomSpeed", "12abc", "setting imageviewZoomSpeed held '12abc', which it cannot take (not a whole number): set to its default '20'", "20"},
+            {"interface", "StatusInfoPosition", "bogus",
+             "setting interfaceStatusInfoPosition held 'bogus', which it cannot take (one of: left, center, right): set to its default 'left'", "left"},
+            {"interface", "Language", "klingon",
+             "setting interfaceLanguage held 'klingon', which it cannot take (a language the program has a translation for): set to its default 'en'", "en"},
+            {"interface", "AccentColor", "nocolour",
+             "setting interfaceAccentColor held 'nocolour', which it cannot take (a colour such as #rrggbb): set to its default '#222222'", "#222222"},
+            {"interface", "EdgeTopAction", "metadata",
+             "setting interfaceEdgeTopAction held 'metadata', which it cannot take (one of: nothing, thumbnails): set to its default ''", ""},
+            {"interface", "BackgroundCustomOverlayColor", "", "", ""},
+            {"metadata", "FaceTagsBorderColor", "#80112233", "", "#80112233"},
+            {"filedialog", "Layout", "masonry", "", "masonry"},
+            {"interface", "NotificationLocation", "bottomright", "", "bottomright"},
+            {"imageview", "SortImagesBy", "time", "", "time"},
+        };
+        QStringList inserts;
+        for(const Case &c : cases)
+            inserts << QString("INSERT OR REPLACE INTO %1 VALUES ('%2', '%3', '%4')")
+                           .arg(c.table, c.row, c.stored, c.table == "imageview" && c.row != "SortImagesBy" ? "int" : "string");
+        QVERIFY(exec(config("usersettings.db"), inserts));
+
+        const Run r = check();
+        QStringList expected;
+        for(const Case &c : cases)
+            if(!c.repaired.isEmpty())
+                expected << " >> Repaired: " + c.repaired;
+        const QStringList repaired = r.out.split('\n').filter(" >> Repaired: ");
+        QCOMPARE(QSet<QString>(repaired.begin(), repaired.end()), QSet<QString>(expected.begin(), expected.end()));
+        QCOMPARE(r.code, 1);
+        for(const Case &c : cases)
+            QCOMPARE(rows(config("usersettings.db"), QString("SELECT value FROM %1 WHERE name='%2'").arg(c.table, c.row)), (Rows{{c.after}}));
+        QCOMPARE(check().out, healthy());
+
+        // a language code without its country is one the settings page shows
+        QVERIFY(exec(config("usersettings.db"), {"INSERT OR REPLACE INTO interface VALUES ('Language', 'fr', 'string')"}));
+        QCOMPARE(check().out, healthy());
     }
 
     void missingTableAndDatabases() {

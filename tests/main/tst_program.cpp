@@ -253,6 +253,17 @@ private Q_SLOTS:
             {"thumbnailsSize:100000", 1, "Unable to apply the setting thumbnailsSize: the value '100000' is outside its range, 0 to 150"},
             {"metadataElementPosition:1", 1, "Unable to apply the setting metadataElementPosition: the value '1' cannot be used (two numbers"},
             {"nocolon", 1, "Unable to use the setting 'nocolon': it takes the form settingname:value"},
+            // a text setting whose page offers a list, or a colour, holds nothing else
+            {"interfaceLanguage:klingon", 1,
+             "Unable to apply the setting interfaceLanguage: the value 'klingon' cannot be used (a language the program has a translation for)"},
+            {"interfaceStatusInfoPosition:bogus", 1,
+             "Unable to apply the setting interfaceStatusInfoPosition: the value 'bogus' cannot be used (one of: left, center, right)"},
+            {"interfaceAccentColor:nocolour", 1, "Unable to apply the setting interfaceAccentColor: the value 'nocolour' cannot be used (a colour such as #rrggbb)"},
+            {"filedialogLayout:", 1, "Unable to apply the setting filedialogLayout: the value '' cannot be used (one of: grid, list, masonry)"},
+            {"interfaceStatusInfoPosition:right", 0, ""},
+            {"interfaceAccentColor:#204a87", 0, ""},
+            {"interfaceLanguage:fr", 0, ""},
+            {"interfaceEdgeTopAction:", 0, ""},
             {"interfaceStatusInfoShow:0", 0, ""},
             {"interfaceWindowButtonsSize:25", 0, ""},
             {"mapviewTileServer:http://127.0.0.1:8080/%z/%x/%y.png", 0, ""},
@@ -273,9 +284,90 @@ private Q_SLOTS:
         QCOMPARE(lmcSqlRows(userDb, sql.arg("interface", "WindowButtonsSize")), (LMCSqlRows{{"25"}}));
         QCOMPARE(lmcSqlRows(userDb, sql.arg("thumbnails", "Size")), LMCSqlRows());
         QCOMPARE(lmcSqlRows(userDb, sql.arg("imageview", "ZoomSpeed")), LMCSqlRows());
+        QTRY_COMPARE_WITH_TIMEOUT(lmcSqlRows(userDb, sql.arg("interface", "StatusInfoPosition")), (LMCSqlRows{{"right"}}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lmcSqlRows(userDb, sql.arg("interface", "AccentColor")), (LMCSqlRows{{"#204a87"}}), 10000);
 
         quit(first, log);
         QCOMPARE(first.exitCode(), 0);
+    }
+
+    // A folder where the settings database should be is kept aside and a fresh database
+    // made in its place: changes of that very session are stored there, and said to be.
+    void settingsDatabaseIsAFolder() {
+        QDir(m_data).removeRecursively();
+        const QString userDb = m_data + "/config/usersettings.db";
+        QVERIFY(QDir().mkpath(userDb));
+        QProcess first;
+        first.setProcessEnvironment(viewerEnv());
+        first.start(LUMENTO_BINARY, {"--debug", "--skip-wizard"});
+        QVERIFY(first.waitForStarted());
+        QString log;
+        QVERIFY2(waitForLog(first, log, "stage 2: extensions"), qPrintable(log));
+        QVERIFY(QFileInfo(userDb).isFile());
+        QCOMPARE(run({"--setting", "interfaceStatusInfoShow:0"}).code, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lmcSqlRows(userDb, "SELECT value FROM interface WHERE name='StatusInfoShow'"), (LMCSqlRows{{"0"}}), 10000);
+        quit(first, log);
+        QVERIFY2(log.contains("Settings database damaged"), qPrintable(log));
+        QVERIFY2(!log.contains("Setting not saved"), qPrintable(log));
+    }
+
+    // What an install stopped midway left among the extensions goes at the next start;
+    // what a running install stages stays.
+    void installLeftoversRemoved() {
+        QDir(m_data).removeRecursively();
+        const QString extensions = m_data + "/data/extensions";
+        const QStringList left{".install-Ab12Cd", ".install-999999999-Ef34Gh"};
+        for(const QString &l : left) {
+            QVERIFY(QDir().mkpath(extensions + "/" + l + "/Pack/qml"));
+            QFile f(extensions + "/" + l + "/Pack/manifest.yml");
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("about:\n") > 0);
+        }
+        QProcess first;
+        first.setProcessEnvironment(viewerEnv());
+        first.start(LUMENTO_BINARY, {"--skip-wizard"});
+        QVERIFY(first.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(extensions).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList(), 30000);
+        QString log;
+        quit(first, log);
+        QVERIFY2(log.contains("Removing what an interrupted extension install left"), qPrintable(log));
+    }
+
+    // A flood of lines on the socket is dropped as it comes, said once, and the viewer
+    // answers the next start at once.
+    void floodedSocket() {
+        QDir(m_data).removeRecursively();
+        QProcess first;
+        first.setProcessEnvironment(viewerEnv());
+        first.start(LUMENTO_BINARY, {"--skip-wizard"});
+        QVERIFY(first.waitForStarted());
+        const QString socket = m_tmp.path() + "/runtime/org.lumento.Lumento.socket";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(run({"--setting", "interfaceStatusInfoShow:1"}).code == 0, 20000);
+
+        QElapsedTimer since;
+        since.start();
+        {
+            QLocalSocket flood;
+            flood.connectToServer(socket);
+            QVERIFY(flood.waitForConnected(5000));
+            // 4 MB, within the size a message may have
+            const QByteArray message = QByteArray("x\n").repeated(2000000) + "_R_E_P_L_Y_\n";
+            QVERIFY(message.size() < 4 * 1024 * 1024);
+            flood.write(message);
+            // the viewer hangs up once it has seen enough, or answers after all of it
+            while(flood.state() == QLocalSocket::ConnectedState && since.elapsed() < 60000)
+                flood.waitForBytesWritten(100) || flood.waitForReadyRead(100);
+        }
+        const Run next = run({"--setting", "interfaceStatusInfoShow:0"});
+        qInfo().noquote() << QString("flood and the next start took %1 ms").arg(since.elapsed());
+        QVERIFY2(next.code == 0, qPrintable(next.out + next.err));
+
+        QString log;
+        quit(first, log);
+        qsizetype warnings = 0;
+        for(const QString &line : log.split('\n'))
+            warnings += line.contains("from another instance") ? 1 : 0;
+        QVERIFY2(warnings == 1, qPrintable(QString("%1 warnings about the message").arg(warnings)));
     }
 
     // Without a display a start that needs the window says so and ends, on a fresh data

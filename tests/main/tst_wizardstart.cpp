@@ -3,6 +3,7 @@
 #include "../helpers/lmc_testsql.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -80,6 +81,38 @@ private Q_SLOTS:
         }
         if(fresh && wizard.isEmpty())
             QCOMPARE(lmcSqlRows(settingsDb(), "SELECT value FROM general WHERE name='InterfaceVariant'"), LMCSqlRows());
+    }
+
+    // A quit with no viewer to end asks nobody anything: it ends at once, whatever the
+    // data folder holds, and a fresh one stays as a first start finds it.
+    void quitWithoutViewer_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("first start") << "";
+        QTest::newRow("current") << QString(LUMENTO_VERSION);
+        QTest::newRow("update") << "5.4";
+    }
+    void quitWithoutViewer() {
+        QFETCH(QString, stored);
+        QDir(m_data).removeRecursively();
+        if(!stored.isEmpty()) {
+            QCOMPARE(lmcRunProgram(env(), {"--reset-config"}, "y\n").code, 0);
+            QVERIFY(lmcSqlExec(settingsDb(), {QString("INSERT OR REPLACE INTO general VALUES ('Version', '%1', 'string')").arg(stored)}));
+        }
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.start(LUMENTO_BINARY, {"--quit"});
+        QVERIFY(p.waitForStarted());
+        // the wizard would wait for a person for ever
+        QVERIFY2(p.waitForFinished(10000), "still running");
+        QCOMPARE(p.exitCode(), 0);
+        if(stored.isEmpty()) {
+            // the empty folders of the data folder, and nothing in them
+            QStringList files;
+            for(QDirIterator it(m_data, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();)
+                files << it.next();
+            QCOMPARE(files, QStringList());
+        } else
+            QCOMPARE(lmcSqlRows(settingsDb(), "SELECT value FROM general WHERE name='Version'"), LMCSqlRows({{stored}}));
     }
 };
 

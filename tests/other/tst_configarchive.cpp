@@ -281,6 +281,28 @@ private Q_SLOTS:
         QCOMPARE(snapshot(), before);
     }
 
+    // An archive's settings are held to the catalogue as the configuration check holds
+    // stored ones: what no setting can take comes in as its default, the rest as it is.
+    void importHeldToTheCatalogue() {
+        const QString archive = m_tmp.filePath("foreign.lmt");
+        const QByteArray settings = dbBytes("CREATE TABLE general(name TEXT UNIQUE, value TEXT, datatype TEXT);"
+                                            "CREATE TABLE interface(name TEXT UNIQUE, value TEXT, datatype TEXT);"
+                                            "CREATE TABLE thumbnails(name TEXT UNIQUE, value TEXT, datatype TEXT);"
+                                            "INSERT INTO general VALUES('Version','5.4.1','string');"
+                                            "INSERT INTO interface VALUES('Language','klingon','string');"
+                                            "INSERT INTO interface VALUES('StatusInfoPosition','right','string');"
+                                            "INSERT INTO interface VALUES('AccentColor','black-ish','string');"
+                                            "INSERT INTO thumbnails VALUES('FontSize','big','int');"
+                                            "INSERT INTO thumbnails VALUES('Size','300','int');");
+        QVERIFY(lmcTestWriteArchive(archive, "paxr", "gzip", {LMCTestArchiveMember{"CFG_USERSETTINGS_DB", settings}}));
+        QVERIFY(stage(archive));
+        QVERIFY(LMCSingleInstance::importConfig());
+        const QString user = LMCConfigFiles::get().userSettingsDbFile();
+        QCOMPARE(lmcSqlRows(user, "SELECT name, value FROM interface ORDER BY name"),
+                 (LMCSqlRows{{"AccentColor", "#222222"}, {"Language", "en"}, {"StatusInfoPosition", "right"}}));
+        QCOMPARE(lmcSqlRows(user, "SELECT name, value FROM thumbnails ORDER BY name"), (LMCSqlRows{{"FontSize", "7"}, {"Size", "150"}}));
+    }
+
     // older versions wrote the settings under another name and a formats database
     void olderEntryNames_data() {
         QTest::addColumn<QStringList>("names");
@@ -294,8 +316,10 @@ private Q_SLOTS:
         QFETCH(QString, winner);
         QList<LMCTestArchiveMember> members;
         QMap<QString, QByteArray> data;
+        // each entry a language of its own, one the import keeps
+        const QStringList languages{"de", "fr"};
         for(const QString &n : names) {
-            data[n] = dbBytes(settingsSql(n));
+            data[n] = dbBytes(settingsSql(languages[names.indexOf(n)]));
             members << LMCTestArchiveMember{n, data[n]};
         }
         const QString archive = m_tmp.filePath("old.lmt");

@@ -201,6 +201,45 @@ private Q_SLOTS:
         QCOMPARE(LMCInstanceMessage::parse("_S_E_T_T_I_N_G_:nameless").malformedSettings, 1);
         QCOMPARE(LMCInstanceMessage::parse("_S_E_T_T_I_N_G_novalue").malformedSettings, 1);
     }
+
+    // More lines than any sender writes are nothing to parse; a second start with all
+    // it can ask for, and thousands of files, stays far within the bounds.
+    void messageBounds_data() {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<bool>("tooManyLines");
+        QTest::addColumn<int>("malformed");
+        const QByteArray flood = QByteArray("x\n").repeated(2000000) + LMCInstanceMessage::replyRequest + '\n';
+        QTest::newRow("two million malformed lines") << flood << true << 0;
+        QTest::newRow("as many lines as allowed") << QByteArray("ab\n").repeated(LMCInstanceMessage::maxLines) << false
+                                                  << LMCInstanceMessage::maxLines;
+        QTest::newRow("one line more") << QByteArray("ab\n").repeated(LMCInstanceMessage::maxLines + 1) << true << 0;
+        QStringList files;
+        for(int i = 0; i < 20000; ++i)
+            files << QString("/home/someone/Pictures/holiday %1/IMG_%2.jpg").arg(i / 100).arg(i);
+        const QList<LMCSingleInstance::Actions> all{LMCSingleInstance::File,       LMCSingleInstance::Open,       LMCSingleInstance::Show,
+                                                    LMCSingleInstance::Hide,       LMCSingleInstance::Quit,       LMCSingleInstance::Toggle,
+                                                    LMCSingleInstance::Shortcut,   LMCSingleInstance::StartInTray, LMCSingleInstance::EnableTray,
+                                                    LMCSingleInstance::DisableTray, LMCSingleInstance::Debug,     LMCSingleInstance::NoDebug,
+                                                    LMCSingleInstance::Setting};
+        const QByteArray real = LMCSingleInstance::buildMessage(all, files, "Ctrl+N", "imageviewCache", "1024", true);
+        QVERIFY(real.size() < LMCInstanceMessage::maxSize);
+        QTest::newRow("everything a second start sends") << real << false << 0;
+    }
+    void messageBounds() {
+        QFETCH(QByteArray, message);
+        QFETCH(bool, tooManyLines);
+        QFETCH(int, malformed);
+        const LMCInstanceMessage parsed = LMCInstanceMessage::parse(message);
+        QCOMPARE(parsed.tooManyLines, tooManyLines);
+        QCOMPARE(parsed.malformedLines, malformed);
+        if(tooManyLines)
+            QVERIFY(parsed.actions.isEmpty() && !parsed.wantsReply);
+        if(message.startsWith(QByteArray::number(int(LMCSingleInstance::File)))) {
+            QCOMPARE(parsed.files.size(), 20000);
+            QCOMPARE(parsed.actions.size(), 13);
+            QVERIFY(parsed.wantsReply);
+        }
+    }
 };
 
 LUMENTO_TEST_MAIN(TestSingleInstance)

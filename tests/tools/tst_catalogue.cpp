@@ -56,7 +56,10 @@ private Q_SLOTS:
         QTest::newRow("small row name") << "a\tx\tint\t1\t\t" << "capital letter";
         QTest::newRow("duplicate") << "a\tX\tint\t1\t\t\na\tX\tint\t2\t\t" << "duplicate setting aX";
         QTest::newRow("mirror flag") << "a\tX\tint\t1\t\t\tno" << "mirror must be yes or empty";
-        QTest::newRow("extra column") << "a\tX\tint\t1\t\t\t\t\t" << "expected 7 columns";
+        QTest::newRow("extra column") << "a\tX\tint\t1\t\t\t\t\t\t" << "expected 8 columns";
+        QTest::newRow("values of a number") << "a\tX\tint\t1\t\t\t\tx|y" << "only a string setting has a set of values";
+        QTest::newRow("default none of its values") << "a\tX\tstring\tz\t\t\t\tx|y" << "default 'z' is none of its values";
+        QTest::newRow("unknown kind of value") << "a\tX\tstring\t\t\t\t\t|@colours" << "unknown kind of value '@colours'";
     }
     void faults() {
         QFETCH(QString, line);

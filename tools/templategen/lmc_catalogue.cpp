@@ -66,7 +66,7 @@ bool lmcReadTable(const QString &path, int columns, QList<QStringList> &rows, QS
 
 bool lmcReadCatalogue(const QString &path, LMCCatalogue &out, QString &error) {
     QList<QStringList> rows;
-    if(!lmcReadTable(path, 7, rows, error))
+    if(!lmcReadTable(path, 8, rows, error))
         return false;
 
     static const QSet<QString> types{"bool", "int", "string", "list", "point", "size"};
@@ -79,7 +79,8 @@ bool lmcReadCatalogue(const QString &path, LMCCatalogue &out, QString &error) {
         e.type = r[2];
         e.minValue = r[4];
         e.maxValue = r[5];
-        e.line = r[7].toInt();
+        e.choices = r[7];
+        e.line = r[8].toInt();
         const QString where = QStringLiteral("%1:%2: ").arg(path).arg(e.line);
         const QString def = r[3];
         if(r[6] != "yes" && !r[6].isEmpty()) {
@@ -135,6 +136,23 @@ bool lmcReadCatalogue(const QString &path, LMCCatalogue &out, QString &error) {
             const int d = e.storedValue.toInt();
             if(d < e.minValue.toInt() || d > e.maxValue.toInt()) {
                 error = where + QStringLiteral("default %1 lies outside its range").arg(d);
+                return false;
+            }
+        }
+
+        if(!e.choices.isEmpty()) {
+            if(e.type != "string") {
+                error = where + QStringLiteral("only a string setting has a set of values");
+                return false;
+            }
+            const QStringList alternatives = e.choices.split(QLatin1Char('|'));
+            for(const QString &a : alternatives)
+                if(a.startsWith(QLatin1Char('@')) && a != "@colour" && a != "@language") {
+                    error = where + QStringLiteral("unknown kind of value '%1'").arg(a);
+                    return false;
+                }
+            if(!e.storedValue.startsWith(QLatin1Char('#')) && !alternatives.contains("@language") && !alternatives.contains(e.storedValue)) {
+                error = where + QStringLiteral("default '%1' is none of its values").arg(e.storedValue);
                 return false;
             }
         }

@@ -12,6 +12,10 @@ struct LMCCatalogueEntry {
     QString storedValue; // the default in the form the databases store it
     QString minValue;    // range of an int setting, empty when unbounded
     QString maxValue;
+    // the values a text setting may take, '|' between them: a word, empty for the empty
+    // text, @colour for any colour, @language for a catalogue the program carries;
+    // empty when any text goes
+    QString choices;
     bool mirrored = false; // the back end keeps its own copy
     int line = 0;        // line in the catalogue file, for messages
 

@@ -112,10 +112,10 @@ bool lmcGenerateSettingsCode(const LMCCatalogue &cat, const QString &settingsTem
         sigs << QStringLiteral("    void %1Changed();").arg(p);
         members << QStringLiteral("    %1 m_%2{};").arg(T, p);
         const bool ranged = !e.minValue.isEmpty();
-        table << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, &LMCSettings::m_%8, &LMCSettings::%8Changed},")
+        table << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, &LMCSettings::m_%9, &LMCSettings::%9Changed},")
                      .arg(cppChars(p), cppChars(e.table), cppChars(e.name), cppChars(e.storedValue),
                           ranged ? QStringLiteral("true") : QStringLiteral("false"), ranged ? e.minValue : QStringLiteral("0"),
-                          ranged ? e.maxValue : QStringLiteral("0"), p);
+                          ranged ? e.maxValue : QStringLiteral("0"), cppChars(e.choices), p);
     }
     if(!fill(settingsTemplate, settingsOut,
              {{"PROPERTIES", props.join('\n')}, {"ACCESSORS", accessors.join('\n')}, {"DEFAULTS", defaults.join('\n')},

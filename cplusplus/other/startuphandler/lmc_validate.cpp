@@ -6,12 +6,15 @@
 #include "other/startuphandler/lmc_databasetemplate.h"
 #include "other/startuphandler/lmc_databaseconnections.h"
 #include "other/startuphandler/lmc_essentialshortcuts.h"
+#include "singletons/engines/lmc_settingupdate.h"
 #include "singletons/scripts/lmc_scriptsimages.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -218,6 +221,68 @@ bool addMissingContextMenuColumns(QSqlDatabase &db, QStringList &repairs) {
     return true;
 }
 
+// A stored value as a repair names it: a line of its own, and not a megabyte long.
+QString shownValue(const QString &value) {
+    constexpr int shownLength = 40;
+    QString shown = value.left(shownLength);
+    for(QChar &c : shown)
+        if(!c.isPrint())
+            c = QLatin1Char('?');
+    if(value.length() > shownLength)
+        shown += QStringLiteral("...' (%1 characters").arg(value.length()) + QLatin1Char(')');
+    else
+        shown += QLatin1Char('\'');
+    return QLatin1Char('\'') + shown;
+}
+
+// Every int setting holds a whole number, every text setting with a set of values one
+// of them: the catalogue's own check, as "--setting" asks it. Others go back to their
+// default.
+bool repairValuesOfWrongKind(QSqlDatabase &db, QStringList *repairs) {
+    QMap<QString, QList<const LMCSettings::Setting *>> byTable;
+    for(const LMCSettings::Setting &s : LMCSettings::settings())
+        if(std::holds_alternative<int LMCSettings::*>(s.member) || *s.choices != '\0')
+            byTable[QString::fromUtf8(s.table)] << &s;
+
+    const QStringList tables = db.tables();
+    bool ok = true;
+    for(auto it = byTable.cbegin(); it != byTable.cend(); ++it) {
+        if(!tables.contains(it.key()))
+            continue;
+        QHash<QString, QString> stored;
+        {
+            QSqlQuery query(db);
+            if(!query.exec(QStringLiteral("SELECT name,value FROM %1").arg(tableIdentifier(db, it.key())))) {
+                qWarning().noquote() << QStringLiteral("Error checking the values of '%1':").arg(it.key()) << query.lastError().text();
+                ok = false;
+                continue;
+            }
+            while(query.next())
+                stored.insert(query.value(0).toString(), query.value(1).toString());
+        }
+        for(const LMCSettings::Setting *s : it.value()) {
+            const auto found = stored.constFind(QString::fromUtf8(s->row));
+            if(found == stored.cend())
+                continue;
+            const QString problem = LMCSettingUpdate::kindProblem(*s, *found);
+            if(problem.isEmpty())
+                continue;
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("UPDATE %1 SET value=:val WHERE name=:name").arg(tableIdentifier(db, it.key())));
+            query.bindValue(QStringLiteral(":val"), QString::fromUtf8(s->storedDefault));
+            query.bindValue(QStringLiteral(":name"), QString::fromUtf8(s->row));
+            if(!query.exec()) {
+                qWarning().noquote() << QStringLiteral("Error updating entry '%1':").arg(QLatin1String(s->property)) << query.lastError().text();
+                ok = false;
+                continue;
+            }
+            noteRepair(repairs, QStringLiteral("setting %1 held %2, which it cannot take (%3): set to its default '%4'")
+                                    .arg(QLatin1String(s->property), shownValue(*found), problem, QString::fromUtf8(s->storedDefault)));
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 LMCValidate::LMCValidate(QObject *parent) : QObject(parent) {}
@@ -396,6 +461,9 @@ bool LMCValidate::validateSettingsValues(const QString &rangeTemplate, QStringLi
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("settings"), false);
     if(!openReadable(db))
         return false;
+    // what no range can mend first: a number setting holding text, a value outside its set
+    bool ok = repairValuesOfWrongKind(db, repairs);
+    QDir().mkpath(LMCConfigFiles::get().cacheDir());
 
     QSqlDatabase ranges = workingConnection(QStringLiteral("checksettings"));
     ranges.close();
@@ -429,7 +497,8 @@ bool LMCValidate::validateSettingsValues(const QString &rangeTemplate, QStringLi
         double maxValue;
     };
     QList<Fix> fixes;
-    bool ok = true;
+    // a missing table is the settings database check's to add
+    const QStringList tables = db.tables();
     {
         QSqlQuery rows(ranges);
         if(!rows.exec(QStringLiteral("SELECT tablename,setting,minvalue,maxvalue FROM 'entries'"))) {
@@ -441,6 +510,8 @@ bool LMCValidate::validateSettingsValues(const QString &rangeTemplate, QStringLi
             const QString setting = rows.value(1).toString();
             const double minValue = rows.value(2).toDouble();
             const double maxValue = rows.value(3).toDouble();
+            if(!tables.contains(table))
+                continue;
 
             QSqlQuery query(db);
             query.prepare(QStringLiteral("SELECT value,datatype FROM %1 WHERE name=:name").arg(tableIdentifier(db, table)));
@@ -453,11 +524,11 @@ bool LMCValidate::validateSettingsValues(const QString &rangeTemplate, QStringLi
             if(!query.next())
                 continue;
 
-            // text that is no (finite) number reads as 0
+            // text that is no (finite) number was the kind check's to mend
             bool isNumber = false;
-            double value = query.value(0).toString().toDouble(&isNumber);
+            const double value = query.value(0).toString().toDouble(&isNumber);
             if(!isNumber || !std::isfinite(value))
-                value = 0;
+                continue;
             const QString datatype = query.value(1).toString();
             const QString stored = query.value(0).toString();
             if(minValue > value)

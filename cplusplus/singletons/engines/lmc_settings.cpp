@@ -369,12 +369,14 @@ void LMCSettings::scheduleCommit(bool now) {
 void LMCSettings::commitTransaction() {
     QSqlDatabase db = QSqlDatabase::database(settingsConnection);
     const bool committed = db.commit();
-    const QString error = db.lastError().text().trimmed();
+    // the connection keeps the error of an earlier failed open (a folder that stood in
+    // place of the database, replaced since): only a failed commit has one of its own
+    const QString error = committed ? QString() : db.lastError().text().trimmed();
     m_sinceCommit.start();
     // before the mirror's listeners run, which may change a setting in turn
     m_transactionOpen = false;
     LMCSettingsCPP::get().readDB();
-    if(!committed || !error.isEmpty()) {
+    if(!committed) {
         qWarning() << "ERROR committing database:" << error;
         reportNotSaved(QString(), error);
     }

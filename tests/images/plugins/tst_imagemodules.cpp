@@ -4,6 +4,7 @@
 #include "other/lmc_modules.h"
 #include "../../helpers/lmc_testmain.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -42,6 +43,9 @@ class TestImageModules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+
+    // this test runs below the build tree, the modules lie beside the program
+    void initTestCase() { LMCModules::setFolder(QFileInfo(QStringLiteral(LUMENTO_BINARY)).absolutePath()); }
 
     // The program maps none of the libraries that wait in modules; each module maps
     // its own.

@@ -79,8 +79,9 @@ private Q_SLOTS:
         QTest::newRow("at the lower bound") << "int" << "127.5" << "127.5" << true;
         QTest::newRow("at the upper bound") << "int" << "255" << "255" << true;
         QTest::newRow("inside") << "int" << "200" << "200" << true;
-        QTest::newRow("not a number reads as 0") << "int" << "abc" << "127" << true;
-        QTest::newRow("empty reads as 0") << "int" << "" << "127" << true;
+        // what is no number at all goes back to the catalogue's default, not to a bound
+        QTest::newRow("not a number: not a range's to mend") << "int" << "abc" << "abc" << true;
+        QTest::newRow("empty: not a range's to mend") << "int" << "" << "" << true;
         QTest::newRow("no numeric datatype: left, and failed") << "string" << "100" << "100" << false;
     }
     void settingsValues() {
@@ -127,11 +128,13 @@ private Q_SLOTS:
         }
         QStringList repairs;
         QVERIFY(LMCValidate().validateSettingsValues(&repairs));
-        QCOMPARE(repairs, (QStringList{"setting imageviewCache held '10', outside 15 to 5120: set to 15",
-                                       "setting thumbnailsFontSize held 'abc', outside 5 to 20: set to 5"}));
+        // text in a number setting, in range or not, is no number: its default comes back
+        QCOMPARE(repairs, (QStringList{"setting slideshowImageTransition held 'abc', which it cannot take (not a whole number): set to its default '4'",
+                                       "setting thumbnailsFontSize held 'abc', which it cannot take (not a whole number): set to its default '7'",
+                                       "setting imageviewCache held '10', outside 15 to 5120: set to 15"}));
         QCOMPARE(rows(user, "SELECT value FROM imageview WHERE name='Cache'"), (Rows{{"15"}}));
-        QCOMPARE(rows(user, "SELECT name, value FROM thumbnails ORDER BY name"), (Rows{{"FontSize", "5"}, {"Size", "3"}}));
-        QCOMPARE(rows(user, "SELECT name, value FROM slideshow ORDER BY name"), (Rows{{"ImageTransition", "abc"}, {"Time", "300"}}));
+        QCOMPARE(rows(user, "SELECT name, value FROM thumbnails ORDER BY name"), (Rows{{"FontSize", "7"}, {"Size", "3"}}));
+        QCOMPARE(rows(user, "SELECT name, value FROM slideshow ORDER BY name"), (Rows{{"ImageTransition", "4"}, {"Time", "300"}}));
         QVERIFY(!QFileInfo::exists(LMCConfigFiles::get().cacheDir() + "/lumento_check.db"));
     }
 
