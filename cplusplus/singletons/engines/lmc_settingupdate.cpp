@@ -1,7 +1,8 @@
 #include "singletons/engines/lmc_settingupdate.h"
 
+#include "singletons/scripts/lmc_scriptslocalization.h"
+
 #include <QColor>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cmath>
@@ -10,14 +11,13 @@
 
 namespace {
 
-// a code the settings page finds a catalogue for: its own, or "fr" for "fr_FR"
+// English, or a code that finds a catalogue as the settings page and the loader find it
 bool carriedLanguage(const QString &code) {
-    if(code == QLatin1String("en"))
-        return true;
     if(code.isEmpty() || code.contains(QLatin1Char('/')) || code.contains(QLatin1Char('.')))
         return false;
-    const auto carried = [](const QString &c) { return QFileInfo::exists(QStringLiteral(":/lang/lumento_%1.qm").arg(c)); };
-    return carried(code) || carried(code + QLatin1Char('_') + code.toUpper());
+    if(code.section(QLatin1Char('_'), 0, 0).toLower() == QLatin1String("en"))
+        return true;
+    return !LMCScriptsLocalization::get().getCatalogueForCode(code).isEmpty();
 }
 
 QString choiceProblem(const QString &choices, const QString &value) {
