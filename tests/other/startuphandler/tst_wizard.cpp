@@ -357,7 +357,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         freshConfiguration();
         QVERIFY(lmcSqlExec(paths().userSettingsDbFile(), {QString("INSERT INTO interface VALUES ('Language', '%1', 'string')").arg(stored)}));
-        if(stored != "de_DE")
+        // English needs no catalogue
+        if(stored == "xx")
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unable to install translator for language code"));
         LMCWizard w(false);
         QCOMPARE(child<QComboBox>(&w, "langCombo")->currentText(), shown);

@@ -306,13 +306,12 @@ private Q_SLOTS:
 
     void messageBoxesRefuseWithoutWidgets() {
         QVERIFY(!qobject_cast<QApplication *>(QCoreApplication::instance()));
+        // the interface's box opens once the call that asked for it has returned
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unable to show message box"));
         QMetaObject::invokeMethod(m_facade, "inform", Q_ARG(QString, "Title"), Q_ARG(QString, "Text"));
+        QCoreApplication::processEvents();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unable to ask for confirmation"));
-        bool answer = true;
-        QVERIFY(QMetaObject::invokeMethod(m_facade, "askForConfirmation", Q_RETURN_ARG(bool, answer),
-                                          Q_ARG(QString, "Title"), Q_ARG(QString, "Delete?"), Q_ARG(QString, "")));
-        QVERIFY(!answer);
+        QVERIFY(!LMCScriptsConfig::get().askForConfirmation("Title", "Delete?", ""));
     }
 };
 
