@@ -6,6 +6,7 @@
 // xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_filedialog [count]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchwait.h"
+#include "../helpers/lmc_benchticker.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_providericon.h"
@@ -148,11 +149,7 @@ int main(int argc, char **argv) {
         std::printf("the listing did not arrive (%d entries)\n", model->property("countAllFileDialog").toInt());
         return 1;
     }
-    {
-        QEventLoop loop;
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    lmcBenchNextFrame(window, 10000, QStringLiteral("a frame with the first rows drawn"));
     std::printf("first rows on screen after %lld ms\n", first.elapsed());
 
     recording = true;
