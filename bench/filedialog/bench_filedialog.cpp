@@ -6,7 +6,6 @@
 // xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_filedialog [count]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchwait.h"
-#include "../helpers/lmc_benchticker.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_providericon.h"
@@ -149,7 +148,11 @@ int main(int argc, char **argv) {
         std::printf("the listing did not arrive (%d entries)\n", model->property("countAllFileDialog").toInt());
         return 1;
     }
-    lmcBenchNextFrame(window, 10000, QStringLiteral("a frame with the first rows drawn"));
+    {
+        QEventLoop loop;
+        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     std::printf("first rows on screen after %lld ms\n", first.elapsed());
 
     recording = true;
