@@ -214,7 +214,11 @@ int main(int argc, char **argv) {
         const auto r = visibleTilesReady(strip);
         return r.second > 0 && r.first == r.second;
     }, 60000, QStringLiteral("the thumbnails in view"));
-    lmcBenchNextFrame(window, 10000, QStringLiteral("a frame with the first tiles drawn"));
+    {
+        QEventLoop loop;
+        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     std::printf("first painted tiles after %lld ms (%d on screen)\n", first.elapsed(), visibleTilesReady(strip).second);
     printStats("start", tilesAlive(strip));
     lmcBenchIdle(500);
