@@ -44,6 +44,8 @@ PACKAGES=(
   exiv2
   # reads the clipboard back from outside the viewer in the end-to-end checks
   xclip
+  # the upload tests' stand-in service over HTTPS and its throw-away certificates
+  python3 openssl
   # reads texts off the screen in the end-to-end checks, in every interface language
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa
   tesseract-ocr-nld tesseract-ocr-lit tesseract-ocr-rus tesseract-ocr-ukr tesseract-ocr-chi-sim

@@ -3,6 +3,7 @@
 // filter against reading every header with QImageReader alone, and a search with no
 // match over the 10,000 names.
 #include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchwait.h"
 #include "lmc_settingscpp.h"
 #include "singletons/other/lmc_filefoldermodel.h"
 
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -41,25 +43,36 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// one load of the main view from scratch, as the program runs it
-double reload(LMCFileFolderModel &model) {
-    model.cache().resetData();
+// The milliseconds from `ask` until the main view's next load lands; a load that does
+// not land within 20 s ends the benchmark.
+double untilLoaded(LMCFileFolderModel &model, const std::function<void()> &ask) {
     QEventLoop loop;
+    bool timedOut = false;
     const auto done = QObject::connect(&model, &LMCFileFolderModel::newDataLoadedMainView, &loop, &QEventLoop::quit,
                                        Qt::QueuedConnection);
+    QTimer::singleShot(20000, &loop, [&]() {
+        timedOut = true;
+        loop.quit();
+    });
     const auto start = std::chrono::steady_clock::now();
-    model.forceReloadMainView();
+    ask();
     loop.exec();
     const double ms = msSince(start);
     QObject::disconnect(done);
+    if(timedOut)
+        lmcBenchFail(QStringLiteral("timed out after 20000 ms waiting for the main view's load"));
     return ms;
 }
 
+// one load of the main view from scratch, as the program runs it
+double reload(LMCFileFolderModel &model) {
+    model.cache().resetData();
+    return untilLoaded(model, [&]() { model.forceReloadMainView(); });
+}
+
 // the folder open, the pending reloads of the filter writes landed
-void settle() {
-    QEventLoop loop;
-    QTimer::singleShot(400, &loop, &QEventLoop::quit);
-    loop.exec();
+void settle(const LMCFileFolderModel &model) {
+    lmcBenchRequire([&]() { return !model.isMainViewLoadPending(); }, 20000, QStringLiteral("the folder listed with its filters"));
 }
 
 QString g_names;
@@ -67,7 +80,7 @@ QString g_names;
 void BM_Unfiltered(benchmark::State &state) {
     LMCFileFolderModel model;
     model.setFileInFolderMainView(g_names + QStringLiteral("/pic_1.png"));
-    settle();
+    settle(model);
     double total = 0;
     for(auto _ : state)
         total += reload(model);
@@ -80,7 +93,7 @@ void BM_NameFilter(benchmark::State &state) {
     model.setFileInFolderMainView(g_names + QStringLiteral("/pic_1.png"));
     model.setFilenameFilters({QStringLiteral("pic_1")});
     model.setNameFilters({QStringLiteral("png")});
-    settle();
+    settle(model);
     double total = 0;
     for(auto _ : state)
         total += reload(model);
@@ -109,15 +122,10 @@ void BM_ResolutionFilter(benchmark::State &state) {
     double total = 0;
     for(auto _ : state) {
         // the first reload after the write is the one that reads every header
-        QEventLoop loop;
-        const auto done = QObject::connect(&model, &LMCFileFolderModel::newDataLoadedMainView, &loop, &QEventLoop::quit,
-                                           Qt::QueuedConnection);
-        const auto start = std::chrono::steady_clock::now();
-        model.setImageResolutionFilter(QSize(10, 0));
-        model.setFileInFolderMainView(dir + QStringLiteral("/pic_0.png"));
-        loop.exec();
-        total += msSince(start);
-        QObject::disconnect(done);
+        total += untilLoaded(model, [&]() {
+            model.setImageResolutionFilter(QSize(10, 0));
+            model.setFileInFolderMainView(dir + QStringLiteral("/pic_0.png"));
+        });
     }
     state.counters["ms_per_load"] = total / double(state.iterations());
     state.counters["files"] = model.getCountMainView();
@@ -126,7 +134,7 @@ void BM_ResolutionFilter(benchmark::State &state) {
 void BM_SearchNoMatch(benchmark::State &state) {
     LMCFileFolderModel model;
     model.setFileInFolderMainView(g_names + QStringLiteral("/pic_1.png"));
-    settle();
+    settle(model);
     for(auto _ : state)
         model.loadNextMatchOfSearch(QStringLiteral("nowhere"));
     state.counters["files"] = model.getCountMainView();

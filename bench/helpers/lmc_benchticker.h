@@ -1,13 +1,30 @@
 #pragma once
 
 #include "lmc_benchframes.h"
+#include "lmc_benchwait.h"
 #include "images/provider/lmc_imageproviders.h"
 
+#include <QEventLoop>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
+
+// Runs the event loop until the window swaps its next frame; none within ms fails the
+// benchmark, naming `what`: a time-out is no figure of a frame.
+inline void lmcBenchNextFrame(QQuickWindow *window, int ms, const QString &what) {
+    bool swapped = false;
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&]() {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    if(!swapped)
+        lmcBenchFail(QStringLiteral("timed out after %1 ms waiting for %2").arg(ms).arg(what));
+}
 
 // Asks the window for a frame at 60 Hz and lets the frame clock follow its swaps, so
 // that a blocked GUI thread shows as a long frame even while nothing on screen moves.

@@ -15,6 +15,7 @@
 #include "lmc_configfiles.h"
 #include "../helpers/lmc_benchcall.h"
 #include "../helpers/lmc_benchframes.h"
+#include "../helpers/lmc_benchwait.h"
 #include "../helpers/lmc_benchlog.h"
 
 #include <QElapsedTimer>
@@ -205,10 +206,8 @@ int main(int argc, char **argv) {
         double lockCost = 0;
         for(const bool button : {false, true}) {
             lmcBenchCall(root.get(), "open", archive ? cbz : pdf);
-            QElapsedTimer guard;
-            guard.start();
-            while(lmcBenchCall(root.get(), "nextButton").toPointF().x() < 0 && guard.elapsed() < 20000)
-                lmcBenchIdle(20);
+            lmcBenchRequire([&]() { return lmcBenchCall(root.get(), "nextButton").toPointF().x() >= 0; }, 20000,
+                            QStringLiteral("the bar's next button over the %1").arg(archive ? QStringLiteral("comic book") : QStringLiteral("PDF")));
             lmcBenchIdle(500);
             const Run r = stepThrough(root.get(), window, archive, button, steps);
             const QString what = QStringLiteral("%1, %2").arg(archive ? QStringLiteral("comic book") : QStringLiteral("PDF"),

@@ -9,6 +9,7 @@
 #include "lmc_configfiles.h"
 #include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchticker.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -95,15 +96,9 @@ double stepAndWait(QObject *root, QQuickWindow *window) {
     const QString before = current(root);
     const auto start = std::chrono::steady_clock::now();
     QMetaObject::invokeMethod(root, "step");
-    QElapsedTimer guard;
-    guard.start();
-    while(current(root) == before && guard.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    lmcBenchRequire([&]() { return current(root) != before; }, 10000, QStringLiteral("the step to the next image"));
     window->requestUpdate();
-    loop.exec();
+    lmcBenchNextFrame(window, 2000, QStringLiteral("a frame with the next image"));
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -120,10 +115,7 @@ void BM_StepToNewImage(benchmark::State &state) {
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     QMetaObject::invokeMethod(root.get(), "prepare", Q_ARG(QVariant, preload),
                               Q_ARG(QVariant, g_folder + QStringLiteral("/img00.jpg")));
-    QElapsedTimer guard;
-    guard.start();
-    while(current(root.get()).isEmpty() && guard.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    lmcBenchRequire([&]() { return !current(root.get()).isEmpty(); }, 10000, QStringLiteral("the first image"));
     double total = 0;
     for(auto _ : state) {
         state.PauseTiming();

@@ -8,6 +8,7 @@
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchframes.h"
 #include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchticker.h"
 #include "images/provider/lmc_providersvg.h"
 
 #include <QApplication>
@@ -27,13 +28,8 @@ Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
 namespace {
 
-// the next frame of the window, or 10 s
-void nextFrame(QQuickWindow *w) {
-    QEventLoop loop;
-    QObject::connect(w, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+// the next frame of the window; none in 10 s ends the benchmark
+void nextFrame(QQuickWindow *w) { lmcBenchNextFrame(w, 10000, QStringLiteral("a frame of the file types page's window")); }
 
 struct Host {
     QQmlEngine engine;

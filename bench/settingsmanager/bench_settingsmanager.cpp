@@ -88,10 +88,7 @@ double median(std::vector<double> v) {
 
 // the time until the next frame of the window after start
 double untilFrame(QQuickWindow *w, const QElapsedTimer &start) {
-    QEventLoop loop;
-    QObject::connect(w, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
+    lmcBenchNextFrame(w, 10000, QStringLiteral("a frame of the window"));
     return double(start.nsecsElapsed()) / 1e6;
 }
 

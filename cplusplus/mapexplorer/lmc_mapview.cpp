@@ -272,11 +272,18 @@ QVector<LMCTileKey> LMCMapView::visibleTiles() const {
     return out;
 }
 
+// The tiles are asked for when the next frame is made, for the view it shows: a size,
+// zoom or centre set before then (while the map is made, before its window shows, between
+// the frames of a gesture) fetches nothing, as the tile servers' rules ask.
 void LMCMapView::viewChanged() {
     placeMarkers();
     if(m_complete)
-        m_tiles->want(visibleTiles());
+        polish();
     update();
+}
+
+void LMCMapView::updatePolish() {
+    m_tiles->want(visibleTiles());
 }
 
 void LMCMapView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) {

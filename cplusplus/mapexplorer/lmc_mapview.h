@@ -123,6 +123,7 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void componentComplete() override;
+    void updatePolish() override;
 
 private:
     void viewChanged();

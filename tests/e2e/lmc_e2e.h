@@ -325,13 +325,19 @@ public:
 
     static QString program() { return QStringLiteral(LUMENTO_E2E_PROGRAM); }
 
-    // Why the checks cannot run here, or nothing.
+    // A build configured without a program to check has no checks to run.
+    static constexpr const char *notConfigured =
+        "no program to check: configure with -DLUMENTO_E2E_PROGRAM=<the Release lumento>, as scripts/test.sh does";
+
+    // What the checks need and this machine lacks (the program, a tool), or nothing.
     static QString unavailable(const QString &windowManager = QStringLiteral("openbox")) {
-        if(program().isEmpty())
-            return QStringLiteral("no program to check: configure with -DLUMENTO_E2E_PROGRAM=<the Release lumento>, as scripts/test.sh does");
         if(!QFileInfo(program()).isExecutable())
             return QStringLiteral("the program to check, %1, is missing: build it with scripts/run.sh or scripts/test.sh").arg(program());
-        for(const QString &tool : {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), windowManager})
+        return missingTools({QStringLiteral("Xvfb"), QStringLiteral("xdotool"), windowManager});
+    }
+    // the first of these tools that is not installed, said so, or nothing
+    static QString missingTools(const QStringList &tools) {
+        for(const QString &tool : tools)
             if(!tool.isEmpty() && QStandardPaths::findExecutable(tool).isEmpty())
                 return QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(tool);
         return {};
@@ -1044,6 +1050,24 @@ private:
     do {                                                                                                               \
         const QString lmcE2EFailure = (expr);                                                                          \
         QVERIFY2(lmcE2EFailure.isEmpty(), qPrintable(lmcE2EFailure));                                                  \
+    } while(false)
+
+// The first step of a check: without a program configured it skips (ctest reports the
+// check skipped); a program or tool that is missing fails it, named, for the set-up
+// installs every tool and a run without one has checked nothing.
+#define LMC_E2E_READY()                                                                                                \
+    do {                                                                                                               \
+        if(LMCE2E::program().isEmpty())                                                                                \
+            QSKIP(LMCE2E::notConfigured);                                                                              \
+        const QString lmcE2EMissing = LMCE2E::unavailable();                                                           \
+        QVERIFY2(lmcE2EMissing.isEmpty(), qPrintable(lmcE2EMissing));                                                  \
+    } while(false)
+
+// A tool that a check needs beyond the harness's: its absence fails the check, named.
+#define LMC_E2E_TOOLS(...)                                                                                             \
+    do {                                                                                                               \
+        const QString lmcE2EMissing = LMCE2E::missingTools({__VA_ARGS__});                                             \
+        QVERIFY2(lmcE2EMissing.isEmpty(), qPrintable(lmcE2EMissing));                                                  \
     } while(false)
 
 // Inside a helper that returns a failure text: passes a harness call's failure on.

@@ -107,10 +107,8 @@ protected:
         LMC_E2E_RETURN(m_e2e->waitForFocus(step + QStringLiteral(": the window has the keyboard"), 60000));
         LMC_E2E_RETURN(until(step + QStringLiteral(": the window is mapped"), [&] { return (m_client = m_e2e->windowGeometry()).width() > 1000; },
                              [] { return QStringLiteral("no window of the viewer wider than 1000 px"); }));
-        LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the first picture shows"), 30000, showing(m_red)));
-        // the interface's elements load behind the first picture
-        QTest::qWait(1500);
-        return {};
+        // keys pressed from here on are held until the folder is listed, not lost
+        return m_e2e->waitFor(step + QStringLiteral(": the first picture shows"), 30000, showing(m_red));
     }
 
     QRect managerWindow() const { return m_e2e->windowNamed(m_title).intersected(QRect(0, 0, 1920, 1080)); }
@@ -189,15 +187,13 @@ protected:
     // the recording overlay's veil covers the page
     bool overlayShown(const QImage &img, const QRect &manager) const { return share(img, pageArea(manager), m_veil, 6, 2) > 0.6; }
 
-    // P over the picture, once
+    // P over the picture, once; the manager is open once its first page is drawn
     QString openManager(const QString &step, QRect &manager) {
         LMC_E2E_RETURN(m_e2e->pointTo(m_client.center() + QPoint(0, 300)));
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("p")));
         LMC_E2E_RETURN(m_e2e->until(step, 30000, [&] { return managerShown(m_e2e->grab()); }, [] { return QStringLiteral("no manager after P"); }));
-        // the first page is drawn and has the keyboard before the keys go to it
-        m_e2e->settled();
-        QTest::qWait(1500);
         manager = managerArea();
+        LMC_E2E_RETURN(pageMade(step + QStringLiteral(": its page is drawn"), pageArea(manager)));
         qInfo("the manager is at %s", qPrintable(rectText(manager)));
         return {};
     }
@@ -206,42 +202,52 @@ protected:
     // and the next one is not made yet
     bool noPage(const QImage &img, const QRect &page) const { return share(img, page.adjusted(0, 80, 0, 0), m_page, 6, 2) > 0.995; }
 
-    // Ctrl+Down until the shortcut list shows (the manager keeps its page while hidden)
+    // A page is shown (one is shown once made whole) and the screen has settled on it.
+    QString pageMade(const QString &step, const QRect &page) {
+        LMC_E2E_RETURN(m_e2e->waitFor(step, 30000, [&](const QImage &now) { return noPage(now, page) ? QStringLiteral("no page in %1").arg(rectText(page)) : QString(); }));
+        m_e2e->settled();
+        return {};
+    }
+
+    // the column of categories and their pages beside the page
+    static QRect categoryColumn(const QRect &manager) {
+        return QRect(manager.left(), manager.top() + 56, qBound(200, manager.width() / 4, 350) - 12, manager.height() - 128);
+    }
+
+    // What a page shows when it is not the shortcut list, for a failure.
+    QString pageSeen(const QImage &img, const QRect &page) const {
+        return noPage(img, page) ? QStringLiteral("no page in %1").arg(rectText(page))
+                                 : QStringLiteral("a page with %1 boxes 40 px high in %2").arg(listRows(img, page).size()).arg(rectText(page));
+    }
+
+    // Ctrl+Down until the category "Keyboard & Mouse" shows its shortcut list (the
+    // manager keeps its page while hidden): each press opens the next category, whose
+    // column of pages slides in at once and whose page shows once made; a press that
+    // changes nothing fails the step. At most a round of the eight categories.
     QString toShortcutList(const QString &step, const QRect &manager) {
-        const QRect page = pageArea(manager);
-        for(int i = 0; i < 9; ++i) {
-            if(i > 0) {
-                const QImage before = m_e2e->grab();
-                LMC_E2E_RETURN(press(QStringLiteral("ctrl+Down")));
-                // the page shown goes at once and the next one shows once made, over
-                // the frames after the key: a change is the old page leaving, and the
-                // next page comes once made, later on a busy machine; a key that never
-                // arrived is pressed again
-                QElapsedTimer clock;
-                clock.start();
-                QDeadlineTimer turned(5000);
-                bool turnedNow = false;
-                while(!turned.hasExpired() && !(turnedNow = changed(before, m_e2e->grab(), page).width() >= 200))
-                    QTest::qWait(100);
-                const qint64 turnedAfter = clock.elapsed();
-                QDeadlineTimer made(15000);
-                while(turnedNow && !made.hasExpired() && noPage(m_e2e->grab(), page))
-                    QTest::qWait(100);
-                qInfo("%s: Ctrl+Down %d: %s after %lld ms, a page after %lld ms", qPrintable(step), i,
-                      turnedNow ? "the page turned" : "nothing changed", turnedAfter, clock.elapsed());
-            }
-            QDeadlineTimer dl(4000);
-            while(!dl.hasExpired()) {
-                if(listShown(m_e2e->grab(), page) && listShown(m_e2e->settled(), page))
-                    return {};
-                QTest::qWait(200);
-            }
-            // what the page showed instead, for a run that never finds the list
+        const QRect page = pageArea(manager), column = categoryColumn(manager);
+        LMC_E2E_RETURN(pageMade(step + QStringLiteral(": a page shows"), page));
+        for(int i = 1;; ++i) {
             const QImage now = m_e2e->settled();
-            qInfo("%s: no list after Ctrl+Down %d: %s, %lld boxes 40 px high", qPrintable(step), i,
-                  noPage(now, page) ? "no page" : "a page", qint64(listRows(now, page).size()));
+            if(listShown(now, page))
+                return {};
+            qInfo("%s: %s before Ctrl+Down %d", qPrintable(step), qPrintable(pageSeen(now, page)), i);
+            if(i > 8)
+                return m_e2e->failure(step, QStringLiteral("no shortcut list after a round of the categories: %1").arg(pageSeen(now, page)));
+            LMC_E2E_RETURN(m_e2e->keyChanging(step + QStringLiteral(": Ctrl+Down %1 opens the next category").arg(i), QStringLiteral("ctrl+Down"), now,
+                                              column, 20000));
+            // the old page goes with the key; the next one shows once made
+            LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the page of the category after Ctrl+Down %1").arg(i), 30000, [&](const QImage &img) {
+                return changed(now, img, page).width() >= 200 && !noPage(img, page) ? QString() : pageSeen(img, page);
+            }));
         }
-        return m_e2e->failure(step, QStringLiteral("no page with rows of shortcuts in %1").arg(rectText(page)));
+    }
+
+    // The shortcut list shows (after keys that return to it).
+    QString listBack(const QString &step, const QRect &manager) {
+        const QRect page = pageArea(manager);
+        LMC_E2E_RETURN(m_e2e->waitFor(step, 30000, [&](const QImage &now) { return listShown(now, page) ? QString() : pageSeen(now, page); }));
+        return listShown(m_e2e->settled(), page) ? QString() : m_e2e->failure(step, pageSeen(m_e2e->lastScreen(), page));
     }
 
     QString closeManager(const QString &step) {

@@ -59,9 +59,7 @@ class TestBombFolder : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_bombfolder"));
         m_folder = m_e2e->folder(QStringLiteral("bombs"));
         QVERIFY(solid(QSize(3000, 2000), QColor(m_photo)).save(m_folder + QStringLiteral("/a_photo.jpg"), "JPEG", 90));

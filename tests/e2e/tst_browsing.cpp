@@ -183,9 +183,7 @@ class TestBrowsing : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_browsing"));
         m_firstFiles = writeFolder(m_e2e->folder(QStringLiteral("first")), QStringLiteral("img"), m_first);
         m_secondFiles = writeFolder(m_e2e->folder(QStringLiteral("second")), QStringLiteral("pic"), m_second);

@@ -59,11 +59,8 @@ class TestBuildFeatures : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-        if(QStandardPaths::findExecutable(QStringLiteral("exiv2")).isEmpty())
-            QSKIP("exiv2 is not installed");
+        LMC_E2E_READY();
+        LMC_E2E_TOOLS(QStringLiteral("exiv2"));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_buildfeatures"));
         const QString trip = m_e2e->folder(QStringLiteral("trip"));
         m_photo = trip + QStringLiteral("/located.jpg");

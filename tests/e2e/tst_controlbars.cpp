@@ -116,11 +116,9 @@ class TestControlBars : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-        if(QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty() || !QFileInfo::exists(QStringLiteral("/usr/bin/convert")))
-            QSKIP("Ghostscript and ImageMagick's convert make the fixtures");
+        LMC_E2E_READY();
+        // Ghostscript and ImageMagick's convert make the fixtures
+        LMC_E2E_TOOLS(QStringLiteral("gs"), QStringLiteral("/usr/bin/convert"));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_controlbars"));
 
         // three frames of one colour each, half a second apart, and a still beside it

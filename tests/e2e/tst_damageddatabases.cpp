@@ -70,9 +70,7 @@ class TestDamagedDatabases : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_damageddatabases"));
         m_image = m_e2e->folder(QStringLiteral("pics")) + QStringLiteral("/picture.png");
         QVERIFY(solid(QSize(1920, 1080), QColor(m_picture)).save(m_image));

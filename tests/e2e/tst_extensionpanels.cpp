@@ -71,9 +71,7 @@ class TestExtensionPanels : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_extensionpanels"));
         const QString dir = m_e2e->folder(QStringLiteral("pictures"));
         m_first = dir + QStringLiteral("/a.png");

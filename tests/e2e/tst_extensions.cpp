@@ -114,9 +114,7 @@ class TestExtensions : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_extensions"));
         m_picture = m_e2e->folder(QStringLiteral("pictures")) + QStringLiteral("/grey.png");
         QVERIFY(solid(QSize(1600, 900), m_grey).save(m_picture));

@@ -182,9 +182,7 @@ class TestFileDialog : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_filedialog"));
         m_pics = m_e2e->folder(QStringLiteral("pics"));
         QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(m_pics + QStringLiteral("/1_red.png")));

@@ -368,9 +368,7 @@ class TestFiletypePages : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_filetypepages"));
         const QString dir = m_e2e->folder(QStringLiteral("pics"));
         m_first = dir + QStringLiteral("/a.jpg");

@@ -160,11 +160,9 @@ class TestFilterFind : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-        if(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
-            QSKIP("xclip reads the clipboard (scripts/install-deps.sh installs it)");
+        LMC_E2E_READY();
+        // it reads the clipboard
+        LMC_E2E_TOOLS(QStringLiteral("xclip"));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_filterfind"));
         m_dir = m_e2e->folder(QStringLiteral("pictures"));
         for(int i = 0; i < m_names.size(); ++i) {

@@ -49,9 +49,7 @@ class TestFormats : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_formats"));
 
         m_archive = m_e2e->folder(QStringLiteral("archive")) + QStringLiteral("/comic.cbz");

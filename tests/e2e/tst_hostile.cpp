@@ -92,9 +92,7 @@ class TestHostile : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_hostile"));
         m_folder = m_e2e->folder(QStringLiteral("hostile"));
 

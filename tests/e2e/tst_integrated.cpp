@@ -467,11 +467,8 @@ class TestIntegrated : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-        if(QStandardPaths::findExecutable(QStringLiteral("exiv2")).isEmpty())
-            QSKIP("exiv2 is not installed (scripts/install-deps.sh installs it)");
+        LMC_E2E_READY();
+        LMC_E2E_TOOLS(QStringLiteral("exiv2"));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_integrated"));
         m_photos = m_e2e->folder(QStringLiteral("photos"));
         const QStringList names{QStringLiteral("a.jpg"), QStringLiteral("b_with_a_much_longer_name.jpg"), QStringLiteral("c.jpg")};

@@ -142,9 +142,7 @@ class TestListsAndLayers : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_listsandlayers"));
         m_picture = m_e2e->folder(QStringLiteral("pics")) + QStringLiteral("/red.png");
         QVERIFY(solid(QSize(1920, 1080), QColor(m_red)).save(m_picture));

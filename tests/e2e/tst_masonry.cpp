@@ -345,9 +345,7 @@ class TestMasonry : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_masonry"));
         m_pics = m_e2e->folder(QStringLiteral("pics"));
         const QString sub = m_pics + QStringLiteral("/sub 100%");

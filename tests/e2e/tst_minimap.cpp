@@ -181,9 +181,7 @@ class TestMinimap : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_clock.start();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_minimap"));
         m_file = m_e2e->folder(QStringLiteral("pictures")) + QStringLiteral("/bands.png");
@@ -203,11 +201,11 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("imageview"), QStringLiteral("MinimapSizeLevel"), QStringLiteral("4"), QStringLiteral("int")}}));
         LMC_E2E(m_e2e->launch({m_file}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture shown again"), 60000, fitted));
-        m_client = m_e2e->windowGeometry();
-        QVERIFY2(m_client.width() > 1500 && m_client.height() > 800, qPrintable(rectText(m_client)));
         LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the viewer has the keyboard"), 10000));
-        // the shortcuts answer once the window has settled
-        QTest::qWait(3000);
+        // the window where the window manager leaves it, and the picture fitted into it
+        LMC_E2E(m_e2e->waitForPlacedWindow(m_client));
+        QVERIFY2(m_client.width() > 1500 && m_client.height() > 800, qPrintable(rectText(m_client)));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture fitted into the placed window"), 20000, fitted));
         // the pointer rests away from the minimap and the window's edges
         LMC_E2E(m_e2e->pointTo(m_client.topLeft() + QPoint(500, 300)));
     }

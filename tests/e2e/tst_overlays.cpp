@@ -92,12 +92,9 @@ class TestOverlays : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-        for(const char *tool : {"exiv2", "xclip"})
-            if(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP("exiv2 and xclip check the files and the clipboard (scripts/install-deps.sh installs them)");
+        LMC_E2E_READY();
+        // they check the files and the clipboard
+        LMC_E2E_TOOLS(QStringLiteral("exiv2"), QStringLiteral("xclip"));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_overlays"));
 
         // a code holding an address, drawn at 8 px a module on a blue picture

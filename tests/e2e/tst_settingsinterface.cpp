@@ -80,9 +80,7 @@ class TestSettingsInterface : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_settingsinterface"));
         LMC_E2E(m_e2e->start());
     }

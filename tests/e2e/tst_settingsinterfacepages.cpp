@@ -193,9 +193,7 @@ class TestSettingsInterfacePages : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_settingsinterfacepages"));
         m_folder = m_e2e->folder(QStringLiteral("pics"));
         for(int i = 0; i < m_colours.size(); ++i)

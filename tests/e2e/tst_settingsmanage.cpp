@@ -88,6 +88,13 @@ class TestSettingsManage : public QObject {
         return QRect(manager.left() + tabs + 2, manager.top() + 60, manager.width() - tabs - 2, manager.height() - 160);
     }
 
+    // the column of categories and their pages
+    static QRect column(const QRect &manager) {
+        return QRect(manager.left(), manager.top() + 56, qBound(200, manager.width() / 4, 350), manager.height() - 128);
+    }
+    // the recording overlay's veil, of the rows' colour, covers the page
+    bool overlayShown(const QImage &img, const QRect &manager) const { return share(img, pageOf(manager), m_row, 6, 2) > 0.6; }
+
     // a run of the button colour between two border pixels
     bool framed(const QImage &img, const Run &r, int y) const {
         return r.from > 0 && r.to + 1 < img.width() && qGray(at(img, QPoint(r.from - 1, y))) > qGray(m_button) + 24
@@ -150,8 +157,8 @@ class TestSettingsManage : public QObject {
         return row.isValid() ? QPoint(row.left() + 13, row.top() + 20) : QPoint();
     }
 
-    QString start() {
-        LMC_E2E_RETURN(m_e2e->launch({m_first}));
+    QString start(const QStringList &options = {}) {
+        LMC_E2E_RETURN(m_e2e->launch(options + QStringList{m_first}));
         LMC_E2E_RETURN(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
         LMC_E2E_RETURN(until(QStringLiteral("the window is mapped"), 30000, [&] { return (m_client = m_e2e->windowGeometry()).width() > 1000; },
                              QStringLiteral("no window of the viewer wider than 1000 px")));
@@ -165,7 +172,7 @@ class TestSettingsManage : public QObject {
     QString openManage(QRect &manager, QList<QPoint> &buttons) {
         LMC_E2E_RETURN(openManager(manager));
         // every key has to frame another entry in the manager's column before the next
-        const QRect column(manager.left(), manager.top() + 56, qBound(200, manager.width() / 4, 350), manager.height() - 128);
+        const QRect column = this->column(manager);
         for(int category = 0; category < 9; ++category) {
             // the category "Manage" has three pages: one of them within three steps
             for(int page = 0; page < 3; ++page) {
@@ -276,9 +283,7 @@ class TestSettingsManage : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_settingsmanage"));
         const QString dir = m_e2e->folder(QStringLiteral("pics"));
         m_first = dir + QStringLiteral("/a.jpg");
@@ -411,9 +416,12 @@ private Q_SLOTS:
         const QString settingsFile = m_e2e->dataFolder() + QStringLiteral("/config/extensions/") + floatId;
         const auto stored = [&] { return QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("ExtShortcut")).toString(); };
 
-        LMC_E2E(start());
-        // the extension scan and its combinations are ready once the window has settled
-        QTest::qWait(3000);
+        const qsizetype earlier = m_e2e->programOutput().size();
+        LMC_E2E(start({QStringLiteral("--debug")}));
+        // the extensions' combinations count once their scan has come back
+        LMC_E2E(until(QStringLiteral("the extensions are scanned"), 30000,
+                      [&] { return m_e2e->programOutput().mid(earlier).contains(QLatin1String("The following extensions have been enabled")); },
+                      QStringLiteral("no line on the enabled extensions in the program's output")));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+1")));
         LMC_E2E(panel(QStringLiteral("the default combination shows the panel"), true));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+1")));
@@ -423,9 +431,8 @@ private Q_SLOTS:
         QList<QPoint> buttons;
         LMC_E2E(openManage(manager, buttons));
         // "Extensions": "Manage", then "Shortcuts"
-        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+Down")));
-        QTest::qWait(800);
-        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+Tab")));
+        LMC_E2E(m_e2e->keyChanging(QStringLiteral("Ctrl+Down opens \"Extensions\""), QStringLiteral("ctrl+Down"), m_e2e->settled(), column(manager)));
+        LMC_E2E(m_e2e->keyChanging(QStringLiteral("Ctrl+Tab opens its \"Shortcuts\""), QStringLiteral("ctrl+Tab"), m_e2e->settled(), column(manager)));
         QPoint combo;
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the extension's combination button"), 20000, [&](const QImage &now) -> QString {
             combo = comboButton(now, manager);
@@ -434,9 +441,13 @@ private Q_SLOTS:
         m_e2e->settled();
         LMC_E2E(m_e2e->clickAt(comboButton(m_e2e->lastScreen(), manager)));
         // the overlay records the combination and saves it by itself after two seconds
-        QTest::qWait(1500);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the button opens the recording overlay"), 10000, [&](const QImage &now) {
+            return overlayShown(now, manager) ? QString() : QStringLiteral("no overlay over %1").arg(rectText(pageOf(manager)));
+        }));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+alt+5")));
-        QTest::qWait(4000);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the overlay saves Ctrl+Alt+5 and closes"), 15000, [&](const QImage &now) {
+            return overlayShown(now, manager) ? QStringLiteral("the overlay is still there") : QString();
+        }));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(until(QStringLiteral("Ctrl+S stores the new combination"), 10000, [&] { return stored() == QLatin1String("STR_Ctrl+Alt+5"); },
                       QStringLiteral("ExtShortcut is \"%1\"").arg(stored())));
@@ -506,8 +517,7 @@ private Q_SLOTS:
         QList<QPoint> buttons;
         LMC_E2E(openManage(manager, buttons));
         // "Extensions", its first page "Manage"
-        LMC_E2E(m_e2e->key(QStringLiteral("ctrl+Down")));
-        QTest::qWait(800);
+        LMC_E2E(m_e2e->keyChanging(QStringLiteral("Ctrl+Down opens \"Extensions\""), QStringLiteral("ctrl+Down"), m_e2e->settled(), column(manager)));
 
         QString read;
         LMC_E2E(installPackage(QStringLiteral("the package without a panel"), manager, noPanel));

@@ -19,9 +19,7 @@ class TestShortcutPages : public LMCE2EShortcutPages {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_shortcutpages"));
         m_folder = m_e2e->folder(QStringLiteral("pics"));
         m_first = m_folder + QStringLiteral("/a b;c.png");

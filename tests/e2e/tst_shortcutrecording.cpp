@@ -74,9 +74,7 @@ class TestShortcutRecording : public LMCE2EShortcutPages {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_shortcutrecording"));
         const QString folder = m_e2e->folder(QStringLiteral("pics"));
         m_first = folder + QStringLiteral("/a b;c.png");
@@ -372,7 +370,7 @@ private Q_SLOTS:
         // back on the shortcut list: the settings of "Next sibling file"
         LMC_E2E(press(QStringLiteral("ctrl+shift+Tab")));
         LMC_E2E(press(QStringLiteral("ctrl+shift+Tab")));
-        LMC_E2E(toShortcutList(QStringLiteral("the shortcut list again"), manager));
+        LMC_E2E(listBack(QStringLiteral("the shortcut list again"), manager));
         QRect row;
         LMC_E2E(filterTo(QStringLiteral("the filter leaves \"Next sibling file\""), manager, QStringLiteral("next sibling"), row));
         const QImage before = m_e2e->settled();

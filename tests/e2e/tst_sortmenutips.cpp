@@ -85,9 +85,7 @@ class TestSortMenuTips : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_sortmenutips"));
         // A large picture under many names: sorting by luminosity at high quality
         // decodes each in full, long enough to act while it runs.

@@ -31,9 +31,7 @@ class TestStartKeys : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_startkeys"));
         const QString pics = m_e2e->folder(QStringLiteral("pics"));
         m_first = pics + QStringLiteral("/1_red.png");

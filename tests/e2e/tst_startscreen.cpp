@@ -130,9 +130,7 @@ class TestStartScreen : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_startscreen"));
         const QString pics = m_e2e->folder(QStringLiteral("pictures"));
         m_green = pics + QStringLiteral("/green.png");

@@ -125,9 +125,7 @@ class TestThumbnailSettings : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_thumbnailsettings"));
         m_folder = m_e2e->folder(QStringLiteral("pics"));
         for(int i = 0; i < m_colours.size(); ++i)

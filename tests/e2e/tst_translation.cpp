@@ -150,11 +150,8 @@ class TestTranslation : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-        if(QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty())
-            QSKIP("tesseract is not installed (scripts/install-deps.sh installs it)");
+        LMC_E2E_READY();
+        LMC_E2E_TOOLS(QStringLiteral("tesseract"));
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_translation"));
         LMC_E2E(m_e2e->start());
     }

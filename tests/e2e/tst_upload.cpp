@@ -151,11 +151,9 @@ class TestUpload : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        QString missing = LMCE2E::unavailable();
-        if(missing.isEmpty())
-            missing = LMCUploadStandIn::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
+        const QString missing = LMCUploadStandIn::unavailable();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
         const QString made = LMCUploadStandIn::makeAuthority(m_tmp.path(), QStringLiteral("upload"));
         QVERIFY2(made.isEmpty(), qPrintable(made));
@@ -172,7 +170,7 @@ private Q_SLOTS:
         const QString name = QString::fromLatin1(hash.readAllStandardOutput().trimmed()) + QStringLiteral(".0");
         QVERIFY(QFile::copy(m_standIn->authority(), m_certs + QLatin1Char('/') + name));
         QVERIFY(QFile::copy(m_standIn->authority(), m_certs + QStringLiteral("/ca-certificates.crt")));
-        const QStringList wrapper{QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+        const QStringList wrapper = LMCUploadStandIn::unshare(QStringLiteral("-m")) + QStringList{QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
                                   QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""), m_certs};
         QProcess probe;
         probe.setProcessChannelMode(QProcess::MergedChannels);
@@ -226,14 +224,13 @@ private Q_SLOTS:
         QTest::newRow("never answers") << QStringLiteral("never") << 25000;
     }
     void uploadRefused() {
-        if(!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
+        QVERIFY2(m_noNamespace.isEmpty(), qPrintable(m_noNamespace));
         QFETCH(QString, mode);
         QFETCH(int, earliest);
         LMC_E2E(setService(mode));
         m_standIn->clearRequests();
         const int before = int(historyRows().size());
-        m_e2e->setWrapper({QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+        m_e2e->setWrapper(LMCUploadStandIn::unshare(QStringLiteral("-m")) + QStringList{QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
                            QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""), m_certs});
         LMC_E2E(startOn(QStringLiteral("the picture shown, the stand-in trusted by the system"), {QStringLiteral("--debug"), m_picture}));
         QElapsedTimer took;
@@ -262,10 +259,9 @@ private Q_SLOTS:
     }
 
     void uploadAndHistory() {
-        if(!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
+        QVERIFY2(m_noNamespace.isEmpty(), qPrintable(m_noNamespace));
         m_standIn->clearRequests();
-        m_e2e->setWrapper({QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+        m_e2e->setWrapper(LMCUploadStandIn::unshare(QStringLiteral("-m")) + QStringList{QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
                            QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""), m_certs});
         LMC_E2E(startOn(QStringLiteral("the picture shown, the stand-in trusted by the system"), {QStringLiteral("--debug"), m_picture}));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+shift+i")));

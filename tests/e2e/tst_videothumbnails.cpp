@@ -52,9 +52,7 @@ class TestVideoThumbnails : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         // the set-up installs it; without it the check fails rather than passing unseen
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffmpegthumbnailer")).isEmpty(),
                  "ffmpegthumbnailer is not installed (scripts/install-deps.sh installs it)");

@@ -136,9 +136,7 @@ class TestWindow : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_window"));
         m_file = m_e2e->folder(QStringLiteral("pictures")) + QStringLiteral("/red.png");
         QVERIFY(solid(QSize(1920, 1080), QColor(m_picture)).save(m_file));

@@ -21,9 +21,7 @@ class TestZoomKeys : public QObject {
 private Q_SLOTS:
 
     void initTestCase() {
-        const QString missing = LMCE2E::unavailable();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        LMC_E2E_READY();
         m_e2e = std::make_unique<LMCE2E>(QStringLiteral("tst_zoomkeys"));
         LMC_E2E(m_e2e->start());
         // twice the screen: it fits at about half its size, well away from the 100 % that a step stops at

@@ -15,6 +15,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 // The image service and its client-id endpoint, played on the loopback address over
 // HTTPS by tests/helpers/lmc_uploadstandin.py with a certificate from a throw-away
@@ -26,8 +27,17 @@ public:
     static QString unavailable() {
         for(const QString &tool : {QStringLiteral("python3"), QStringLiteral("openssl")})
             if(QStandardPaths::findExecutable(tool).isEmpty())
-                return tool + QStringLiteral(" is not installed");
+                return tool + QStringLiteral(" is not installed (scripts/install-deps.sh installs it)");
         return {};
+    }
+
+    // unshare with the namespace option `what` (-m, -n): a user that is not root gets a
+    // user namespace of its own beside it, in which it may make the other
+    static QStringList unshare(const QString &what) {
+        QStringList command{QStringLiteral("unshare")};
+        if(::geteuid() != 0)
+            command << QStringLiteral("--map-root-user");
+        return command << what;
     }
 
     // An authority "<folder>/<name>-ca.pem" and a certificate for 127.0.0.1 signed by it.

@@ -247,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(inside->inView());
     }
 
-    // Requests carry the User-Agent, two at a time, and only for the tiles in view;
+    // Requests carry the User-Agent, two at a time, and only for the tiles in view once
+    // the view is shown;
     // what arrives is drawn, and a stopped server leaves the cached tiles.
     void tilesFetchedDrawnAndCached() {
         LMCTestTileServer server;
@@ -258,6 +259,8 @@ private Q_SLOTS:
             MapInWindow w(QSize(512, 512), server.address(), cache);
             w.map->setZoomLevel(2);
             w.map->setCenter(QGeoCoordinate(0, 0));
+            // the views set before the window shows are not shown: nothing is asked for them
+            QCOMPARE(w.map->tiles()->running(), 0);
             w.window.show();
             QTRY_VERIFY_WITH_TIMEOUT(server.requests().size() >= 4, 10000);
             QTRY_COMPARE(w.map->tiles()->running(), 0);

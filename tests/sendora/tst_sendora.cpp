@@ -97,7 +97,7 @@ class TestSendora : public QObject {
         if(!m_noStandIn.isEmpty())
             return m_noStandIn;
         if(!machineHasNetwork())
-            return QStringLiteral("this machine has no network address besides loop-back");
+            return QStringLiteral("this machine has no network address besides loop-back: the plug-in refuses to upload without one");
         return {};
     }
 
@@ -219,19 +219,18 @@ private Q_SLOTS:
 
     // Run again in a network namespace that has only its loop-back, down.
     void noNetwork() {
-        if(QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
-            QSKIP("unshare is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty(), "unshare is not installed (util-linux)");
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LMC_SENDORA_NETNS"), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("unshare"), {QStringLiteral("-n"), QStringLiteral("--"), QCoreApplication::applicationFilePath(),
-                                                QStringLiteral("noNetworkInNamespace")});
+        const QStringList unshare = LMCUploadStandIn::unshare(QStringLiteral("-n"));
+        child.start(unshare.first(), unshare.mid(1) + QStringList{QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+                                                                  QStringLiteral("noNetworkInNamespace")});
         QVERIFY(child.waitForFinished(120000));
         const QString out = QString::fromLocal8Bit(child.readAll());
-        if(!out.contains(QLatin1String("noNetworkInNamespace")))
-            QSKIP(qPrintable(QStringLiteral("no network namespace here: ") + out.trimmed().left(200)));
+        QVERIFY2(out.contains(QLatin1String("noNetworkInNamespace")), qPrintable(QStringLiteral("no network namespace made: ") + out.trimmed().left(200)));
         QVERIFY2(child.exitCode() == 0 && out.contains(QLatin1String("PASS   : TestSendora::noNetworkInNamespace()")), qPrintable(out));
     }
     void noNetworkInNamespace() {
@@ -258,8 +257,7 @@ private Q_SLOTS:
                                            << QStringLiteral("x") << address;
     }
     void startRefused() {
-        if(!machineHasNetwork())
-            QSKIP("this machine has no network address besides loop-back");
+        QVERIFY2(machineHasNetwork(), "this machine has no network address besides loop-back: the plug-in refuses to upload without one");
         QFETCH(QVariantList, command);
         QFETCH(QString, path);
         QFETCH(QVariant, result);
@@ -271,8 +269,7 @@ private Q_SLOTS:
     // in order before the result, and nothing secret in the log.
     void upload() {
         const QString missing = networkMissing();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_trusted->clearRequests();
         {
             QMutexLocker lock(&logMutex);
@@ -340,8 +337,7 @@ private Q_SLOTS:
     }
     void credentials() {
         const QString missing = networkMissing();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QFETCH(QString, mode);
         QFETCH(bool, trusted);
         QFETCH(QVariant, result);
@@ -395,8 +391,7 @@ private Q_SLOTS:
     }
     void uploadFailures() {
         const QString missing = networkMissing();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QFETCH(QString, service);
         QFETCH(QVariantList, messages);
         if(messages.value(0).toList().value(1) == QStringLiteral("IMGUR_LINK_ERROR"))
@@ -415,8 +410,7 @@ private Q_SLOTS:
     }
     void interrupt() {
         const QString missing = networkMissing();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QFETCH(bool, onPool);
         const QString hold = m_trusted->address(QStringLiteral("hold"));
         const QString ok = m_trusted->address(QStringLiteral("ok"));
@@ -456,8 +450,7 @@ private Q_SLOTS:
     }
     void answerCaps() {
         const QString missing = networkMissing();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QFETCH(bool, credentials);
         m_trusted->clearRequests();
         const QString huge = m_trusted->address(QStringLiteral("huge"));
@@ -493,8 +486,7 @@ private Q_SLOTS:
     }
     void stalled() {
         const QString missing = networkMissing();
-        if(!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QFETCH(QString, mode);
         QFETCH(QVariantList, messages);
         QVERIFY(QMetaObject::invokeMethod(m_plugin, "setStallTimeout", Q_ARG(int, 1500)));

@@ -120,6 +120,8 @@ public:
     QString getFolderFileDialog() const { return m_folderFileDialog; }
     void setFolderFileDialog(QString val);
     bool getFirstFolderMainViewLoaded() const { return m_firstFolderMainViewLoaded; }
+    // a load of the main view is asked for and has not landed yet
+    bool isMainViewLoadPending() const { return m_mainViewPending || m_mainViewReloadTimer->isActive() || m_reloadAfterLanding; }
     void setFirstFolderMainViewLoaded(bool val);
     bool getFolderFileDialogExists() const { return m_folderFileDialogExists; }
     QString getFolderError() const { return m_folderError; }

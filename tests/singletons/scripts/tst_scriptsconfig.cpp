@@ -46,11 +46,11 @@ class TestScriptsConfig : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
-    // Every capability switch, what it must answer given what this build has, and the
-    // line it adds to the configuration overview when true. A plug-in counts once it
-    // is registered and available; the map explorer and the photo spheres once what
-    // they are drawn with loads in an engine; LittleCMS does the colour profiles. Rows
-    // without a switch are overview lines only.
+    // The capability switches whose answer depends on what this build and machine can
+    // do, what they must answer, and the line each adds to the configuration overview
+    // when true. A plug-in counts once it is registered and available; the map explorer
+    // and the photo spheres once what they are drawn with works in an engine. Rows
+    // without a switch are overview lines only: the libraries linked, with their versions.
     struct Capability {
         const char *method;
         bool expected;
@@ -71,23 +71,23 @@ class TestScriptsConfig : public QObject {
         };
         return {
             {"isImageMagickSupportEnabled", plugin("magick"), " - ImageMagick: " MagickLibVersionText},
-            {"isLibRawSupportEnabled", true, " - LibRaw: " + QString(libraw_version())},
+            {"isLibRawSupportEnabled", plugin("libraw"), " - LibRaw: " + QString(libraw_version())},
             {"isDevILSupportEnabled", plugin("devil"), " - DevIL: " + QString::number(IL_VERSION)},
             {"isPDFSupportEnabled", plugin("pdf"), " - QtPDF"},
-            {"isLibArchiveSupportEnabled", true, " - LibArchive: " ARCHIVE_VERSION_ONLY_STRING},
+            {"isLibArchiveSupportEnabled", plugin("libarchive"), " - LibArchive: " ARCHIVE_VERSION_ONLY_STRING},
             {"isVideoQtSupportEnabled", plugin("video"), " - Video through Qt"},
             // without the format's keys the painting reader is named as not reading
             {nullptr, plugin("libsai"), " - LibSai"},
             {nullptr, !plugin("libsai"), " - LibSai: paintings cannot be read by this build"},
-            {"isLCMS2SupportEnabled", true, " - LittleCMS: " + QString::number(LCMS_VERSION)},
-            {"isMotionPhotoSupportEnabled", true, " - Motion Photo"},
+            {nullptr, true, " - LittleCMS: " + QString::number(LCMS_VERSION)},
+            {nullptr, true, " - Motion Photo"},
             // a sphere is a textured sphere mesh seen from inside
             {"isPhotoSphereSupportEnabled",
              works("import QtQuick; import QtQuick3D\n"
                    "Node { property bool ok: mesh.materials.length === 1\n"
                    "  Model { id: mesh; source: \"#Sphere\"; materials: DefaultMaterial { diffuseMap: Texture {} } } }"),
              {}},
-            {"isZXingSupportEnabled", true,
+            {nullptr, true,
              QString(" - ZXing: %1.%2.%3").arg(ZXING_VERSION_MAJOR).arg(ZXING_VERSION_MINOR).arg(ZXING_VERSION_PATCH)},
             // the explorer places and measures with coordinates
             {"isLocationSupportEnabled",
@@ -95,14 +95,6 @@ class TestScriptsConfig : public QObject {
                    "QtObject { property bool ok: QtPositioning.coordinate(48, 8).distanceTo(QtPositioning.coordinate(48, 9)) > 70000 }"),
              " - Location"},
             {nullptr, true, " - Exiv2: " + QString::fromStdString(Exiv2::versionString())},
-            {"isICUSupportEnabled", true, {}},
-            {"isChromecastEnabled", false, {}},
-            {"isGraphicsMagickSupportEnabled", false, {}},
-            {"isPugixmlSupportEnabled", false, {}},
-            {"isLibVipsSupportEnabled", false, {}},
-            {"isMPVSupportEnabled", false, {}},
-            {"isJasperWorkaroundsEnabled", false, {}},
-            {"isExternalExtensionLibraryVerificationEnabled", false, {}},
         };
     }
     // the library lines of the overview: between the build and the Qt formats
@@ -139,15 +131,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("method");
         QTest::addColumn<bool>("expected");
         QTest::addColumn<QString>("line");
-        QTest::newRow("amIOnWindows") << "amIOnWindows" << false << QString();
-        QTest::newRow("isQtAtLeast6_5") << "isQtAtLeast6_5" << (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)) << QString();
-#ifdef QT_DEBUG
-        QTest::newRow("isDebugBuild") << "isDebugBuild" << true << QString();
-#else
-        QTest::newRow("isDebugBuild") << "isDebugBuild" << false << QString();
-#endif
-        QTest::newRow("isBetaVersion") << "isBetaVersion" << false << QString();
-        QTest::newRow("isThisAWaylandSession") << "isThisAWaylandSession" << false << QString();
         for(const Capability &c : capabilities())
             QTest::newRow(c.method ? c.method : qPrintable(c.line.mid(3))) << QString(c.method) << c.expected << c.line;
     }
