@@ -27,11 +27,14 @@ Item {
     LMLoaderTrayIcon {
     }
 
-    // a floating extension's frame stacks here; a modal one's loader is raised
+    // a floating extension's frame lies above the status info; a modal one's loader is
+    // raised above everything else here
     Repeater {
         id: loader_extensions
         model: LMCExtensionsHandler.numExtensionsEnabled
-        LMLoaderExtension {}
+        LMLoaderExtension {
+            z: 2
+        }
     }
 
     LMLoaderThumbnails {
@@ -43,6 +46,7 @@ Item {
     }
 
     LMLoaderMainMenu {
+        z: 2
         active: masteritem.isModern && masteritem.readyToContinueLoading
     }
 
@@ -57,6 +61,13 @@ Item {
     LMLoaderWindowHandles {
         active: masteritem.isModern && masteritem.readyToContinueLoading
                 && LMCSettings.interfaceWindowMode && !LMCSettings.interfaceWindowDecoration
+    }
+
+    // Above the move strip and the touch strips, which it takes the pointer from where
+    // it lies, and beneath the main menu and the extensions' panels, which it would
+    // cover at the top right.
+    LMLoaderStatusInfo {
+        z: 1
     }
 
     function finishSetup() {

@@ -2,13 +2,16 @@ import QtQuick
 import Lumento
 
 // The transient message of the main window: fades in at one of nine places, stays
-// three seconds after the last accepted message, and lets the pointer through.
+// three seconds after the last accepted message, a long one for as long as it takes to
+// read (up to ten seconds), and lets the pointer through.
 Item {
     id: notification_top
 
     property alias titletext: titletxt.text
     property alias statustext: statustxt.text
     property bool waitBeforeNextNotification: false
+    // how long the message shown stays
+    readonly property alias shownFor: hideNotification.interval
 
     // the desktop's own notifications, or a stand-in in tests
     property var _other: LMCScriptsOther
@@ -139,7 +142,14 @@ Item {
             showOwn(title, text)
     }
 
+    // A message that names a file kept aside or what to do next is longer than the
+    // three seconds let one read: some 20 characters a second.
+    function timeToRead(title, text) {
+        return Math.max(3000, Math.min(10000, 50 * (title.length + text.length)))
+    }
+
     function showOwn(title, text) {
+        hideNotification.interval = timeToRead(title, text)
         show()
         titletext = title
         statustext = text

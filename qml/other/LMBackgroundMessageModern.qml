@@ -69,15 +69,19 @@ Item {
         Qt.callLater(restartAllAnimations)
     }
 
+    // The image view says in the middle why a folder or file named at the start shows
+    // nothing: the ring and its text give way to that, the hints at the edges stay.
+    readonly property bool problemShown: LMCConstants.startupFileProblem !== "" || LMCFileFolderModel.folderError !== ""
+
     LMStartMessageModern {
         id: startmessage
+        visible: !bgmsg.problemShown
         fades: bgmsg.fadesReady && !LMCSettings.generalDisableAllAnimations
     }
 
     Item {
         id: edgearrows
         anchors.fill: parent
-        visible: startmessage.visible
 
         LMEdgeHintModern {
             id: hintleft

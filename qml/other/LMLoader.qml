@@ -129,10 +129,6 @@ Item {
     LMLoaderWindowButtonsOnTop {
         id: loader_windowbuttonsontop
     }
-    // the status info of the modern interface, beneath the pop-ups like the buttons
-    LMLoaderStatusInfo {
-        id: loader_statusinfo
-    }
 
     Connections {
         target: LMCExtensionsHandler

@@ -618,7 +618,8 @@ private Q_SLOTS:
         LMC_E2E(until(QStringLiteral("the import asks again"), 20000, [&] { return m_e2e->windowNamed(title).isValid(); },
                       QStringLiteral("no window \"%1\"").arg(title)));
         QTest::qWait(800);
-        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        // "No" is the default: Return would decline, the button's key says yes
+        LMC_E2E(m_e2e->key(QStringLiteral("alt+y")));
         LMC_E2E(until(QStringLiteral("Yes stages the archive"), 20000, [&] { return QFileInfo::exists(staged); }, QStringLiteral("no %1").arg(staged)));
         LMC_E2E(until(QStringLiteral("the restart is announced"), 20000, [&] { return m_e2e->windowNamed(QStringLiteral("Restart required")).isValid(); },
                       QStringLiteral("no window \"Restart required\"")));

@@ -660,6 +660,7 @@ private Q_SLOTS:
             int boxes = 0;
             QString text, informative;
             bool plain = false;
+            bool noByDefault = false;
         };
         // answers the first box that shows, and counts every one
         auto answer = [](QMessageBox::StandardButton button, Seen &seen) {
@@ -674,6 +675,7 @@ private Q_SLOTS:
                     seen.informative = box->informativeText();
                     const auto *label = box->findChild<QLabel *>("qt_msgbox_informativelabel");
                     seen.plain = box->textFormat() == Qt::PlainText && label != nullptr && label->textFormat() == Qt::PlainText;
+                    seen.noByDefault = box->button(QMessageBox::No) != nullptr && box->defaultButton() == box->button(QMessageBox::No);
                     box->button(button)->click();
                 }
             });
@@ -682,12 +684,14 @@ private Q_SLOTS:
         };
 
         Seen no;
-        std::unique_ptr<QTimer> cancelling(answer(QMessageBox::Cancel, no));
+        std::unique_ptr<QTimer> cancelling(answer(QMessageBox::No, no));
         QCOMPARE(LMCScriptsConfig::get().importConfigStage(archive), 0);
         cancelling.reset();
         QCOMPARE(no.boxes, 1);
         QCOMPARE(no.informative, QString("Shortcut \"Right\" runs: <b>touch</b> %f"));
         QVERIFY(no.plain);
+        // Return does not let the commands in
+        QVERIFY(no.noByDefault);
         QCOMPARE(no.text, QString("Besides the settings, the configuration to be imported does the following. Import it all the same?"));
         QCOMPARE(snapshot(), before);
 
@@ -717,6 +721,8 @@ private Q_SLOTS:
         QVERIFY2(QRegularExpression("^lumentoconfig_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(_\\d+)?\\.lmt$")
                      .match(QFileInfo(first).fileName()).hasMatch(), qPrintable(first));
         QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(dir).absoluteFilePath());
+        // said to the user as it stands: no doubled slash
+        QCOMPARE(first, QDir::cleanPath(first));
         QVERIFY(first != second);
         QVERIFY(LMCConfigArchive::check(first));
         QList<LMCConfigArchive::Entry> entries;

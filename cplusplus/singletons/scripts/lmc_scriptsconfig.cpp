@@ -268,7 +268,8 @@ void LMCScriptsConfig::inform(QString title, QString text) {
 
 namespace {
 
-bool askYesOrCancel(const QString &title, const QString &text, const QString &informativeText, Qt::TextFormat informativeFormat) {
+bool askYesOrCancel(const QString &title, const QString &text, const QString &informativeText, Qt::TextFormat informativeFormat,
+                    bool risky = false) {
     if(!haveWidgetApplication()) {
         qWarning() << "Unable to ask for confirmation without a widget application, assuming no:" << title << text;
         return false;
@@ -283,9 +284,15 @@ bool askYesOrCancel(const QString &title, const QString &text, const QString &in
     box.setInformativeText(informativeText);
     if(auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(informativeFormat);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Yes);
-    // closing the window counts as Cancel
+    if(risky) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+    }
+    // closing the window counts as Cancel, or No
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -297,6 +304,10 @@ bool LMCScriptsConfig::askForConfirmation(QString title, QString text, QString i
 
 bool LMCScriptsConfig::askForConfirmationFormatted(QString title, QString text, QString informativeRichText) {
     return askYesOrCancel(title, text, informativeRichText, Qt::RichText);
+}
+
+bool LMCScriptsConfig::askBeforeRisk(QString title, QString text, QString informativeText) {
+    return askYesOrCancel(title, text, informativeText, Qt::PlainText, true);
 }
 
 QString LMCScriptsConfig::nextStartupVariantFile() {

@@ -94,6 +94,9 @@ public:
     // The same with an informative text in rich text: only for the program's own
     // texts, never for what files or users wrote.
     bool askForConfirmationFormatted(QString title, QString text, QString informativeRichText);
+    // A question whose yes lets outside content act (an import that runs commands):
+    // "No" is the default, so that Return does not say yes.
+    bool askBeforeRisk(QString title, QString text, QString informativeText);
 
     // The variant is written as given; only "modern" and "integrated" are read back.
     bool setInterfaceForNextStartup(QString variant);
@@ -102,7 +105,7 @@ public:
 private:
     LMCScriptsConfig() = default;
 
-    // asks the user, through askForConfirmation, when the archive runs, loads, sends or
+    // asks the user, through askBeforeRisk, when the archive runs, loads, sends or
     // writes anything elsewhere
     ImportApproval askApproval();
 

@@ -180,7 +180,8 @@ QString LMCScriptsConfig::selectExportTarget() {
 }
 
 QString LMCScriptsConfig::backupConfig() {
-    const QString dir = LMCConfigFiles::get().configDir() + QStringLiteral("/backups");
+    // the configuration folder ends in a slash: the path the user is told has one
+    const QString dir = QDir::cleanPath(LMCConfigFiles::get().configDir() + QStringLiteral("/backups"));
     if(!QDir().mkpath(dir)) {
         qWarning() << "LMCScriptsConfig::backupConfig: Unable to make" << dir;
         return QString();
@@ -212,9 +213,9 @@ int LMCScriptsConfig::importConfigStage(QString path) {
 LMCScriptsConfig::ImportApproval LMCScriptsConfig::askApproval() {
     return [this](const QStringList &effects) {
         return effects.isEmpty() ||
-               askForConfirmation(QStringLiteral("Import configuration"),
-                                  QStringLiteral("Besides the settings, the configuration to be imported does the following. Import it all the same?"),
-                                  effects.join(QLatin1Char('\n')));
+               askBeforeRisk(QStringLiteral("Import configuration"),
+                             QStringLiteral("Besides the settings, the configuration to be imported does the following. Import it all the same?"),
+                             effects.join(QLatin1Char('\n')));
     };
 }
 

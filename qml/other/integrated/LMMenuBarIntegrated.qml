@@ -30,6 +30,27 @@ MenuBar {
                                 : LMCConstants.removeFromWhichContextMenusOpen("menubar")
     Component.onDestruction: LMCConstants.removeFromWhichContextMenusOpen("menubar")
 
+    // A menu that closes under a title the pointer rests on (Escape) leaves the bar
+    // in its open-menus mode: the pointer on another title then opened that menu, and
+    // the click meant to open one closed it or did nothing. The bar gives up that mode
+    // when a menu goes while its title is not both hovered and enabled: the title is
+    // disabled for the moment, and the bar hears once more that the menu goes.
+    property bool _lettingGo: false
+    function titleLetsGo(menu) {
+        if (_lettingGo)
+            return
+        for (let i = 0; i < count; ++i) {
+            const it = itemAt(i)
+            if (it !== null && it.menu === menu && it.hovered && it.highlighted) {
+                it.lettingGo = true
+                _lettingGo = true
+                menu.aboutToHide()
+                _lettingGo = false
+                Qt.callLater(() => { it.lettingGo = false })
+            }
+        }
+    }
+
     // whether the pop-up hub has the element an entry opens
     function knows(ele) {
         const hub = LMGlobalItems.loaderHub
@@ -38,7 +59,9 @@ MenuBar {
 
     delegate: MenuBarItem {
         id: menuBarItem
-        enabled: menu !== null && menu.enabled
+        // set for a moment by titleLetsGo()
+        property bool lettingGo: false
+        enabled: !lettingGo && menu !== null && menu.enabled
 
         contentItem: Text {
             readonly property string plainTxt: menuBarItem.text.replace("&", "")
@@ -69,6 +92,7 @@ MenuBar {
 
     LMMenu {
         id: menu_file
+        onAboutToHide: menu_top.titleLetsGo(menu_file)
         title: qsTranslate("other", "&File")
 
         LMMenuBarIntegratedItem {
@@ -92,6 +116,7 @@ MenuBar {
 
     LMMenu {
         id: menu_navigation
+        onAboutToHide: menu_top.titleLetsGo(menu_navigation)
         title: qsTranslate("other", "&Navigation")
         enabled: !menu_top.modalOpen
 
@@ -139,6 +164,7 @@ MenuBar {
 
     LMMenu {
         id: menu_image
+        onAboutToHide: menu_top.titleLetsGo(menu_image)
         title: qsTranslate("other", "&Image")
         enabled: !menu_top.modalOpen
 
@@ -275,6 +301,7 @@ MenuBar {
 
     LMMenu {
         id: menu_folder
+        onAboutToHide: menu_top.titleLetsGo(menu_folder)
         title: qsTranslate("other", "&Folder")
         enabled: !menu_top.modalOpen
 
@@ -347,11 +374,13 @@ MenuBar {
 
     LMMenuBarIntegratedExtensions {
         id: menu_extensions
+        onAboutToHide: menu_top.titleLetsGo(menu_extensions)
         enabled: !menu_top.modalOpen
     }
 
     LMMenu {
         id: menu_about
+        onAboutToHide: menu_top.titleLetsGo(menu_about)
         title: qsTranslate("other", "&Help")
         enabled: !menu_top.modalOpen
 

@@ -174,7 +174,7 @@ LMSetting {
         if (added.length === 0)
             return ""
         if (extensionsFailed.indexOf(added[0]) !== -1)
-            return qsTranslate("settingsmanager", "It is not verified, so it cannot be used yet: trust it below under \"Unavailable extensions\", then restart Lumento.")
+            return qsTranslate("settingsmanager", "It is not verified, so it cannot be used yet: trust it above under \"Unavailable extensions\", then restart Lumento.")
         return qsTranslate("settingsmanager", "It is listed above, disabled: tick it and apply the changes to use it.")
     }
 

@@ -204,13 +204,28 @@ Item {
             tryVerify(() => !LMCConstants.isContextmenuOpen("menubar"))
         }
 
-        function test_escapeThenOtherTitle() {
+        // after Escape closed a menu, one click on a title opens its menu
+        function test_escapeThenTitle_data() {
+            return [
+                { tag: "the same title", next: 0 },
+                { tag: "another title", next: 1 },
+            ]
+        }
+        function test_escapeThenTitle(data) {
+            const menus = [bar.fileMenu, bar.navigationMenu]
+            // as on a desktop, where the titles follow the pointer
+            for (let i = 0; i < bar.count; ++i)
+                bar.itemAt(i).hoverEnabled = true
+            mouseMove(bar.itemAt(0), 5, 5)
             mouseClick(bar.itemAt(0))
             tryCompare(bar.fileMenu, "opened", true)
             keyClick(Qt.Key_Escape)
             tryCompare(bar.fileMenu, "visible", false)
-            mouseClick(bar.itemAt(1))
-            tryCompare(bar.navigationMenu, "opened", true)
+            // the pointer comes to the title as a user's does, over the bar
+            mouseMove(bar.itemAt(0), 5, 5)
+            mouseMove(bar.itemAt(data.next), 10, 5)
+            mouseClick(bar.itemAt(data.next))
+            tryCompare(menus[data.next], "opened", true)
         }
 
         function test_clickVersusTriggered() {

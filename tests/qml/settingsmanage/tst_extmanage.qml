@@ -212,7 +212,7 @@ Item {
         function test_installListsItAtOnce_data() {
             return [
                 { tag: "verified: disabled, above", failed: false, rows: 4, failedRows: 1, says: "tick it and apply" },
-                { tag: "unverified: unavailable, below", failed: true, rows: 3, failedRows: 2, says: "trust it below under \"Unavailable extensions\", then restart Lumento" },
+                { tag: "unverified: unavailable, above", failed: true, rows: 3, failedRows: 2, says: "trust it above under \"Unavailable extensions\", then restart Lumento" },
             ]
         }
         function test_installListsItAtOnce(data) {

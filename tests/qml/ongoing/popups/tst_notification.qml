@@ -96,6 +96,29 @@ Item {
             compare(box.statustext, "box")
         }
 
+        // a short message goes after three seconds; one that names a file kept aside
+        // stays as long as it takes to read it, within ten seconds
+        function test_timeToRead_data() {
+            const kept = "The default settings are in use: the settings database could not be used (file is not a database). "
+                       + "The damaged file was kept as /home/someone/.local/share/lumento/config/settings.db.damaged-20240611-101500."
+            return [
+                { tag: "short", title: "Saved", text: "done", ms: 3000 },
+                { tag: "a sentence", title: "", text: "x".repeat(100), ms: 5000 },
+                { tag: "damaged database", title: "Settings database damaged", text: kept, ms: 10000, stays: true },
+                { tag: "a list of problems", title: "Problems at start", text: kept + "\n" + kept, ms: 10000 },
+            ]
+        }
+        function test_timeToRead(data) {
+            LMCSettings.interfaceNotificationTryNative = false
+            send(data.title, data.text)
+            compare(box.shownFor, data.ms)
+            if (data.stays !== true)
+                return
+            // still there when a short one would have gone
+            wait(3500)
+            compare(box.opacity, 1)
+        }
+
         function test_lines_data() {
             return [
                 { tag: "title and text", title: "T", text: "x", shownTitle: "T", shownText: "x" },

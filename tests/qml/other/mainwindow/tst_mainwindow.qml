@@ -431,6 +431,59 @@ Item {
                 compare(LMCSettings.interfaceTrayIcon, 1)
         }
 
+        // the first item below `top` that satisfies `ok`, depth first
+        function findItem(top, ok) {
+            if (ok(top))
+                return top
+            const kids = top.children
+            for (let i = 0; i < kids.length; ++i) {
+                const r = findItem(kids[i], ok)
+                if (r !== null)
+                    return r
+            }
+            return null
+        }
+
+        // Whether `a` is painted over `b`: below their nearest common ancestor, the
+        // higher z wins, and of equal z the later child.
+        function drawnAbove(a, b) {
+            const chain = (it) => { const c = []; for (let p = it; p; p = p.parent) c.unshift(p); return c }
+            const ca = chain(a), cb = chain(b)
+            let i = 0
+            while (i < ca.length && i < cb.length && ca[i] === cb[i])
+                ++i
+            verify(i > 0 && i < ca.length && i < cb.length, "no common ancestor")
+            const sa = ca[i], sb = cb[i]
+            if (sa.z !== sb.z)
+                return sa.z > sb.z
+            const kids = ca[i - 1].children
+            return kids.indexOf(sa) > kids.indexOf(sb)
+        }
+
+        // The status info takes the pointer from the window's move strip where it lies,
+        // and lies beneath the main menu, the extensions' panels and the hub's pop-ups,
+        // whose tops it would cover.
+        function test_statusInfoLayer() {
+            LMCSettings.interfaceWindowDecoration = false
+            LMCSettings.interfaceStatusInfoShow = true
+            const w = open()
+            w.showNormal()
+            let info = null, menu = null, strip = null
+            tryVerify(() => {
+                info = findItem(w.contentItem, it => it.itemsBox !== undefined && it.viewerModeBox !== undefined)
+                menu = findItem(w.contentItem, it => it.elementId === "MainMenu")
+                strip = findItem(w.contentItem, it => it.objectName === "move")
+                return info !== null && menu !== null && strip !== null && LMGlobalItems.loaderHub !== null
+            }, 5000)
+            verify(drawnAbove(info, strip))
+            verify(drawnAbove(menu, info))
+            verify(drawnAbove(LMGlobalItems.loaderHub, info))
+            // a floating extension's loader, and a modal one's raised above the rest
+            const ext = findItem(w.contentItem, it => it.extensionId !== undefined && it.modelData !== undefined)
+            if (ext !== null)
+                verify(drawnAbove(ext, info))
+        }
+
         // a path passed by another instance brings a window in the tray back
         function test_pathFromAnotherInstance() {
             LMCConstants.startupStartInTray = true

@@ -24,6 +24,7 @@ Item {
             LMCConstants.startupFilePath = ""
         }
         function cleanup() {
+            LMCConstants.startupFileProblem = ""
             LMCConstants.modalWindowOpen = false
             LMCSettings.generalDisableAllAnimations = false
             LMCSettings.thumbnailsVisibility = 0
@@ -108,6 +109,20 @@ Item {
             verify(!s.startMessage.ringLoop.running)
             LMCConstants.startupFilePath = ""
             verify(s.visible)
+            verify(s.startMessage.ringLoop.running)
+        }
+
+        // why a folder named at the start shows nothing is said in the middle, in place
+        // of the ring and "Open a file"; the edge hints stay
+        function test_givesWayToTheProblem() {
+            const s = make(1000, 700)
+            LMCConstants.startupFileProblem = "The folder /nonexistent/empty holds no files that can be shown"
+            verify(s.visible)
+            verify(!s.startMessage.visible)
+            verify(!s.startMessage.ringLoop.running)
+            verify(s.hints.left.visible)
+            LMCConstants.startupFileProblem = ""
+            verify(s.startMessage.visible)
             verify(s.startMessage.ringLoop.running)
         }
 
