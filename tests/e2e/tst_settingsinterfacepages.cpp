@@ -151,18 +151,19 @@ class TestSettingsInterfacePages : public QObject {
     }
 
     // The pop-out list's frame, by its lowest 50 px: the line over the button bar and the
-    // frame's bottom border, 600 px wide and 49 px apart (the filter line covers the top
-    // border); the frame's top-left corner.
-    QPoint popoutFrame(const QImage &img) const {
+    // frame's bottom border, as wide as each other (600 px or more, up to 900 as the page
+    // has room) and 49 px apart (the filter line covers the top border); the frame's
+    // top-left corner and width.
+    QRect popoutFrame(const QImage &img) const {
         QList<QPair<int, Run>> lines;
         for(int y = m_client.top() + 40; y < m_client.bottom() - 40; ++y)
             for(const Run &r : runsAlong(img, y, {m_border}, 560, 12))
-                if(r.to - r.from >= 592 && r.to - r.from <= 606 && r.from > m_client.left() + 200)
+                if(r.to - r.from >= 592 && r.to - r.from <= 906 && r.from > m_client.left() + 200)
                     lines.append({y, r});
         for(const auto &[y, r] : lines)
             for(const auto &[y2, r2] : lines)
-                if(qAbs(y2 - y - 49) <= 1 && qAbs(r2.from - r.from) <= 2)
-                    return QPoint(r.from, y - 300);
+                if(qAbs(y2 - y - 49) <= 1 && qAbs(r2.from - r.from) <= 2 && qAbs(r2.to - r.to) <= 2)
+                    return QRect(r.from, y - 300, r.to - r.from, 350);
         return {};
     }
 
@@ -330,15 +331,15 @@ private Q_SLOTS:
     // into a window of its own.
     void popoutApplyStoresEveryEntry() {
         LMC_E2E(start(QStringLiteral("start for the pop-outs")));
-        QPoint frame;
+        QRect frame;
         LMC_E2E(openPage(QStringLiteral("Ctrl+Tab shows the pop-out list"), [&](const QImage &img) -> QString {
             frame = popoutFrame(img);
-            return frame.isNull() ? QStringLiteral("no frame 600 px wide with a bar of buttons 50 px high") : QString();
+            return frame.isNull() ? QStringLiteral("no frame 600 to 900 px wide with a bar of buttons 50 px high") : QString();
         }));
         QVERIFY(!m_e2e->windowNamed(QStringLiteral("Settings Manager")).isValid());
         // the button bar's last third, 25 px into its 50
-        const int third = (600 - 20) / 3;
-        LMC_E2E(clickAt(frame + QPoint(5 + 2 * (third + 5) + third / 2, 300 + 25)));
+        const int third = (frame.width() - 20) / 3;
+        LMC_E2E(clickAt(frame.topLeft() + QPoint(5 + 2 * (third + 5) + third / 2, 300 + 25)));
         QTest::qWait(500);
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         const QList<QPair<QString, bool>> byDefault{
