@@ -160,7 +160,7 @@ class TestFileDialog : public QObject {
     // The notification box in the window's middle (its place by default): lines of
     // text on a box that was not there in `before`.
     QString notificationShown(const QString &step, const QImage &before) {
-        return m_e2e->waitFor(step, 15000, [=](const QImage &img) -> QString {
+        return m_e2e->waitFor(step, 15000, [=, this](const QImage &img) -> QString {
             const QRect win = m_e2e->windowGeometry();
             const QRect middle(win.center() - QPoint(250, 120), QSize(500, 240));
             const QRect box = changed(before, img, middle, 20);
