@@ -21,7 +21,7 @@ Window {
     property string popoutSetting: ""
     property string showWhenReadyConstant: ""
     // while the window is forced, closing only hides it: "show" and "toggle" for
-    // elementId bring it back
+    // elementId bring it (back) to the front
     property bool forced: false
 
     // geometry reports before the stored geometry is applied are not the user's
@@ -81,9 +81,24 @@ Window {
         function onLoaderPassOn(what, param) {
             if ((what !== "show" && what !== "toggle") || param.length === 0 || param[0] !== popout_top.elementId)
                 return
+            if (!popout_top.visible)
+                popout_top._place()
             popout_top.showNormal()
-            popout_top.raise()
+            placement.bringToFront()
         }
+    }
+
+    LMPopoutPlacement {
+        id: placement
+        window: popout_top
+    }
+    // the stored place and size, over the main window while the place is the default one
+    function _place() {
+        const pos = LMCSettings[positionSetting]
+        const size = LMCSettings[sizeSetting]
+        const getter = "getDefaultFor" + positionSetting.charAt(0).toUpperCase() + positionSetting.slice(1)
+        const initial = LMCSettings[getter]()
+        placement.place(Qt.rect(pos.x, pos.y, size.width, size.height), pos.x !== initial.x || pos.y !== initial.y)
     }
 
     Component.onCompleted: {
@@ -93,13 +108,13 @@ Window {
             all[elementId] = popout_top
             LMGlobalItems.allPopouts = all
         }
-        const pos = LMCSettings[positionSetting]
-        const size = LMCSettings[sizeSetting]
-        x = pos.x
-        y = pos.y
-        width = size.width
-        height = size.height
+        _place()
         _placed = true
-        showNormal()
+        // a window forced on the element by a small main window waits to be asked for
+        if (!forced || LMCConstants[showWhenReadyConstant]) {
+            if (forced)
+                _write(LMCConstants, showWhenReadyConstant, 0)
+            showNormal()
+        }
     }
 }

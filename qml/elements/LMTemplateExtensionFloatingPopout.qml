@@ -91,6 +91,11 @@ Window {
         }
     }
 
+    LMPopoutPlacement {
+        id: placement
+        window: element_top
+    }
+
     Component.onCompleted: {
         let pos = settings["ExtPopoutPosition"]
         let size = settings["ExtPopoutSize"]
@@ -106,11 +111,13 @@ Window {
             defaults = true
         }
         if (LMCExtensionsHandler.getExtensionRememberGeometry(extensionId) || defaults) {
-            x = pos.x
-            y = pos.y
+            const g = placement.geometryFor(Qt.rect(pos.x, pos.y, _fixSizeToContent ? width : size.width,
+                                                    _fixSizeToContent ? height : size.height), true)
+            x = g.x
+            y = g.y
             if (!_fixSizeToContent) {
-                width = size.width
-                height = size.height
+                width = g.width
+                height = g.height
             }
         }
         if (settings["ExtShow"] && popout_loader.item !== null) {

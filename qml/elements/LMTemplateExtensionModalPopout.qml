@@ -69,7 +69,12 @@ Window {
             }
         }
         show()
-        raise()
+        placement.bringToFront()
+    }
+
+    LMPopoutPlacement {
+        id: placement
+        window: element_top
     }
 
     function _close() {
@@ -123,12 +128,8 @@ Window {
                 size = defaultPopoutSize
             defaults = true
         }
-        if (LMCExtensionsHandler.getExtensionRememberGeometry(extensionId) || defaults) {
-            x = pos.x
-            y = pos.y
-            width = size.width
-            height = size.height
-        }
+        if (LMCExtensionsHandler.getExtensionRememberGeometry(extensionId) || defaults)
+            placement.place(Qt.rect(pos.x, pos.y, size.width, size.height), true)
         _show()
         setupCompleted.restart()
     }

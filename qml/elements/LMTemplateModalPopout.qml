@@ -10,8 +10,8 @@ Window {
     flags: Qt.Window | Qt.WindowStaysOnTopHint | Qt.WindowTitleHint | Qt.WindowMinMaxButtonsHint | Qt.WindowCloseButtonHint
     modality: Qt.ApplicationModal
     visible: false
-    minimumWidth: Math.max(400, ldr.item && ldr.item.minimumContentWidth > 0 ? ldr.item.minimumContentWidth : 0)
-    minimumHeight: 400
+    minimumWidth: placement.fitWidth(Math.max(400, ldr.item && ldr.item.minimumContentWidth > 0 ? ldr.item.minimumContentWidth : 0))
+    minimumHeight: placement.fitHeight(400)
     width: 100
     height: 100
     color: "transparent"
@@ -51,13 +51,25 @@ Window {
     signal button2Clicked()
     signal button3Clicked()
 
+    LMPopoutPlacement {
+        id: placement
+        window: popout_top
+    }
+    // the stored geometry, over the main window until the user has given it a place
+    function _place() {
+        placement.place(defaultPopoutGeometry, !LMCWindowGeometry.isDefaultPlace(defaultPopoutGeometry))
+    }
+
     function _show() {
         if (ldr.item && ldr.item.showing() === false)
             return false
+        if (!visible)
+            _place()
         if (defaultPopoutMaximized)
             showMaximized()
         else
             showNormal()
+        placement.bringToFront()
         _cacheCurrentMaxState = defaultPopoutMaximized
         return true
     }
@@ -83,10 +95,7 @@ Window {
 
     Component.onCompleted: {
         LMGlobalItems.allPopouts[elementId] = popout_top
-        x = defaultPopoutGeometry.x
-        y = defaultPopoutGeometry.y
-        width = Math.max(minimumWidth, defaultPopoutGeometry.width)
-        height = Math.max(minimumHeight, defaultPopoutGeometry.height)
+        _place()
         setupTimer.restart()
         // An element that was open in the other frame but refuses now must not
         // keep its flag: every key would be swallowed with nothing visible.

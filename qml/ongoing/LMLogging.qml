@@ -30,11 +30,20 @@ ApplicationWindow {
     // what the text area shows of the log, to append only what is new
     property string _shown: ""
 
+    LMPopoutPlacement {
+        id: placement
+        window: logging_top
+    }
+
     function showWindow() {
         const win = _config.amIOnWindows()
         if (win)
             opacity = 0
+        // over the viewer, where the user looks, not where the window system puts it
+        if (!visible)
+            placement.place(Qt.rect(x, y, width, height), false)
         showNormal()
+        placement.bringToFront()
         if (win)
             showOpacity.restart()
         debugbox.checked = LMCConstants.debugMode

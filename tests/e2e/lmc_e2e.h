@@ -789,6 +789,30 @@ public:
         }
     }
 
+    // Where the window that has the keyboard lies (frame excluded): the window
+    // manager's active window, or without one the X input focus; nothing when none has it.
+    QRect activeWindow() const {
+        xcb_window_t focused = 0;
+        if(m_managed) {
+            const QByteArray v = property(m_screen->root, atom("_NET_ACTIVE_WINDOW"));
+            focused = v.size() >= 4 ? *reinterpret_cast<const quint32 *>(v.constData()) : 0;
+        } else if(xcb_get_input_focus_reply_t *f = xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr)) {
+            focused = f->focus;
+            std::free(f);
+        }
+        if(focused == 0 || focused == XCB_INPUT_FOCUS_POINTER_ROOT)
+            return {};
+        QRect r;
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, focused), nullptr);
+        xcb_translate_coordinates_reply_t *t =
+            xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, focused, m_screen->root, 0, 0), nullptr);
+        if(g != nullptr && t != nullptr)
+            r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+        return r;
+    }
+
     // The whole screen as it is now.
     QImage grab() const {
         if(m_conn == nullptr)

@@ -858,8 +858,34 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->waitFor(QStringLiteral("garbage: the message"), 20000, line));
     }
 
+    // In German the explorer needs a wider window than its default one: its window
+    // still lies on the screen as a whole, its map and list's bar in view.
+    void germanWithinTheScreen() {
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("Language"), QStringLiteral("de_DE"), QStringLiteral("string")}}));
+        const auto english = qScopeGuard([&] {
+            m_e2e->stopProgram();
+            m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("Language"), QStringLiteral("en"), QStringLiteral("string")}});
+        });
+        LMC_E2E(launchAt(m_first, QStringLiteral("in German: the picture")));
+        const QRect main = m_e2e->windowGeometry();
+        LMC_E2E(m_e2e->key(QStringLiteral("m")));
+        QRect own;
+        LMC_E2E(m_e2e->until(QStringLiteral("in German: the explorer's window lies on the screen"), 30000, [&] {
+            own = QRect();
+            for(const QRect &r : m_e2e->programWindows())
+                if(r != main)
+                    own = r;
+            // wider than the default 1024 px: laid out for the German texts
+            return own.width() > 1100 && QRect(0, 0, 1920, 1080).contains(own);
+        }, [&] { return QStringLiteral("its window is at %1").arg(rectText(own)); }));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("in German: the map with its marker"), 30000, [](const QImage &img) { return explorerShown(img); }));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("in German: the explorer closed"), 20000, [this](const QImage &img) { return pictureShown(img); }));
+    }
+
     // The explorer without a window manager: shown with its tiles and the marker on its
-    // cross, closed by Escape.
+    // cross, closed by Escape; shown again after a file came from a second start, which
+    // raised the viewer's window, it is in front of it once more.
     void withoutWindowManager() {
         m_e2e->stopProgram();
         auto bare = std::make_unique<LMCE2E>(QStringLiteral("tst_mapexplorer_nowm"));
@@ -894,6 +920,21 @@ private Q_SLOTS:
                              [&] { return !m_e2e->windowNamed(QStringLiteral("Map explorer")).isValid(); },
                              [] { return QStringLiteral("the explorer's window is still shown"); }));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("without a window manager: the picture again"), 20000, [this](const QImage &img) { return pictureShown(img); }));
+        LMC_E2E(m_e2e->second({m_dir + QStringLiteral("/b.jpg")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("without a window manager: the file of the second start"), 20000, [this](const QImage &img) {
+            const QPoint c = m_e2e->windowGeometry().center();
+            return near(at(img, c), m_colourB) ? QString() : QStringLiteral("expected b.jpg, found %1").arg(describe(img, {c}));
+        }));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("without a window manager: the keyboard after the second start"), 20000));
+        LMC_E2E(openExplorer(QStringLiteral("without a window manager: the explorer in front again")));
+        View v;
+        LMC_E2E(view(v));
+        LMC_E2E(m_e2e->until(QStringLiteral("without a window manager: the explorer has the keyboard"), 10000, [&] { return m_e2e->activeWindow() == v.win; },
+                             [&] { return QStringLiteral("the keyboard is with %1, the explorer at %2").arg(rectText(m_e2e->activeWindow()), rectText(v.win)); }));
+        LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
+        LMC_E2E(m_e2e->until(QStringLiteral("without a window manager: the explorer closed again"), 20000,
+                             [&] { return !m_e2e->windowNamed(QStringLiteral("Map explorer")).isValid(); },
+                             [] { return QStringLiteral("the explorer's window is still shown"); }));
     }
 
     // the disk cache: a second start draws what the first fetched, the server gone; the

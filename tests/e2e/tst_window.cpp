@@ -128,6 +128,15 @@ class TestWindow : public QObject {
         return {};
     }
 
+    // the next start opens the window windowed at `r`
+    QString windowedAt(const QRect &r) const {
+        QSettings geometry(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
+        geometry.setValue(QStringLiteral("mainWindowGeometry"), QRectF(r));
+        geometry.setValue(QStringLiteral("mainWindowMaximized"), false);
+        geometry.sync();
+        return geometry.status() == QSettings::NoError ? QString() : QStringLiteral("cannot write ") + geometry.fileName();
+    }
+
     QString quit() {
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+q")));
         return m_e2e->waitForEnd(QStringLiteral("Ctrl+Q ends the program"), 20000);
@@ -176,13 +185,7 @@ private Q_SLOTS:
     void windowedAndItsSmallWindows() {
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("SaveWindowGeometry"), QStringLiteral("1"), QStringLiteral("bool")}}));
         LMC_E2E(m_e2e->writeShortcuts({{QStringLiteral("Ctrl+Alt+Z"), QStringLiteral("__zoomEnter")}}));
-        {
-            QSettings geometry(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
-            geometry.setValue(QStringLiteral("mainWindowGeometry"), QRectF(m_normal));
-            geometry.setValue(QStringLiteral("mainWindowMaximized"), false);
-            geometry.sync();
-            QCOMPARE(geometry.status(), QSettings::NoError);
-        }
+        LMC_E2E(windowedAt(m_normal));
         LMC_E2E(m_e2e->launch({m_file}));
         LMC_E2E(geometryBecomes(QStringLiteral("the window starts at its saved place"), m_normal));
         LMC_E2E(stateBecomes(QStringLiteral("the window starts windowed"), QString()));
@@ -231,15 +234,70 @@ private Q_SLOTS:
         LMC_E2E(quit());
     }
 
+    // A window of 600 x 400 is too small for the main menu's panel and for the file
+    // dialog and the settings manager inside it: each opens in a window of its own, as
+    // the log window always does, in front of the viewer (its middle covers the viewer's
+    // picture), with the keyboard, over the viewer's middle as far as the screen allows,
+    // and Escape or the window manager's close puts it away again.
+    void smallWindowOpensItsWindowsInFront() {
+        const QRect small(300, 200, 600, 400);
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("SaveWindowGeometry"), QStringLiteral("1"), QStringLiteral("bool")},
+                                      {QStringLiteral("interface"), QStringLiteral("WindowDecoration"), QStringLiteral("1"), QStringLiteral("bool")}}));
+        LMC_E2E(windowedAt(small));
+        LMC_E2E(m_e2e->launch({m_file}));
+        LMC_E2E(geometryBecomes(QStringLiteral("the window starts at 600 x 400"), small));
+        const auto pictureInSmall = [&](const QImage &img) -> QString {
+            return near(at(img, small.center()), m_picture) ? QString() : QStringLiteral("expected the picture, found %1").arg(describe(img, {small.center()}));
+        };
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the picture shows in the small window"), 60000, pictureInSmall));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the small window has the keyboard"), 20000));
+
+        // the viewer's window other than the small main one (which may be the smaller)
+        const auto ownWindow = [&] {
+            for(const QRect &r : m_e2e->programWindows())
+                if(r != small)
+                    return r;
+            return QRect();
+        };
+        const struct {
+            const char *key;
+            const char *close;
+            const char *what;
+        } windows[] = {{"m", "alt+F4", "the main menu"},
+                       {"o", "Escape", "the file dialog"},
+                       {"p", "Escape", "the settings manager"},
+                       {"ctrl+alt+shift+d", "alt+F4", "the log window"}};
+        for(const auto &w : windows) {
+            const QString what = QString::fromLatin1(w.what);
+            LMC_E2E(m_e2e->key(QString::fromLatin1(w.key)));
+            QRect own;
+            LMC_E2E(m_e2e->until(what + QStringLiteral(" opens a window of its own over the viewer's middle"), 20000, [&] {
+                own = ownWindow();
+                // as far as the work area lets it: the main menu is higher than the space above and below
+                const QRect wanted(small.center() - QPoint(own.width() / 2, own.height() / 2), own.size());
+                const int y = std::clamp(wanted.y(), 0, 1080 - own.height());
+                return own.isValid() && qAbs(own.center().x() - small.center().x()) <= 2 && qAbs(own.y() - y) <= 40;
+            }, [&] { return QStringLiteral("its window is at %1, the viewer at %2").arg(rectText(own), rectText(small)); }));
+            LMC_E2E(m_e2e->waitFor(what + QStringLiteral(" in front of the viewer"), 10000, [&](const QImage &img) -> QString {
+                return !near(at(img, small.center()), m_picture) ? QString()
+                                                                 : QStringLiteral("the viewer's picture shows at %1").arg(describe(img, {small.center()}));
+            }));
+            LMC_E2E(m_e2e->until(what + QStringLiteral(" has the keyboard"), 10000, [&] { return m_e2e->activeWindow() == own; },
+                                 [&] { return QStringLiteral("the active window is at %1, its window at %2").arg(rectText(m_e2e->activeWindow()), rectText(own)); }));
+            LMC_E2E(m_e2e->key(QString::fromLatin1(w.close)));
+            LMC_E2E(m_e2e->until(what + QStringLiteral(": its window goes"), 10000, [&] { return !ownWindow().isValid(); },
+                                 [&] { return QStringLiteral("a window at %1").arg(rectText(ownWindow())); }));
+            LMC_E2E(m_e2e->until(what + QStringLiteral(": the viewer has the keyboard again"), 10000, [&] { return m_e2e->activeWindow() == small; },
+                                 [&] { return QStringLiteral("the active window is at %1").arg(rectText(m_e2e->activeWindow())); }));
+        }
+        LMC_E2E(quit());
+    }
+
     // No frame: the root shows right above the window's top edge.
     void framelessAtSavedGeometry() {
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("WindowDecoration"), QStringLiteral("0"), QStringLiteral("bool")},
                                       {QStringLiteral("interface"), QStringLiteral("SaveWindowGeometry"), QStringLiteral("1"), QStringLiteral("bool")}}));
-        QSettings geometry(m_e2e->dataFolder() + QStringLiteral("/config/geometry"), QSettings::IniFormat);
-        geometry.setValue(QStringLiteral("mainWindowGeometry"), QRectF(m_normal));
-        geometry.setValue(QStringLiteral("mainWindowMaximized"), false);
-        geometry.sync();
-        QCOMPARE(geometry.status(), QSettings::NoError);
+        LMC_E2E(windowedAt(m_normal));
         LMC_E2E(m_e2e->launch({m_file}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("frameless window at its saved geometry"), 60000, windowAt(m_normal, QStringLiteral("without frame"))));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the frameless window shows its edge"), 30000, edgeAt(m_normal)));

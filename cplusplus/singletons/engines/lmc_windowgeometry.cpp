@@ -35,9 +35,9 @@ LMCWindowGeometry::LMCWindowGeometry(QObject *parent) : QObject(parent) {
 
     m_settings = new QSettings(LMCConfigFiles::get().windowGeometryFile(), QSettings::IniFormat);
 
-    QSizeF screen(0, 0);
     if(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr && QGuiApplication::primaryScreen() != nullptr)
-        screen = QGuiApplication::primaryScreen()->size();
+        m_screen = QGuiApplication::primaryScreen()->size();
+    const QSizeF &screen = m_screen;
     for(int i = 0; i < WindowCount; ++i) {
         const WindowInfo &info = windowTable[i];
         Entry &e = m_windows[i];
@@ -131,6 +131,16 @@ QSize LMCWindowGeometry::screenArea(const QWindow *window, bool fullScreen) {
     if(s == nullptr)
         return {};
     return fullScreen ? s->geometry().size() : s->availableGeometry().size();
+}
+
+QRect LMCWindowGeometry::workArea(const QWindow *window) {
+    const QScreen *s = window != nullptr ? window->screen() : nullptr;
+    return s != nullptr ? s->availableGeometry().marginsRemoved(window->frameMargins()) : QRect();
+}
+
+bool LMCWindowGeometry::isDefaultPlace(const QRectF &r) const {
+    // the file holds whole pixels: a default place of x.5 comes back rounded
+    return qAbs(r.x() - (m_screen.width() - r.width()) * 0.5) <= 1 && qAbs(r.y() - (m_screen.height() - r.height()) * 0.5) <= 1;
 }
 
 void LMCWindowGeometry::computeSmallSizeBehavior() {

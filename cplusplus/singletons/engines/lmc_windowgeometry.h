@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -18,6 +19,8 @@ class QTimer;
 // signals and the two file keys. They differ for one window only: the histogram's
 // properties begin with a capital H while its signals and keys begin with a small h.
 // A default size of 0 x 0 stands for the empty rectangle at the origin, not centred.
+// The main menu's panel needs more than 500 px each way inside the window: below that
+// it goes into its window, or it could not be shown at all.
 // "ex##port" is pasted into the name export here because moc's tokenizer takes a bare
 // export for the C++ keyword and fails to paste it into exportGeometry.
 #define LMC_WINDOWGEOMETRY_WINDOWS(X)                                              \
@@ -25,7 +28,7 @@ class QTimer;
     X(ex##port, ex##port, Export, 800, 600, 600, 600)                              \
     X(about, about, About, 800, 600, 600, 500)                                     \
     X(scale, scale, Scale, 800, 600, 600, 400)                                     \
-    X(mainmenu, mainmenu, Mainmenu, 400, 600, 0, 0)                                \
+    X(mainmenu, mainmenu, Mainmenu, 400, 600, 501, 501)                            \
     X(metadata, metadata, Metadata, 400, 600, 0, 0)                                \
     X(filedialog, filedialog, Filedialog, 1024, 768, 800, 700)                     \
     X(Histogram, histogram, Histogram, 300, 200, 500, 350)                         \
@@ -122,6 +125,13 @@ public:
     // The size a maximized (or full-screen) `window` takes on its screen: the screen's
     // work area (or the whole screen); an empty size without a screen.
     Q_INVOKABLE static QSize screenArea(const QWindow *window, bool fullScreen);
+    // Where the inside of a window framed like `window` may lie on its screen:
+    // the work area (the screen without the desktop's panels) less the frame, so that
+    // the frame's title bar stays on the screen; an empty rectangle without a screen.
+    Q_INVOKABLE static QRect workArea(const QWindow *window);
+    // Whether `r` lies where the store puts a window that has no place of its own yet:
+    // centred on the primary screen as it was when the store was made.
+    Q_INVOKABLE bool isDefaultPlace(const QRectF &r) const;
 
     // the key prefix of a window ("mainWindow", "histogram", ...)
     static QString windowName(Window w);
@@ -155,6 +165,8 @@ private:
     Entry m_windows[WindowCount];
     // empty until the main window tells it
     QSize m_mainWindowCurrentSize;
+    // the primary screen's size that the default places are centred on
+    QSizeF m_screen{0, 0};
 
     QSettings *m_settings = nullptr;
     QTimer *m_saveTimer = nullptr;

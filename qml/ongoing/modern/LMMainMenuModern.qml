@@ -132,9 +132,21 @@ Rectangle {
 
     // ---- operations and verbs
 
-    function showMainMenu() { setVisible = true }
+    // A window too small for the panel gives the main menu a window of its own, made
+    // once the small size is known: a request that comes before that waits for it.
+    function _rememberRequest() {
+        if (setVisible && !windowSizeOkay && !isPopout)
+            LMCConstants.mainmenuShowWhenReady = 1
+    }
+    function showMainMenu() {
+        setVisible = true
+        _rememberRequest()
+    }
     function hideMainMenu() { setVisible = false }
-    function toggle() { setVisible = !setVisible }
+    function toggle() {
+        setVisible = !setVisible
+        _rememberRequest()
+    }
     function forceVisible(val) { visibility.force(val) }
     function handleMouseMove(posx, posy) { visibility.handleMouseMove(posx, posy) }
 
@@ -194,8 +206,12 @@ Rectangle {
             opacity = 1
             LMCConstants.mainmenuOpacity = 1
         }
-        if (LMCConstants.mainmenuShowWhenReady)
+        if (LMCConstants.mainmenuShowWhenReady) {
+            // in its own window the window takes the request, once this panel is made
+            if (!isPopout)
+                LMCConstants.mainmenuShowWhenReady = 0
             visibility.force(true)
+        }
         cacheAvailableWidth = LMCConstants.availableWidth
         cacheAvailableHeight = LMCConstants.availableHeight
     }

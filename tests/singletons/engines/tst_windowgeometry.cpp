@@ -244,6 +244,25 @@ private Q_SLOTS:
         QCOMPARE(g.findForcePopout(), false);
     }
 
+    // The in-window main menu shows only in a window of more than 500 x 500: in a
+    // smaller one it is forced into its own window, or the user would see nothing.
+    void mainMenuForcedWhereThePanelCannotShow_data() {
+        QTest::addColumn<QSize>("current");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("600 x 400") << QSize(600, 400) << true;
+        QTest::newRow("500 high") << QSize(1200, 500) << true;
+        QTest::newRow("500 wide") << QSize(500, 900) << true;
+        QTest::newRow("501 x 501") << QSize(501, 501) << false;
+        QTest::newRow("maximised") << QSize(1920, 1061) << false;
+    }
+    void mainMenuForcedWhereThePanelCannotShow() {
+        QFETCH(QSize, current);
+        LMCWindowGeometry g;
+        g.setMainWindowCurrentSize(current);
+        g.computeSmallSizeBehavior();
+        QTEST(g.mainmenuForcePopout(), "forced");
+    }
+
     void forcePopoutCurrentSize_data() {
         QTest::addColumn<QRectF>("stored");
         QTest::addColumn<QSize>("current");

@@ -372,6 +372,8 @@ Item {
             LMCConstants.mainmenuShowWhenReady = 1
             mm = createTemporaryObject(menuComp, root)
             verify(mm.setVisible)
+            // taken once: the next panel starts hidden again
+            compare(LMCConstants.mainmenuShowWhenReady, 0)
             verify(mm.ignoreMouseMoveShortly)
             LMCNotify.mouseMove(10, 10)
             verify(mm.setVisible)
@@ -404,15 +406,32 @@ Item {
             verify(LMCConstants.mainmenuShowWhenReady)
         }
 
+        // Forced on the menu by a small window, its window waits to be asked for, and
+        // comes back when asked again after a close; a request that came while only the
+        // panel, too large for the window, was there shows it at once.
         function test_forcedPopoutComesBack() {
             LMCWindowGeometry.mainmenuForcePopout = true
             const win = createTemporaryObject(popoutComp, root)
+            verify(!win.visible)
+            LMCNotify.loaderPassOn("toggle", ["MainMenu"])
             tryVerify(() => win.visible)
             verify(!win.panel.popinIcon.visible)
             win.close()
             tryVerify(() => !win.visible)
             LMCNotify.loaderPassOn("toggle", ["MainMenu"])
             tryVerify(() => win.visible)
+            win.destroy()
+
+            LMCWindowGeometry.mainmenuForcePopout = false
+            LMCConstants.mainmenuShowWhenReady = 0
+            LMCConstants.availableHeight = 400
+            mm.showMainMenu()
+            compare(mm.opacity, 0)
+            compare(LMCConstants.mainmenuShowWhenReady, 1)
+            LMCWindowGeometry.mainmenuForcePopout = true
+            const asked = createTemporaryObject(popoutComp, root)
+            tryVerify(() => asked.visible)
+            compare(LMCConstants.mainmenuShowWhenReady, 0)
             LMCWindowGeometry.mainmenuForcePopout = false
         }
 
