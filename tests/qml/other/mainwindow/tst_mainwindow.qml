@@ -468,6 +468,8 @@ Item {
             LMCSettings.interfaceStatusInfoShow = true
             const w = open()
             w.showNormal()
+            // large enough for the main menu to stand inside the window
+            w.setXYWidthHeight(Qt.rect(30, 40, 1000, 700))
             let info = null, menu = null, strip = null
             tryVerify(() => {
                 info = findItem(w.contentItem, it => it.itemsBox !== undefined && it.viewerModeBox !== undefined)
