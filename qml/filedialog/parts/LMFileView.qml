@@ -496,6 +496,10 @@ Item {
             return
         }
         if (mouseButton === Qt.RightButton) {
+            // The view's own press has just opened the menu for the empty area, which
+            // an entry's click replaces: the menu's commands act on the current entry,
+            // so it is this entry whether the menu is open by now or not.
+            currentIndex = index
             fileview_entry_menu.path = currentPath
             fileview_entry_menu.popup()
             return
