@@ -169,6 +169,14 @@ class TestFileDialog : public QObject {
         });
     }
 
+    // a check run on its own makes the data folder that the settings are written to
+    QString madeDataFolder() {
+        if(QFileInfo::exists(m_e2e->dataFolder() + QStringLiteral("/config/usersettings.db")))
+            return {};
+        LMC_E2E_RETURN(startDialog(QStringLiteral("a first start makes the data folder")));
+        return quitWithCtrlQ();
+    }
+
     QString quitWithCtrlQ() {
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+q")));
         LMC_E2E_RETURN(m_e2e->waitForEnd(QStringLiteral("Ctrl+Q ends the program"), 20000));
@@ -234,6 +242,22 @@ private Q_SLOTS:
         QDir(gone).removeRecursively();
         LMC_E2E(startDialog(QStringLiteral("a vanished stored folder")));
         LMC_E2E(fileBecomes(QStringLiteral("gives the home folder"), cacheFile(QStringLiteral("filedialoglastlocation")), QDir::homePath()));
+        m_e2e->stopProgram();
+    }
+
+    // The dialog opened over a picture has that picture as its current entry: Right
+    // and Enter then show the one after it, not the second of the folder.
+    void currentEntryIsThePictureShown() {
+        LMC_E2E(madeDataFolder());
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")}}));
+        LMC_E2E(m_e2e->launch({m_pics + QStringLiteral("/2_green.png")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the green picture first"), 60000, middle(m_green, true)));
+        LMC_E2E(m_e2e->second({QStringLiteral("--open")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("--open shows the dialog"), 20000, middle(m_green, false)));
+        LMC_E2E(tiles(QStringLiteral("the folder's three pictures are listed"), {m_red, m_green, m_blue}));
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Right + Enter show the picture after the green one"), 20000, middle(m_blue, true)));
         m_e2e->stopProgram();
     }
 
@@ -816,10 +840,7 @@ private Q_SLOTS:
     void escapeClosesOnlyTheOpenLayer() {
         QFETCH(QString, trigger);
         QFETCH(bool, subMenu);
-        if(!QFileInfo::exists(m_e2e->dataFolder() + QStringLiteral("/config/usersettings.db"))) {
-            LMC_E2E(startDialog(QStringLiteral("a first start makes the data folder")));
-            LMC_E2E(quitWithCtrlQ());
-        }
+        LMC_E2E(madeDataFolder());
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")}}));
         QFile f(cacheFile(QStringLiteral("filedialoglastlocation")));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
