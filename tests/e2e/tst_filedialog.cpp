@@ -654,26 +654,33 @@ private Q_SLOTS:
 
     // The details tool tip of a file names its size in the grid and the list: the line
     // under "File size:" (the tip's third line: the name, "File size:", the size) is
-    // text as tall as the others, not the flat three dashes of an unknown size.
+    // text as tall as the others, not the flat three dashes of an unknown size. The tip
+    // shows above its entry, and below an entry of the first row, where there is no
+    // room above.
     void tooltipSize_data() {
         QTest::addColumn<QString>("layout");
-        QTest::newRow("grid") << QStringLiteral("grid");
-        QTest::newRow("list") << QStringLiteral("list");
+        QTest::addColumn<bool>("firstRow");
+        QTest::newRow("grid") << QStringLiteral("grid") << false;
+        QTest::newRow("list") << QStringLiteral("list") << false;
+        QTest::newRow("grid, first row") << QStringLiteral("grid") << true;
     }
     void tooltipSize() {
         QFETCH(QString, layout);
-        // the tip shows above its entry: the file is the last one, in the grid's third row or below
-        const QString tips = m_e2e->folder(QStringLiteral("tips"));
+        QFETCH(bool, firstRow);
+        LMC_E2E(madeDataFolder());
+        // the file is the first one, or the last one, in the grid's third row or below
+        const QString tips = m_e2e->folder(firstRow ? QStringLiteral("tipsfirst") : QStringLiteral("tips"));
         for(int i = 0; i < 44; ++i)
             QVERIFY(solid(QSize(64, 64), QColor(m_blue)).save(tips + QStringLiteral("/a%1.png").arg(i, 2, 10, QLatin1Char('0'))));
-        QVERIFY(solid(QSize(300, 200), QColor(m_red)).save(tips + QStringLiteral("/tip.png")));
+        QVERIFY(solid(QSize(300, 200), QColor(m_red)).save(tips + (firstRow ? QStringLiteral("/0tip.png") : QStringLiteral("/tip.png"))));
         storeLastLocation(tips);
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), layout, QStringLiteral("string")}}));
         LMC_E2E(startDialog(QStringLiteral("the dialog, ") + layout));
         LMC_E2E(tiles(QStringLiteral("the folder is listed"), {m_blue}));
         LMC_E2E(m_e2e->pointTo(QPoint(100, 900)));
-        LMC_E2E(m_e2e->key(QStringLiteral("End")));
-        LMC_E2E(tiles(QStringLiteral("the last entry is in view"), {m_red}));
+        if(!firstRow)
+            LMC_E2E(m_e2e->key(QStringLiteral("End")));
+        LMC_E2E(tiles(QStringLiteral("the entry is in view"), {m_red}));
         QTest::qWait(800);
         const QImage hovered = m_e2e->settled();
         const QRect area(296, 60, 1920 - 296, 1080 - 140);
@@ -681,16 +688,17 @@ private Q_SLOTS:
         // the list's picture square takes no tool tip: its row's name does
         const QPoint on = layout == QStringLiteral("list") ? QPoint(pic.right() + 150, pic.center().y()) : pic.center();
         LMC_E2E(m_e2e->pointTo(on));
+        // where the tip is looked for: above the pointer, or below the entry
+        const QRect where = firstRow ? QRect(0, pic.bottom() + 3, 1920, 1080 - pic.bottom() - 3) : QRect(0, 0, 1920, on.y() - 5);
         QRect tip;
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the tool tip shows"), 15000, [&](const QImage &img) -> QString {
-            const QRect above(0, 0, 1920, on.y() - 5);
-            tip = changed(hovered, img, above, 20);
-            return tip.width() >= 100 && tip.height() >= 120 ? QString() : QStringLiteral("a change of %1 above the entry").arg(rectText(tip));
+            tip = changed(hovered, img, where, 20);
+            return tip.width() >= 100 && tip.height() >= 120 ? QString() : QStringLiteral("a change of %1 in %2").arg(rectText(tip), rectText(where));
         }));
         QTest::qWait(300);
         const QImage shown = m_e2e->grab();
-        tip = changed(hovered, shown, QRect(0, 0, 1920, on.y() - 5), 20);
-        m_e2e->keepShot(QStringLiteral("tooltip-") + layout, shown);
+        tip = changed(hovered, shown, where, 20);
+        m_e2e->keepShot(QStringLiteral("tooltip-") + layout + (firstRow ? QStringLiteral("-first") : QString()), shown);
         const QList<QPair<int, int>> bands = inkBands(shown, tip);
         QStringList seen;
         for(const auto &b : bands)
