@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_ocr.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -243,6 +244,23 @@ private Q_SLOTS:
         LMC_E2E(startDialog(QStringLiteral("a vanished stored folder")));
         LMC_E2E(fileBecomes(QStringLiteral("gives the home folder"), cacheFile(QStringLiteral("filedialoglastlocation")), QDir::homePath()));
         m_e2e->stopProgram();
+    }
+
+    // A start on a file that is not there opens the dialog, and the window says why
+    // over it: the place of the image, where it is said otherwise, lies under the dialog.
+    void missingFileSaidOverTheDialog() {
+        LMC_E2E(madeDataFolder());
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")}}));
+        LMC_E2E(m_e2e->launch({m_pics + QStringLiteral("/missing.png")}));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the dialog opens"), 30000, dialogAt(QRect(0, 0, 1920, 1080))));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the window says that the file does not exist"), 20000, [&](const QImage &img) -> QString {
+            const QRect win = m_e2e->windowGeometry();
+            const QString read = textIn(img, QRect(win.center() - QPoint(450, 150), QSize(900, 300)));
+            return read.contains(QStringLiteral("does not exist")) ? QString() : QStringLiteral("read \"%1\"").arg(read);
+        }));
+        m_e2e->keepShot(QStringLiteral("missing-file"), m_e2e->lastScreen());
+        LMC_E2E(quitWithCtrlQ());
     }
 
     // The dialog opened over a picture has that picture as its current entry: Right
