@@ -696,8 +696,7 @@ private Q_SLOTS:
         LMC_E2E(startDialog(QStringLiteral("the dialog, ") + layout));
         LMC_E2E(tiles(QStringLiteral("the folder is listed"), {m_blue}));
         LMC_E2E(m_e2e->pointTo(QPoint(100, 900)));
-        if(!firstRow)
-            LMC_E2E(m_e2e->key(QStringLiteral("End")));
+        LMC_E2E(m_e2e->key(firstRow ? QStringLiteral("Home") : QStringLiteral("End")));
         LMC_E2E(tiles(QStringLiteral("the entry is in view"), {m_red}));
         QTest::qWait(800);
         const QImage hovered = m_e2e->settled();
@@ -708,14 +707,19 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->pointTo(on));
         // where the tip is looked for: above the pointer, or below the entry
         const QRect where = firstRow ? QRect(0, pic.bottom() + 3, 1920, 1080 - pic.bottom() - 3) : QRect(0, 0, 1920, on.y() - 5);
-        QRect tip;
+        // the tip's own ground, not a change that a hover or a fade makes meanwhile
+        const QRgb tipColour = 0xffffffdc;
+        const auto tipIn = [&](const QImage &img) {
+            const QRect box = changed(hovered, img, where, 20);
+            return box.width() >= 100 && box.height() >= 120 && share(img, box, tipColour, 2, 10) > 0.5 ? box : QRect();
+        };
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the tool tip shows"), 15000, [&](const QImage &img) -> QString {
-            tip = changed(hovered, img, where, 20);
-            return tip.width() >= 100 && tip.height() >= 120 ? QString() : QStringLiteral("a change of %1 in %2").arg(rectText(tip), rectText(where));
+            const QRect box = tipIn(img);
+            return box.isValid() ? QString() : QStringLiteral("no tool tip in %1: a change of %2").arg(rectText(where), rectText(changed(hovered, img, where, 20)));
         }));
         QTest::qWait(300);
         const QImage shown = m_e2e->grab();
-        tip = changed(hovered, shown, where, 20);
+        const QRect tip = tipIn(shown);
         m_e2e->keepShot(QStringLiteral("tooltip-") + layout + (firstRow ? QStringLiteral("-first") : QString()), shown);
         const QList<QPair<int, int>> bands = inkBands(shown, tip);
         QStringList seen;
