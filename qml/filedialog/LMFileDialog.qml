@@ -131,6 +131,8 @@ LMTemplate {
         LMCNotify.resetActiveFocus()
         LMCConstants.modalFileDialogOpen = true
         isShown = true
+        // the picture on screen is the current entry: the keys go on from it, not from the top
+        handleShowing()
         return true
     }
 
@@ -143,7 +145,8 @@ LMTemplate {
     function handleShowing() {
         fd_fileview.ignoreMouseEvents = true
         const cur = LMCFileFolderModel.currentFile
-        if (LMCFileFolderModel.currentIndex !== -1 && cur !== "") {
+        // the virtual folder holds the file where it is shown
+        if (LMCFileFolderModel.currentIndex !== -1 && cur !== "" && !LMCFileFolderModel.loadVirtualFolderFileDialog) {
             const dir = LMCScriptsFilesPaths.getDir(cur)
             if (LMCFileFolderModel.folderFileDialog !== dir)
                 loadNewPath(dir)
@@ -313,8 +316,10 @@ LMTemplate {
 
     Connections {
         target: LMCFileFolderModel
+        // also when the dialog was opened before the main view had listed the folder
+        // of the picture it shows
         function onFirstFolderMainViewLoadedChanged() {
-            if (LMCFileFolderModel.firstFolderMainViewLoaded && LMCFileFolderModel.countMainView === 0)
+            if (LMCFileFolderModel.firstFolderMainViewLoaded && (LMCFileFolderModel.countMainView === 0 || fd_top.isShown))
                 fd_top.handleShowing()
         }
         // the confirmation was asked about the folder that was shown

@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_ocr.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -171,6 +172,14 @@ class TestFileDialog : public QObject {
         });
     }
 
+    // a check run on its own makes the data folder that the settings are written to
+    QString madeDataFolder() {
+        if(QFileInfo::exists(m_e2e->dataFolder() + QStringLiteral("/config/usersettings.db")))
+            return {};
+        LMC_E2E_RETURN(startDialog(QStringLiteral("a first start makes the data folder")));
+        return quitWithCtrlQ();
+    }
+
     QString quitWithCtrlQ() {
         LMC_E2E_RETURN(m_e2e->key(QStringLiteral("ctrl+q")));
         LMC_E2E_RETURN(m_e2e->waitForEnd(QStringLiteral("Ctrl+Q ends the program"), 20000));
@@ -234,6 +243,39 @@ private Q_SLOTS:
         QDir(gone).removeRecursively();
         LMC_E2E(startDialog(QStringLiteral("a vanished stored folder")));
         LMC_E2E(fileBecomes(QStringLiteral("gives the home folder"), cacheFile(QStringLiteral("filedialoglastlocation")), QDir::homePath()));
+        m_e2e->stopProgram();
+    }
+
+    // A start on a file that is not there opens the dialog, and the window says why
+    // over it: the place of the image, where it is said otherwise, lies under the dialog.
+    void missingFileSaidOverTheDialog() {
+        LMC_E2E(madeDataFolder());
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")}}));
+        LMC_E2E(m_e2e->launch({m_pics + QStringLiteral("/missing.png")}));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the dialog opens"), 30000, dialogAt(QRect(0, 0, 1920, 1080))));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the window says that the file does not exist"), 20000, [&](const QImage &img) -> QString {
+            const QRect win = m_e2e->windowGeometry();
+            const QString read = textIn(img, QRect(win.center() - QPoint(450, 150), QSize(900, 300)));
+            return read.contains(QStringLiteral("does not exist")) ? QString() : QStringLiteral("read \"%1\"").arg(read);
+        }));
+        m_e2e->keepShot(QStringLiteral("missing-file"), m_e2e->lastScreen());
+        LMC_E2E(quitWithCtrlQ());
+    }
+
+    // The dialog opened over a picture has that picture as its current entry: Right
+    // and Enter then show the one after it, not the second of the folder.
+    void currentEntryIsThePictureShown() {
+        LMC_E2E(madeDataFolder());
+        LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")}}));
+        LMC_E2E(m_e2e->launch({m_pics + QStringLiteral("/2_green.png")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the green picture first"), 60000, middle(m_green, true)));
+        LMC_E2E(m_e2e->second({QStringLiteral("--open")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("--open shows the dialog"), 20000, middle(m_green, false)));
+        LMC_E2E(tiles(QStringLiteral("the folder's three pictures are listed"), {m_red, m_green, m_blue}));
+        LMC_E2E(m_e2e->key(QStringLiteral("Right")));
+        LMC_E2E(m_e2e->key(QStringLiteral("Return")));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("Right + Enter show the picture after the green one"), 20000, middle(m_blue, true)));
         m_e2e->stopProgram();
     }
 
@@ -657,26 +699,32 @@ private Q_SLOTS:
 
     // The details tool tip of a file names its size in the grid and the list: the line
     // under "File size:" (the tip's third line: the name, "File size:", the size) is
-    // text as tall as the others, not the flat three dashes of an unknown size.
+    // text as tall as the others, not the flat three dashes of an unknown size. The tip
+    // shows above its entry, and below an entry of the first row, where there is no
+    // room above.
     void tooltipSize_data() {
         QTest::addColumn<QString>("layout");
-        QTest::newRow("grid") << QStringLiteral("grid");
-        QTest::newRow("list") << QStringLiteral("list");
+        QTest::addColumn<bool>("firstRow");
+        QTest::newRow("grid") << QStringLiteral("grid") << false;
+        QTest::newRow("list") << QStringLiteral("list") << false;
+        QTest::newRow("grid, first row") << QStringLiteral("grid") << true;
     }
     void tooltipSize() {
         QFETCH(QString, layout);
-        // the tip shows above its entry: the file is the last one, in the grid's third row or below
-        const QString tips = m_e2e->folder(QStringLiteral("tips"));
+        QFETCH(bool, firstRow);
+        LMC_E2E(madeDataFolder());
+        // the file is the first one, or the last one, in the grid's third row or below
+        const QString tips = m_e2e->folder(firstRow ? QStringLiteral("tipsfirst") : QStringLiteral("tips"));
         for(int i = 0; i < 44; ++i)
             QVERIFY(solid(QSize(64, 64), QColor(m_blue)).save(tips + QStringLiteral("/a%1.png").arg(i, 2, 10, QLatin1Char('0'))));
-        QVERIFY(solid(QSize(300, 200), QColor(m_red)).save(tips + QStringLiteral("/tip.png")));
+        QVERIFY(solid(QSize(300, 200), QColor(m_red)).save(tips + (firstRow ? QStringLiteral("/0tip.png") : QStringLiteral("/tip.png"))));
         storeLastLocation(tips);
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("filedialog"), QStringLiteral("Layout"), layout, QStringLiteral("string")}}));
         LMC_E2E(startDialog(QStringLiteral("the dialog, ") + layout));
         LMC_E2E(tiles(QStringLiteral("the folder is listed"), {m_blue}));
         LMC_E2E(m_e2e->pointTo(QPoint(100, 900)));
-        LMC_E2E(m_e2e->key(QStringLiteral("End")));
-        LMC_E2E(tiles(QStringLiteral("the last entry is in view"), {m_red}));
+        LMC_E2E(m_e2e->key(firstRow ? QStringLiteral("Home") : QStringLiteral("End")));
+        LMC_E2E(tiles(QStringLiteral("the entry is in view"), {m_red}));
         QTest::qWait(800);
         const QImage hovered = m_e2e->settled();
         const QRect area(296, 60, 1920 - 296, 1080 - 140);
@@ -684,16 +732,22 @@ private Q_SLOTS:
         // the list's picture square takes no tool tip: its row's name does
         const QPoint on = layout == QStringLiteral("list") ? QPoint(pic.right() + 150, pic.center().y()) : pic.center();
         LMC_E2E(m_e2e->pointTo(on));
-        QRect tip;
+        // where the tip is looked for: above the pointer, or below the entry
+        const QRect where = firstRow ? QRect(0, pic.bottom() + 3, 1920, 1080 - pic.bottom() - 3) : QRect(0, 0, 1920, on.y() - 5);
+        // the tip's own ground, not a change that a hover or a fade makes meanwhile
+        const QRgb tipColour = 0xffffffdc;
+        const auto tipIn = [&](const QImage &img) {
+            const QRect box = changed(hovered, img, where, 20);
+            return box.width() >= 100 && box.height() >= 120 && share(img, box, tipColour, 2, 10) > 0.5 ? box : QRect();
+        };
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the tool tip shows"), 15000, [&](const QImage &img) -> QString {
-            const QRect above(0, 0, 1920, on.y() - 5);
-            tip = changed(hovered, img, above, 20);
-            return tip.width() >= 100 && tip.height() >= 120 ? QString() : QStringLiteral("a change of %1 above the entry").arg(rectText(tip));
+            const QRect box = tipIn(img);
+            return box.isValid() ? QString() : QStringLiteral("no tool tip in %1: a change of %2").arg(rectText(where), rectText(changed(hovered, img, where, 20)));
         }));
         QTest::qWait(300);
         const QImage shown = m_e2e->grab();
-        tip = changed(hovered, shown, QRect(0, 0, 1920, on.y() - 5), 20);
-        m_e2e->keepShot(QStringLiteral("tooltip-") + layout, shown);
+        const QRect tip = tipIn(shown);
+        m_e2e->keepShot(QStringLiteral("tooltip-") + layout + (firstRow ? QStringLiteral("-first") : QString()), shown);
         const QList<QPair<int, int>> bands = inkBands(shown, tip);
         QStringList seen;
         for(const auto &b : bands)
@@ -887,10 +941,7 @@ private Q_SLOTS:
     void escapeClosesOnlyTheOpenLayer() {
         QFETCH(QString, trigger);
         QFETCH(bool, subMenu);
-        if(!QFileInfo::exists(m_e2e->dataFolder() + QStringLiteral("/config/usersettings.db"))) {
-            LMC_E2E(startDialog(QStringLiteral("a first start makes the data folder")));
-            LMC_E2E(quitWithCtrlQ());
-        }
+        LMC_E2E(madeDataFolder());
         LMC_E2E(m_e2e->writeSettings({{QStringLiteral("interface"), QStringLiteral("PopoutWhenWindowIsSmall"), QStringLiteral("0"), QStringLiteral("bool")}}));
         QFile f(cacheFile(QStringLiteral("filedialoglastlocation")));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -175,9 +175,9 @@ private Q_SLOTS:
         QTest::qWait(300);
         LMC_E2E(m_e2e->xdo({QStringLiteral("mousedown"), QStringLiteral("3")}));
         QTest::qWait(200);
-        LMC_E2E(m_e2e->pointTo(from + QPoint(0, 150)));
+        LMC_E2E(m_e2e->pointTo(from + QPoint(0, 80)));
         QTest::qWait(200);
-        LMC_E2E(m_e2e->pointTo(from + QPoint(150, 150)));
+        LMC_E2E(m_e2e->pointTo(from + QPoint(80, 80)));
         QElapsedTimer moved;
         moved.start();
         QTest::qWait(200);

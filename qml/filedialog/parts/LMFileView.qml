@@ -40,6 +40,8 @@ Item {
     // the entries as the last set-up found them, to read old indices as paths
     property var _listing: []
     property bool _settingCuts: false
+    // a file to make current once the listing of its folder is in
+    property string _wantedCurrent: ""
 
     readonly property alias layoutHost: fileview
     readonly property alias entryMenu: fileview_entry_menu
@@ -395,6 +397,13 @@ Item {
                 && storeCurrentFolderName.startsWith(folder))
             target = entries.indexOf(storeCurrentFolderName)
 
+        if (_wantedCurrent !== "") {
+            const wanted = entries.indexOf(_wantedCurrent)
+            if (wanted > -1)
+                target = wanted
+            _wantedCurrent = ""
+        }
+
         storeCurrentFolderName = folder
         fileview.fvModel = 0
         currentFolderExcluded = LMCScriptsFilesPaths.isExcludeDirFromCaching(folder)
@@ -496,6 +505,10 @@ Item {
             return
         }
         if (mouseButton === Qt.RightButton) {
+            // The view's own press has just opened the menu for the empty area, which
+            // an entry's click replaces: the menu's commands act on the current entry,
+            // so it is this entry whether the menu is open by now or not.
+            currentIndex = index
             fileview_entry_menu.path = currentPath
             fileview_entry_menu.popup()
             return
@@ -575,8 +588,12 @@ Item {
             LMCConstants.filedialogCurrentSelection = []
     }
 
+    // The listing of the folder may be on its way (a dialog made just now): its
+    // set-up makes the file current too.
     function setCurrentIndexToCurrentFile() {
-        currentIndex = LMCFileFolderModel.entriesFileDialog.indexOf(LMCFileFolderModel.currentFile)
+        const file = LMCFileFolderModel.currentFile
+        _wantedCurrent = file
+        currentIndex = listingPending ? -1 : LMCFileFolderModel.entriesFileDialog.indexOf(file)
     }
 
     /****************************************************************/

@@ -50,6 +50,8 @@ LMSetting {
             id: arc_extunrar
             objectName: "arc_extunrar"
             text: qsTranslate("settingsmanager", "use external tool: unrar")
+            // this build runs no external tool: the stored value is shown, not offered
+            enabled: false
             onCheckedChanged: set_arch.checkForChanges()
         },
         LMText {

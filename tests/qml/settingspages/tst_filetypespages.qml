@@ -113,6 +113,13 @@ Item {
             LMCSettings.filetypesArchiveIgnoreLargerThanSize = 5000
             const p = createTemporaryObject(archComp, root)
             verify(c(p, "unrarnotice").visible)
+            // what the build cannot do is shown, and a click does not tick it
+            const unrar = c(p, "arc_extunrar")
+            verify(unrar.checked)
+            verify(!unrar.enabled)
+            mouseClick(unrar)
+            verify(unrar.checked)
+            verify(!LMCConstants.settingsManagerSettingChanged)
             resetOf(p, "reset_navigation")
             verify(!c(p, "arc_extunrar").checked)
             verify(c(p, "archivecontrols").checked)

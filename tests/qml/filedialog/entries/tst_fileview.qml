@@ -89,6 +89,8 @@ Item {
         }
 
         function cleanup() {
+            // a pointer left over an entry would make it current in the next test
+            mouseMove(root, root.width - 1, root.height - 1)
             while (LMCConstants.whichContextMenusOpen.length > 0)
                 LMCConstants.removeFromWhichContextMenusOpen(LMCConstants.whichContextMenusOpen[0])
             view = null
@@ -479,6 +481,57 @@ Item {
             verify(LMCConstants.isContextmenuOpen("fileviewentry"), "reopened within 200 ms: no gap")
             menu.close()
             tryVerify(() => !LMCConstants.isContextmenuOpen("fileviewentry"), 1000)
+        }
+
+        // A right click on the first entry and a left click on the menu's command, as a
+        // user does it: the command takes what its key takes, in every layout.
+        function test_menuCommandsByMouse_data() {
+            const rows = []
+            for (const layout of ["grid", "list", "masonry"]) {
+                rows.push({ tag: layout + ", delete file", layout: layout, pre: [], item: "delete", text: "Delete file", takes: ["m0.png"] })
+                rows.push({ tag: layout + ", delete selection", layout: layout, pre: ["m0.png", "m2.png"], item: "delete",
+                            text: "Delete selection", takes: ["m0.png", "m2.png"] })
+                rows.push({ tag: layout + ", cut file", layout: layout, pre: [], item: "cut", text: "Cut file", takes: ["m0.png"] })
+                rows.push({ tag: layout + ", copy file", layout: layout, pre: [], item: "copy", text: "Copy file", takes: ["m0.png"] })
+            }
+            return rows
+        }
+
+        function test_menuCommandsByMouse(data) {
+            for (let i = 0; i < 3; ++i)
+                if (!fixtures.exists(path("menu/m" + i + ".png")))
+                    fixtures.image("menu", "m" + i + ".png", "green")
+            LMCSettings.filedialogLayout = data.layout
+            load(path("menu"))
+            // the masonry places its tiles after the listing
+            tryVerify(() => view.layoutHost.item !== null && view.layoutHost.item.model === 3 && view.layoutHost.item.layoutPending !== true)
+            verify(waitForItemPolished(view.layoutHost.item))
+            LMCScriptsClipboard.copyTextToClipboard("")
+            LMCConstants.filedialogCurrentSelection = data.pre.map(r => indexOf("menu/" + r))
+            view.ignoreMouseEvents = false
+            const menu = view.entryMenu
+            // the first entry lies at the top left in every layout; a list row takes
+            // the pointer right of its picture
+            const x = data.layout === "list" ? 200 : 30
+            mouseMove(view, x, 30)
+            mouseClick(view, x, 30, Qt.RightButton)
+            tryVerify(() => menu.opened)
+            const item = menu.itemNamed(data.item)
+            // the menu lays its entries out after it opened
+            verify(waitForItemPolished(menu.contentItem))
+            compare(item.text, data.text)
+            mouseClick(item)
+            tryVerify(() => !menu.visible)
+            const taken = data.takes.map(r => path("menu/" + r))
+            if (data.item === "delete") {
+                verify(frame.deleteConfirm.visible, "the question is asked")
+                compare(frame.deleteConfirm.payload, taken)
+                frame.deleteConfirm.hide()
+            } else {
+                compare(LMCScriptsClipboard.getListOfFilesInClipboard(), taken)
+                compare(view.cutPaths, data.item === "cut" ? taken : [])
+            }
+            verify(fixtures.exists(path("menu/m0.png")))
         }
 
         function test_copyCutPaste() {
