@@ -592,22 +592,22 @@
         <translation>Offenbar fehlt Ihnen der SQLite-Treiber für Qt. Er wird aber für einiges gebraucht, etwa zum Lesen und Schreiben der Einstellungen. Ohne ihn kann Lumento nicht funktionieren!</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="196"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="211"/>
         <source>Settings database damaged</source>
         <translation>Einstellungsdatenbank beschädigt</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="197"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="212"/>
         <source>The default settings are in use: the settings database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>Die Standardeinstellungen werden verwendet: Die Einstellungsdatenbank konnte nicht verwendet werden (%1). Die beschädigte Datei wurde als %2 aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="202"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="217"/>
         <source>Shortcuts database damaged</source>
         <translation>Kurzbefehlsdatenbank beschädigt</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="203"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="218"/>
         <source>The default shortcuts are in use: the shortcuts database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>Die Standard-Kurzbefehle werden verwendet: Die Kurzbefehlsdatenbank konnte nicht verwendet werden (%1). Die beschädigte Datei wurde als %2 aufbewahrt.</translation>
     </message>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="218"/>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="385"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
@@ -704,17 +704,17 @@
         <translation>ihre Tabelle fehlt in der Einstellungsdatenbank</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="389"/>
         <source>Setting not saved</source>
         <translation>Einstellung nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="388"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="390"/>
         <source>The latest changes could not be stored in %1 (%2). They last only until Lumento ends.</source>
         <translation>Die letzten Änderungen konnten nicht in %1 gespeichert werden (%2). Sie gelten nur, bis Lumento beendet wird.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="391"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="393"/>
         <source>The change of %1 could not be stored in %2 (%3). It lasts only until Lumento ends.</source>
         <translation>Die Änderung von %1 konnte nicht in %2 gespeichert werden (%3). Sie gilt nur, bis Lumento beendet wird.</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Wird ein Wert nicht gefunden, geht Lumento zum nächsten Eintrag der Liste über.</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="299"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="326"/>
         <source>Advanced sort</source>
         <translation>Erweiterte Sortierung</translation>
     </message>
@@ -1547,17 +1547,17 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="290"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
         <source>Moving to trash failed</source>
         <translation>Verschieben in den Papierkorb fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="291"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
         <source>Deleting failed</source>
         <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="292"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
         <source>%1 of %2 entries could not be removed, the first: %3</source>
         <translation>%1 von %2 Einträgen konnten nicht entfernt werden, der erste: %3</translation>
     </message>
@@ -1603,121 +1603,121 @@
         <translation>Fortfahren</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="274"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
         <source>folder cannot be read</source>
         <translation>Ordner kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="275"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="277"/>
         <source>no supported files/folders found</source>
         <translation>keine unterstützten Dateien/Ordner gefunden</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="278"/>
         <source>folder does not exist</source>
         <translation>Ordner existiert nicht</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="434"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
         <source># images</source>
         <translation># Bilder</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="439"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="448"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="249"/>
         <source>File size:</source>
         <translation>Dateigröße:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="440"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="449"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="250"/>
         <source>File type:</source>
         <translation>Dateityp:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="452"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="251"/>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="444"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="453"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="252"/>
         <source>Time:</source>
         <translation>Uhrzeit:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="762"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="779"/>
         <source>Virtual folder</source>
         <translation>Virtueller Ordner</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="763"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="780"/>
         <source>Pasting files into a virtual folder is not possible.</source>
         <translation>In einen virtuellen Ordner können keine Dateien eingefügt werden.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>Nothing found</source>
         <translation>Nichts gefunden</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>There are no supported files/folders in the clipboard.</source>
         <translation>Die Zwischenablage enthält keine unterstützten Dateien/Ordner.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="821"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
         <source>folders cannot be pasted: %1</source>
         <translation>Ordner können nicht eingefügt werden: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="823"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
         <source>no longer there: %1</source>
         <translation>nicht mehr vorhanden: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="825"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
         <source>could not be copied here: %1</source>
         <translation>konnten nicht hierher kopiert werden: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="827"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
         <source>copied, but not removed from their old place: %1</source>
         <translation>kopiert, aber nicht vom alten Ort entfernt: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="828"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>Not everything was pasted</source>
         <translation>Nicht alles wurde eingefügt</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="829"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>%1 von %2 nicht eingefügt (%3), der erste: %4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="850"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
         <source>%1 files/folders</source>
         <translation>%1 Dateien/Ordner</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Delete permanently?</source>
         <translation>Endgültig löschen?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>Möchten Sie wirklich alle ausgewählten Dateien/Ordner ENDGÜLTIG löschen?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Move to Trash?</source>
         <translation>In den Papierkorb verschieben?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>Möchten Sie wirklich alle ausgewählten Dateien/Ordner in den Papierkorb verschieben?</translation>
     </message>
@@ -2374,22 +2374,22 @@
         <translation>Titel mit mehr als %1 Zeichen werden gekürzt angezeigt.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
         <source>Home</source>
         <translation>Persönlicher Ordner</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
         <source>Desktop</source>
         <translation>Schreibtisch</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
         <source>Pictures</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
@@ -2986,32 +2986,32 @@
         <translation>Protokoll/Debug</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="99"/>
         <source>Debug/Log</source>
         <translation>Debug/Protokoll</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="137"/>
         <source>enable</source>
         <translation>aktivieren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="162"/>
         <source>copy to clipboard</source>
         <translation>in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="166"/>
         <source>save to file</source>
         <translation>in Datei speichern</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="173"/>
         <source>Saving failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="174"/>
         <source>The log could not be saved to this file:</source>
         <translation>Das Protokoll konnte nicht in dieser Datei gespeichert werden:</translation>
     </message>
@@ -3391,211 +3391,211 @@
         <translation>Zoomstufe angeben</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="72"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="96"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="75"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="126"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="151"/>
         <source>&amp;Open (browse images)</source>
         <translation>Ö&amp;ffnen (Bilder durchsuchen)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="80"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="104"/>
         <source>&amp;Settings manager</source>
         <translation>&amp;Einstellungsverwaltung</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="87"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="111"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="95"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="120"/>
         <source>&amp;Navigation</source>
         <translation>&amp;Navigation</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="124"/>
         <source>&amp;Next</source>
         <translation>&amp;Nächstes</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="106"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="131"/>
         <source>&amp;Previous</source>
         <translation>&amp;Vorheriges</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="113"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="138"/>
         <source>&amp;Last</source>
         <translation>&amp;Letztes</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="119"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="144"/>
         <source>&amp;First</source>
         <translation>&amp;Erstes</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="132"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="157"/>
         <source>&amp;Map explorer</source>
         <translation>&amp;Kartenansicht</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="142"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="168"/>
         <source>&amp;Image</source>
         <translation>&amp;Bild</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="146"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="172"/>
         <source>&amp;Rename</source>
         <translation>&amp;Umbenennen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="152"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="178"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="158"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="184"/>
         <source>&amp;Move</source>
         <translation>&amp;Verschieben</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="164"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="190"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="171"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="197"/>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="175"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="201"/>
         <source>&amp;In</source>
         <translation>&amp;Vergrößern</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="182"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
         <source>&amp;Out</source>
         <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="189"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
         <source>&amp;100%</source>
         <translation>&amp;100%</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="196"/>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="222"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
         <source>&amp;Reset</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="204"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
         <source>&amp;Rotate</source>
         <translation>&amp;Drehen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
         <source>90° &amp;clockwise</source>
         <translation>90° im &amp;Uhrzeigersinn</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
         <source>90° &amp;anticlockwise</source>
         <translation>90° &amp;gegen den Uhrzeigersinn</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="256"/>
         <source>&amp;Mirror</source>
         <translation>&amp;Spiegeln</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="260"/>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="267"/>
         <source>Vertical</source>
         <translation>Vertikal</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="274"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="257"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="283"/>
         <source>&amp;Tag faces</source>
         <translation>&amp;Gesichter markieren</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="263"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="289"/>
         <source>&amp;Copy to clipboard</source>
         <translation>In Zwischen&amp;ablage kopieren</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="269"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="295"/>
         <source>&amp;Detect QR/barcodes</source>
         <translation>&amp;QR-/Strichcodes erkennen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="278"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="305"/>
         <source>&amp;Folder</source>
         <translation>&amp;Ordner</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="286"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="303"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="313"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="330"/>
         <source>&amp;Setup</source>
         <translation>&amp;Einrichten</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="292"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="319"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="336"/>
         <source>&amp;Quickstart</source>
         <translation>&amp;Schnellstart</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="316"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="343"/>
         <source>&amp;Find</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="322"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="349"/>
         <source>&amp;Find next</source>
         <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="328"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
         <source>&amp;Filter images</source>
         <translation>Bilder &amp;filtern</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="335"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="362"/>
         <source>&amp;Streaming (Chromecast)</source>
         <translation>St&amp;reaming (Chromecast)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="341"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="368"/>
         <source>&amp;Open in default file manager</source>
         <translation>Im Standard-Datei&amp;manager öffnen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="384"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="359"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="388"/>
         <source>&amp;Online help</source>
         <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="364"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="393"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
@@ -3634,9 +3634,9 @@
     <name>popinpopout</name>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="33"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="220"/>
-        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="244"/>
-        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="300"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="227"/>
+        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="245"/>
+        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="309"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="272"/>
         <source>Merge into main interface</source>
         <translation>In die Hauptoberfläche einfügen</translation>
@@ -5725,8 +5725,8 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
-        <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
-        <translation>Sie ist nicht verifiziert und kann daher noch nicht verwendet werden: Vertrauen Sie ihr unten unter „Nicht verfügbare Erweiterungen“ und starten Sie Lumento dann neu.</translation>
+        <source>It is not verified, so it cannot be used yet: trust it above under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
+        <translation>Sie ist nicht verifiziert und kann daher noch nicht verwendet werden: Vertrauen Sie ihr oben unter „Nicht verfügbare Erweiterungen“ und starten Sie Lumento dann neu.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
@@ -5876,69 +5876,69 @@
         <translation>externes Werkzeug verwenden: unrar</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="60"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="62"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesFeatureNotice.qml" line="9"/>
         <source>This feature is not supported by your build of Lumento.</source>
         <translation>Diese Funktion wird von Ihrer Lumento-Version nicht unterstützt.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="64"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="66"/>
         <source>Navigation</source>
         <translation>Navigation</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="65"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="67"/>
         <source>When an archive is loaded it is possible to browse through the contents of such a file either through floating controls that show up when the archive contains more than one file, or by entering the viewer mode. When the viewer mode is activated all files in the archive are loaded as thumbnails. The viewer mode can be activated by shortcut or through a small button located below the status info and as part of the floating controls.</source>
         <translation>Ist ein Archiv geladen, können Sie seinen Inhalt entweder über schwebende Steuerelemente durchgehen, die erscheinen, wenn das Archiv mehr als eine Datei enthält, oder über den Betrachtermodus. Im Betrachtermodus werden alle Dateien des Archivs als Vorschaubilder geladen. Der Betrachtermodus lässt sich per Kurzbefehl oder über eine kleine Schaltfläche unter der Statusinfo sowie in den schwebenden Steuerelementen aufrufen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="70"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="72"/>
         <source>show floating controls for archives</source>
         <translation>schwebende Steuerelemente für Archive zeigen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="76"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="78"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="97"/>
         <source>use left/right arrow to load previous/next page</source>
         <translation>Pfeiltasten links/rechts laden vorherige/nächste Seite</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="82"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="84"/>
         <source>Escape key leaves archive viewer</source>
         <translation>Esc-Taste verlässt die Archivansicht</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="88"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="90"/>
         <source>Show button to exit archive viewer</source>
         <translation>Schaltfläche zum Verlassen der Archivansicht zeigen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="94"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="96"/>
         <source>Automatically enter archive viewer</source>
         <translation>Archivansicht automatisch aufrufen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="100"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="102"/>
         <source>Automatically enter comic book viewer</source>
         <translation>Comic-Ansicht automatisch aufrufen</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="112"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="114"/>
         <source>Loading Archives</source>
         <translation>Archive laden</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="113"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="115"/>
         <source>By default, Lumento loads any archive it can find and checks it for any supported file type. This can take a few seconds with very large archives (multiple Gigabytes). In situations where such large archives are common, it might be preferential to skip over archives of a certain size, or to limit the number of files that are listed from inside the archive.</source>
         <translation>Standardmäßig lädt Lumento jedes gefundene Archiv und durchsucht es nach unterstützten Dateitypen. Bei sehr großen Archiven (mehrere Gigabyte) kann das einige Sekunden dauern. Wo solch große Archive häufig sind, kann es sinnvoll sein, Archive ab einer bestimmten Größe zu überspringen oder die Zahl der aus dem Archiv aufgelisteten Dateien zu begrenzen.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="118"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="120"/>
         <source>Ignore archives larger than this size:</source>
         <translation>Archive über dieser Größe ignorieren:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="134"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="136"/>
         <source>Do not load more than this many files:</source>
         <translation>Höchstens so viele Dateien laden:</translation>
     </message>
@@ -8467,7 +8467,7 @@
         <translation>Diashow gestartet.</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="282"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
         <source>Slideshow</source>
         <translation>Diashow</translation>
     </message>

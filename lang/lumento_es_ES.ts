@@ -592,22 +592,22 @@
         <translation>Parece que falta el controlador SQLite para Qt. Es necesario para varias cosas, como leer y escribir los ajustes. Sin él, Lumento no puede funcionar.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="196"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="211"/>
         <source>Settings database damaged</source>
         <translation>Base de datos de ajustes dañada</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="197"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="212"/>
         <source>The default settings are in use: the settings database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>Se usan los ajustes predeterminados: no se pudo usar la base de datos de ajustes (%1). El archivo dañado se ha conservado como %2.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="202"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="217"/>
         <source>Shortcuts database damaged</source>
         <translation>Base de datos de atajos dañada</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="203"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="218"/>
         <source>The default shortcuts are in use: the shortcuts database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>Se usan los atajos predeterminados: no se pudo usar la base de datos de atajos (%1). El archivo dañado se ha conservado como %2.</translation>
     </message>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="218"/>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="385"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
         <source>unknown error</source>
         <translation>error desconocido</translation>
     </message>
@@ -704,17 +704,17 @@
         <translation>falta su tabla en la base de datos de ajustes</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="389"/>
         <source>Setting not saved</source>
         <translation>Ajuste no guardado</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="388"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="390"/>
         <source>The latest changes could not be stored in %1 (%2). They last only until Lumento ends.</source>
         <translation>No se pudieron guardar los últimos cambios en %1 (%2). Solo durarán hasta que se cierre Lumento.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="391"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="393"/>
         <source>The change of %1 could not be stored in %2 (%3). It lasts only until Lumento ends.</source>
         <translation>No se pudo guardar el cambio de %1 en %2 (%3). Solo durará hasta que se cierre Lumento.</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Si no se encuentra un valor, Lumento pasará al siguiente elemento de la lista.</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="299"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="326"/>
         <source>Advanced sort</source>
         <translation>Ordenación avanzada</translation>
     </message>
@@ -1547,17 +1547,17 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="290"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
         <source>Moving to trash failed</source>
         <translation>Error al mover a la papelera</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="291"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
         <source>Deleting failed</source>
         <translation>Error al eliminar</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="292"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
         <source>%1 of %2 entries could not be removed, the first: %3</source>
         <translation>No se pudieron quitar %1 de %2 elementos; el primero: %3</translation>
     </message>
@@ -1603,121 +1603,121 @@
         <translation>Continuar</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="274"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
         <source>folder cannot be read</source>
         <translation>no se puede leer la carpeta</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="275"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="277"/>
         <source>no supported files/folders found</source>
         <translation>no se encontraron archivos/carpetas compatibles</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="278"/>
         <source>folder does not exist</source>
         <translation>la carpeta no existe</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="434"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
         <source># images</source>
         <translation>n.º de imágenes</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="439"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="448"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="249"/>
         <source>File size:</source>
         <translation>Tamaño de archivo:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="440"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="449"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="250"/>
         <source>File type:</source>
         <translation>Tipo de archivo:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="452"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="251"/>
         <source>Date:</source>
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="444"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="453"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="252"/>
         <source>Time:</source>
         <translation>Hora:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="762"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="779"/>
         <source>Virtual folder</source>
         <translation>Carpeta virtual</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="763"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="780"/>
         <source>Pasting files into a virtual folder is not possible.</source>
         <translation>No es posible pegar archivos en una carpeta virtual.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>Nothing found</source>
         <translation>No se encontró nada</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>There are no supported files/folders in the clipboard.</source>
         <translation>No hay archivos/carpetas compatibles en el portapapeles.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="821"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
         <source>folders cannot be pasted: %1</source>
         <translation>no se pueden pegar carpetas: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="823"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
         <source>no longer there: %1</source>
         <translation>ya no existen: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="825"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
         <source>could not be copied here: %1</source>
         <translation>no se pudieron copiar aquí: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="827"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
         <source>copied, but not removed from their old place: %1</source>
         <translation>copiados, pero no eliminados de su ubicación anterior: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="828"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>Not everything was pasted</source>
         <translation>No se pegó todo</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="829"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>%1 de %2 sin pegar (%3); el primero: %4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="850"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
         <source>%1 files/folders</source>
         <translation>%1 archivos/carpetas</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Delete permanently?</source>
         <translation>¿Eliminar definitivamente?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>¿Está seguro de que desea eliminar DEFINITIVAMENTE todos los archivos/carpetas seleccionados?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Move to Trash?</source>
         <translation>¿Mover a la papelera?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>¿Está seguro de que desea mover todos los archivos/carpetas seleccionados a la papelera?</translation>
     </message>
@@ -2374,22 +2374,22 @@
         <translation>Los títulos de más de %1 caracteres se muestran acortados.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
         <source>Home</source>
         <translation>Carpeta personal</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
         <source>Desktop</source>
         <translation>Escritorio</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
         <source>Pictures</source>
         <translation>Imágenes</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
         <source>Downloads</source>
         <translation>Descargas</translation>
     </message>
@@ -2986,32 +2986,32 @@
         <translation>Registro/depuración</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="99"/>
         <source>Debug/Log</source>
         <translation>Depuración/registro</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="137"/>
         <source>enable</source>
         <translation>activar</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="162"/>
         <source>copy to clipboard</source>
         <translation>copiar al portapapeles</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="166"/>
         <source>save to file</source>
         <translation>guardar en archivo</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="173"/>
         <source>Saving failed</source>
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="174"/>
         <source>The log could not be saved to this file:</source>
         <translation>No se pudo guardar el registro en este archivo:</translation>
     </message>
@@ -3391,211 +3391,211 @@
         <translation>Indicar nivel de zoom</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="72"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="96"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="75"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="126"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="151"/>
         <source>&amp;Open (browse images)</source>
         <translation>&amp;Abrir (explorar imágenes)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="80"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="104"/>
         <source>&amp;Settings manager</source>
         <translation>&amp;Gestor de ajustes</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="87"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="111"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="95"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="120"/>
         <source>&amp;Navigation</source>
         <translation>&amp;Navegación</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="124"/>
         <source>&amp;Next</source>
         <translation>&amp;Siguiente</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="106"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="131"/>
         <source>&amp;Previous</source>
         <translation>&amp;Anterior</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="113"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="138"/>
         <source>&amp;Last</source>
         <translation>Ú&amp;ltima</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="119"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="144"/>
         <source>&amp;First</source>
         <translation>&amp;Primera</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="132"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="157"/>
         <source>&amp;Map explorer</source>
         <translation>&amp;Explorador de mapas</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="142"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="168"/>
         <source>&amp;Image</source>
         <translation>&amp;Imagen</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="146"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="172"/>
         <source>&amp;Rename</source>
         <translation>Cambiar &amp;nombre</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="152"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="178"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="158"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="184"/>
         <source>&amp;Move</source>
         <translation>&amp;Mover</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="164"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="190"/>
         <source>&amp;Delete</source>
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="171"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="197"/>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="175"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="201"/>
         <source>&amp;In</source>
         <translation>&amp;Acercar</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="182"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
         <source>&amp;Out</source>
         <translation>A&amp;lejar</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="189"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
         <source>&amp;100%</source>
         <translation>&amp;100%</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="196"/>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="222"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
         <source>&amp;Reset</source>
         <translation>&amp;Restablecer</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="204"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
         <source>&amp;Rotate</source>
         <translation>&amp;Girar</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
         <source>90° &amp;clockwise</source>
         <translation>90° en sentido &amp;horario</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
         <source>90° &amp;anticlockwise</source>
         <translation>90° en sentido &amp;antihorario</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="256"/>
         <source>&amp;Mirror</source>
         <translation>&amp;Voltear</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="260"/>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="267"/>
         <source>Vertical</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="274"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="257"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="283"/>
         <source>&amp;Tag faces</source>
         <translation>E&amp;tiquetar rostros</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="263"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="289"/>
         <source>&amp;Copy to clipboard</source>
         <translation>Co&amp;piar al portapapeles</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="269"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="295"/>
         <source>&amp;Detect QR/barcodes</source>
         <translation>&amp;Detectar códigos QR/de barras</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="278"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="305"/>
         <source>&amp;Folder</source>
         <translation>&amp;Carpeta</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="286"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="303"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="313"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="330"/>
         <source>&amp;Setup</source>
         <translation>&amp;Configurar</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="292"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="319"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="336"/>
         <source>&amp;Quickstart</source>
         <translation>&amp;Inicio rápido</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="316"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="343"/>
         <source>&amp;Find</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="322"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="349"/>
         <source>&amp;Find next</source>
         <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="328"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
         <source>&amp;Filter images</source>
         <translation>&amp;Filtrar imágenes</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="335"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="362"/>
         <source>&amp;Streaming (Chromecast)</source>
         <translation>&amp;Transmisión (Chromecast)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="341"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="368"/>
         <source>&amp;Open in default file manager</source>
         <translation>Abrir en el &amp;gestor de archivos predeterminado</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="384"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="359"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="388"/>
         <source>&amp;Online help</source>
         <translation>&amp;Ayuda en línea</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="364"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="393"/>
         <source>&amp;About</source>
         <translation>A&amp;cerca de</translation>
     </message>
@@ -3634,9 +3634,9 @@
     <name>popinpopout</name>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="33"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="220"/>
-        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="244"/>
-        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="300"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="227"/>
+        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="245"/>
+        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="309"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="272"/>
         <source>Merge into main interface</source>
         <translation>Integrar en la interfaz principal</translation>
@@ -4635,8 +4635,8 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
-        <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
-        <translation>No está verificada, así que aún no se puede usar: confíe en ella abajo, en &quot;Extensiones no disponibles&quot;, y reinicie Lumento.</translation>
+        <source>It is not verified, so it cannot be used yet: trust it above under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
+        <translation>No está verificada, así que aún no se puede usar: confíe en ella arriba, en &quot;Extensiones no disponibles&quot;, y reinicie Lumento.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
@@ -4786,69 +4786,69 @@
         <translation>usar la herramienta externa: unrar</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="60"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="62"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesFeatureNotice.qml" line="9"/>
         <source>This feature is not supported by your build of Lumento.</source>
         <translation>Esta función no es compatible con su compilación de Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="64"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="66"/>
         <source>Navigation</source>
         <translation>Navegación</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="65"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="67"/>
         <source>When an archive is loaded it is possible to browse through the contents of such a file either through floating controls that show up when the archive contains more than one file, or by entering the viewer mode. When the viewer mode is activated all files in the archive are loaded as thumbnails. The viewer mode can be activated by shortcut or through a small button located below the status info and as part of the floating controls.</source>
         <translation>Cuando se carga un archivo comprimido, es posible recorrer su contenido mediante controles flotantes que aparecen cuando contiene más de un archivo, o entrando en el modo visor. Al activar el modo visor, todos los archivos del archivo comprimido se cargan como miniaturas. El modo visor puede activarse con un atajo o con un pequeño botón situado debajo de la información de estado y en los controles flotantes.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="70"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="72"/>
         <source>show floating controls for archives</source>
         <translation>mostrar controles flotantes para archivos comprimidos</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="76"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="78"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="97"/>
         <source>use left/right arrow to load previous/next page</source>
         <translation>usar las flechas izquierda/derecha para cargar la página anterior/siguiente</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="82"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="84"/>
         <source>Escape key leaves archive viewer</source>
         <translation>La tecla Esc sale del visor de archivos comprimidos</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="88"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="90"/>
         <source>Show button to exit archive viewer</source>
         <translation>Mostrar botón para salir del visor de archivos comprimidos</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="94"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="96"/>
         <source>Automatically enter archive viewer</source>
         <translation>Entrar automáticamente en el visor de archivos comprimidos</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="100"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="102"/>
         <source>Automatically enter comic book viewer</source>
         <translation>Entrar automáticamente en el visor de cómics</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="112"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="114"/>
         <source>Loading Archives</source>
         <translation>Carga de archivos comprimidos</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="113"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="115"/>
         <source>By default, Lumento loads any archive it can find and checks it for any supported file type. This can take a few seconds with very large archives (multiple Gigabytes). In situations where such large archives are common, it might be preferential to skip over archives of a certain size, or to limit the number of files that are listed from inside the archive.</source>
         <translation>De forma predeterminada, Lumento carga cualquier archivo comprimido que encuentre y busca en él tipos de archivo compatibles. Con archivos muy grandes (varios gigabytes) esto puede tardar unos segundos. Si estos archivos tan grandes son habituales, puede ser preferible omitir los que superen cierto tamaño o limitar el número de archivos que se listan de su interior.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="118"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="120"/>
         <source>Ignore archives larger than this size:</source>
         <translation>Omitir archivos comprimidos mayores que este tamaño:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="134"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="136"/>
         <source>Do not load more than this many files:</source>
         <translation>No cargar más de este número de archivos:</translation>
     </message>
@@ -8467,7 +8467,7 @@
         <translation>Presentación iniciada.</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="282"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
         <source>Slideshow</source>
         <translation>Presentación</translation>
     </message>

@@ -592,22 +592,22 @@
         <translation>Le pilote SQLite pour Qt semble manquer. Il est pourtant nécessaire à plusieurs fonctions, comme la lecture et l&apos;écriture des paramètres. Sans lui, Lumento ne peut pas fonctionner&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="196"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="211"/>
         <source>Settings database damaged</source>
         <translation>Base de données des paramètres endommagée</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="197"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="212"/>
         <source>The default settings are in use: the settings database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>Les paramètres par défaut sont utilisés&#xa0;: la base de données des paramètres n&apos;a pas pu être utilisée (%1). Le fichier endommagé a été conservé sous le nom %2.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="202"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="217"/>
         <source>Shortcuts database damaged</source>
         <translation>Base de données des raccourcis endommagée</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="203"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="218"/>
         <source>The default shortcuts are in use: the shortcuts database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>Les raccourcis par défaut sont utilisés&#xa0;: la base de données des raccourcis n&apos;a pas pu être utilisée (%1). Le fichier endommagé a été conservé sous le nom %2.</translation>
     </message>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="218"/>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="385"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
         <source>unknown error</source>
         <translation>erreur inconnue</translation>
     </message>
@@ -704,17 +704,17 @@
         <translation>sa table est absente de la base de données des paramètres</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="389"/>
         <source>Setting not saved</source>
         <translation>Paramètre non enregistré</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="388"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="390"/>
         <source>The latest changes could not be stored in %1 (%2). They last only until Lumento ends.</source>
         <translation>Les dernières modifications n&apos;ont pas pu être enregistrées dans %1 (%2). Elles ne valent que jusqu&apos;à la fermeture de Lumento.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="391"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="393"/>
         <source>The change of %1 could not be stored in %2 (%3). It lasts only until Lumento ends.</source>
         <translation>La modification de %1 n&apos;a pas pu être enregistrée dans %2 (%3). Elle ne vaut que jusqu&apos;à la fermeture de Lumento.</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Si une valeur est introuvable, Lumento passe à l&apos;élément suivant de la liste.</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="299"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="326"/>
         <source>Advanced sort</source>
         <translation>Tri avancé</translation>
     </message>
@@ -1547,17 +1547,17 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="290"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
         <source>Moving to trash failed</source>
         <translation>Échec du déplacement vers la corbeille</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="291"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
         <source>Deleting failed</source>
         <translation>Échec de la suppression</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="292"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
         <source>%1 of %2 entries could not be removed, the first: %3</source>
         <translation>%1 éléments sur %2 n&apos;ont pas pu être supprimés, le premier&#xa0;: %3</translation>
     </message>
@@ -1603,121 +1603,121 @@
         <translation>Continuer</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="274"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
         <source>folder cannot be read</source>
         <translation>impossible de lire le dossier</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="275"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="277"/>
         <source>no supported files/folders found</source>
         <translation>aucun fichier/dossier pris en charge</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="278"/>
         <source>folder does not exist</source>
         <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="434"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
         <source># images</source>
         <translation>Nombre d&apos;images</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="439"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="448"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="249"/>
         <source>File size:</source>
         <translation>Taille du fichier&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="440"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="449"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="250"/>
         <source>File type:</source>
         <translation>Type de fichier&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="452"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="251"/>
         <source>Date:</source>
         <translation>Date&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="444"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="453"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="252"/>
         <source>Time:</source>
         <translation>Heure&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="762"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="779"/>
         <source>Virtual folder</source>
         <translation>Dossier virtuel</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="763"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="780"/>
         <source>Pasting files into a virtual folder is not possible.</source>
         <translation>Impossible de coller des fichiers dans un dossier virtuel.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>Nothing found</source>
         <translation>Rien trouvé</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>There are no supported files/folders in the clipboard.</source>
         <translation>Le presse-papiers ne contient aucun fichier/dossier pris en charge.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="821"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
         <source>folders cannot be pasted: %1</source>
         <translation>impossible de coller des dossiers&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="823"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
         <source>no longer there: %1</source>
         <translation>n&apos;existent plus&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="825"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
         <source>could not be copied here: %1</source>
         <translation>impossible de les copier ici&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="827"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
         <source>copied, but not removed from their old place: %1</source>
         <translation>copiés, mais non supprimés de leur ancien emplacement&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="828"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>Not everything was pasted</source>
         <translation>Tout n&apos;a pas été collé</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="829"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>%1 sur %2 non collés (%3), le premier&#xa0;: %4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="850"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
         <source>%1 files/folders</source>
         <translation>%1 fichiers/dossiers</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Delete permanently?</source>
         <translation>Supprimer définitivement&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>Voulez-vous vraiment supprimer DÉFINITIVEMENT tous les fichiers/dossiers sélectionnés&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Move to Trash?</source>
         <translation>Mettre à la corbeille&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>Voulez-vous vraiment mettre tous les fichiers/dossiers sélectionnés à la corbeille&#xa0;?</translation>
     </message>
@@ -2374,22 +2374,22 @@
         <translation>Les titres de plus de %1 caractères sont affichés abrégés.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
         <source>Home</source>
         <translation>Dossier personnel</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
         <source>Desktop</source>
         <translation>Bureau</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
         <source>Pictures</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
@@ -2986,32 +2986,32 @@
         <translation>Journal/Débogage</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="99"/>
         <source>Debug/Log</source>
         <translation>Débogage/Journal</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="137"/>
         <source>enable</source>
         <translation>activer</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="162"/>
         <source>copy to clipboard</source>
         <translation>copier dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="166"/>
         <source>save to file</source>
         <translation>enregistrer dans un fichier</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="173"/>
         <source>Saving failed</source>
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="174"/>
         <source>The log could not be saved to this file:</source>
         <translation>Impossible d&apos;enregistrer le journal dans ce fichier&#xa0;:</translation>
     </message>
@@ -3391,211 +3391,211 @@
         <translation>Indiquer le niveau de zoom</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="72"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="96"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="75"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="126"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="151"/>
         <source>&amp;Open (browse images)</source>
         <translation>&amp;Ouvrir (parcourir les images)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="80"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="104"/>
         <source>&amp;Settings manager</source>
         <translation>&amp;Gestionnaire des paramètres</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="87"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="111"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="95"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="120"/>
         <source>&amp;Navigation</source>
         <translation>&amp;Navigation</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="124"/>
         <source>&amp;Next</source>
         <translation>&amp;Suivante</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="106"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="131"/>
         <source>&amp;Previous</source>
         <translation>&amp;Précédente</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="113"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="138"/>
         <source>&amp;Last</source>
         <translation>&amp;Dernière</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="119"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="144"/>
         <source>&amp;First</source>
         <translation>P&amp;remière</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="132"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="157"/>
         <source>&amp;Map explorer</source>
         <translation>&amp;Explorateur de carte</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="142"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="168"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="146"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="172"/>
         <source>&amp;Rename</source>
         <translation>&amp;Renommer</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="152"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="178"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="158"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="184"/>
         <source>&amp;Move</source>
         <translation>Dé&amp;placer</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="164"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="190"/>
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="171"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="197"/>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="175"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="201"/>
         <source>&amp;In</source>
         <translation>Zoom &amp;avant</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="182"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
         <source>&amp;Out</source>
         <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="189"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
         <source>&amp;100%</source>
         <translation>&amp;100 %</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="196"/>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="222"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
         <source>&amp;Reset</source>
         <translation>Réinitiali&amp;ser</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="204"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
         <source>&amp;Rotate</source>
         <translation>Pi&amp;voter</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
         <source>90° &amp;clockwise</source>
         <translation>90° sens &amp;horaire</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
         <source>90° &amp;anticlockwise</source>
         <translation>90° sens &amp;antihoraire</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="256"/>
         <source>&amp;Mirror</source>
         <translation>&amp;Miroir</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="260"/>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="267"/>
         <source>Vertical</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="274"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="257"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="283"/>
         <source>&amp;Tag faces</source>
         <translation>É&amp;tiqueter les visages</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="263"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="289"/>
         <source>&amp;Copy to clipboard</source>
         <translation>Copier dans le pr&amp;esse-papiers</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="269"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="295"/>
         <source>&amp;Detect QR/barcodes</source>
         <translation>&amp;Détecter les QR/codes-barres</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="278"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="305"/>
         <source>&amp;Folder</source>
         <translation>&amp;Dossier</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="286"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="303"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="313"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="330"/>
         <source>&amp;Setup</source>
         <translation>&amp;Configurer</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="292"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="319"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="336"/>
         <source>&amp;Quickstart</source>
         <translation>Démarrage &amp;rapide</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="316"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="343"/>
         <source>&amp;Find</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="322"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="349"/>
         <source>&amp;Find next</source>
         <translation>Rechercher &amp;suivant</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="328"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
         <source>&amp;Filter images</source>
         <translation>&amp;Filtrer les images</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="335"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="362"/>
         <source>&amp;Streaming (Chromecast)</source>
         <translation>Diffusion (&amp;Chromecast)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="341"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="368"/>
         <source>&amp;Open in default file manager</source>
         <translation>&amp;Ouvrir dans le gestionnaire de fichiers par défaut</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="384"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="359"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="388"/>
         <source>&amp;Online help</source>
         <translation>Aide en &amp;ligne</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="364"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="393"/>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
@@ -3634,9 +3634,9 @@
     <name>popinpopout</name>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="33"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="220"/>
-        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="244"/>
-        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="300"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="227"/>
+        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="245"/>
+        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="309"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="272"/>
         <source>Merge into main interface</source>
         <translation>Rattacher à l&apos;interface principale</translation>
@@ -4635,8 +4635,8 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
-        <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
-        <translation>Elle n&apos;est pas vérifiée et ne peut donc pas encore être utilisée&#xa0;: approuvez-la ci-dessous sous «&#xa0;Extensions indisponibles&#xa0;», puis redémarrez Lumento.</translation>
+        <source>It is not verified, so it cannot be used yet: trust it above under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
+        <translation>Elle n&apos;est pas vérifiée et ne peut donc pas encore être utilisée : approuvez-la ci-dessus sous « Extensions indisponibles », puis redémarrez Lumento.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
@@ -4786,69 +4786,69 @@
         <translation>utiliser l&apos;outil externe&#xa0;: unrar</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="60"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="62"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesFeatureNotice.qml" line="9"/>
         <source>This feature is not supported by your build of Lumento.</source>
         <translation>Cette fonction n&apos;est pas prise en charge par votre version de Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="64"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="66"/>
         <source>Navigation</source>
         <translation>Navigation</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="65"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="67"/>
         <source>When an archive is loaded it is possible to browse through the contents of such a file either through floating controls that show up when the archive contains more than one file, or by entering the viewer mode. When the viewer mode is activated all files in the archive are loaded as thumbnails. The viewer mode can be activated by shortcut or through a small button located below the status info and as part of the floating controls.</source>
         <translation>Lorsqu&apos;une archive est chargée, il est possible d&apos;en parcourir le contenu soit par des commandes flottantes qui apparaissent quand l&apos;archive contient plus d&apos;un fichier, soit en passant en mode lecture. En mode lecture, tous les fichiers de l&apos;archive sont chargés sous forme de vignettes. Le mode lecture s&apos;active par un raccourci ou par un petit bouton situé sous les infos d&apos;état et parmi les commandes flottantes.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="70"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="72"/>
         <source>show floating controls for archives</source>
         <translation>afficher des commandes flottantes pour les archives</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="76"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="78"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="97"/>
         <source>use left/right arrow to load previous/next page</source>
         <translation>flèches gauche/droite pour la page précédente/suivante</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="82"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="84"/>
         <source>Escape key leaves archive viewer</source>
         <translation>La touche Échap quitte le lecteur d&apos;archives</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="88"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="90"/>
         <source>Show button to exit archive viewer</source>
         <translation>Afficher un bouton pour quitter le lecteur d&apos;archives</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="94"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="96"/>
         <source>Automatically enter archive viewer</source>
         <translation>Ouvrir automatiquement le lecteur d&apos;archives</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="100"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="102"/>
         <source>Automatically enter comic book viewer</source>
         <translation>Ouvrir automatiquement le lecteur de BD</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="112"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="114"/>
         <source>Loading Archives</source>
         <translation>Chargement des archives</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="113"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="115"/>
         <source>By default, Lumento loads any archive it can find and checks it for any supported file type. This can take a few seconds with very large archives (multiple Gigabytes). In situations where such large archives are common, it might be preferential to skip over archives of a certain size, or to limit the number of files that are listed from inside the archive.</source>
         <translation>Par défaut, Lumento charge toute archive qu&apos;il trouve et y recherche les types de fichiers pris en charge. Cela peut prendre quelques secondes pour de très grosses archives (plusieurs gigaoctets). Si de telles archives sont fréquentes, il peut être préférable d&apos;ignorer les archives au-delà d&apos;une certaine taille, ou de limiter le nombre de fichiers listés dans l&apos;archive.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="118"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="120"/>
         <source>Ignore archives larger than this size:</source>
         <translation>Ignorer les archives plus grandes que&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="134"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="136"/>
         <source>Do not load more than this many files:</source>
         <translation>Ne pas charger plus de fichiers que&#xa0;:</translation>
     </message>
@@ -8467,7 +8467,7 @@
         <translation>Diaporama lancé.</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="282"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
         <source>Slideshow</source>
         <translation>Diaporama</translation>
     </message>

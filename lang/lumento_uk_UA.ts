@@ -592,22 +592,22 @@
         <translation>Схоже, у вас відсутній драйвер SQLite для Qt. Він потрібен для кількох речей, зокрема для читання та запису налаштувань. Без нього Lumento не може працювати!</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="196"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="211"/>
         <source>Settings database damaged</source>
         <translation>Базу даних налаштувань пошкоджено</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="197"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="212"/>
         <source>The default settings are in use: the settings database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>Використовуються типові налаштування: не вдалося використати базу даних налаштувань (%1). Пошкоджений файл збережено як %2.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="202"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="217"/>
         <source>Shortcuts database damaged</source>
         <translation>Базу даних комбінацій клавіш пошкоджено</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="203"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="218"/>
         <source>The default shortcuts are in use: the shortcuts database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>Використовуються типові комбінації клавіш: не вдалося використати базу даних комбінацій клавіш (%1). Пошкоджений файл збережено як %2.</translation>
     </message>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="218"/>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="385"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
         <source>unknown error</source>
         <translation>невідома помилка</translation>
     </message>
@@ -704,17 +704,17 @@
         <translation>у базі даних налаштувань відсутня його таблиця</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="389"/>
         <source>Setting not saved</source>
         <translation>Параметр не збережено</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="388"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="390"/>
         <source>The latest changes could not be stored in %1 (%2). They last only until Lumento ends.</source>
         <translation>Не вдалося зберегти останні зміни в %1 (%2). Вони діятимуть лише до завершення роботи Lumento.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="391"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="393"/>
         <source>The change of %1 could not be stored in %2 (%3). It lasts only until Lumento ends.</source>
         <translation>Не вдалося зберегти зміну %1 в %2 (%3). Вона діятиме лише до завершення роботи Lumento.</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Якщо значення не вдасться знайти, Lumento перейде до наступного пункту списку.</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="299"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="326"/>
         <source>Advanced sort</source>
         <translation>Розширене сортування</translation>
     </message>
@@ -1547,17 +1547,17 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="290"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
         <source>Moving to trash failed</source>
         <translation>Не вдалося перемістити до смітника</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="291"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
         <source>Deleting failed</source>
         <translation>Не вдалося видалити</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="292"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
         <source>%1 of %2 entries could not be removed, the first: %3</source>
         <translation>Не вдалося вилучити %1 з %2 записів, перший: %3</translation>
     </message>
@@ -1603,121 +1603,121 @@
         <translation>Продовжити</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="274"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
         <source>folder cannot be read</source>
         <translation>теку неможливо прочитати</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="275"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="277"/>
         <source>no supported files/folders found</source>
         <translation>не знайдено підтримуваних файлів/тек</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="278"/>
         <source>folder does not exist</source>
         <translation>тека не існує</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="434"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
         <source># images</source>
         <translation>Зображень</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="439"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="448"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="249"/>
         <source>File size:</source>
         <translation>Розмір файлу:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="440"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="449"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="250"/>
         <source>File type:</source>
         <translation>Тип файлу:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="452"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="251"/>
         <source>Date:</source>
         <translation>Дата:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="444"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="453"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="252"/>
         <source>Time:</source>
         <translation>Час:</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="762"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="779"/>
         <source>Virtual folder</source>
         <translation>Віртуальна тека</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="763"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="780"/>
         <source>Pasting files into a virtual folder is not possible.</source>
         <translation>До віртуальної теки неможливо вставити файли.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>Nothing found</source>
         <translation>Нічого не знайдено</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>There are no supported files/folders in the clipboard.</source>
         <translation>У буфері обміну немає підтримуваних файлів/тек.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="821"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
         <source>folders cannot be pasted: %1</source>
         <translation>теки неможливо вставити: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="823"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
         <source>no longer there: %1</source>
         <translation>більше не існують: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="825"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
         <source>could not be copied here: %1</source>
         <translation>не вдалося скопіювати сюди: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="827"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
         <source>copied, but not removed from their old place: %1</source>
         <translation>скопійовано, але не вилучено з попереднього місця: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="828"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>Not everything was pasted</source>
         <translation>Вставлено не все</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="829"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>Не вставлено %1 з %2 (%3), перший: %4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="850"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
         <source>%1 files/folders</source>
         <translation>Файлів/тек: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Delete permanently?</source>
         <translation>Видалити остаточно?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>Ви справді хочете ОСТАТОЧНО видалити всі вибрані файли/теки?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Move to Trash?</source>
         <translation>Перемістити до смітника?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>Ви справді хочете перемістити всі вибрані файли/теки до смітника?</translation>
     </message>
@@ -2374,22 +2374,22 @@
         <translation>Назви, довші за %1 символів, показано скороченими.</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
         <source>Home</source>
         <translation>Домашня тека</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
         <source>Desktop</source>
         <translation>Стільниця</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
         <source>Pictures</source>
         <translation>Зображення</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
         <source>Downloads</source>
         <translation>Завантаження</translation>
     </message>
@@ -2986,32 +2986,32 @@
         <translation>Журнал/налагодження</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="99"/>
         <source>Debug/Log</source>
         <translation>Налагодження/журнал</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="137"/>
         <source>enable</source>
         <translation>увімкнути</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="162"/>
         <source>copy to clipboard</source>
         <translation>копіювати до буфера обміну</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="166"/>
         <source>save to file</source>
         <translation>зберегти у файл</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="173"/>
         <source>Saving failed</source>
         <translation>Не вдалося зберегти</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="174"/>
         <source>The log could not be saved to this file:</source>
         <translation>Не вдалося зберегти журнал у цей файл:</translation>
     </message>
@@ -3391,211 +3391,211 @@
         <translation>Вказати рівень масштабу</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="72"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="96"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="75"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="126"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="151"/>
         <source>&amp;Open (browse images)</source>
         <translation>&amp;Відкрити (огляд зображень)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="80"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="104"/>
         <source>&amp;Settings manager</source>
         <translation>&amp;Менеджер налаштувань</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="87"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="111"/>
         <source>&amp;Quit</source>
         <translation>Ви&amp;йти</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="95"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="120"/>
         <source>&amp;Navigation</source>
         <translation>&amp;Навігація</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="124"/>
         <source>&amp;Next</source>
         <translation>&amp;Наступне</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="106"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="131"/>
         <source>&amp;Previous</source>
         <translation>&amp;Попереднє</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="113"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="138"/>
         <source>&amp;Last</source>
         <translation>&amp;Останнє</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="119"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="144"/>
         <source>&amp;First</source>
         <translation>П&amp;ерше</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="132"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="157"/>
         <source>&amp;Map explorer</source>
         <translation>Оглядач &amp;мапи</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="142"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="168"/>
         <source>&amp;Image</source>
         <translation>&amp;Зображення</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="146"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="172"/>
         <source>&amp;Rename</source>
         <translation>Пере&amp;йменувати</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="152"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="178"/>
         <source>&amp;Copy</source>
         <translation>&amp;Копіювати</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="158"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="184"/>
         <source>&amp;Move</source>
         <translation>Пере&amp;містити</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="164"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="190"/>
         <source>&amp;Delete</source>
         <translation>Ви&amp;далити</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="171"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="197"/>
         <source>&amp;Zoom</source>
         <translation>Мас&amp;штаб</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="175"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="201"/>
         <source>&amp;In</source>
         <translation>&amp;Збільшити</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="182"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
         <source>&amp;Out</source>
         <translation>З&amp;меншити</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="189"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
         <source>&amp;100%</source>
         <translation>&amp;100%</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="196"/>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="222"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
         <source>&amp;Reset</source>
         <translation>&amp;Скинути</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="204"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
         <source>&amp;Rotate</source>
         <translation>&amp;Обертання</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
         <source>90° &amp;clockwise</source>
         <translation>90° за &amp;годинниковою стрілкою</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
         <source>90° &amp;anticlockwise</source>
         <translation>90° &amp;проти годинникової стрілки</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="256"/>
         <source>&amp;Mirror</source>
         <translation>&amp;Віддзеркалення</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="260"/>
         <source>Horizontal</source>
         <translation>По горизонталі</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="267"/>
         <source>Vertical</source>
         <translation>По вертикалі</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="274"/>
         <source>Reset</source>
         <translation>Скинути</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="257"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="283"/>
         <source>&amp;Tag faces</source>
         <translation>&amp;Позначити обличчя</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="263"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="289"/>
         <source>&amp;Copy to clipboard</source>
         <translation>Копіювати до &amp;буфера обміну</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="269"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="295"/>
         <source>&amp;Detect QR/barcodes</source>
         <translation>Виявити &amp;QR/штрихкоди</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="278"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="305"/>
         <source>&amp;Folder</source>
         <translation>&amp;Тека</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="286"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="303"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="313"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="330"/>
         <source>&amp;Setup</source>
         <translation>&amp;Налаштувати</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="292"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="319"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="336"/>
         <source>&amp;Quickstart</source>
         <translation>&amp;Швидкий запуск</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="316"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="343"/>
         <source>&amp;Find</source>
         <translation>&amp;Знайти</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="322"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="349"/>
         <source>&amp;Find next</source>
         <translation>Знайти &amp;далі</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="328"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
         <source>&amp;Filter images</source>
         <translation>&amp;Фільтрувати зображення</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="335"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="362"/>
         <source>&amp;Streaming (Chromecast)</source>
         <translation>&amp;Трансляція (Chromecast)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="341"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="368"/>
         <source>&amp;Open in default file manager</source>
         <translation>Відкрити в типовому файловому &amp;менеджері</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="384"/>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="359"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="388"/>
         <source>&amp;Online help</source>
         <translation>Довідка в &amp;мережі</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="364"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="393"/>
         <source>&amp;About</source>
         <translation>&amp;Про програму</translation>
     </message>
@@ -3634,9 +3634,9 @@
     <name>popinpopout</name>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="33"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="220"/>
-        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="244"/>
-        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="300"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="227"/>
+        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="245"/>
+        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="309"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="272"/>
         <source>Merge into main interface</source>
         <translation>Прикріпити до головного інтерфейсу</translation>
@@ -4635,8 +4635,8 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
-        <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
-        <translation>Воно не перевірене, тому його поки що не можна використовувати: позначте його як довірене нижче в розділі «Недоступні розширення», потім перезапустіть Lumento.</translation>
+        <source>It is not verified, so it cannot be used yet: trust it above under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
+        <translation>Воно не перевірене, тому його поки що не можна використовувати: позначте його як довірене вище в розділі «Недоступні розширення», потім перезапустіть Lumento.</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
@@ -4786,69 +4786,69 @@
         <translation>використовувати зовнішній інструмент: unrar</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="60"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="62"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesFeatureNotice.qml" line="9"/>
         <source>This feature is not supported by your build of Lumento.</source>
         <translation>Ця функція не підтримується вашою збіркою Lumento.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="64"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="66"/>
         <source>Navigation</source>
         <translation>Навігація</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="65"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="67"/>
         <source>When an archive is loaded it is possible to browse through the contents of such a file either through floating controls that show up when the archive contains more than one file, or by entering the viewer mode. When the viewer mode is activated all files in the archive are loaded as thumbnails. The viewer mode can be activated by shortcut or through a small button located below the status info and as part of the floating controls.</source>
         <translation>Коли архів завантажено, переглядати його вміст можна або за допомогою плаваючих елементів керування, що з&apos;являються, якщо архів містить більше одного файлу, або перейшовши в режим перегляду. У режимі перегляду всі файли архіву завантажуються як мініатюри. Режим перегляду можна увімкнути комбінацією клавіш або маленькою кнопкою під інформацією про стан, а також у плаваючих елементах керування.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="70"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="72"/>
         <source>show floating controls for archives</source>
         <translation>показувати плаваючі елементи керування для архівів</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="76"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="78"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="97"/>
         <source>use left/right arrow to load previous/next page</source>
         <translation>стрілки ліворуч/праворуч завантажують попередню/наступну сторінку</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="82"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="84"/>
         <source>Escape key leaves archive viewer</source>
         <translation>клавіша Esc закриває перегляд архіву</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="88"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="90"/>
         <source>Show button to exit archive viewer</source>
         <translation>Показувати кнопку виходу з перегляду архіву</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="94"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="96"/>
         <source>Automatically enter archive viewer</source>
         <translation>Автоматично входити в перегляд архіву</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="100"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="102"/>
         <source>Automatically enter comic book viewer</source>
         <translation>Автоматично входити в перегляд коміксів</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="112"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="114"/>
         <source>Loading Archives</source>
         <translation>Завантаження архівів</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="113"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="115"/>
         <source>By default, Lumento loads any archive it can find and checks it for any supported file type. This can take a few seconds with very large archives (multiple Gigabytes). In situations where such large archives are common, it might be preferential to skip over archives of a certain size, or to limit the number of files that are listed from inside the archive.</source>
         <translation>Типово Lumento завантажує будь-який знайдений архів і шукає в ньому підтримувані типи файлів. Для дуже великих архівів (кілька гігабайтів) це може тривати кілька секунд. Якщо такі великі архіви трапляються часто, можливо, краще пропускати архіви певного розміру або обмежити кількість файлів, що показуються з архіву.</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="118"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="120"/>
         <source>Ignore archives larger than this size:</source>
         <translation>Ігнорувати архіви, більші за:</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="134"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="136"/>
         <source>Do not load more than this many files:</source>
         <translation>Завантажувати не більше файлів, ніж:</translation>
     </message>
@@ -8468,7 +8468,7 @@
         <translation>Слайд-шоу розпочато.</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="282"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
         <source>Slideshow</source>
         <translation>Слайд-шоу</translation>
     </message>

@@ -592,22 +592,22 @@
         <translation>似乎缺少 Qt 的 SQLite 驱动。读写设置等多项功能都需要它。没有它，Lumento 无法运行！</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="196"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="211"/>
         <source>Settings database damaged</source>
         <translation>设置数据库已损坏</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="197"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="212"/>
         <source>The default settings are in use: the settings database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>正在使用默认设置：无法使用设置数据库（%1）。损坏的文件已保留为 %2。</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="202"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="217"/>
         <source>Shortcuts database damaged</source>
         <translation>快捷键数据库已损坏</translation>
     </message>
     <message>
-        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="203"/>
+        <location filename="../cplusplus/other/lmc_startuphandler.cpp" line="218"/>
         <source>The default shortcuts are in use: the shortcuts database could not be used (%1). The damaged file was kept as %2.</source>
         <translation>正在使用默认快捷键：无法使用快捷键数据库（%1）。损坏的文件已保留为 %2。</translation>
     </message>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="218"/>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="385"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
         <source>unknown error</source>
         <translation>未知错误</translation>
     </message>
@@ -704,17 +704,17 @@
         <translation>设置数据库中缺少它的表</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="387"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="389"/>
         <source>Setting not saved</source>
         <translation>设置未保存</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="388"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="390"/>
         <source>The latest changes could not be stored in %1 (%2). They last only until Lumento ends.</source>
         <translation>最近的更改无法保存到 %1（%2）。这些更改仅在 Lumento 退出前有效。</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="391"/>
+        <location filename="../cplusplus/singletons/engines/lmc_settings.cpp" line="393"/>
         <source>The change of %1 could not be stored in %2 (%3). It lasts only until Lumento ends.</source>
         <translation>对 %1 的更改无法保存到 %2（%3）。该更改仅在 Lumento 退出前有效。</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>如果找不到某个值，Lumento 将继续使用列表中的下一项。</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="299"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="326"/>
         <source>Advanced sort</source>
         <translation>高级排序</translation>
     </message>
@@ -1547,17 +1547,17 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="290"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
         <source>Moving to trash failed</source>
         <translation>移至回收站失败</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="291"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
         <source>Deleting failed</source>
         <translation>删除失败</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="292"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
         <source>%1 of %2 entries could not be removed, the first: %3</source>
         <translation>%2 个条目中有 %1 个无法移除，第一个：%3</translation>
     </message>
@@ -1603,121 +1603,121 @@
         <translation>继续</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="274"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
         <source>folder cannot be read</source>
         <translation>无法读取文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="275"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="277"/>
         <source>no supported files/folders found</source>
         <translation>未找到支持的文件/文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="276"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="278"/>
         <source>folder does not exist</source>
         <translation>文件夹不存在</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="434"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
         <source># images</source>
         <translation>图像数</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="439"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="448"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="249"/>
         <source>File size:</source>
         <translation>文件大小：</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="440"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="449"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="250"/>
         <source>File type:</source>
         <translation>文件类型：</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="443"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="452"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="251"/>
         <source>Date:</source>
         <translation>日期：</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="444"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="453"/>
         <location filename="../qml/mapexplorer/parts/LMMapExplorerImages.qml" line="252"/>
         <source>Time:</source>
         <translation>时间：</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="762"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="779"/>
         <source>Virtual folder</source>
         <translation>虚拟文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="763"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="780"/>
         <source>Pasting files into a virtual folder is not possible.</source>
         <translation>无法将文件粘贴到虚拟文件夹中。</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>Nothing found</source>
         <translation>未找到任何内容</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="782"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="799"/>
         <source>There are no supported files/folders in the clipboard.</source>
         <translation>剪贴板中没有支持的文件/文件夹。</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="821"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
         <source>folders cannot be pasted: %1</source>
         <translation>无法粘贴文件夹：%1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="823"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
         <source>no longer there: %1</source>
         <translation>已不存在：%1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="825"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
         <source>could not be copied here: %1</source>
         <translation>无法复制到此处：%1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="827"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
         <source>copied, but not removed from their old place: %1</source>
         <translation>已复制，但未从原位置移除：%1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="828"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>Not everything was pasted</source>
         <translation>并非所有内容都已粘贴</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="829"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>%2 个中有 %1 个未粘贴（%3），第一个：%4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="850"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
         <source>%1 files/folders</source>
         <translation>%1 个文件/文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Delete permanently?</source>
         <translation>永久删除？</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>确定要永久删除所有选中的文件/文件夹吗？</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Move to Trash?</source>
         <translation>移至回收站？</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="855"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>确定要将所有选中的文件/文件夹移至回收站吗？</translation>
     </message>
@@ -2374,22 +2374,22 @@
         <translation>超过 %1 个字符的标题将缩短显示。</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="750"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
         <source>Home</source>
         <translation>主文件夹</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="751"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
         <source>Desktop</source>
         <translation>桌面</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
         <source>Pictures</source>
         <translation>图片</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
         <source>Downloads</source>
         <translation>下载</translation>
     </message>
@@ -2986,32 +2986,32 @@
         <translation>日志/调试</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="90"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="99"/>
         <source>Debug/Log</source>
         <translation>调试/日志</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="128"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="137"/>
         <source>enable</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="153"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="162"/>
         <source>copy to clipboard</source>
         <translation>复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="157"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="166"/>
         <source>save to file</source>
         <translation>保存到文件</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="164"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="173"/>
         <source>Saving failed</source>
         <translation>保存失败</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/LMLogging.qml" line="165"/>
+        <location filename="../qml/ongoing/LMLogging.qml" line="174"/>
         <source>The log could not be saved to this file:</source>
         <translation>无法将日志保存到此文件：</translation>
     </message>
@@ -3391,211 +3391,211 @@
         <translation>指定缩放级别</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="72"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="96"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="75"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="126"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="151"/>
         <source>&amp;Open (browse images)</source>
         <translation>打开（浏览图像）(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="80"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="104"/>
         <source>&amp;Settings manager</source>
         <translation>设置管理器(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="87"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="111"/>
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="95"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="120"/>
         <source>&amp;Navigation</source>
         <translation>导航(&amp;N)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="99"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="124"/>
         <source>&amp;Next</source>
         <translation>下一张(&amp;N)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="106"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="131"/>
         <source>&amp;Previous</source>
         <translation>上一张(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="113"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="138"/>
         <source>&amp;Last</source>
         <translation>最后一张(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="119"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="144"/>
         <source>&amp;First</source>
         <translation>第一张(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="132"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="157"/>
         <source>&amp;Map explorer</source>
         <translation>地图浏览器(&amp;M)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="142"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="168"/>
         <source>&amp;Image</source>
         <translation>图像(&amp;I)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="146"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="172"/>
         <source>&amp;Rename</source>
         <translation>重命名(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="152"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="178"/>
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="158"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="184"/>
         <source>&amp;Move</source>
         <translation>移动(&amp;M)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="164"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="190"/>
         <source>&amp;Delete</source>
         <translation>删除(&amp;D)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="171"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="197"/>
         <source>&amp;Zoom</source>
         <translation>缩放(&amp;Z)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="175"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="201"/>
         <source>&amp;In</source>
         <translation>放大(&amp;I)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="182"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
         <source>&amp;Out</source>
         <translation>缩小(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="189"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
         <source>&amp;100%</source>
         <translation>&amp;100%</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="196"/>
         <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="222"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
         <source>&amp;Reset</source>
         <translation>重置(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="204"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
         <source>&amp;Rotate</source>
         <translation>旋转(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="208"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
         <source>90° &amp;clockwise</source>
         <translation>顺时针 90°(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="215"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
         <source>90° &amp;anticlockwise</source>
         <translation>逆时针 90°(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="230"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="256"/>
         <source>&amp;Mirror</source>
         <translation>镜像(&amp;M)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="234"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="260"/>
         <source>Horizontal</source>
         <translation>水平</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="241"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="267"/>
         <source>Vertical</source>
         <translation>垂直</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="248"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="274"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="257"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="283"/>
         <source>&amp;Tag faces</source>
         <translation>标记人脸(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="263"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="289"/>
         <source>&amp;Copy to clipboard</source>
         <translation>复制到剪贴板(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="269"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="295"/>
         <source>&amp;Detect QR/barcodes</source>
         <translation>检测二维码/条形码(&amp;D)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="278"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="305"/>
         <source>&amp;Folder</source>
         <translation>文件夹(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="286"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="303"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="313"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="330"/>
         <source>&amp;Setup</source>
         <translation>配置(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="292"/>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="319"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="336"/>
         <source>&amp;Quickstart</source>
         <translation>快速开始(&amp;Q)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="316"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="343"/>
         <source>&amp;Find</source>
         <translation>查找(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="322"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="349"/>
         <source>&amp;Find next</source>
         <translation>查找下一个(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="328"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
         <source>&amp;Filter images</source>
         <translation>筛选图像(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="335"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="362"/>
         <source>&amp;Streaming (Chromecast)</source>
         <translation>投屏 (Chromecast)(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="341"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="368"/>
         <source>&amp;Open in default file manager</source>
         <translation>在默认文件管理器中打开(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="355"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="384"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="359"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="388"/>
         <source>&amp;Online help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="364"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="393"/>
         <source>&amp;About</source>
         <translation>关于(&amp;A)</translation>
     </message>
@@ -3634,9 +3634,9 @@
     <name>popinpopout</name>
     <message>
         <location filename="../qml/elements/LMPopoutIcon.qml" line="33"/>
-        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="220"/>
-        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="244"/>
-        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="300"/>
+        <location filename="../qml/elements/LMTemplateExtensionFloatingPopout.qml" line="227"/>
+        <location filename="../qml/elements/LMTemplateExtensionModalPopout.qml" line="245"/>
+        <location filename="../qml/elements/LMTemplateModalPopout.qml" line="309"/>
         <location filename="../qml/ongoing/LMSlideshowControls.qml" line="272"/>
         <source>Merge into main interface</source>
         <translation>合并到主界面</translation>
@@ -4635,8 +4635,8 @@
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="177"/>
-        <source>It is not verified, so it cannot be used yet: trust it below under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
-        <translation>该扩展未经验证，因此尚不能使用：请在下方“不可用的扩展”中信任它，然后重启 Lumento。</translation>
+        <source>It is not verified, so it cannot be used yet: trust it above under &quot;Unavailable extensions&quot;, then restart Lumento.</source>
+        <translation>该扩展未经验证，因此尚不能使用：请在上方“不可用的扩展”中信任它，然后重启 Lumento。</translation>
     </message>
     <message>
         <location filename="../qml/settingsmanager/extensions/LMSettingsExtensionsManage.qml" line="178"/>
@@ -4786,69 +4786,69 @@
         <translation>使用外部工具：unrar</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="60"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="62"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesFeatureNotice.qml" line="9"/>
         <source>This feature is not supported by your build of Lumento.</source>
         <translation>您所用的 Lumento 版本不支持此功能。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="64"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="66"/>
         <source>Navigation</source>
         <translation>导航</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="65"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="67"/>
         <source>When an archive is loaded it is possible to browse through the contents of such a file either through floating controls that show up when the archive contains more than one file, or by entering the viewer mode. When the viewer mode is activated all files in the archive are loaded as thumbnails. The viewer mode can be activated by shortcut or through a small button located below the status info and as part of the floating controls.</source>
         <translation>加载压缩包后，可以通过浮动控件（当压缩包包含多个文件时显示）或进入阅读模式来浏览此类文件的内容。激活阅读模式后，压缩包中的所有文件都会以缩略图形式加载。阅读模式可以通过快捷键激活，也可以通过状态信息下方的小按钮或浮动控件中的按钮激活。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="70"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="72"/>
         <source>show floating controls for archives</source>
         <translation>为压缩包显示浮动控件</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="76"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="78"/>
         <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesDocuments.qml" line="97"/>
         <source>use left/right arrow to load previous/next page</source>
         <translation>使用左/右方向键加载上一页/下一页</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="82"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="84"/>
         <source>Escape key leaves archive viewer</source>
         <translation>Esc 键退出压缩包阅读器</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="88"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="90"/>
         <source>Show button to exit archive viewer</source>
         <translation>显示退出压缩包阅读器的按钮</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="94"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="96"/>
         <source>Automatically enter archive viewer</source>
         <translation>自动进入压缩包阅读器</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="100"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="102"/>
         <source>Automatically enter comic book viewer</source>
         <translation>自动进入漫画阅读器</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="112"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="114"/>
         <source>Loading Archives</source>
         <translation>加载压缩包</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="113"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="115"/>
         <source>By default, Lumento loads any archive it can find and checks it for any supported file type. This can take a few seconds with very large archives (multiple Gigabytes). In situations where such large archives are common, it might be preferential to skip over archives of a certain size, or to limit the number of files that are listed from inside the archive.</source>
         <translation>默认情况下，Lumento 会加载它找到的任何压缩包，并检查其中是否有支持的文件类型。对于非常大的压缩包（数 GB），这可能需要几秒钟。如果经常遇到此类大型压缩包，可以跳过超过一定大小的压缩包，或限制从压缩包中列出的文件数量。</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="118"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="120"/>
         <source>Ignore archives larger than this size:</source>
         <translation>忽略大于此大小的压缩包：</translation>
     </message>
     <message>
-        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="134"/>
+        <location filename="../qml/settingsmanager/filetypes/LMSettingsFiletypesArchives.qml" line="136"/>
         <source>Do not load more than this many files:</source>
         <translation>最多加载的文件数：</translation>
     </message>
@@ -8466,7 +8466,7 @@
         <translation>幻灯片放映已开始。</translation>
     </message>
     <message>
-        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="282"/>
+        <location filename="../qml/other/integrated/LMMenuBarIntegrated.qml" line="309"/>
         <source>Slideshow</source>
         <translation>幻灯片放映</translation>
     </message>
