@@ -268,22 +268,27 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->key(QStringLiteral("i")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("I opens it again"), 20000, popupOver(0)));
         // its rows of light text in the middle column, from the top: the logo's sun, the
-        // version, the licence, the web site and the contact
-        const QImage shown = m_e2e->settled();
+        // version, the licence, the web site and the contact (drawn once its page is in)
         const QPoint c = m_client.center();
         QList<QPair<int, int>> rows;
-        for(int y = c.y() - 300; y <= c.y() + 300; ++y) {
-            int light = 0;
-            for(int x = c.x() - 150; x <= c.x() + 150; ++x)
-                light += qGray(at(shown, {x, y})) > 200 ? 1 : 0;
-            if(light < 3)
-                continue;
-            if(!rows.isEmpty() && y - rows.last().second <= 3)
-                rows.last().second = y;
-            else
-                rows.append({y, y});
-        }
-        QVERIFY2(rows.size() >= 5, qPrintable(QStringLiteral("%1 rows of text in the about pop-up").arg(rows.size())));
+        const auto textRows = [&](const QImage &shown) {
+            rows.clear();
+            for(int y = c.y() - 300; y <= c.y() + 300; ++y) {
+                int light = 0;
+                for(int x = c.x() - 150; x <= c.x() + 150; ++x)
+                    light += qGray(at(shown, {x, y})) > 200 ? 1 : 0;
+                if(light < 3)
+                    continue;
+                if(!rows.isEmpty() && y - rows.last().second <= 3)
+                    rows.last().second = y;
+                else
+                    rows.append({y, y});
+            }
+            return rows.size() >= 5 ? QString() : QStringLiteral("%1 rows of text in the about pop-up").arg(rows.size());
+        };
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the about pop-up shows its rows of text"), 20000, textRows));
+        textRows(m_e2e->settled());
+        QVERIFY2(rows.size() >= 5, qPrintable(QStringLiteral("%1 rows of text in the about pop-up once settled").arg(rows.size())));
         const int version = (rows[rows.size() - 4].first + rows[rows.size() - 4].second) / 2;
         LMC_E2E(m_e2e->clickAt({c.x(), version}));
         QRect config;
