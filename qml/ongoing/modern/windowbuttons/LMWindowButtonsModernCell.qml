@@ -23,6 +23,14 @@ Item {
     // a cell of size 0 takes no spacing either
     visible: width > 0
 
+    // moved inside the row under a resting pointer
+    onXChanged: Qt.callLater(recheckHover)
+
+    function recheckHover() {
+        if (ldr.item !== null && ldr.item.recheckHover !== undefined)
+            ldr.item.recheckHover()
+    }
+
     Loader {
         id: ldr
         active: Entries.active(deleg.parsed, LMCConstants.windowFullScreen, deleg.buttons.visibleAlways)
