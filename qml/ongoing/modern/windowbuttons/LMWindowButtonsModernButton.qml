@@ -43,6 +43,9 @@ Image {
         function onXChanged() { Qt.callLater(btn.recheckHover) }
     }
 
+    // a tip taken away (its element opened) goes at once
+    onTipChanged: if (tip === "") mouse.closeTooltip()
+
     function executeClick(button) {
         if (button === Qt.LeftButton)
             action()
@@ -52,6 +55,7 @@ Image {
 
     LMMouseArea {
         id: mouse
+        objectName: "buttonarea"
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons

@@ -83,7 +83,8 @@ Item {
             buttons: deleg.buttons
             objectName: "menu"
             iconFile: "menu.svg"
-            tip: qsTranslate("quickinfo", "Click here to show main menu")
+            // the open menu lies under the tip
+            tip: LMCConstants.mainmenuOpacity > 0 ? "" : qsTranslate("quickinfo", "Click here to show main menu")
             opacity: (LMCConstants.modalWindowOpen || LMCConstants.slideshowRunning) ? 0 : (hovered ? 1 : 0.8)
             visible: opacity > 0
             action: () => LMCScriptsShortcuts.executeInternalCommand("__toggleMainMenu")
