@@ -32,6 +32,8 @@ void LMCWindowDragger::setWindow(QWindow *w) {
     if(m_window) {
         m_window->installEventFilter(this);
         connect(m_window, &QWindow::windowStateChanged, this, &LMCWindowDragger::windowStateChanged);
+        connect(m_window, &QWindow::xChanged, this, &LMCWindowDragger::pointerCheckSoon);
+        connect(m_window, &QWindow::yChanged, this, &LMCWindowDragger::pointerCheckSoon);
         if(m_window->windowState() == Qt::WindowMaximized)
             maximizeIfNobodyDoes();
     }
@@ -70,6 +72,29 @@ void LMCWindowDragger::restoreIfAsked() {
     // a window that its manager has placed elsewhere meanwhile stays where it is
     if(m_window && m_window->geometry() == m_maximizedGeometry)
         m_window->setGeometry(m_normalGeometry);
+}
+
+void LMCWindowDragger::pointerCheckSoon() {
+    if(m_pointerCheckPending)
+        return;
+    m_pointerCheckPending = true;
+    QMetaObject::invokeMethod(this, &LMCWindowDragger::tellWhereThePointerIs, Qt::QueuedConnection);
+}
+
+void LMCWindowDragger::tellWhereThePointerIs() {
+    m_pointerCheckPending = false;
+    // a drag's own events tell where the pointer is
+    if(!m_window || !m_window->isVisible() || active() || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    const QPoint global = QCursor::pos(m_window->screen());
+    const QPointF local = m_window->mapFromGlobal(QPointF(global));
+    if(QRectF(QPointF(0, 0), QSizeF(m_window->size())).contains(local)) {
+        QMouseEvent ev(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton, Qt::NoButton, QGuiApplication::keyboardModifiers());
+        QCoreApplication::sendEvent(m_window, &ev);
+    } else {
+        QEvent ev(QEvent::Leave);
+        QCoreApplication::sendEvent(m_window, &ev);
+    }
 }
 
 void LMCWindowDragger::maximizeIfNobodyDoes() {

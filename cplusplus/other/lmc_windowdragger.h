@@ -25,6 +25,10 @@ struct xcb_connection_t;
 // answers; and a state that a manager writes itself never resizes the window here: a
 // window resized while matchbox was placing it kept its content laid out at the old
 // size.
+//
+// A window moved under a resting pointer (a frame appearing as it leaves full screen)
+// learns where the pointer is now: no event says so, and what was under the pointer's
+// old place stayed lit with its tool tip until the pointer moved again.
 class LMCWindowDragger : public QObject {
 
     Q_OBJECT
@@ -73,6 +77,8 @@ private:
     void windowStateChanged(Qt::WindowState state);
     void maximizeIfNobodyDoes();
     void restoreIfAsked();
+    void pointerCheckSoon();
+    void tellWhereThePointerIs();
     bool handToWindowSystem();
     // whether a pointer button is down now, not as far as the queued events tell
     static bool buttonHeldOnServer();
@@ -81,6 +87,7 @@ private:
     QPointer<QWindow> m_window;
     bool m_selfMaximized = false;
     bool m_restorePending = false;
+    bool m_pointerCheckPending = false;
     // within the delivery of a state change that the windowing system reported
     bool m_systemStateChange = false;
     QRect m_normalGeometry;

@@ -2,7 +2,8 @@ import QtQuick
 import Lumento
 
 // "About Lumento": logo, version (which opens the configuration overview), licence,
-// web site and contact. Escape closes the overview first and the pop-up second.
+// web site and contact. Escape closes the overview first and the pop-up second; the
+// Close button is the frame's, in the window and in a window of its own alike.
 LMTemplate {
     id: about_top
 
@@ -20,16 +21,10 @@ LMTemplate {
     // the configuration window, once the version was clicked
     property LMAboutConfig configWindow: null
     property bool configShown: false
-    // fixed when the element is made, as the frame it lives in
-    readonly property bool withCloseButton: _integratedAtStart
-    property bool _integratedAtStart: false
-    Component.onCompleted: _integratedAtStart = (LMCSettings.generalInterfaceVariant === "integrated")
-
     signal showConfig()
     signal hideConfig()
 
     property alias versionButton: versionbutton
-    property alias closeButton: closebutton
 
     function showing() {
         LMCConstants.modalAboutOpen = true
@@ -161,20 +156,6 @@ LMTemplate {
                     value: about_top.contactAddress
                     tooltip: qsTranslate("about", "Send an email")
                     onActivated: Qt.openUrlExternally("mailto:" + about_top.contactAddress)
-                }
-
-                Item {
-                    width: 1
-                    height: 20
-                    visible: about_top.withCloseButton
-                }
-
-                LMButton {
-                    id: closebutton
-                    x: (parent.width - width) / 2
-                    visible: about_top.withCloseButton
-                    text: genericStringClose
-                    onClicked: about_top.hide()
                 }
             }
         }

@@ -391,6 +391,9 @@ LMTemplate {
         objectName: "working"
         parent: advancedsort_top.frameArea !== null ? advancedsort_top.frameArea : advancedsort_top
         acceptedButtons: Qt.AllButtons
+        // the page's text would run through the arcs
+        cover: palette.base
+        arcColour: palette.text
 
         LMText {
             id: progress

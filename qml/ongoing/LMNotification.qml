@@ -50,8 +50,19 @@ Item {
         case "bottomright":
             return _h - height - _d
         default:
-            return _d
+            return Math.max(_d, _belowButtons)
         }
+    }
+
+    // At the top, the box goes below the window buttons where it would reach within
+    // 20 px of them; buttons out of sight (none, or hidden above the edge) take no room.
+    readonly property int _belowButtons: {
+        const B = LMCConstants.windowButtonsCurrentRect
+        if (!LMCSettings.interfaceWindowButtonsShow || B.width <= 0 || B.height <= 0)
+            return 0
+        if (x + width < B.x - 20 || x > B.x + B.width + 20)
+            return 0
+        return B.y + B.height + 20
     }
 
     Behavior on opacity {

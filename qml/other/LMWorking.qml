@@ -12,11 +12,15 @@ Rectangle {
     property real customScaling: 1
     // the mouse buttons that stop here
     property int acceptedButtons: Qt.LeftButton
+    // see-through by default; an opaque cover hides a page whose text would run
+    // through the arcs
+    property color cover: "#44000000"
+    property color arcColour: "#ffffff"
 
     signal successHidden()
 
     anchors.fill: parent
-    color: "#44000000"
+    color: cover
     opacity: 0
     visible: opacity > 0
 
@@ -103,10 +107,12 @@ Rectangle {
                 x: (exportbusy.width - width) / 2
                 y: (exportbusy.height - height) / 2
                 onSideChanged: requestPaint()
+                readonly property color colour: working_top.arcColour
+                onColourChanged: requestPaint()
                 onPaint: {
                     const ctx = getContext("2d")
                     ctx.reset()
-                    ctx.strokeStyle = "#ffffff"
+                    ctx.strokeStyle = arc.colour
                     ctx.lineWidth = 3
                     ctx.beginPath()
                     ctx.arc(width / 2, height / 2, width / 2 - 3, 0, 3.14, false)

@@ -1,7 +1,10 @@
 #include "other/lmc_windowdragger.h"
 #include "../helpers/lmc_testmain.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QWindow>
@@ -10,6 +13,15 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
+
+namespace {
+struct HoverItem : QQuickItem {
+    bool hovered = false;
+    HoverItem() { setAcceptHoverEvents(true); }
+    void hoverEnterEvent(QHoverEvent *) override { hovered = true; }
+    void hoverLeaveEvent(QHoverEvent *) override { hovered = false; }
+};
+} // namespace
 
 // The window follows the pointer by itself where the windowing system does not
 // move or resize it: geometry by edge set, and the drag from press to release.
@@ -169,6 +181,30 @@ private Q_SLOTS:
         // the old geometry would come back through a queued call
         QTest::qWait(200);
         QCOMPARE(w.geometry(), area);
+    }
+
+    // A window moved under a resting pointer gets no event from the windowing system:
+    // what lay under the pointer before stays hovered unless the window is told.
+    void movedUnderARestingPointer() {
+        QQuickWindow w;
+        w.setGeometry(100, 100, 400, 300);
+        HoverItem item;
+        item.setParentItem(w.contentItem());
+        item.setSize(QSizeF(50, 50));
+        LMCWindowDragger d;
+        d.setWindow(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCursor::setPos(w.screen(), QPoint(120, 120));
+        QTRY_VERIFY(item.hovered);
+        // the pointer is still inside the window, beside the item
+        w.setPosition(50, 50);
+        QTRY_VERIFY(!item.hovered);
+        w.setPosition(100, 100);
+        QTRY_VERIFY(item.hovered);
+        // the window has left the pointer
+        w.setPosition(500, 500);
+        QTRY_VERIFY(!item.hovered);
     }
 };
 

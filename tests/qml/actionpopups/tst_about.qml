@@ -31,6 +31,41 @@ Item {
             if (p !== null && p.configWindow !== null)
                 p.configWindow.hide()
             LMCConstants.modalAboutOpen = false
+            LMCSettings.generalInterfaceVariant = "modern"
+        }
+
+        // the visible items below `item` whose text is `text` (a button's own label not counted)
+        function shown(item, text) {
+            if (item.visible && item.text === text)
+                return 1
+            let n = 0
+            for (let i = 0; i < item.children.length; ++i)
+                n += shown(item.children[i], text)
+            return n
+        }
+
+        // one Close button, the frame's, in the window and in a window of its own, in
+        // both variants (the integrated one always gives it a window of its own)
+        function test_oneCloseButton_data() {
+            return [
+                { tag: "modern", variant: "modern", popout: false },
+                { tag: "modern popped out", variant: "modern", popout: true },
+                { tag: "integrated", variant: "integrated", popout: false },
+            ]
+        }
+        function test_oneCloseButton(data) {
+            LMCNotify.loaderPassOn("forceCloseEverything", [])
+            LMCSettings.generalInterfaceVariant = data.variant
+            LMCSettings.interfacePopoutAbout = data.popout
+            LMCNotify.loaderShow("About")
+            const frameLoader = hub.elementLoaders["About"]
+            tryVerify(() => frameLoader.popup !== null && isOpen())
+            const about = frameLoader.popup
+            // the window of its own, or the main window's scene
+            const scene = about.Window.window.contentItem
+            tryVerify(() => shown(scene, "Close") > 0)
+            compare(shown(scene, "Close"), 1)
+            LMCNotify.loaderPassOn("forceCloseEverything", [])
         }
 
         function isOpen() { return LMCConstants.modalAboutOpen }
@@ -40,8 +75,6 @@ Item {
             verify(isOpen())
             compare(p.title, "About Lumento")
             compare(p.versionButton.text, "Lumento v" + LMCScriptsConfig.getVersion())
-            // the modern variant has no extra Close button
-            verify(!p.closeButton.visible)
             // Enter does nothing here
             key(Qt.Key_Return)
             verify(isOpen())

@@ -267,6 +267,16 @@ Item {
             const b = p.button1.mapToItem(null, 0, 0)
             verify(b.x >= r.x && b.y >= r.y && b.x + p.button1.width <= r.x + w.width && b.y + p.button1.height <= r.y + w.height)
 
+            // nothing of the page shows through above the arcs: its title and its text
+            if (!data.popout) {
+                const img = grabImage(root)
+                const first = img.pixel(0, 0)
+                const arcsTop = w.mapToItem(root, 0, w.height / 2).y - 110
+                for (let y = 0; y < arcsTop; y += 3)
+                    for (let x = 0; x < root.width; x += 3)
+                        verify(Qt.colorEqual(img.pixel(x, y), first), "the page shows at " + x + "," + y)
+            }
+
             mouseClick(child("workingcancel"))
             tryVerify(() => !p.busy)
             verify(isOpen())

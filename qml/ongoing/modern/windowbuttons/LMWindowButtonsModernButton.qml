@@ -28,6 +28,24 @@ Image {
         NumberAnimation { duration: 200 }
     }
 
+    // Made under a resting pointer, the area takes the pointer for its own, and keeps
+    // it, lit and with its tool tip, after the row has moved it away: nothing tells it
+    // that the pointer is no longer over it. Shown again, it asks where the pointer is.
+    function recheckHover() {
+        if (!mouse.containsMouse)
+            return
+        mouse.visible = false
+        mouse.visible = true
+    }
+
+    Connections {
+        target: btn.buttons
+        function onXChanged() { Qt.callLater(btn.recheckHover) }
+    }
+
+    // a tip taken away (its element opened) goes at once
+    onTipChanged: if (tip === "") mouse.closeTooltip()
+
     function executeClick(button) {
         if (button === Qt.LeftButton)
             action()
@@ -37,6 +55,7 @@ Image {
 
     LMMouseArea {
         id: mouse
+        objectName: "buttonarea"
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons

@@ -23,6 +23,14 @@ Item {
     // a cell of size 0 takes no spacing either
     visible: width > 0
 
+    // moved inside the row under a resting pointer
+    onXChanged: Qt.callLater(recheckHover)
+
+    function recheckHover() {
+        if (ldr.item !== null && ldr.item.recheckHover !== undefined)
+            ldr.item.recheckHover()
+    }
+
     Loader {
         id: ldr
         active: Entries.active(deleg.parsed, LMCConstants.windowFullScreen, deleg.buttons.visibleAlways)
@@ -75,7 +83,8 @@ Item {
             buttons: deleg.buttons
             objectName: "menu"
             iconFile: "menu.svg"
-            tip: qsTranslate("quickinfo", "Click here to show main menu")
+            // the open menu lies under the tip
+            tip: LMCConstants.mainmenuOpacity > 0 ? "" : qsTranslate("quickinfo", "Click here to show main menu")
             opacity: (LMCConstants.modalWindowOpen || LMCConstants.slideshowRunning) ? 0 : (hovered ? 1 : 0.8)
             visible: opacity > 0
             action: () => LMCScriptsShortcuts.executeInternalCommand("__toggleMainMenu")

@@ -172,6 +172,35 @@ Item {
             LMCConstants.availableHeight = 600
         }
 
+        // at the top the box stays clear of the window buttons in the top right corner
+        function test_clearOfTheWindowButtons_data() {
+            return [
+                { tag: "top right", loc: "topright", buttons: Qt.rect(690, 5, 100, 30), show: true, below: true },
+                { tag: "top, a wide row", loc: "top", buttons: Qt.rect(300, 5, 495, 30), show: true, below: true },
+                { tag: "top left", loc: "topleft", buttons: Qt.rect(690, 5, 100, 30), show: true, below: false },
+                { tag: "buttons hidden above the edge", loc: "topright", buttons: Qt.rect(690, -30, 100, 30), show: true, below: false },
+                { tag: "buttons switched off", loc: "topright", buttons: Qt.rect(690, 5, 100, 30), show: false, below: false },
+                { tag: "bottom right", loc: "bottomright", buttons: Qt.rect(690, 5, 100, 30), show: true, below: false },
+            ]
+        }
+        function test_clearOfTheWindowButtons(data) {
+            LMCSettings.interfaceWindowButtonsShow = data.show
+            LMCConstants.windowButtonsCurrentRect = data.buttons
+            LMCSettings.interfaceNotificationLocation = data.loc
+            send("Here", "is a message")
+            const d = LMCSettings.interfaceNotificationDistanceFromEdge
+            const B = data.buttons
+            if (data.below) {
+                compare(box.y, B.y + B.height + 20)
+            } else if (data.loc !== "bottomright") {
+                compare(box.y, d)
+            }
+            const overlaps = box.x < B.x + B.width && box.x + box.width > B.x && box.y < B.y + B.height && box.y + box.height > B.y
+            verify(!(data.show && overlaps), "the box covers the buttons")
+            LMCSettings.interfaceWindowButtonsShow = true
+            LMCConstants.windowButtonsCurrentRect = Qt.rect(0, 0, 0, 0)
+        }
+
         // a line wraps at 300 px; a short one after it is measured anew
         function test_width() {
             send("", "a message that is rather long and so wraps onto a second line of the box")

@@ -251,5 +251,20 @@ Item {
             tryVerify(() => !r.menuItem.visible)
             tryVerify(() => LMCConstants.whichContextMenusOpen.indexOf("windowbuttons") === -1, 1000)
         }
+
+        // the main menu opens under the menu button's tip: the tip goes
+        function test_menuTipGoesWithTheMenu() {
+            LMCSettings.interfaceWindowButtonsItems = ["menu"]
+            LMCConstants.mainmenuOpacity = 0
+            const r = createTemporaryObject(rowComp, root)
+            tryCompare(r, "opacity", 1)
+            tryVerify(() => button(r, "menu") !== null)
+            const area = findChild(button(r, "menu"), "buttonarea")
+            mouseMove(area, 10, 10)
+            tryVerify(() => area.tip !== null && area.tip.visible)
+            LMCConstants.mainmenuOpacity = 0.5
+            verify(!area.tip.visible)
+            LMCConstants.mainmenuOpacity = 0
+        }
     }
 }
