@@ -46,6 +46,9 @@ class TestExtensionPanels : public QObject {
         LMC_E2E_RETURN(m_e2e->launch({m_first}));
         LMC_E2E_RETURN(m_e2e->waitFor(step, 60000, [&](const QImage &now) { return pictureShown(now, m_picture); }));
         LMC_E2E_RETURN(m_e2e->waitForFocus(step + QStringLiteral(": the window has the keyboard"), 60000));
+        // the places the checks work out lie in the window as the window manager made it
+        QRect placed;
+        LMC_E2E_RETURN(m_e2e->waitForPlacedWindow(placed));
         // the extension scan and the shortcuts are ready once the window has settled
         QTest::qWait(3000);
         return {};

@@ -497,6 +497,16 @@ private Q_SLOTS:
         const auto wait = [&](const QString &step, const QList<Expect> &expected) {
             return m_e2e->waitFor(step, 15000, [&](const QImage &img) { return standing(img, v, cam, expected, &marks); });
         };
+        // and the map has come to rest with `name` in its middle (it glides there)
+        const auto atMiddle = [&](const QString &step, const QList<Expect> &expected, const QString &name) {
+            return m_e2e->waitFor(step, 15000, [&](const QImage &img) {
+                const QString off = standing(img, v, cam, expected, &marks);
+                if(!off.isEmpty())
+                    return off;
+                const double from = (marks.value(name) - v.middle()).manhattanLength();
+                return from <= 4 ? QString() : QStringLiteral("%1 stands %2 px from the middle").arg(name).arg(from);
+            });
+        };
 
         LMC_E2E(wait(QStringLiteral("one marker 3 on the cross at 48 N 8 E"), {{QStringLiteral("48 N 8 E"), 48.0, lon, m_colour, true}}));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the list: a, b, c in path order"), 15000,
@@ -506,8 +516,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->clickAt(v.middle().toPoint() + (screenOf(v, cam, 48.0, lon) - v.middle()).toPoint()));
         cam = {48.0, lon, cam.zoom + 1};
         const QList<Expect> split{{QStringLiteral("a and b"), 48.0, lon, m_colour, true}, {QStringLiteral("c"), latC, lon, m_colourC, false}};
-        LMC_E2E(wait(QStringLiteral("the marker's click: one level in toward it"), split));
-        QVERIFY((marks.value(QStringLiteral("a and b")) - v.middle()).manhattanLength() <= 4);
+        LMC_E2E(atMiddle(QStringLiteral("the marker's click: one level in toward it"), split, QStringLiteral("a and b")));
 
         // two notches of the wheel over the map, away from the markers
         const QPoint aside = (v.middle() + QPointF(150, 150)).toPoint();
@@ -615,8 +624,7 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->clickAt(tile(2)));
         LMC_E2E(m_e2e->pointTo(aside));
         cam = {latC, lon, 9};
-        LMC_E2E(wait(QStringLiteral("a click on c's tile takes the map to c"), {{QStringLiteral("c"), latC, lon, m_colourC, false}}));
-        QVERIFY((marks.value(QStringLiteral("c")) - v.middle()).manhattanLength() <= 4);
+        LMC_E2E(atMiddle(QStringLiteral("a click on c's tile takes the map to c"), {{QStringLiteral("c"), latC, lon, m_colourC, false}}, QStringLiteral("c")));
 
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the explorer closed after the gestures"), 20000, [this](const QImage &img) { return pictureShown(img); }));

@@ -247,7 +247,10 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->pointTo(grip + QPoint(0, 200)));
 
         // add "previous image", as the box offers first
-        LMC_E2E(clickAt(addButton(m_e2e->settled(), tiles)));
+        QPoint add;
+        LMC_E2E(until(QStringLiteral("the strip's add button"), [&] { return !(add = addButton(m_e2e->settled(), tiles)).isNull(); },
+                      [] { return QStringLiteral("no add button beside the tiles"); }));
+        LMC_E2E(clickAt(add));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("\"add\" adds a sixth tile"), 10000, [&](const QImage &img) -> QString {
             tiles = strip(img);
             return tiles.tiles.size() == 6 ? QString() : QStringLiteral("tiles: %1").arg(runsText(tiles.tiles));

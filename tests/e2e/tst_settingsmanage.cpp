@@ -465,11 +465,10 @@ private Q_SLOTS:
         LMC_E2E(openManager(manager));
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+shift+Tab")));
         QPoint box;
-        LMC_E2E(m_e2e->waitFor(QStringLiteral("the sample's check box"), 20000, [&](const QImage &now) -> QString {
-            box = checkBox(now, manager);
-            return box.isNull() ? QStringLiteral("no ticked box in the page") : QString();
-        }));
-        LMC_E2E(m_e2e->clickAt(checkBox(m_e2e->settled(), manager)));
+        // found on a settled screen, where the click lands: never a click at no place
+        LMC_E2E(until(QStringLiteral("the sample's check box"), 20000, [&] { return !(box = checkBox(m_e2e->settled(), manager)).isNull(); },
+                      QStringLiteral("no ticked box in the page")));
+        LMC_E2E(m_e2e->clickAt(box));
         QTest::qWait(500);
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(until(QStringLiteral("Ctrl+S takes it out of the enabled list"), 10000,
@@ -545,7 +544,10 @@ private Q_SLOTS:
         }));
 
         // the float sample: ticked and applied, its combination works at once
-        LMC_E2E(m_e2e->clickAt(checkBox(m_e2e->settled(), manager)));
+        QPoint box;
+        LMC_E2E(until(QStringLiteral("the float sample's check box"), 20000, [&] { return !(box = checkBox(m_e2e->settled(), manager)).isNull(); },
+                      QStringLiteral("no check box in the page")));
+        LMC_E2E(m_e2e->clickAt(box));
         QTest::qWait(500);
         LMC_E2E(m_e2e->key(QStringLiteral("ctrl+s")));
         LMC_E2E(until(QStringLiteral("Ctrl+S puts it in the enabled list"), 10000,
