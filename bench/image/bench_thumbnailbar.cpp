@@ -201,13 +201,10 @@ int main(int argc, char **argv) {
         strip = window->findChild<QQuickItem *>(QStringLiteral("thumbnailsstrip"));
         return strip != nullptr && strip->property("count").toInt() == count;
     }, 60000);
-    // the line below says what was missing
-    if(strip == nullptr || strip->property("count").toInt() != count) {
-        std::printf("no thumbnail strip with all tiles (%d of %d, model %s, current %d)\n", strip != nullptr ? strip->property("count").toInt() : -1,
-                    strip != nullptr ? strip->property("numModel").toInt() : -1,
-                    strip != nullptr ? qPrintable(strip->property("model").toString()) : "-", model->property("currentIndex").toInt());
-        return 1;
-    }
+    if(strip == nullptr || strip->property("count").toInt() != count)
+        lmcBenchFail(QStringLiteral("timed out after 60000 ms waiting for a thumbnail strip with all tiles (%1 of %2, model %3, current %4)")
+                         .arg(strip != nullptr ? strip->property("count").toInt() : -1).arg(strip != nullptr ? strip->property("numModel").toInt() : -1)
+                         .arg(strip != nullptr ? strip->property("model").toString() : QStringLiteral("-")).arg(model->property("currentIndex").toInt()));
     lmcBenchRequire([&]() {
         const auto r = visibleTilesReady(strip);
         return r.second > 0 && r.first == r.second;
