@@ -13,6 +13,7 @@
 #include "images/provider/lmc_providertheme.h"
 #include "lmc_configfiles.h"
 #include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchticker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,7 +94,7 @@ int main(int argc, char **argv) {
     c.setData("import QtQuick\nimport Lumento\n"
               "Window { width: 1280; height: 800; visible: true\n"
               "  property alias dialog: fd\n"
-              "  property var model: LMCFileFolderModel\n"
+              "  property var model: LMCFileFolderModel; property var settings: LMCSettings\n"
               "  LMFileDialog { id: fd; anchors.fill: parent } }",
               QUrl());
     QObject *root = c.create();
@@ -139,21 +140,18 @@ int main(int argc, char **argv) {
     QElapsedTimer first;
     first.start();
     QMetaObject::invokeMethod(dialog, "loadNewPath", Q_ARG(QVariant, folder));
+    // the layout the settings choose (a grid by default), in the view's loader
     QQuickItem *list = nullptr;
-    const bool rows = lmcBenchWaitFor([&]() {
-        list = root->findChild<QQuickItem *>(QStringLiteral("fileviewlist"));
-        return list != nullptr && list->property("count").toInt() == count;
-    }, 60000);
-    if(!rows) {
-        std::printf("the listing did not arrive (%d entries)\n", model->property("countAllFileDialog").toInt());
-        return 1;
-    }
-    {
-        QEventLoop loop;
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    std::printf("first rows on screen after %lld ms\n", first.elapsed());
+    if(!lmcBenchWaitFor([&]() {
+           QObject *host = root->findChild<QObject *>(QStringLiteral("fileview"));
+           list = host != nullptr ? qvariant_cast<QQuickItem *>(host->property("item")) : nullptr;
+           return list != nullptr && list->property("count").toInt() == count;
+       }, 60000))
+        lmcBenchFail(QStringLiteral("timed out after 60000 ms waiting for the %1 entries in the view (it shows %2, the model has %3)")
+                         .arg(count).arg(list != nullptr ? list->property("count").toInt() : -1).arg(model->property("countAllFileDialog").toInt()));
+    lmcBenchNextFrame(window, 10000, QStringLiteral("a frame with the first rows"));
+    std::printf("first rows on screen after %lld ms (%s layout)\n", first.elapsed(),
+                qPrintable(qvariant_cast<QObject *>(root->property("settings"))->property("filedialogLayout").toString()));
 
     recording = true;
     QElapsedTimer held;

@@ -166,10 +166,8 @@ int main(int argc, char **argv) {
         if(!lmcBenchWaitFor([&]() {
                layout = qvariant_cast<QQuickItem *>(qvariant_cast<QObject *>(view->property("layoutHost"))->property("item"));
                return layout != nullptr && layout->property("count").toInt() == count;
-           }, 60000)) {
-            std::printf("%s: the folder did not show\n", qPrintable(layoutName));
-            return 1;
-        }
+           }, 60000))
+            lmcBenchFail(QStringLiteral("timed out after 60000 ms waiting for the %1 entries in the %2").arg(count).arg(layoutName));
         // the first painted cells: every cell on screen has its picture
         lmcBenchRequire([&]() {
             QQuickItem *content = qvariant_cast<QQuickItem *>(layout->property("contentItem"));
@@ -196,15 +194,29 @@ int main(int argc, char **argv) {
         const QPointF at(640, 400);
         const double end = layout->property("contentHeight").toDouble() - layout->height();
         int events = 0;
-        QElapsedTimer scroll;
+        QElapsedTimer scroll, still;
         scroll.start();
-        while(layout->property("contentY").toDouble() < end - 0.5 && events < 20000) {
+        still.start();
+        double lastY = layout->property("contentY").toDouble();
+        // to within a pixel and a half: a grid whose rows are not whole pixels can rest a
+        // pixel short of its end. The wheel flicks the list at a bounded speed, so its end
+        // is minutes away; a view that has not moved for 2 s is stuck, and its figures
+        // would be those of events that move nothing.
+        while(layout->property("contentY").toDouble() < end - 1.5) {
             QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier,
                            Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(window, &ev);
             ++events;
             lmcBenchSpin(16);
             maxCells = std::max(maxCells, cellsAlive(layout));
+            const double y = layout->property("contentY").toDouble();
+            if(y != lastY) {
+                lastY = y;
+                still.restart();
+            } else if(still.elapsed() > 2000) {
+                lmcBenchFail(QStringLiteral("%1: the view stood still for 2 s under the wheel after %2 events (at %3 of %4 px)")
+                                 .arg(layoutName).arg(events).arg(y).arg(end));
+            }
         }
         frames.print(qPrintable(layoutName + QStringLiteral(" (a) wheel from end to end")));
         std::printf("%s (a): %d wheel events in %.1f s\n", qPrintable(layoutName), events, double(scroll.elapsed()) / 1000.0);

@@ -262,10 +262,9 @@ int main(int argc, char **argv) {
             if(!lmcBenchWaitFor([&]() {
                    layout = qvariant_cast<QQuickItem *>(qvariant_cast<QObject *>(view->property("layoutHost"))->property("item"));
                    return layout != nullptr && layout->property("model").toInt() == count && firstPainted(layout);
-               }, 120000)) {
-                std::printf("%s: the folder did not show\n", qPrintable(layoutName));
-                return 1;
-            }
+               }, 120000))
+                lmcBenchFail(QStringLiteral("timed out after 120000 ms waiting for the first painted tiles of the %1 entries in the %2")
+                                 .arg(count).arg(layoutName));
             std::printf("%s: first painted tiles after %lld ms, longest GUI stall %.1f ms, tiles alive %zu\n", qPrintable(layoutName),
                         first.elapsed(), stalls.take(), entriesOf(layout).size());
         }
@@ -319,6 +318,11 @@ int main(int argc, char **argv) {
                 lmcBenchIdle(16);
                 most = std::max(most, entriesOf(layout).size());
             }
+            // a view short of its end after 120 s is stuck: the frames of its last events are no figures of scrolling
+            if(layout->property("contentY").toDouble() < layout->property("contentHeight").toDouble() - layout->height() - 1.5)
+                lmcBenchFail(QStringLiteral("%1: the view did not reach its end by the wheel in 120 s (%2 events, at %3 of %4 px)")
+                                 .arg(layoutName).arg(events).arg(layout->property("contentY").toDouble(), 0, 'f', 0)
+                                 .arg(layout->property("contentHeight").toDouble() - layout->height(), 0, 'f', 0));
             frames.print(layoutName + QStringLiteral(" wheel (%1 events in %4 s, reached %2 of %3 px)").arg(events)
                                           .arg(layout->property("contentY").toDouble(), 0, 'f', 0)
                                           .arg(layout->property("contentHeight").toDouble() - layout->height(), 0, 'f', 0)

@@ -17,6 +17,7 @@
 
 #include "../helpers/lmc_benchhandler.h"
 #include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchwait.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +67,9 @@ void BM_SortLuminosityMedium(benchmark::State &state) {
     LMCFileFolderModel model;
     model.setFileInFolderMainView(g_files.first());
     model.forceReloadMainView();
+    // the listing lands later: a sort asked for before it sorts nothing
+    lmcBenchRequire([&]() { return model.getCountMainView() == fileCount && !model.isMainViewLoadPending(); }, 60000,
+                    QStringLiteral("the folder of %1 files listed").arg(fileCount));
     bool asc = true;
     for(auto _ : state) {
         LMCImageCache::get().resetData();
@@ -76,7 +80,7 @@ void BM_SortLuminosityMedium(benchmark::State &state) {
         const auto start = std::chrono::steady_clock::now();
         model.advancedSortMainView(QStringLiteral("luminosity"), asc, QStringLiteral("medium"), {});
         if(model.isAdvancedSortRunning())
-            loop.exec();
+            lmcBenchExec(loop, 600000, QStringLiteral("the sort by luminosity of %1 files").arg(fileCount));
         const double ms = lmcMsSince(start);
         state.SetIterationTime(ms / 1000.0);
         if(model.getCountMainView() != fileCount)

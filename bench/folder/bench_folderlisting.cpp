@@ -5,6 +5,7 @@
 // thread meanwhile measures the longest gap between two of its ticks (the longest
 // time the window could not have answered).
 #include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchwait.h"
 #include "lmc_configfiles.h"
 #include "lmc_settingscpp.h"
 #include "singletons/other/lmc_filefoldermodel.h"
@@ -98,7 +99,7 @@ LoadFigures loadWithProbe(LMCFileFolderModel &model, const QString &file) {
     // the request's own share, before the loop runs again
     f.stallMs = std::max(f.stallMs, msSince(start));
     last = clock::now();
-    loop.exec();
+    lmcBenchExec(loop, 60000, QStringLiteral("the main view's listing of ") + file);
     f.totalMs = msSince(start);
     // the tick after the landing closes the gap it made
     QEventLoop after;

@@ -3,6 +3,7 @@
 #include "lmc_benchframes.h"
 #include "lmc_benchwait.h"
 #include "images/provider/lmc_imageproviders.h"
+#include "lmc_notifycpp.h"
 
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
@@ -46,8 +47,12 @@ struct LMCBenchTicker {
 // line saying so, when it does not load. The engine gets every image provider the
 // program registers, besides those the benchmark put in first to count its requests:
 // a picture asked of a missing provider costs nothing and would flatter the figures.
-inline QQuickWindow *lmcBenchShowMainWindow(QQmlApplicationEngine &engine, int w, int h) {
+// `startFile` opens as if named on the command line; without one the window starts
+// as a bare start does, with the file dialog open over everything.
+inline QQuickWindow *lmcBenchShowMainWindow(QQmlApplicationEngine &engine, int w, int h, const QString &startFile = {}) {
     lmcAddImageProviders(engine);
+    if(!startFile.isEmpty())
+        LMCNotifyCPP::get().setFilePath(startFile);
     engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Lumento/qml/LMMainWindow.qml")));
     if(engine.rootObjects().isEmpty()) {
         std::printf("the main window did not load\n");

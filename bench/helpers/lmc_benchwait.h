@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QString>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,5 +53,20 @@ inline void lmcBenchPause(int ms, const std::function<void()> &each = {}) {
 // Waits as lmcBenchWaitFor does; a missed deadline fails the benchmark naming `what`.
 inline void lmcBenchRequire(const std::function<bool()> &cond, int ms, const QString &what) {
     if(!lmcBenchWaitFor(cond, ms))
+        lmcBenchFail(QStringLiteral("timed out after %1 ms waiting for %2").arg(ms).arg(what));
+}
+
+// Runs `loop` until something quits it; ms without that fail the benchmark naming `what`.
+inline void lmcBenchExec(QEventLoop &loop, int ms, const QString &what) {
+    bool timedOut = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&]() {
+        timedOut = true;
+        loop.quit();
+    });
+    deadline.start(ms);
+    loop.exec();
+    if(timedOut)
         lmcBenchFail(QStringLiteral("timed out after %1 ms waiting for %2").arg(ms).arg(what));
 }

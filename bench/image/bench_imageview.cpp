@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
@@ -75,9 +76,11 @@ void makeFixtures(const QString &dir) {
         g.setColorAt(0, QColor::fromHsv((i * 40) % 360, 200, 220));
         g.setColorAt(1, QColor::fromHsv((i * 40 + 180) % 360, 200, 120));
         p.fillRect(img.rect(), g);
-        for(int k = 0; k < 1500; ++k) {
-            p.setPen(QColor::fromHsv((k * 37 + i) % 360, 180, 230));
-            p.drawLine((k * 7919) % 4000, (k * 104729) % 3000, (k * 1299709) % 4000, (k * 15485863) % 3000);
+        // 64-bit products: in int they overflow, and the compiler, free to assume they
+        // do not, made of this a loop that never ended
+        for(qint64 k = 0; k < 1500; ++k) {
+            p.setPen(QColor::fromHsv(int((k * 37 + i) % 360), 180, 230));
+            p.drawLine(int((k * 7919) % 4000), int((k * 104729) % 3000), int((k * 1299709) % 4000), int((k * 15485863) % 3000));
         }
         p.end();
         img.save(QStringLiteral("%1/img%2.jpg").arg(dir).arg(i, 2, 10, QLatin1Char('0')), "JPEG", 90);
@@ -90,7 +93,6 @@ QString current(QObject *root) {
     return v.toString();
 }
 
-// Runs the event loop for ms milliseconds.
 // Steps once and returns the milliseconds until a frame with the new image was swapped.
 double stepAndWait(QObject *root, QQuickWindow *window) {
     const QString before = current(root);
@@ -141,7 +143,11 @@ int main(int argc, char **argv) {
     QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
     LMCImageHandler::get();
     g_folder = tmp.path() + QStringLiteral("/pictures");
+    QElapsedTimer made;
+    made.start();
     makeFixtures(g_folder);
+    std::printf("%d pictures of 4000 x 3000 made in %.1f s\n", kImages, double(made.elapsed()) / 1000.0);
+    std::fflush(stdout);
 
     QQmlEngine engine;
     engine.addImageProvider(QStringLiteral("full"), new LMCProviderFull);

@@ -54,19 +54,23 @@ int main(int argc, char **argv) {
     QQmlApplicationEngine engine;
     QObject *sets = nullptr;
     QObject *model = nullptr;
+    QObject *constants = nullptr;
     {
         QQmlComponent c(&engine);
-        c.setData("import QtQuick\nimport Lumento\nQtObject { property var m: LMCFileFolderModel; property var s: LMCSettings }", QUrl());
+        c.setData("import QtQuick\nimport Lumento\nQtObject { property var m: LMCFileFolderModel; property var s: LMCSettings; property var k: LMCConstants }", QUrl());
         QObject *o = c.create();
         model = qvariant_cast<QObject *>(o->property("m"));
         sets = qvariant_cast<QObject *>(o->property("s"));
+        constants = qvariant_cast<QObject *>(o->property("k"));
     }
     sets->setProperty("generalInterfaceVariant", QStringLiteral("integrated"));
     sets->setProperty("metadataSideBar", !bare);
     sets->setProperty("interfaceStatusInfoShow", !bare);
     sets->setProperty("imageviewAnimationDuration", 1);
 
-    QQuickWindow *window = lmcBenchShowMainWindow(engine, 1280, 800);
+    // the first picture as if named on the command line: a bare start opens the file
+    // dialog over the window, and the steps would be measured beneath it
+    QQuickWindow *window = lmcBenchShowMainWindow(engine, 1280, 800, folder + QStringLiteral("/img00000.jpg"));
     if(window == nullptr)
         return 1;
 
@@ -74,12 +78,10 @@ int main(int argc, char **argv) {
     LMCBenchTicker ticker;
     ticker.follow(window, frames);
 
-    model->setProperty("fileInFolderMainView", folder + QStringLiteral("/img00000.jpg"));
-    if(!lmcBenchWaitFor([&]() { return model->property("countMainView").toInt() == count; }, 60000)) {
-        std::printf("the folder did not load\n");
-        return 1;
-    }
+    lmcBenchRequire([&]() { return model->property("countMainView").toInt() == count; }, 60000, QStringLiteral("the folder listed"));
     lmcBenchIdle(3000);
+    if(constants->property("modalFileDialogOpen").toBool())
+        lmcBenchFail(QStringLiteral("the file dialog is open over the window"));
 
     LMCBenchStallWatch stalls;
     stalls.take();

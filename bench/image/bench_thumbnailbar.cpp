@@ -4,7 +4,7 @@
 // GUI thread shows as a long frame. Prints frame-time median, p99 and maximum, the
 // most tiles alive at once, the thumbnail requests started, finished and cancelled
 // (and cancelled ones that were decoded all the same), and the time to the first
-// painted tiles. Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24"
+// painted tiles from the window's load. Run under xvfb-run (xcb): xvfb-run -a -s "-screen 0 1280x800x24"
 // build/bench/bench_thumbnailbar [count] [nobar]
 #include "../../tests/helpers/lmc_quicktestsetup.h"
 #include "../helpers/lmc_benchwait.h"
@@ -154,10 +154,6 @@ int main(int argc, char **argv) {
 
     QQmlApplicationEngine engine;
     engine.addImageProvider(QStringLiteral("thumb"), new CountingProviderThumb);
-    QQuickWindow *window = lmcBenchShowMainWindow(engine, 1280, 800);
-    if(window == nullptr)
-        return 1;
-
     QObject *model = nullptr;
     QObject *sets = nullptr;
     {
@@ -174,17 +170,19 @@ int main(int argc, char **argv) {
         sets->setProperty("interfaceEdgeBottomAction", QString());
     sets->setProperty("imageviewAnimationDuration", 1);
 
+    // the first picture named as on the command line: a bare start opens the file
+    // dialog over the window, which would take the wheel and draw over the bar
+    QElapsedTimer first;
+    first.start();
+    QQuickWindow *window = lmcBenchShowMainWindow(engine, 1280, 800, folder + QStringLiteral("/img00000.png"));
+    if(window == nullptr)
+        return 1;
+
     LMCBenchFrameClock frames;
     LMCBenchTicker ticker;
     ticker.follow(window, frames);
 
-    QElapsedTimer first;
-    first.start();
-    model->setProperty("fileInFolderMainView", folder + QStringLiteral("/img00000.png"));
-    if(!lmcBenchWaitFor([&]() { return model->property("countMainView").toInt() == count; }, 60000)) {
-        std::printf("the folder did not load\n");
-        return 1;
-    }
+    lmcBenchRequire([&]() { return model->property("countMainView").toInt() == count; }, 60000, QStringLiteral("the folder listed"));
     QQuickItem *strip = nullptr;
     if(noBar) {
         lmcBenchIdle(3000);
@@ -203,23 +201,16 @@ int main(int argc, char **argv) {
         strip = window->findChild<QQuickItem *>(QStringLiteral("thumbnailsstrip"));
         return strip != nullptr && strip->property("count").toInt() == count;
     }, 60000);
-    // the line below says what was missing
-    if(strip == nullptr || strip->property("count").toInt() != count) {
-        std::printf("no thumbnail strip with all tiles (%d of %d, model %s, current %d)\n", strip != nullptr ? strip->property("count").toInt() : -1,
-                    strip != nullptr ? strip->property("numModel").toInt() : -1,
-                    strip != nullptr ? qPrintable(strip->property("model").toString()) : "-", model->property("currentIndex").toInt());
-        return 1;
-    }
+    if(strip == nullptr || strip->property("count").toInt() != count)
+        lmcBenchFail(QStringLiteral("timed out after 60000 ms waiting for a thumbnail strip with all tiles (%1 of %2, model %3, current %4)")
+                         .arg(strip != nullptr ? strip->property("count").toInt() : -1).arg(strip != nullptr ? strip->property("numModel").toInt() : -1)
+                         .arg(strip != nullptr ? strip->property("model").toString() : QStringLiteral("-")).arg(model->property("currentIndex").toInt()));
     lmcBenchRequire([&]() {
         const auto r = visibleTilesReady(strip);
         return r.second > 0 && r.first == r.second;
     }, 60000, QStringLiteral("the thumbnails in view"));
-    {
-        QEventLoop loop;
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    std::printf("first painted tiles after %lld ms (%d on screen)\n", first.elapsed(), visibleTilesReady(strip).second);
+    lmcBenchNextFrame(window, 10000, QStringLiteral("a frame with the thumbnails in view"));
+    std::printf("first painted tiles after %lld ms from the window's load (%d on screen)\n", first.elapsed(), visibleTilesReady(strip).second);
     printStats("start", tilesAlive(strip));
     lmcBenchIdle(500);
 
@@ -245,26 +236,27 @@ int main(int argc, char **argv) {
     lmcBenchIdle(300);
     frames.start();
     const QPointF at(640, 800 - 60);
-    const double end = strip->property("contentWidth").toDouble() - strip->width();
+    const auto end = [strip]() { return strip->property("contentWidth").toDouble() - strip->width(); };
     int events = 0;
     QElapsedTimer scroll;
     scroll.start();
-    // a strip still short of its end after 5 minutes is stuck, and its figures are no figures
-    while(strip->property("contentX").toDouble() < end - 0.5 && scroll.elapsed() < 300000) {
+    while(strip->property("contentX").toDouble() < end() - 0.5) {
+        const double before = strip->property("contentX").toDouble();
         QWheelEvent ev(at, window->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier,
                        Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window, &ev);
         ++events;
+        // the bar scrolls as it takes the event: a strip that stays put is stuck, and
+        // the figures of its last events would be no figures of scrolling
+        if(strip->property("contentX").toDouble() <= before)
+            lmcBenchFail(QStringLiteral("the strip did not scroll on wheel event %1 at (%2, %3) (at %4 of %5 px)")
+                             .arg(events).arg(at.x()).arg(at.y()).arg(before).arg(end()));
         QElapsedTimer tick;
         tick.start();
         while(tick.elapsed() < 16)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         maxTiles = std::max(maxTiles, tilesAlive(strip));
     }
-    // the figures of a strip that stopped short would be those of its last events
-    if(strip->property("contentX").toDouble() < end - 0.5)
-        lmcBenchFail(QStringLiteral("the strip did not reach its end after %1 wheel events in %2 s (at %3 of %4 px)")
-                         .arg(events).arg(scroll.elapsed() / 1000).arg(strip->property("contentX").toDouble()).arg(end));
     frames.print("(b) wheel from end to end");
     std::printf("(b) %d wheel events in %.1f s\n", events, double(scroll.elapsed()) / 1000.0);
     printStats("(b)", maxTiles);

@@ -25,6 +25,7 @@
 #include "../helpers/lmc_benchhandler.h"
 #include "../helpers/lmc_benchlog.h"
 #include "../helpers/lmc_benchscene.h"
+#include "../helpers/lmc_benchwait.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,8 +112,11 @@ void runTool(benchmark::State &state, const QString &program, const QString &lab
         QProcess proc;
         proc.setProcessChannelMode(QProcess::MergedChannels);
         proc.start(program, QStringList(args) << g_dng);
-        if(!proc.waitForFinished(120000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
-            state.SkipWithError(qPrintable(label + " failed: " + QString::fromLocal8Bit(proc.readAll())));
+        // it ran before the timing: a time-out or failure now has no time to report
+        if(!proc.waitForFinished(120000))
+            lmcBenchFail(QStringLiteral("timed out after 120000 ms waiting for %1 %2").arg(label, QStringList(args).join(QLatin1Char(' '))));
+        if(proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
+            lmcBenchFail(QStringLiteral("%1 %2 failed: %3").arg(label, QStringList(args).join(QLatin1Char(' ')), QString::fromLocal8Bit(proc.readAll())));
         total += lmcMsSince(start);
     }
     g_results[name][label] = perRun(state, total);

@@ -11,6 +11,7 @@
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "lmc_configfiles.h"
 #include "../helpers/lmc_benchlog.h"
+#include "../helpers/lmc_benchwait.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -268,7 +269,7 @@ double runVips(const QString &program, const QStringList &files, const QString &
         raw->start();
     }
     if(running > 0)
-        loop.exec();
+        lmcBenchExec(loop, kTimeoutMs, QStringLiteral("vipsthumbnail on %1 files").arg(files.size()));
     return t.nsecsElapsed() / 1e9;
 }
 
@@ -333,10 +334,8 @@ int main(int argc, char **argv) {
     delete provider;
 
     auto report = [](const char *what, const Pass &p) {
-        if(p.timedOut) {
-            std::printf("%-34s timed out after %d s\n", what, kTimeoutMs / 1000);
-            return;
-        }
+        if(p.timedOut)
+            lmcBenchFail(QStringLiteral("timed out after %1 s waiting for the thumbnails (%2)").arg(kTimeoutMs / 1000).arg(QString::fromLatin1(what).remove(QLatin1Char(':'))));
         std::printf("%-34s %6.2f s  %7.2f files/s", what, p.seconds, kFiles / p.seconds);
         if(p.other > 0)
             std::printf("  (%d of them not a %d px thumbnail)", p.other, kThumbEdge);

@@ -327,8 +327,9 @@ DriveResult driveFloor(QQmlEngine &engine, const QRectF &area, bool markers, con
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return {};
     }
-    if(markers && !lmcBenchWaitFor([&]() { return lmcBenchCall(root.get(), "markersShown").toBool(); }, 60000))
-        std::fprintf(stderr, "no marker showed\n");
+    if(markers)
+        lmcBenchRequire([&]() { return lmcBenchCall(root.get(), "markersShown").toBool(); }, 60000,
+                        QStringLiteral("the markers on the floor's map (%1)").arg(what.trimmed()));
     lmcBenchSpin(500);
     return drive(window, mapView, [&](double z) { QMetaObject::invokeMethod(root.get(), "setZoom", Q_ARG(QVariant, z)); }, what);
 }
