@@ -177,6 +177,8 @@ private Q_SLOTS:
             return !rowDimmed(img) ? QString() : QStringLiteral("the row is still dimmed: %1").arg(hex(commonColour(img, row)));
         }));
         QVERIFY2(m_e2e->windowNamed(title).isValid(), "the pop-up closed with the overlay");
+        // the overlay fades out before the pop-up takes its keys again
+        m_e2e->settled();
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(m_e2e->until(QStringLiteral("Escape closes the pop-up"), 10000, [&] { return !m_e2e->windowNamed(title).isValid(); },
                              [&] { return QStringLiteral("the pop-up is still at %1").arg(rectText(m_e2e->windowNamed(title))); }));
