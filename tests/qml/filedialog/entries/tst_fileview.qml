@@ -505,6 +505,9 @@ Item {
             load(path("menu"))
             // the masonry places its tiles after the listing
             tryVerify(() => view.layoutHost.item !== null && view.layoutHost.item.model === 3 && view.layoutHost.item.layoutPending !== true)
+            // and makes them over several frames, as each frame's time allows
+            if (data.layout === "masonry")
+                tryVerify(() => view.layoutHost.item.tilesAlive === 3)
             verify(waitForItemPolished(view.layoutHost.item))
             LMCScriptsClipboard.copyTextToClipboard("")
             LMCConstants.filedialogCurrentSelection = data.pre.map(r => indexOf("menu/" + r))
