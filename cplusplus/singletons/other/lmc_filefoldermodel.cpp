@@ -331,6 +331,7 @@ void LMCFileFolderModel::loadMainView(int startIndex) {
     m_readDocumentOnly = m_readArchiveOnly = false;
 
     r.path = p;
+    r.currentAtStart = m_currentFile;
     if(!p.isEmpty()) {
         const QFileInfo info(p);
         r.isFolder = (info.exists() && !info.isFile()) || p.endsWith(QLatin1Char('/'));
@@ -459,6 +460,11 @@ void LMCFileFolderModel::applyMainView(const MainViewRequest &r, const QStringLi
             // unless another file of this folder was asked for meanwhile
             if(r.isFolder && !list.isEmpty() && m_fileInFolderMainView == r.path)
                 m_fileInFolderMainView = current = list.first();
+            // the user stepped on within this folder while it was listed again: a
+            // listing around the file it began with would take that step back
+            else if(!r.isFolder && m_fileInFolderMainView == r.path && m_currentFile != r.currentAtStart && !m_currentFile.isEmpty() &&
+                    list.contains(m_currentFile))
+                m_fileInFolderMainView = current = m_currentFile;
             break;
         default:
             setFolderError(QString());

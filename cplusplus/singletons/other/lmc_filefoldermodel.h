@@ -269,6 +269,8 @@ private:
         // made current once the list is in: an index (-1 none), else this entry
         int startIndex = -1;
         QString startEntry;
+        // the file current when the listing began: a step away from it meanwhile stays
+        QString currentAtStart;
         LMCFolderListingOptions options;
     };
     struct FileDialogRequest {

@@ -749,11 +749,11 @@ QVariantList LMCScriptsFileDialog::getPlaces(bool performEmptyCheck) {
         // stays English without Qt's catalogues, which the program does not load); the
         // others take their folders' names, which the desktop gives in that language
         static const Standard standard[] = {{QStandardPaths::HomeLocation, QT_TRANSLATE_NOOP("filedialog", "Home"), "user-home"},
-                                            {QStandardPaths::DesktopLocation, QT_TRANSLATE_NOOP("filedialog", "Desktop"), "user-desktop"},
-                                            {QStandardPaths::PicturesLocation, QT_TRANSLATE_NOOP("filedialog", "Pictures"), "folder-documents"},
-                                            {QStandardPaths::DownloadLocation, QT_TRANSLATE_NOOP("filedialog", "Downloads"), "folder-downloads"}};
+                                            {QStandardPaths::DesktopLocation, nullptr, "user-desktop"},
+                                            {QStandardPaths::PicturesLocation, nullptr, "folder-documents"},
+                                            {QStandardPaths::DownloadLocation, nullptr, "folder-downloads"}};
         for(const Standard &s : standard) {
-            const QString title = QCoreApplication::translate("filedialog", s.title);
+            const QString title = s.title != nullptr ? QCoreApplication::translate("filedialog", s.title) : QString();
             addPlacesEntry(QStandardPaths::writableLocation(s.location), 0, title, QLatin1String(s.icon), true);
         }
         return getPlaces(false);

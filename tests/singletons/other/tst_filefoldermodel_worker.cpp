@@ -170,6 +170,28 @@ private Q_SLOTS:
         QCOMPARE(m.getCurrentFile(), m_tmp.filePath("del/b.jpg"));
     }
 
+    // A step while the folder is listed again (a sort change, a change on disk, new
+    // formats) is not undone when the listing lands: the file stepped to stays shown.
+    void stepDuringRelisting() {
+        for(const char *n : {"step/a.jpg", "step/b.jpg", "step/c.jpg", "step/d.jpg"})
+            make(n);
+        LMCTestMirror::set("imageview", "SortImagesAscending", "1");
+        LMCFileFolderModel m;
+        QVERIFY(show(m, m_tmp.filePath("step/b.jpg")));
+        QSignalSpy newData(&m, &LMCFileFolderModel::newDataLoadedMainView);
+        LMCTestMirror::set("imageview", "SortImagesAscending", "0");
+        m.forceReloadMainView();
+        // the listing lands through the event loop: this step comes before it
+        m.setCurrentIndex(2);
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("step/c.jpg"));
+        QTRY_VERIFY(!newData.isEmpty());
+        settle(m);
+        QCOMPARE(names(m.getEntriesMainView()), (QStringList{"d.jpg", "c.jpg", "b.jpg", "a.jpg"}));
+        QCOMPARE(m.getCurrentFile(), m_tmp.filePath("step/c.jpg"));
+        QCOMPARE(m.getCurrentIndex(), 1);
+        LMCTestMirror::set("imageview", "SortImagesAscending", "1");
+    }
+
     // While a large folder lists, a newer request comes: only the newer one is applied,
     // once; the older job stops, or its result is dropped.
     void supersededMidListing_data() {
