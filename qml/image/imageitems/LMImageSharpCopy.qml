@@ -61,7 +61,7 @@ Loader {
         id: scaledimage
         width: scaledloader.width
         height: scaledloader.height
-        rotation: scaledloader.picture.rotation
+        rotation: scaledloader.picture?.rotation ?? 0
         // An empty size asks the provider for the whole picture: while the zoom is not
         // known (it goes back to 0 when the slot stops and starts being the main
         // image, before the loader lets go) nothing is asked for.
@@ -73,7 +73,7 @@ Loader {
         smooth: true
         mipmap: false
         sourceSize: scaledloader.targetSize
-        visible: scaledloader.picture.status === Image.Ready && !scaledloader.manualHidden
+        visible: scaledloader.picture?.status === Image.Ready && !scaledloader.manualHidden
     }
 
     Component.onCompleted: {

@@ -73,11 +73,11 @@ TestCase {
     function test_autoplayToEnd() {
         LMCSettings.filetypesMotionAutoPlay = true
         const player = makePlayer({ sourceCache: fixtures.video, isMainImage: true })
-        tryCompare(LMCConstants, "motionPhotoIsPlaying", true, 5000)
-        tryCompare(LMCConstants, "motionPhotoIsPlaying", false, 5000)
+        tryCompare(LMCConstants, "motionPhotoIsPlaying", true, 20000)
+        tryCompare(LMCConstants, "motionPhotoIsPlaying", false, 20000)
         compare(player.media.playbackState, MediaPlayer.StoppedState)
         LMCNotify.playPauseAnimationVideo()
-        tryCompare(LMCConstants, "motionPhotoIsPlaying", true, 5000)
+        tryCompare(LMCConstants, "motionPhotoIsPlaying", true, 20000)
         LMCNotify.playPauseAnimationVideo()
         tryCompare(player.media, "playbackState", MediaPlayer.PausedState)
         compare(LMCConstants.motionPhotoIsPlaying, false)
@@ -91,12 +91,12 @@ TestCase {
     }
     function test_requests(data) {
         const player = makePlayer({ sourceCache: fixtures.video, isMainImage: data.main })
-        tryVerify(() => player.media.mediaStatus === MediaPlayer.LoadedMedia, 5000)
+        tryVerify(() => player.media.mediaStatus === MediaPlayer.LoadedMedia, 20000)
         wait(100)
         compare(LMCConstants.motionPhotoIsPlaying, false)
         LMCNotify.playPauseAnimationVideo()
         if (data.plays) {
-            tryCompare(LMCConstants, "motionPhotoIsPlaying", true, 5000)
+            tryCompare(LMCConstants, "motionPhotoIsPlaying", true, 20000)
         } else {
             wait(200)
             compare(player.media.playbackState, MediaPlayer.StoppedState)

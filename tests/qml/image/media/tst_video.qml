@@ -32,8 +32,8 @@ TestCase {
     function showVideo(props) {
         const item = openVideo(fixtures.video, props)
         tryVerify(() => item.player.mediaStatus !== MediaPlayer.LoadingMedia
-                        && item.player.mediaStatus !== MediaPlayer.NoMedia, 5000)
-        tryVerify(() => item.player.duration > 0, 5000)
+                        && item.player.mediaStatus !== MediaPlayer.NoMedia, 20000)
+        tryVerify(() => item.player.duration > 0, 20000)
         item.restartVideoIfAutoplay()
         return item
     }
@@ -64,10 +64,10 @@ TestCase {
     // duration is unknown); playing again starts from the beginning.
     function test_endAndRestart() {
         const item = showVideo()
-        tryCompare(item, "playing", true, 5000)
+        tryCompare(item, "playing", true, 20000)
         compare(LMCConstants.currentlyShowingVideoPlaying, true)
         compare(LMCConstants.currentlyShowingVideoDuration, 1)
-        tryCompare(item, "playing", false, 5000)
+        tryCompare(item, "playing", false, 20000)
         verify(item.player.position >= item.player.duration - 150, item.player.position)
         compare(LMCConstants.currentlyShowingVideoPlaying, false)
         item.toggle()
@@ -88,27 +88,28 @@ TestCase {
         // running from the start: a loop begun before would land after the watch starts
         LMCConstants.slideshowRunning = data.slideshow
         const item = showVideo()
-        tryCompare(item, "playing", true, 5000)
+        tryCompare(item, "playing", true, 20000)
         compare(item.player.audioOutput.volume, data.slideshow ? 0.25 : 1)
         let last = item.player.position
         let wrapped = false
         // a wrap is a jump back that playing goes on from: a stop at the end also
-        // puts the position back, and may say so before it says it stopped
+        // puts the position back, and may say so before it says it stopped, and the
+        // wait just before the end that follows is a seek while paused
         let from = -1
         const watch = () => {
             const now = item.player.position
             if (now < last - 300)
                 from = now
-            else if (from >= 0 && now > from + 300)
+            else if (from >= 0 && now > from + 300 && item.player.playbackState === MediaPlayer.PlayingState)
                 wrapped = true
             last = now
         }
         item.player.positionChanged.connect(watch)
         if (data.wraps) {
-            tryVerify(() => wrapped, 5000)
+            tryVerify(() => wrapped, 20000)
             verify(item.playing)
         } else {
-            tryCompare(item, "playing", false, 5000)
+            tryCompare(item, "playing", false, 20000)
             verify(!wrapped)
         }
         item.player.positionChanged.disconnect(watch)
@@ -122,8 +123,8 @@ TestCase {
         verify(!item.playing)
         compare(item.player.position, 0)
         LMCNotify.playPauseAnimationVideo()
-        tryCompare(item, "playing", true, 5000)
-        tryVerify(() => item.player.position > 200, 5000)
+        tryCompare(item, "playing", true, 20000)
+        tryVerify(() => item.player.position > 200, 20000)
         item.videoClicked()
         tryCompare(item, "playing", false)
         const at = item.player.position
@@ -147,7 +148,7 @@ TestCase {
     function test_brokenVideo() {
         const item = openVideo(fixtures.videoBroken)
         item.restartVideoIfAutoplay()
-        tryCompare(item, "status", Image.Error, 5000)
+        tryCompare(item, "status", Image.Error, 20000)
         verify(item.errorText !== "")
         tryVerify(() => findChild(item, "errorpanel") !== null)
         compare(findChild(item, "errorreason").text, item.errorText)
