@@ -53,7 +53,8 @@ Item {
         onTriggered: expired = true
     }
 
-    // one held key per turn, spaced beyond the rate limit of the commands
+    // one held key per turn; the rate limit times each by its press, not by this
+    // timer, which runs in animation time and fires early or in bursts
     Timer {
         id: replayHeldKeys
         interval: 110

@@ -6,7 +6,8 @@ using namespace lmce2e;
 // loading, act once it can: each is pressed once. Right steps to the next picture of
 // the folder that is still being listed; P opens the settings manager. The pictures
 // are of one colour each, told by the colour at the screen's middle. Keys that reach a
-// busy program together act as pressed.
+// busy program together act as pressed, and so do five presses of Right as a hand
+// makes them, 150 ms apart, in a folder of 2,000 pictures that takes a while to list.
 class TestStartKeys : public QObject {
     Q_OBJECT
 
@@ -77,6 +78,29 @@ private Q_SLOTS:
         resume.dismiss();
         QCOMPARE(::kill(pid, SIGCONT), 0);
         LMC_E2E(m_e2e->waitFor(QStringLiteral("both keys step, to the third picture"), 30000, middle(0xff2850dc)));
+        m_e2e->stopProgram();
+    }
+
+    // Held while the folder is listed, the keys run later and closer together than
+    // they were pressed: each still counts, by when it was pressed.
+    void fiveRightsInALargeFolder() {
+        const QString many = m_e2e->folder(QStringLiteral("many"));
+        const QString red = many + QStringLiteral("/p0001.png");
+        QVERIFY(solid(QSize(640, 480), QColor(m_red)).save(red));
+        for(int i = 2; i <= 2000; ++i) {
+            const QString name = many + QStringLiteral("/p%1.png").arg(i, 4, 10, QLatin1Char('0'));
+            if(i == 6)
+                QVERIFY(solid(QSize(640, 480), QColor(m_green)).save(name));
+            else
+                QVERIFY(QFile::copy(red, name));
+        }
+        LMC_E2E(m_e2e->launch({red}));
+        LMC_E2E(m_e2e->waitForFocus(QStringLiteral("the window has the keyboard"), 60000));
+        LMC_E2E(m_e2e->xdo({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("Right"), QStringLiteral("Right"),
+                            QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")}));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("five presses of Right show the sixth picture"), 30000, middle(m_green)));
+        QTest::qWait(1500);
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the sixth picture stays"), 1000, middle(m_green)));
         m_e2e->stopProgram();
     }
 

@@ -375,11 +375,14 @@ void LMCScriptsShortcuts::setCurrentTimestamp() {
 }
 
 int LMCScriptsShortcuts::getCurrentTimestampDiffLessThan(int threshold) {
-    // both pressed keys: their own times, in the clock of the window system
-    if(m_inputTimestamp != 0 && m_lastInputTimestamp != 0) {
-        if(m_inputTimestamp < m_lastInputTimestamp)
+    // both pressed keys: their own times, in the clock of the window system. A key
+    // held at start counts at its press too: the replay's own spacing is no measure,
+    // its timer runs in animation time and catches up after a busy moment.
+    const quint64 stamp = m_inputTimestamp != 0 ? m_inputTimestamp : m_replayedTimestamp;
+    if(stamp != 0 && m_lastInputTimestamp != 0) {
+        if(stamp < m_lastInputTimestamp)
             return 0;
-        return m_inputTimestamp - m_lastInputTimestamp < quint64(qMax(threshold, 0)) ? 1 : 0;
+        return stamp - m_lastInputTimestamp < quint64(qMax(threshold, 0)) ? 1 : 0;
     }
     return (QDateTime::currentMSecsSinceEpoch() - m_lastInternalShortcutExecuted < qint64(threshold)) ? 1 : 0;
 }

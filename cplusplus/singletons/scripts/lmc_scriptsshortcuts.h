@@ -43,8 +43,8 @@ public:
     // them: two presses half a second apart both run, also when they arrive together.
     void setInputTimestamp(quint64 stamp) { m_inputTimestamp = stamp; }
     quint64 inputTimestamp() const { return m_inputTimestamp; }
-    // A key the interface held back at start runs later, spaced by the clock as it
-    // runs; the key after it is timed against when it was pressed (0: none held).
+    // A key the interface held back at start runs later, timed by when it was pressed
+    // like any other key (0: none held).
     double keyTimestamp() const { return double(m_inputTimestamp); }
     void setReplayedKeyTimestamp(double stamp) { m_replayedTimestamp = stamp > 0 ? quint64(stamp) : 0; }
 

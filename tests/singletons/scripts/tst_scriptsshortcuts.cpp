@@ -27,42 +27,46 @@ private Q_SLOTS:
         QCOMPARE(sc().getCurrentTimestampDiffLessThan(100), 0);
     }
 
-    // Two pressed keys are timed by their own stamps, whenever the program handles
-    // them; anything else (a held key replayed, a mouse button, a second start) by the
-    // clock, as is a key after such a command.
+    // Pressed keys are timed by their own stamps, whenever the program handles them,
+    // also a key held at start and replayed later; anything else (a mouse button, a
+    // second start) by the clock, as is a key after such a command.
     void inputTimestamps_data() {
         QTest::addColumn<quint64>("previous");
         QTest::addColumn<quint64>("current");
         QTest::addColumn<int>("throttled");
         QTest::addColumn<bool>("previousHeld");
-        QTest::newRow("pressed 500 ms apart, handled together") << quint64(10000) << quint64(10500) << 0 << false;
-        QTest::newRow("pressed 99 ms apart") << quint64(10000) << quint64(10099) << 1 << false;
-        QTest::newRow("pressed 100 ms apart") << quint64(10000) << quint64(10100) << 0 << false;
-        QTest::newRow("an older stamp (a new clock)") << quint64(10000) << quint64(500) << 0 << false;
-        QTest::newRow("the command before came from elsewhere") << quint64(0) << quint64(10500) << 1 << false;
-        QTest::newRow("this one comes from elsewhere") << quint64(10000) << quint64(0) << 1 << false;
+        QTest::addColumn<bool>("currentHeld");
+        QTest::newRow("pressed 500 ms apart, handled together") << quint64(10000) << quint64(10500) << 0 << false << false;
+        QTest::newRow("pressed 99 ms apart") << quint64(10000) << quint64(10099) << 1 << false << false;
+        QTest::newRow("pressed 100 ms apart") << quint64(10000) << quint64(10100) << 0 << false << false;
+        QTest::newRow("an older stamp (a new clock)") << quint64(10000) << quint64(500) << 0 << false << false;
+        QTest::newRow("the command before came from elsewhere") << quint64(0) << quint64(10500) << 1 << false << false;
+        QTest::newRow("this one comes from elsewhere") << quint64(10000) << quint64(0) << 1 << false << false;
         // a key held at start runs late; the next is timed against its press
-        QTest::newRow("after a held key pressed 500 ms before") << quint64(10000) << quint64(10500) << 0 << true;
-        QTest::newRow("after a held key pressed 50 ms before") << quint64(10000) << quint64(10050) << 1 << true;
+        QTest::newRow("after a held key pressed 500 ms before") << quint64(10000) << quint64(10500) << 0 << true << false;
+        QTest::newRow("after a held key pressed 50 ms before") << quint64(10000) << quint64(10050) << 1 << true << false;
+        // held keys replayed one right after the other, as a busy start runs them
+        QTest::newRow("held keys pressed 150 ms apart") << quint64(10000) << quint64(10150) << 0 << true << true;
+        QTest::newRow("held keys pressed 50 ms apart") << quint64(10000) << quint64(10050) << 1 << true << true;
+        QTest::newRow("a held key after a live one 150 ms before") << quint64(10000) << quint64(10150) << 0 << false << true;
     }
     void inputTimestamps() {
         QFETCH(quint64, previous);
         QFETCH(quint64, current);
         QFETCH(int, throttled);
         QFETCH(bool, previousHeld);
+        QFETCH(bool, currentHeld);
         auto reset = qScopeGuard([this] {
             sc().setInputTimestamp(0);
             sc().setReplayedKeyTimestamp(0);
         });
-        if(previousHeld) {
-            sc().setReplayedKeyTimestamp(double(previous));
-            sc().setCurrentTimestamp();
-            sc().setReplayedKeyTimestamp(0);
-        } else {
-            sc().setInputTimestamp(previous);
-            sc().setCurrentTimestamp();
-        }
-        sc().setInputTimestamp(current);
+        const auto handled = [this](quint64 stamp, bool held) {
+            sc().setInputTimestamp(held ? 0 : stamp);
+            sc().setReplayedKeyTimestamp(held ? double(stamp) : 0);
+        };
+        handled(previous, previousHeld);
+        sc().setCurrentTimestamp();
+        handled(current, currentHeld);
         // handled at once after the previous command
         QCOMPARE(sc().getCurrentTimestampDiffLessThan(100), throttled);
     }
