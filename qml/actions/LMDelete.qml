@@ -33,8 +33,9 @@ LMMessageBox {
                 _model.removeEntryMainView(_model.currentIndex)
             else
                 _config.inform(qsTranslate("filemanagement", "Error"),
-                               ask === 1 ? qsTranslate("filemanagement", "An error occured, file could not be moved to trash.")
-                                         : qsTranslate("filemanagement", "An error occured, file could not be deleted permanently."))
+                               (ask === 1 ? qsTranslate("filemanagement", "An error occured, file could not be moved to trash (%1).")
+                                          : qsTranslate("filemanagement", "An error occured, file could not be deleted permanently (%1)."))
+                                   .arg(_files.lastError()))
         }
         LMCNotify.resetActiveFocus()
     }

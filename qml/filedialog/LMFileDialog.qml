@@ -274,6 +274,7 @@ LMTemplate {
             return
         let failed = 0
         let first = ""
+        const reasons = []
         for (const p of paths) {
             // gone meanwhile: nothing left to do for it
             if (!LMCScriptsFilesPaths.doesItExist(p))
@@ -284,6 +285,9 @@ LMTemplate {
                 failed += 1
                 if (first === "")
                     first = LMCScriptsFilesPaths.getFilename(p)
+                const reason = LMCScriptsFileManagement.lastError()
+                if (reasons.indexOf(reason) === -1)
+                    reasons.push(reason)
             }
         }
         LMCConstants.filedialogCurrentSelection = []
@@ -292,8 +296,8 @@ LMTemplate {
             LMCNotify.showNotificationMessage(
                         action === "trash" ? qsTranslate("filedialog", "Moving to trash failed")
                                            : qsTranslate("filedialog", "Deleting failed"),
-                        qsTranslate("filedialog", "%1 of %2 entries could not be removed, the first: %3")
-                            .arg(failed).arg(paths.length).arg(first))
+                        qsTranslate("filedialog", "%1 of %2 entries could not be removed (%3), the first: %4")
+                            .arg(failed).arg(paths.length).arg(reasons.join("; ")).arg(first))
     }
 
     // ---- signals

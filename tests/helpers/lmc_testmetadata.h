@@ -11,7 +11,8 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include <sys/fsuid.h>
+#include "lmc_testasnobody.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,27 +115,3 @@ inline LMCTestMode lmcTestMode(const QString &path) {
 inline char *toString(const LMCTestMode &m) {
     return qstrdup(QStringLiteral("%1 %2:%3").arg(m.mode, 4, 8, QLatin1Char('0')).arg(m.uid).arg(m.gid).toLatin1().constData());
 }
-
-// Root passes every permission check. While this lives, the calling thread checks
-// files as the user "nobody" would, so a folder without write permission refuses
-// new files for root too. Does nothing for other users.
-class LMCTestAsNobody {
-public:
-    LMCTestAsNobody() : m_root(::geteuid() == 0) {
-        if(m_root) {
-            ::setfsgid(65534);
-            ::setfsuid(65534);
-        }
-    }
-    ~LMCTestAsNobody() {
-        if(m_root) {
-            ::setfsuid(0);
-            ::setfsgid(0);
-        }
-    }
-    LMCTestAsNobody(const LMCTestAsNobody &) = delete;
-    LMCTestAsNobody &operator=(const LMCTestAsNobody &) = delete;
-
-private:
-    bool m_root;
-};

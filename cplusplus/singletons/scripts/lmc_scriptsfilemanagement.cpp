@@ -3,6 +3,7 @@
 #include "singletons/other/lmc_filefoldermodelcpp.h"
 #include "singletons/scripts/lmc_scriptsfilespaths.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,51 @@ QByteArray encoded(const QString &path) {
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// failures that carry no error number of the system
+constexpr int NotRegularFile = -1;
+constexpr int NoTrashName = -2;
+constexpr int NoReason = -3;
+
+// The error number of the call that just failed; a call that set none still failed.
+int lastErrno() {
+    return errno != 0 ? errno : NoReason;
+}
+
+// What the user reads for a failure: the common ones in our words, the rest as the
+// system words them.
+QString errorText(int error) {
+    switch(error) {
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("filedialog", "permission denied");
+    case EROFS:
+        return QCoreApplication::translate("filedialog", "the drive is read-only");
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("filedialog", "no space left on the drive");
+    case ENOENT:
+        return QCoreApplication::translate("filedialog", "no such file or folder");
+    case ENOTDIR:
+        return QCoreApplication::translate("filedialog", "a part of the path is not a folder");
+    case EISDIR:
+        return QCoreApplication::translate("filedialog", "a folder is in the way");
+    case ENAMETOOLONG:
+        return QCoreApplication::translate("filedialog", "the name is too long");
+    case EEXIST:
+        return QCoreApplication::translate("filedialog", "a file of that name exists already");
+    case EIO:
+        return QCoreApplication::translate("filedialog", "the drive reported a read or write error");
+    case NotRegularFile:
+        return QCoreApplication::translate("filedialog", "not a regular file");
+    case NoTrashName:
+        return QCoreApplication::translate("filedialog", "no free name in the trash");
+    case NoReason:
+        return QCoreApplication::translate("filedialog", "the system gave no reason");
+    default:
+        return systemError(error);
+    }
 }
 
 bool lexists(const QString &path, struct stat *st = nullptr) {
@@ -74,51 +120,73 @@ bool writeAll(int fd, const QByteArray &data) {
 
 // The bytes of a regular file into a new file beside the target, which then takes
 // the target's name: the target gives way only to a complete copy, and a failure
-// leaves it as it was and removes the new file.
-bool copyThroughTemporary(const QString &source, const QString &target, bool replace) {
+// leaves it as it was and removes the new file. Returns 0 or what failed.
+int copyThroughTemporary(const QString &source, const QString &target, bool replace) {
 
+    struct stat sourceStat;
+    if(::stat(encoded(source).constData(), &sourceStat) != 0) {
+        const int error = lastErrno();
+        qWarning() << "ERROR: The file could not be read:" << source << "-" << systemError(error);
+        return error;
+    }
+    if(!S_ISREG(sourceStat.st_mode)) {
+        qWarning() << "ERROR: Not a regular file:" << source;
+        return NotRegularFile;
+    }
     QFile in(source);
-    if(!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
+    // the error number is read before anything else can set one
+    errno = 0;
+    if(!in.open(QIODevice::ReadOnly)) {
+        const int error = lastErrno();
         qWarning() << "ERROR: The file could not be read:" << source << "-" << in.errorString();
-        return false;
+        return error;
     }
 
     const QFileInfo targetInfo(target);
     QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    errno = 0;
     if(!out.open()) {
+        const int error = lastErrno();
         qWarning() << "ERROR: No file can be written beside" << target << "-" << out.errorString();
-        return false;
+        return error;
     }
 
     QByteArray buffer;
     while(!in.atEnd()) {
+        errno = 0;
         buffer = in.read(1 << 20);
         if(in.error() != QFileDevice::NoError) {
+            const int error = lastErrno();
             qWarning() << "ERROR: The file could not be read:" << source << "-" << in.errorString();
-            return false;
+            return error;
         }
+        errno = 0;
         if(out.write(buffer) != buffer.size()) {
+            const int error = lastErrno();
             qWarning() << "ERROR: The copy could not be written:" << out.fileName() << "-" << out.errorString();
-            return false;
+            return error;
         }
     }
 
     struct stat st;
     if(::fstat(in.handle(), &st) == 0)
         ::fchmod(out.handle(), st.st_mode & 07777);
+    errno = 0;
     if(!out.flush() || ::fsync(out.handle()) != 0) {
+        const int error = lastErrno();
         qWarning() << "ERROR: The copy could not be written:" << out.fileName() << "-" << out.errorString();
-        return false;
+        return error;
     }
 
     const int result = replace ? std::rename(encoded(out.fileName()).constData(), encoded(target).constData())
                                : renameNoReplace(out.fileName(), target);
     if(result != 0) {
-        qWarning() << "ERROR: The copy could not take the name" << target << "-" << systemError(errno);
-        return false;
+        const int error = lastErrno();
+        qWarning() << "ERROR: The copy could not take the name" << target << "-" << systemError(error);
+        return error;
     }
     out.setAutoRemove(false);
-    return true;
+    return 0;
 }
 
 QString dataHome() {
@@ -129,36 +197,43 @@ QString dataHome() {
     return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.local/share"));
 }
 
-// Makes each missing folder of the path for the user alone.
-bool makePrivateFolders(const QString &path) {
+// Makes each missing folder of the path for the user alone. Returns 0 or what failed.
+int makePrivateFolders(const QString &path) {
     const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString current;
     for(const QString &part : parts) {
         current += QLatin1Char('/') + part;
         if(::mkdir(encoded(current).constData(), 0700) != 0 && errno != EEXIST) {
-            qWarning() << "ERROR: Unable to make the folder" << current << "-" << systemError(errno);
-            return false;
+            const int error = lastErrno();
+            qWarning() << "ERROR: Unable to make the folder" << current << "-" << systemError(error);
+            return error;
         }
     }
-    return QFileInfo(path).isDir();
+    struct stat st;
+    if(::stat(encoded(path).constData(), &st) != 0)
+        return lastErrno();
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
 // A trash folder with "files" and "info". Below another volume's top folder, where
 // others may have put things first, each of them must be a folder of ours, no link.
-bool makeTrashFolder(const QString &trash, bool strict) {
+// Returns 0 or what failed.
+int makeTrashFolder(const QString &trash, bool strict) {
     for(const QString &folder : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
         if(::mkdir(encoded(folder).constData(), 0700) != 0 && errno != EEXIST) {
-            qWarning() << "ERROR: Unable to make the trash folder" << folder << "-" << systemError(errno);
-            return false;
+            const int error = lastErrno();
+            qWarning() << "ERROR: Unable to make the trash folder" << folder << "-" << systemError(error);
+            return error;
         }
         struct stat st;
         const int found = strict ? ::lstat(encoded(folder).constData(), &st) : ::stat(encoded(folder).constData(), &st);
         if(found != 0 || !S_ISDIR(st.st_mode) || (strict && st.st_uid != ::getuid())) {
+            const int error = found != 0 ? lastErrno() : !S_ISDIR(st.st_mode) ? ENOTDIR : EPERM;
             qWarning() << "ERROR: Not usable as a trash folder:" << folder;
-            return false;
+            return error;
         }
     }
-    return true;
+    return 0;
 }
 
 // The device of the nearest folder of the path that exists.
@@ -188,13 +263,16 @@ QString topFolderOf(const QString &path, dev_t device) {
 
 // The trash of the file's volume: the home trash for the home volume, else one below
 // the volume's top folder. Nothing leaves its volume, so a file there fails instead.
-QString trashFor(const QString &path, dev_t device) {
+// On a failure error says why where the system said it, else it is 0.
+QString trashFor(const QString &path, dev_t device, int &error) {
+    error = 0;
     const QString home = dataHome();
     if(deviceOf(home) == device) {
         const QString trash = home + QStringLiteral("/Trash");
-        if(!makePrivateFolders(home) || !makeTrashFolder(trash, false))
-            return QString();
-        return trash;
+        error = makePrivateFolders(home);
+        if(error == 0)
+            error = makeTrashFolder(trash, false);
+        return error == 0 ? trash : QString();
     }
     return LMCScriptsFileManagement::topdirTrash(topFolderOf(path, device));
 }
@@ -210,8 +288,9 @@ QString trashName(const QString &name, int n) {
 }
 
 // The information file first, made with O_EXCL, so two trashings never share a name;
-// then the file by a rename that never replaces. Returns the path in "files".
-QString moveIntoTrash(const QString &path, const QString &trash) {
+// then the file by a rename that never replaces. Returns the path in "files", or ""
+// and in error what failed.
+QString moveIntoTrash(const QString &path, const QString &trash, int &error) {
     const QByteArray info = LMCScriptsFileManagement::trashInfoText(path, QDateTime::currentDateTime()).toUtf8();
     const QString name = QFileInfo(path).fileName();
     for(int n = 1; n < 10000; ++n) {
@@ -223,21 +302,24 @@ QString moveIntoTrash(const QString &path, const QString &trash) {
         if(fd < 0) {
             if(errno == EEXIST)
                 continue;
-            qWarning() << "ERROR: Unable to write the trash information" << infoPath << "-" << systemError(errno);
+            error = lastErrno();
+            qWarning() << "ERROR: Unable to write the trash information" << infoPath << "-" << systemError(error);
             return QString();
         }
+        errno = 0;
         const bool written = writeAll(fd, info) && ::fsync(fd) == 0;
-        const int writeError = errno;
+        const int writeError = lastErrno();
         ::close(fd);
         if(!written) {
             ::unlink(encoded(infoPath).constData());
-            qWarning() << "ERROR: Unable to write the trash information" << infoPath << "-" << systemError(writeError);
+            error = writeError;
+            qWarning() << "ERROR: Unable to write the trash information" << infoPath << "-" << systemError(error);
             return QString();
         }
 
         if(renameNoReplace(path, target) == 0)
             return target;
-        const int error = errno;
+        error = lastErrno();
         ::unlink(encoded(infoPath).constData());
         // a file without information in the trash: take the next name
         if(error == EEXIST)
@@ -245,6 +327,7 @@ QString moveIntoTrash(const QString &path, const QString &trash) {
         qWarning() << "ERROR: Unable to move the file into the trash:" << path << "-" << systemError(error);
         return QString();
     }
+    error = NoTrashName;
     qWarning() << "ERROR: No free name in the trash for" << path;
     return QString();
 }
@@ -267,6 +350,15 @@ void LMCScriptsFileManagement::followCurrentFile() {
         return;
     currentDir = dir;
     recordedActions.clear();
+}
+
+bool LMCScriptsFileManagement::fail(const QString &reason) {
+    m_lastError = reason;
+    return false;
+}
+
+bool LMCScriptsFileManagement::fail(int error) {
+    return fail(errorText(error));
 }
 
 bool LMCScriptsFileManagement::isSameFile(const QString &a, const QString &b) {
@@ -295,12 +387,12 @@ QString LMCScriptsFileManagement::topdirTrash(const QString &topdir) {
             qWarning() << "Not using the shared trash: it is a link:" << shared;
         else if(!S_ISDIR(st.st_mode) || (st.st_mode & S_ISVTX) == 0)
             qWarning() << "Not using the shared trash: no sticky folder:" << shared;
-        else if(makeTrashFolder(shared + QLatin1Char('/') + uid, true))
+        else if(makeTrashFolder(shared + QLatin1Char('/') + uid, true) == 0)
             return shared + QLatin1Char('/') + uid;
     }
 
     const QString own = top + QStringLiteral("/.Trash-") + uid;
-    if(makeTrashFolder(own, true))
+    if(makeTrashFolder(own, true) == 0)
         return own;
     return QString();
 }
@@ -319,11 +411,12 @@ QString LMCScriptsFileManagement::trashInfoFileFor(const QString &trashedPath) {
 bool LMCScriptsFileManagement::copyFile(QString filename, QString targetFilename) {
     qDebug() << "args: filename =" << filename;
     qDebug() << "args: targetFilename =" << targetFilename;
+    m_lastError.clear();
     if(isSameFile(filename, targetFilename))
         return true;
-    if(!copyThroughTemporary(filename, targetFilename, true)) {
+    if(const int error = copyThroughTemporary(filename, targetFilename, true)) {
         qWarning() << "ERROR: The file could not be copied to its new location.";
-        return false;
+        return fail(error);
     }
     return true;
 }
@@ -331,14 +424,15 @@ bool LMCScriptsFileManagement::copyFile(QString filename, QString targetFilename
 bool LMCScriptsFileManagement::copyFileToHere(QString filename, QString targetdir) {
     qDebug() << "args: filename =" << filename;
     qDebug() << "args: targetdir =" << targetdir;
+    m_lastError.clear();
     if(!QFileInfo::exists(filename))
-        return false;
+        return fail(ENOENT);
     const QString target = targetdir + QLatin1Char('/') + QFileInfo(filename).fileName();
     if(isSameFile(filename, target))
         return true;
-    if(!copyThroughTemporary(filename, target, true)) {
+    if(const int error = copyThroughTemporary(filename, target, true)) {
         qWarning() << "ERROR: The file could not be copied to its new location.";
-        return false;
+        return fail(error);
     }
     return true;
 }
@@ -346,11 +440,12 @@ bool LMCScriptsFileManagement::copyFileToHere(QString filename, QString targetdi
 bool LMCScriptsFileManagement::moveFile(QString filename, QString targetFilename) {
     qDebug() << "args: filename =" << filename;
     qDebug() << "args: targetFilename =" << targetFilename;
+    m_lastError.clear();
     if(isSameFile(filename, targetFilename))
         return true;
     if(!lexists(filename)) {
         qWarning() << "ERROR: There is no file to move:" << filename;
-        return false;
+        return fail(ENOENT);
     }
 
     // within a volume a rename: nothing is copied, so nothing can be left half done
@@ -360,18 +455,20 @@ bool LMCScriptsFileManagement::moveFile(QString filename, QString targetFilename
     if(result == 0)
         return true;
     if(errno != EXDEV) {
-        qWarning() << "ERROR: The file could not be moved to its new location." << systemError(errno);
-        return false;
+        const int error = lastErrno();
+        qWarning() << "ERROR: The file could not be moved to its new location." << systemError(error);
+        return fail(error);
     }
 
     // across volumes the source goes last, after a complete copy took the target's place
-    if(!copyThroughTemporary(filename, targetFilename, replace)) {
+    if(const int error = copyThroughTemporary(filename, targetFilename, replace)) {
         qWarning() << "ERROR: The file could not be copied to its new location.";
-        return false;
+        return fail(error);
     }
-    if(!QFile::remove(filename)) {
-        qWarning() << "ERROR: The file was successfully copied to new location but the old file could not be removed.";
-        return false;
+    if(::unlink(encoded(filename).constData()) != 0) {
+        const int error = lastErrno();
+        qWarning() << "ERROR: The file was successfully copied to new location but the old file could not be removed." << systemError(error);
+        return fail(error);
     }
     return true;
 }
@@ -396,23 +493,28 @@ bool LMCScriptsFileManagement::renameFile(QString dir, QString oldName, QString 
 
 bool LMCScriptsFileManagement::deletePermanent(QString filename) {
     qDebug() << "args: filename = " << filename;
+    m_lastError.clear();
     struct stat st;
     if(!lexists(filename, &st)) {
         qWarning() << "ERROR: There is no file to delete:" << filename;
-        return false;
+        return fail(ENOENT);
     }
     // a link, also one to a folder, goes alone; the tree below a folder is walked
     // without following its links
     if(S_ISDIR(st.st_mode)) {
+        // the walk goes on past a failure: errno holds the last one
+        errno = 0;
         if(!QDir(filename).removeRecursively()) {
-            qWarning() << "Failed to delete folder recursively!";
-            return false;
+            const int error = lastErrno();
+            qWarning() << "Failed to delete folder recursively!" << systemError(error);
+            return fail(error);
         }
         return true;
     }
     if(::unlink(encoded(filename).constData()) != 0) {
-        qWarning() << "ERROR: The file could not be deleted:" << filename << "-" << systemError(errno);
-        return false;
+        const int error = lastErrno();
+        qWarning() << "ERROR: The file could not be deleted:" << filename << "-" << systemError(error);
+        return fail(error);
     }
     return true;
 }
@@ -420,21 +522,24 @@ bool LMCScriptsFileManagement::deletePermanent(QString filename) {
 bool LMCScriptsFileManagement::moveFileToTrash(QString filename) {
     qDebug() << "args: filename = " << filename;
 
+    m_lastError.clear();
     const QString path = absoluteClean(filename);
     struct stat st;
     if(filename.isEmpty() || !lexists(path, &st)) {
         qWarning() << "ERROR: There is no file to move to the trash:" << filename;
-        return false;
+        return fail(ENOENT);
     }
     // one attempt: a failure here does not pass by waiting
-    const QString trash = trashFor(path, st.st_dev);
+    int error = 0;
+    const QString trash = trashFor(path, st.st_dev, error);
     if(trash.isEmpty()) {
         qWarning() << "ERROR: No usable trash for" << path;
-        return false;
+        const QString why = QCoreApplication::translate("filedialog", "the trash cannot be used");
+        return fail(error == 0 ? why : why + QStringLiteral(": ") + errorText(error));
     }
-    const QString trashed = moveIntoTrash(path, trash);
+    const QString trashed = moveIntoTrash(path, trash, error);
     if(trashed.isEmpty())
-        return false;
+        return fail(error);
     recordAction(QStringLiteral("trash"), {path, trashed});
     return true;
 }

@@ -37,6 +37,9 @@ public:
     // a link goes alone, also a link to a folder; a folder goes with its tree
     bool deletePermanent(QString filename);
     bool moveFileToTrash(QString filename);
+    // why the last copy, move, deletion or trashing failed, in the user's words, as
+    // the system reported it; "" after one that succeeded
+    QString lastError() const { return m_lastError; }
 
     // "" when nothing was recorded, "-" and an error text, or a success text
     QString undoLastAction(QString action);
@@ -63,9 +66,13 @@ private:
 
     void recordAction(QString action, QVariantList args);
     void followCurrentFile();
+    // keeps the reason for lastError(); false, for the caller to return
+    bool fail(const QString &reason);
+    bool fail(int error);
 
     // folder of the file the main view shows
     QString currentDir;
     // oldest first: [former path, path inside the trash]
     QList<QVariantList> recordedActions;
+    QString m_lastError;
 };

@@ -26,6 +26,8 @@ public:
     }
     Q_INVOKABLE bool deletePermanent(QString filename) { return LMCScriptsFileManagement::get().deletePermanent(filename); }
     Q_INVOKABLE bool moveFileToTrash(QString filename) { return LMCScriptsFileManagement::get().moveFileToTrash(filename); }
+    // why the last of these calls failed, for the message that says it
+    Q_INVOKABLE QString lastError() const { return LMCScriptsFileManagement::get().lastError(); }
     Q_INVOKABLE bool renameFile(QString dir, QString oldName, QString newName) {
         return LMCScriptsFileManagement::get().renameFile(dir, oldName, newName);
     }

@@ -60,11 +60,15 @@ Rectangle {
     function continuePaste() {
         const view = LMGlobalItems.filedialogFileview
         const failed = []
+        const reasons = []
         for (const i of checkedFiles) {
             const path = files[i]
             const ok = LMCScriptsFileManagement.copyFileToHere(path, targetFolder)
             if (!ok) {
                 failed.push(path)
+                const reason = LMCScriptsFileManagement.lastError()
+                if (reasons.indexOf(reason) === -1)
+                    reasons.push(reason)
                 continue
             }
             const elsewhere = !LMCScriptsFilesPaths.areDirsTheSame(LMCScriptsFilesPaths.getDir(path), targetFolder)
@@ -74,8 +78,8 @@ Rectangle {
         hide()
         if (failed.length > 0)
             LMCNotify.showNotificationMessage(qsTranslate("filedialog", "Pasting failed"),
-                                              qsTranslate("filedialog", "%1 files could not be pasted, among them %2.")
-                                              .arg(failed.length).arg(LMCScriptsFilesPaths.getFilename(failed[0])))
+                                              qsTranslate("filedialog", "%1 files could not be pasted (%2), among them %3.")
+                                              .arg(failed.length).arg(reasons.join("; ")).arg(LMCScriptsFilesPaths.getFilename(failed[0])))
     }
 
     MouseArea {

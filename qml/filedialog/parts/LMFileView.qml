@@ -800,10 +800,12 @@ Item {
     }
 
     // Copies the paths into the shown folder, moving those a cut took; what could not
-    // be pasted is said in one notification. Returns the number of paths that failed.
+    // be pasted is said in one notification, with the reasons the system gave.
+    // Returns the number of paths that failed.
     function pastePaths(paths) {
         const folder = LMCFileFolderModel.folderFileDialog
         const failed = { "folder": 0, "gone": 0, "copy": 0, "remove": 0 }
+        const reasons = { "copy": [], "remove": [] }
         let first = ""
         const moved = []
         for (let i = 0; i < paths.length; ++i) {
@@ -825,6 +827,9 @@ Item {
                 failed[why] += 1
                 if (first === "")
                     first = LMCScriptsFilesPaths.getFilename(p)
+                const reason = LMCScriptsFileManagement.lastError()
+                if (why in reasons && reasons[why].indexOf(reason) === -1)
+                    reasons[why].push(reason)
             }
         }
         // a cut path that did not move keeps its mark
@@ -839,9 +844,10 @@ Item {
             if (failed.gone > 0)
                 parts.push(qsTranslate("filedialog", "no longer there: %1").arg(failed.gone))
             if (failed.copy > 0)
-                parts.push(qsTranslate("filedialog", "could not be copied here: %1").arg(failed.copy))
+                parts.push(qsTranslate("filedialog", "could not be copied here: %1 (%2)").arg(failed.copy).arg(reasons.copy.join("; ")))
             if (failed.remove > 0)
-                parts.push(qsTranslate("filedialog", "copied, but not removed from their old place: %1").arg(failed.remove))
+                parts.push(qsTranslate("filedialog", "copied, but not removed from their old place: %1 (%2)")
+                               .arg(failed.remove).arg(reasons.remove.join("; ")))
             LMCNotify.showNotificationMessage(qsTranslate("filedialog", "Not everything was pasted"),
                                               qsTranslate("filedialog", "%1 of %2 not pasted (%3), the first: %4")
                                                   .arg(n).arg(paths.length).arg(parts.join(", ")).arg(first))

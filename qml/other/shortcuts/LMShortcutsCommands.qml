@@ -159,11 +159,11 @@ QtObject {
         case "__deletePermanent":
             return removeCurrentFile("deletePermanent",
                                      qsTranslate("filemanagement", "File successfully deleted"),
-                                     qsTranslate("filemanagement", "Could not delete file"))
+                                     qsTranslate("filemanagement", "Could not delete file (%1)"))
         case "__deleteTrash":
             return removeCurrentFile("moveFileToTrash",
                                      qsTranslate("filemanagement", "File successfully moved to trash"),
-                                     qsTranslate("filemanagement", "Could not move file to trash"))
+                                     qsTranslate("filemanagement", "Could not move file to trash (%1)"))
         case "__defaultFileManager":
             if(LMCFileFolderModel.countMainView > 0)
                 LMCScriptsFilesPaths.openInDefaultFileManager(LMCFileFolderModel.currentFile)
@@ -283,6 +283,7 @@ QtObject {
 
     // Deletes or trashes the current file without asking and drops it from the list
     // only once the file operation reported success.
+    // failureText takes the reason the back end gave
     function removeCurrentFile(operation, successText, failureText) {
         if(!haveCurrentImage())
             return true
@@ -291,7 +292,7 @@ QtObject {
             notify(qsTranslate("filemanagement", "Success"), successText)
             LMCFileFolderModel.removeEntryMainView(index)
         } else {
-            notify(qsTranslate("filemanagement", "Failed"), failureText)
+            notify(qsTranslate("filemanagement", "Failed"), failureText.arg(LMCScriptsFileManagement.lastError()))
         }
         return true
     }

@@ -7,6 +7,8 @@ import Lumento
 QtObject {
     property var calls: []
     property bool result: true
+    // the reason a failed call gives
+    property string reason: "permission denied"
     // pairs of paths that name one file on disk
     property var sameFiles: []
     // paths that exist
@@ -25,6 +27,7 @@ QtObject {
     function renameFile(d, o, n) { _record(["renameFile", d, o, n]); return result }
     function moveFileToTrash(p) { _record(["moveFileToTrash", p]); return result }
     function deletePermanent(p) { _record(["deletePermanent", p]); return result }
+    function lastError() { return result ? "" : reason }
 
     function selectFileFromDialog(label, preselect, suffix, confirm, done) {
         _record(["dialog", label, preselect, suffix, confirm])

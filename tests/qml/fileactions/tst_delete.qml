@@ -68,8 +68,8 @@ TestCase {
 
     function test_failure_data() {
         return [
-            { tag: "trash", button: 1, text: "An error occured, file could not be moved to trash." },
-            { tag: "permanent", button: 2, text: "An error occured, file could not be deleted permanently." }
+            { tag: "trash", button: 1, text: "An error occured, file could not be moved to trash (permission denied)." },
+            { tag: "permanent", button: 2, text: "An error occured, file could not be deleted permanently (permission denied)." }
         ]
     }
 

@@ -1,6 +1,7 @@
 #include "singletons/scripts/lmc_scriptsfilemanagement.h"
 
 #include "singletons/other/lmc_filefoldermodelcpp.h"
+#include "../../helpers/lmc_testasnobody.h"
 #include "../../helpers/lmc_testmain.h"
 
 #include <QDir>
@@ -121,37 +122,97 @@ private Q_SLOTS:
         QCOMPARE(tree("other"), QStringList{"b.jpg"});
     }
 
-    // A failure leaves source and target as they were, and no stray file.
+    // A failure leaves source and target as they were, and no stray file, and says
+    // why until the next call succeeds.
     void failedCopy_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
         // whether a move and a paste into the target's folder fail as well
         QTest::addColumn<bool>("move");
         QTest::addColumn<bool>("paste");
-        QTest::newRow("target folder is a file") << "pics/a.jpg" << "plain/b.jpg" << true << true;
-        QTest::newRow("source is a folder") << "pics" << "other/b.jpg" << false << true;
-        QTest::newRow("source missing") << "pics/none.jpg" << "other/b.jpg" << true << true;
-        QTest::newRow("target is a folder") << "pics/a.jpg" << "other" << true << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("target folder is a file") << "pics/a.jpg" << "plain/b.jpg" << true << true << "a part of the path is not a folder";
+        QTest::newRow("source is a folder") << "pics" << "other/b.jpg" << false << true << "not a regular file";
+        QTest::newRow("source missing") << "pics/none.jpg" << "other/b.jpg" << true << true << "no such file or folder";
+        QTest::newRow("target is a folder") << "pics/a.jpg" << "other" << true << false << "a folder is in the way";
     }
     void failedCopy() {
         QFETCH(QString, source);
         QFETCH(QString, target);
         QFETCH(bool, move);
         QFETCH(bool, paste);
+        QFETCH(QString, reason);
         write("pics/a.jpg", "source");
         write("other/b.jpg", "target");
         write("plain", "a file, no folder");
         const QStringList before = tree();
 
         QVERIFY(!s().copyFile(path(source), path(target)));
-        if(move)
+        QCOMPARE(s().lastError(), reason);
+        if(move) {
             QVERIFY(!s().moveFile(path(source), path(target)));
-        if(paste)
+            QCOMPARE(s().lastError(), reason);
+        }
+        if(paste) {
             QVERIFY(!s().copyFileToHere(path(source), QFileInfo(path(target)).absolutePath()));
+            QCOMPARE(s().lastError(), reason);
+        }
         QCOMPARE(tree(), before);
         QCOMPARE(read(path("pics/a.jpg")), QByteArray("source"));
         QCOMPARE(read(path("other/b.jpg")), QByteArray("target"));
         QCOMPARE(read(path("plain")), QByteArray("a file, no folder"));
+
+        QVERIFY(s().copyFile(path("pics/a.jpg"), path("other/c.jpg")));
+        QCOMPARE(s().lastError(), QString());
+    }
+
+    // In a folder the user may not write to, each way of taking or putting a file
+    // fails with the system's reason and leaves both folders as they were.
+    void lockedFolder_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("paste into it") << "paste";
+        QTest::newRow("move out of it") << "move";
+        QTest::newRow("delete in it") << "delete";
+        QTest::newRow("trash from it") << "trash";
+    }
+    void lockedFolder() {
+        QFETCH(QString, action);
+        // the checks run as another user, who must reach the folders
+        QVERIFY(QFile::setPermissions(m_tmp->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        const QString locked = write("locked/a.jpg", "a");
+        const QString open = write("open/b.jpg", "b");
+        for(const QString &folder : {path("open"), trash(), trash() + "/files", trash() + "/info"}) {
+            QDir().mkpath(folder);
+            ::chmod(QFile::encodeName(folder).constData(), 0777);
+        }
+        ::chmod(QFile::encodeName(path("locked")).constData(), 0555);
+        auto unlock = qScopeGuard([this]() { ::chmod(QFile::encodeName(path("locked")).constData(), 0755); });
+        const QStringList before = tree();
+
+        bool done = true;
+        {
+            LMCTestAsNobody nobody;
+            QFile probe(path("locked/probe"));
+            if(probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("cannot take away write permission here");
+            }
+            QFile reached(path("open/probe"));
+            QVERIFY2(reached.open(QIODevice::WriteOnly), "the other user reaches the folders");
+            reached.remove();
+            if(action == "paste")
+                done = s().copyFileToHere(open, path("locked"));
+            else if(action == "move")
+                done = s().moveFile(locked, path("open/a.jpg"));
+            else if(action == "delete")
+                done = s().deletePermanent(locked);
+            else
+                done = s().moveFileToTrash(locked);
+        }
+        QVERIFY(!done);
+        QCOMPARE(s().lastError(), QString("permission denied"));
+        QCOMPARE(tree(), before);
+        QCOMPARE(read(locked), QByteArray("a"));
     }
 
     // A link goes alone, and the walk through a folder never follows one.
@@ -299,7 +360,9 @@ private Q_SLOTS:
         const QString a = write("pics/a.jpg", "a");
         write(blocker, "in the way");
         QVERIFY(!s().moveFileToTrash(a));
+        QCOMPARE(s().lastError(), QString("the trash cannot be used: a part of the path is not a folder"));
         QVERIFY(!s().moveFileToTrash(path("pics/none.jpg")));
+        QCOMPARE(s().lastError(), QString("no such file or folder"));
         QCOMPARE(read(a), QByteArray("a"));
         QCOMPARE(s().undoLastAction("trash"), QString());
     }

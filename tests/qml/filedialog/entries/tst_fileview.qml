@@ -89,6 +89,7 @@ Item {
         }
 
         function cleanup() {
+            fixtures.actAsNobody(false)
             // a pointer left over an entry would make it current in the next test
             mouseMove(root, root.width - 1, root.height - 1)
             while (LMCConstants.whichContextMenusOpen.length > 0)
@@ -613,6 +614,39 @@ Item {
             // a cut path that another program's clipboard no longer holds is only copied
             LMCScriptsClipboard.copyFilesToClipboard([b])
             verify(!view.isPathCut(dir))
+        }
+
+        // a folder the user may not write to: the message says why, nothing is lost
+        function test_pasteWithLockedFolder_data() {
+            return [
+                { tag: "copy into it", cut: false, locked: "lock/dst", open: "lock/src",
+                  says: "could not be copied here: 1 (permission denied)" },
+                { tag: "cut out of it", cut: true, locked: "lock/src", open: "lock/dst",
+                  says: "copied, but not removed from their old place: 1 (permission denied)" },
+            ]
+        }
+        function test_pasteWithLockedFolder(data) {
+            fixtures.remove("lock")
+            const a = fixtures.image("lock/src", "a.png")
+            const dst = fixtures.folder("lock/dst")
+            load(path("lock/src"))
+            view.currentIndex = indexOf("lock/src/a.png")
+            if (data.cut)
+                view.cutFiles(true)
+            else
+                view.copyFiles(true)
+            load(dst)
+            verify(fixtures.setWritable(data.locked, false) && fixtures.setWritable(data.open, true))
+            notifySpy.clear()
+            fixtures.actAsNobody(true)
+            view.pasteFiles()
+            fixtures.actAsNobody(false)
+            verify(fixtures.setWritable(data.locked, true))
+            compare(notifySpy.count, 1)
+            const text = String(notifySpy.signalArguments[0][1])
+            verify(text.indexOf(data.says) > -1, text)
+            verify(fixtures.exists(a))
+            compare(fixtures.exists(path("lock/dst/a.png")), data.cut)
         }
 
         function test_pasteRefusals() {

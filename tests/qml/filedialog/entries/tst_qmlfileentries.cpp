@@ -1,4 +1,5 @@
 #include "../../../helpers/lmc_quicktestsetup.h"
+#include "../../../helpers/lmc_testasnobody.h"
 #include "images/lmc_imagehandler.h"
 #include "images/provider/lmc_asyncimageproviderthumb.h"
 #include "images/provider/lmc_providericon.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
+
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(LumentoPlugin)
 
@@ -46,9 +49,25 @@ public:
     Q_INVOKABLE bool remove(const QString &folder) { return QDir(m_base + "/" + folder).removeRecursively(); }
     Q_INVOKABLE QString base() const { return m_base; }
     Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
+    // a folder below the base that nobody may write to, or everybody
+    Q_INVOKABLE bool setWritable(const QString &folder, bool writable) {
+        QFile::Permissions p = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        if(writable)
+            p |= QFile::WriteOwner | QFile::WriteOther;
+        return QFile::setPermissions(m_base + "/" + folder, p);
+    }
+    // root passes every permission check: until asked back, files are checked as
+    // another user would be
+    Q_INVOKABLE void actAsNobody(bool on) {
+        if(on && !m_nobody)
+            m_nobody.emplace();
+        else if(!on)
+            m_nobody.reset();
+    }
 
 private:
     QString m_base;
+    std::optional<LMCTestAsNobody> m_nobody;
 };
 
 class Setup : public QObject {
@@ -59,6 +78,8 @@ class Setup : public QObject {
 
 public Q_SLOTS:
     void applicationAvailable() {
+        // the checks as another user must reach the pictures
+        QFile::setPermissions(m_tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         lmcPrepareQuickTestData(m_tmp.path());
         QDir().mkpath(LMCConfigFiles::get().imagePluginsDir());
         LMCImageHandler::get();

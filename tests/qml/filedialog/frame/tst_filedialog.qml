@@ -304,16 +304,24 @@ Item {
             verify(fixture.exists("delmove/a.png"))
         }
 
-        // a file nobody may remove, even root: one notification for what stayed
-        function test_deletionFailureNotifiesOnce() {
+        // a file nobody may remove, even root: one notification for what stayed, with
+        // the reason
+        function test_deletionFailureNotifiesOnce_data() {
+            return [
+                { tag: "permanent", action: "permanent", says: "1 of 3 entries could not be removed (permission denied)" },
+                { tag: "trash", action: "trash", says: "1 of 3 entries could not be removed (the trash cannot be used)" },
+            ]
+        }
+        function test_deletionFailureNotifiesOnce(data) {
             open()
             const a = fixture.image("delfail/a.png")
             const gone = fixture.home + "/delfail/never.png"
-            fd.modal.show("h", "d", "permanent", [a, "/proc/version", gone])
+            fd.modal.show("h", "d", data.action, [a, "/proc/version", gone])
             fd.modal.doAccept()
             verify(!fixture.exists("delfail/a.png"))
             compare(notifySpy.count, 1)
-            verify(String(notifySpy.signalArguments[0][1]).indexOf("1 of 3") !== -1, notifySpy.signalArguments[0][1])
+            const text = String(notifySpy.signalArguments[0][1])
+            verify(text.indexOf(data.says) !== -1 && text.indexOf("version") !== -1, text)
         }
 
         // ---- drops

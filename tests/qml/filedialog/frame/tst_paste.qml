@@ -159,7 +159,8 @@ Item {
             ov.pasteExistingFiles(files)
             ov.continuePaste()
             compare(notifySpy.count, 1)
-            verify(String(notifySpy.signalArguments[0][1]).indexOf("00.txt") !== -1)
+            const text = String(notifySpy.signalArguments[0][1])
+            verify(text.indexOf("00.txt") !== -1 && text.indexOf("(no such file or folder)") !== -1, text)
             compare(fixture.read("dst/f/01.txt"), "new 1")
         }
 

@@ -83,7 +83,7 @@ Item {
         // a trash that cannot be used: the image and the list stay, nothing is recorded
         function test_trashUnusable() {
             fixture.blockTrash()
-            run("__deleteTrash", "Failed", "Could not move file to trash")
+            run("__deleteTrash", "Failed", "Could not move file to trash (the trash cannot be used: a part of the path is not a folder)")
             fixture.unblockTrash()
             verify(fixture.exists(t1))
             compare(LMCFileFolderModel.currentFile, t1)
@@ -100,7 +100,7 @@ Item {
             showFile(t1, 2)
             // gone behind the program's back: nothing to delete, the entry stays
             fixture.remove(t1)
-            run("__deletePermanent", "Failed", "Could not delete file")
+            run("__deletePermanent", "Failed", "Could not delete file (no such file or folder)")
             compare(LMCFileFolderModel.currentFile, t1)
             run("__undoTrash", "Trash", "Nothing to restore")
         }
