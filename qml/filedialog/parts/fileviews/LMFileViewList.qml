@@ -248,7 +248,8 @@ ListView {
             width: deleg.iconSize
             height: deleg.iconSize
             hoverEnabled: true
-            acceptedButtons: Qt.LeftButton
+            // the row's menu and the history buttons here too, as on the rest of the row
+            acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.BackButton | Qt.ForwardButton
             cursorShape: drag.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
             drag.target: LMCSettings.filedialogDragDropFileviewList ? dragHandler : undefined
 

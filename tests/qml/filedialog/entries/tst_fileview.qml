@@ -495,6 +495,8 @@ Item {
                 rows.push({ tag: layout + ", cut file", layout: layout, pre: [], item: "cut", text: "Cut file", takes: ["m0.png"] })
                 rows.push({ tag: layout + ", copy file", layout: layout, pre: [], item: "copy", text: "Copy file", takes: ["m0.png"] })
             }
+            // a list row's picture square is the row too
+            rows.push({ tag: "list, on the picture, delete file", layout: "list", x: 20, pre: [], item: "delete", text: "Delete file", takes: ["m0.png"] })
             return rows
         }
 
@@ -516,7 +518,7 @@ Item {
             const menu = view.entryMenu
             // the first entry lies at the top left in every layout; a list row takes
             // the pointer right of its picture
-            const x = data.layout === "list" ? 200 : 30
+            const x = data.x !== undefined ? data.x : (data.layout === "list" ? 200 : 30)
             mouseMove(view, x, 30)
             mouseClick(view, x, 30, Qt.RightButton)
             tryVerify(() => menu.opened)
