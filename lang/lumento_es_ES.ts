@@ -151,24 +151,24 @@
 <context>
     <name>LMCScriptsFileManagement</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="455"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="560"/>
         <source>Unknown action</source>
         <translation>Acción desconocida</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="465"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="570"/>
         <source>File with original filename exists already</source>
         <comment>filemanagement</comment>
         <translation>Ya existe un archivo con el nombre original</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="471"/>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="476"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="576"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="581"/>
         <source>Failed to recover file</source>
         <translation>No se pudo recuperar el archivo</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="485"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="590"/>
         <source>File restored from Trash</source>
         <comment>filemanagement</comment>
         <translation>Archivo restaurado de la papelera</translation>
@@ -1115,42 +1115,42 @@
 <context>
     <name>about</name>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="10"/>
+        <location filename="../qml/actions/LMAbout.qml" line="11"/>
         <source>About Lumento</source>
         <translation>Acerca de Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="133"/>
+        <location filename="../qml/actions/LMAbout.qml" line="128"/>
         <source>Show configuration overview</source>
         <translation>Mostrar resumen de la configuración</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="139"/>
+        <location filename="../qml/actions/LMAbout.qml" line="134"/>
         <source>License:</source>
         <translation>Licencia:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="141"/>
+        <location filename="../qml/actions/LMAbout.qml" line="136"/>
         <source>Open license in browser</source>
         <translation>Abrir la licencia en el navegador</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="152"/>
+        <location filename="../qml/actions/LMAbout.qml" line="147"/>
         <source>Website:</source>
         <translation>Sitio web:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="154"/>
+        <location filename="../qml/actions/LMAbout.qml" line="149"/>
         <source>Open website in browser</source>
         <translation>Abrir el sitio web en el navegador</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="160"/>
+        <location filename="../qml/actions/LMAbout.qml" line="155"/>
         <source>Contact:</source>
         <translation>Contacto:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="162"/>
+        <location filename="../qml/actions/LMAbout.qml" line="157"/>
         <source>Send an email</source>
         <translation>Enviar un correo electrónico</translation>
     </message>
@@ -1345,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Reset Lumento to its default state.</source>
         <translation>Restablecer Lumento a su estado predeterminado.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>¿Desea restablecer Lumento a su estado predeterminado? Si tiene algún problema con la configuración, debería poder solucionarlo así.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="472"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>Atención: este paso no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>Reset cancelled</source>
         <translation>Restablecimiento cancelado</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="483"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>No se pudo guardar una copia de seguridad de la configuración actual en la carpeta &quot;backups&quot; de la carpeta de configuración, así que no se ha restablecido nada.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Restart Lumento</source>
         <translation>Reiniciar Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento se ha restablecido a sus valores predeterminados y será necesario reiniciarlo.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="503"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Se ha guardado una copia de seguridad de la configuración anterior como %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Reset incomplete</source>
         <translation>Restablecimiento incompleto</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>No se pudo restablecer todo: %1 sigue como antes. Será necesario reiniciar Lumento.</translation>
     </message>
@@ -1547,19 +1547,19 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="297"/>
         <source>Moving to trash failed</source>
         <translation>Error al mover a la papelera</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="298"/>
         <source>Deleting failed</source>
         <translation>Error al eliminar</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
-        <source>%1 of %2 entries could not be removed, the first: %3</source>
-        <translation>No se pudieron quitar %1 de %2 elementos; el primero: %3</translation>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="299"/>
+        <source>%1 of %2 entries could not be removed (%3), the first: %4</source>
+        <translation>No se pudieron quitar %1 de %2 elementos (%3); el primero: %4</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="13"/>
@@ -1567,38 +1567,38 @@
         <translation>Archivos existentes</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="76"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="80"/>
         <source>Pasting failed</source>
         <translation>Error al pegar</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="77"/>
-        <source>%1 files could not be pasted, among them %2.</source>
-        <translation>No se pudieron pegar %1 archivos, entre ellos %2.</translation>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="81"/>
+        <source>%1 files could not be pasted (%2), among them %3.</source>
+        <translation>No se pudieron pegar %1 archivos (%2), entre ellos %3.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="127"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
         <source>%1 files already exist in the target directory.</source>
         <translation>Ya existen %1 archivos en la carpeta de destino.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="135"/>
         <source>Check the files below that you want to paste anyways. Files left unchecked will not be pasted.</source>
         <translation>Marque abajo los archivos que desea pegar de todos modos. Los que queden sin marcar no se pegarán.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="171"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="175"/>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="55"/>
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="176"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="180"/>
         <source>Select none</source>
         <translation>No seleccionar nada</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="199"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="203"/>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -1667,57 +1667,57 @@
         <translation>No hay archivos/carpetas compatibles en el portapapeles.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="843"/>
         <source>folders cannot be pasted: %1</source>
         <translation>no se pueden pegar carpetas: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>no longer there: %1</source>
         <translation>ya no existen: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
-        <source>could not be copied here: %1</source>
-        <translation>no se pudieron copiar aquí: %1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="847"/>
+        <source>could not be copied here: %1 (%2)</source>
+        <translation>no se pudieron copiar aquí: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
-        <source>copied, but not removed from their old place: %1</source>
-        <translation>copiados, pero no eliminados de su ubicación anterior: %1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="849"/>
+        <source>copied, but not removed from their old place: %1 (%2)</source>
+        <translation>copiados, pero no eliminados de su ubicación anterior: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="851"/>
         <source>Not everything was pasted</source>
         <translation>No se pegó todo</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>%1 de %2 sin pegar (%3); el primero: %4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="873"/>
         <source>%1 files/folders</source>
         <translation>%1 archivos/carpetas</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Delete permanently?</source>
         <translation>¿Eliminar definitivamente?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>¿Está seguro de que desea eliminar DEFINITIVAMENTE todos los archivos/carpetas seleccionados?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Move to Trash?</source>
         <translation>¿Mover a la papelera?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>¿Está seguro de que desea mover todos los archivos/carpetas seleccionados a la papelera?</translation>
     </message>
@@ -2379,21 +2379,6 @@
         <translation>Carpeta personal</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
-        <source>Desktop</source>
-        <translation>Escritorio</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
-        <source>Pictures</source>
-        <translation>Imágenes</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
-        <source>Downloads</source>
-        <translation>Descargas</translation>
-    </message>
-    <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
         <source>Are you sure?</source>
         <translation>¿Está seguro?</translation>
@@ -2438,6 +2423,71 @@
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="48"/>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="50"/>
+        <source>the drive is read-only</source>
+        <translation>la unidad es de solo lectura</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="53"/>
+        <source>no space left on the drive</source>
+        <translation>no queda espacio en la unidad</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="55"/>
+        <source>no such file or folder</source>
+        <translation>no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="57"/>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="59"/>
+        <source>a folder is in the way</source>
+        <translation>una carpeta lo impide</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="61"/>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="63"/>
+        <source>a file of that name exists already</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="65"/>
+        <source>the drive reported a read or write error</source>
+        <translation>la unidad informó de un error de lectura o escritura</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="67"/>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="69"/>
+        <source>no free name in the trash</source>
+        <translation>no hay ningún nombre libre en la papelera</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="71"/>
+        <source>the system gave no reason</source>
+        <translation>el sistema no dio ningún motivo</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="537"/>
+        <source>the trash cannot be used</source>
+        <translation>no se puede usar la papelera</translation>
+    </message>
 </context>
 <context>
     <name>filefoldermodel</name>
@@ -2467,12 +2517,12 @@
         <translation>No tiene permiso para leer la carpeta %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="354"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
         <source>Files left out</source>
         <translation>Archivos omitidos</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="356"/>
         <source>These names in %1 are not valid UTF-8 and cannot be opened: %2</source>
         <translation>Estos nombres en %1 no son UTF-8 válido y no se pueden abrir: %2</translation>
     </message>
@@ -2518,19 +2568,19 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="36"/>
-        <source>An error occured, file could not be moved to trash.</source>
-        <translation>Se produjo un error: no se pudo mover el archivo a la papelera.</translation>
+        <source>An error occured, file could not be moved to trash (%1).</source>
+        <translation>Se produjo un error: no se pudo mover el archivo a la papelera (%1).</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="37"/>
-        <source>An error occured, file could not be deleted permanently.</source>
-        <translation>Se produjo un error: no se pudo eliminar el archivo definitivamente.</translation>
+        <source>An error occured, file could not be deleted permanently (%1).</source>
+        <translation>Se produjo un error: no se pudo eliminar el archivo definitivamente (%1).</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMMove.qml" line="8"/>
@@ -2569,38 +2619,38 @@
         <translation>Archivo eliminado correctamente</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
-        <source>Could not delete file</source>
-        <translation>No se pudo eliminar el archivo</translation>
-    </message>
-    <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="165"/>
         <source>File successfully moved to trash</source>
         <translation>Archivo movido a la papelera correctamente</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
-        <source>Could not move file to trash</source>
-        <translation>No se pudo mover el archivo a la papelera</translation>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
+        <source>Could not delete file (%1)</source>
+        <translation>No se pudo eliminar el archivo (%1)</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
+        <source>Could not move file to trash (%1)</source>
+        <translation>No se pudo mover el archivo a la papelera (%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="292"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="307"/>
         <source>Success</source>
         <translation>Correcto</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="295"/>
         <source>Failed</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Trash</source>
         <translation>Papelera</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Nothing to restore</source>
         <translation>Nada que restaurar</translation>
     </message>
@@ -3290,12 +3340,12 @@
 <context>
     <name>navigate</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="50"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="58"/>
         <source>Navigate to previous image in folder</source>
         <translation>Ir a la imagen anterior de la carpeta</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="64"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="72"/>
         <source>Navigate to next image in folder</source>
         <translation>Ir a la imagen siguiente de la carpeta</translation>
     </message>
@@ -3654,47 +3704,47 @@
 <context>
     <name>quickinfo</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="78"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="87"/>
         <source>Click here to show main menu</source>
         <translation>Haga clic aquí para mostrar el menú principal</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="90"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="99"/>
         <source>Click here to not keep window in foreground</source>
         <translation>Haga clic aquí para no mantener la ventana en primer plano</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="91"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="100"/>
         <source>Click here to keep window in foreground</source>
         <translation>Haga clic aquí para mantener la ventana en primer plano</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="102"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="111"/>
         <source>Click here to enter fullscreen mode</source>
         <translation>Haga clic aquí para entrar en pantalla completa</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="103"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="112"/>
         <source>Click here to exit fullscreen mode</source>
         <translation>Haga clic aquí para salir de pantalla completa</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="113"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="122"/>
         <source>Click here to minimize window</source>
         <translation>Haga clic aquí para minimizar la ventana</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="125"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="134"/>
         <source>Click here to restore window</source>
         <translation>Haga clic aquí para restaurar la ventana</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="126"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="135"/>
         <source>Click here to maximize window</source>
         <translation>Haga clic aquí para maximizar la ventana</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="145"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="154"/>
         <source>Click here to close Lumento</source>
         <translation>Haga clic aquí para cerrar Lumento</translation>
     </message>

@@ -151,24 +151,24 @@
 <context>
     <name>LMCScriptsFileManagement</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="455"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="560"/>
         <source>Unknown action</source>
         <translation>Nežinomas veiksmas</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="465"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="570"/>
         <source>File with original filename exists already</source>
         <comment>filemanagement</comment>
         <translation>Failas su pradiniu vardu jau yra</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="471"/>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="476"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="576"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="581"/>
         <source>Failed to recover file</source>
         <translation>Nepavyko atkurti failo</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="485"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="590"/>
         <source>File restored from Trash</source>
         <comment>filemanagement</comment>
         <translation>Failas atkurtas iš šiukšlinės</translation>
@@ -1115,42 +1115,42 @@
 <context>
     <name>about</name>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="10"/>
+        <location filename="../qml/actions/LMAbout.qml" line="11"/>
         <source>About Lumento</source>
         <translation>Apie Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="133"/>
+        <location filename="../qml/actions/LMAbout.qml" line="128"/>
         <source>Show configuration overview</source>
         <translation>Rodyti konfigūracijos apžvalgą</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="139"/>
+        <location filename="../qml/actions/LMAbout.qml" line="134"/>
         <source>License:</source>
         <translation>Licencija:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="141"/>
+        <location filename="../qml/actions/LMAbout.qml" line="136"/>
         <source>Open license in browser</source>
         <translation>Atverti licenciją naršyklėje</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="152"/>
+        <location filename="../qml/actions/LMAbout.qml" line="147"/>
         <source>Website:</source>
         <translation>Svetainė:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="154"/>
+        <location filename="../qml/actions/LMAbout.qml" line="149"/>
         <source>Open website in browser</source>
         <translation>Atverti svetainę naršyklėje</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="160"/>
+        <location filename="../qml/actions/LMAbout.qml" line="155"/>
         <source>Contact:</source>
         <translation>Kontaktai:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="162"/>
+        <location filename="../qml/actions/LMAbout.qml" line="157"/>
         <source>Send an email</source>
         <translation>Siųsti el. laišką</translation>
     </message>
@@ -1345,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Reset Lumento to its default state.</source>
         <translation>Atkurti numatytąją Lumento būseną.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>Ar norite atkurti numatytąją Lumento būseną? Jei kyla problemų dėl konfigūracijos, taip turėtumėte jas išspręsti.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="472"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>Dėmesio: šio veiksmo atšaukti negalima!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>Reset cancelled</source>
         <translation>Atkūrimo atsisakyta</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="483"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Dabartinės konfigūracijos nepavyko išsaugoti kaip atsarginės kopijos konfigūracijos aplanko poaplankyje „backups“, todėl niekas nebuvo atkurta.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Restart Lumento</source>
         <translation>Paleisti Lumento iš naujo</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Atkurti numatytieji Lumento nustatymai; programą reikės paleisti iš naujo.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="503"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Ankstesnės konfigūracijos atsarginė kopija išsaugota kaip %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Reset incomplete</source>
         <translation>Atkūrimas nebaigtas</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Ne viską pavyko atkurti: %1 liko kaip buvę. Lumento reikės paleisti iš naujo.</translation>
     </message>
@@ -1547,19 +1547,19 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="297"/>
         <source>Moving to trash failed</source>
         <translation>Nepavyko perkelti į šiukšlinę</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="298"/>
         <source>Deleting failed</source>
         <translation>Nepavyko pašalinti</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
-        <source>%1 of %2 entries could not be removed, the first: %3</source>
-        <translation>Nepavyko pašalinti %1 iš %2 įrašų, pirmasis: %3</translation>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="299"/>
+        <source>%1 of %2 entries could not be removed (%3), the first: %4</source>
+        <translation>Nepavyko pašalinti %1 iš %2 įrašų (%3), pirmasis: %4</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="13"/>
@@ -1567,38 +1567,38 @@
         <translation>Esami failai</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="76"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="80"/>
         <source>Pasting failed</source>
         <translation>Nepavyko įdėti</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="77"/>
-        <source>%1 files could not be pasted, among them %2.</source>
-        <translation>Neįdėtų failų: %1, tarp jų %2.</translation>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="81"/>
+        <source>%1 files could not be pasted (%2), among them %3.</source>
+        <translation>Neįdėtų failų: %1 (%2), tarp jų %3.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="127"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
         <source>%1 files already exist in the target directory.</source>
         <translation>Paskirties kataloge jau yra failų: %1.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="135"/>
         <source>Check the files below that you want to paste anyways. Files left unchecked will not be pasted.</source>
         <translation>Pažymėkite toliau failus, kuriuos vis tiek norite įdėti. Nepažymėti failai nebus įdėti.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="171"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="175"/>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="55"/>
         <source>Select all</source>
         <translation>Žymėti visus</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="176"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="180"/>
         <source>Select none</source>
         <translation>Nežymėti nieko</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="199"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="203"/>
         <source>Continue</source>
         <translation>Tęsti</translation>
     </message>
@@ -1667,57 +1667,57 @@
         <translation>Iškarpinėje nėra palaikomų failų ar aplankų.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="843"/>
         <source>folders cannot be pasted: %1</source>
         <translation>aplankų įdėti negalima: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>no longer there: %1</source>
         <translation>nebėra: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
-        <source>could not be copied here: %1</source>
-        <translation>nepavyko nukopijuoti čia: %1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="847"/>
+        <source>could not be copied here: %1 (%2)</source>
+        <translation>nepavyko nukopijuoti čia: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
-        <source>copied, but not removed from their old place: %1</source>
-        <translation>nukopijuota, bet nepašalinta iš senos vietos: %1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="849"/>
+        <source>copied, but not removed from their old place: %1 (%2)</source>
+        <translation>nukopijuota, bet nepašalinta iš senos vietos: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="851"/>
         <source>Not everything was pasted</source>
         <translation>Ne viskas įdėta</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>Neįdėta %1 iš %2 (%3), pirmasis: %4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="873"/>
         <source>%1 files/folders</source>
         <translation>Failai / aplankai: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Delete permanently?</source>
         <translation>Šalinti negrįžtamai?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>Ar tikrai norite NEGRĮŽTAMAI pašalinti visus pažymėtus failus / aplankus?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Move to Trash?</source>
         <translation>Perkelti į šiukšlinę?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>Ar tikrai norite perkelti visus pažymėtus failus / aplankus į šiukšlinę?</translation>
     </message>
@@ -2379,21 +2379,6 @@
         <translation>Namų aplankas</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
-        <source>Desktop</source>
-        <translation>Darbalaukis</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
-        <source>Pictures</source>
-        <translation>Paveikslėliai</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
-        <source>Downloads</source>
-        <translation>Atsisiuntimai</translation>
-    </message>
-    <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
         <source>Are you sure?</source>
         <translation>Ar tikrai?</translation>
@@ -2438,6 +2423,71 @@
         <source>Clear</source>
         <translation>Išvalyti</translation>
     </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="48"/>
+        <source>permission denied</source>
+        <translation>prieiga uždrausta</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="50"/>
+        <source>the drive is read-only</source>
+        <translation>diskas skirtas tik skaityti</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="53"/>
+        <source>no space left on the drive</source>
+        <translation>diske nebeliko vietos</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="55"/>
+        <source>no such file or folder</source>
+        <translation>tokio failo ar aplanko nėra</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="57"/>
+        <source>a part of the path is not a folder</source>
+        <translation>dalis kelio nėra aplankas</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="59"/>
+        <source>a folder is in the way</source>
+        <translation>trukdo aplankas</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="61"/>
+        <source>the name is too long</source>
+        <translation>pavadinimas per ilgas</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="63"/>
+        <source>a file of that name exists already</source>
+        <translation>tokio pavadinimo failas jau yra</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="65"/>
+        <source>the drive reported a read or write error</source>
+        <translation>diskas pranešė apie skaitymo ar rašymo klaidą</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="67"/>
+        <source>not a regular file</source>
+        <translation>ne įprastas failas</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="69"/>
+        <source>no free name in the trash</source>
+        <translation>šiukšlinėje nėra laisvo pavadinimo</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="71"/>
+        <source>the system gave no reason</source>
+        <translation>sistema nenurodė priežasties</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="537"/>
+        <source>the trash cannot be used</source>
+        <translation>šiukšlinės naudoti negalima</translation>
+    </message>
 </context>
 <context>
     <name>filefoldermodel</name>
@@ -2467,12 +2517,12 @@
         <translation>Nėra leidimo skaityti aplanką %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="354"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
         <source>Files left out</source>
         <translation>Praleisti failai</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="356"/>
         <source>These names in %1 are not valid UTF-8 and cannot be opened: %2</source>
         <translation>Šie vardai aplanke %1 nėra tinkamas UTF-8, todėl jų atverti negalima: %2</translation>
     </message>
@@ -2518,19 +2568,19 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
         <source>Error</source>
         <translation>Klaida</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="36"/>
-        <source>An error occured, file could not be moved to trash.</source>
-        <translation>Įvyko klaida, failo perkelti į šiukšlinę nepavyko.</translation>
+        <source>An error occured, file could not be moved to trash (%1).</source>
+        <translation>Įvyko klaida, failo perkelti į šiukšlinę nepavyko (%1).</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="37"/>
-        <source>An error occured, file could not be deleted permanently.</source>
-        <translation>Įvyko klaida, failo negrįžtamai pašalinti nepavyko.</translation>
+        <source>An error occured, file could not be deleted permanently (%1).</source>
+        <translation>Įvyko klaida, failo negrįžtamai pašalinti nepavyko (%1).</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMMove.qml" line="8"/>
@@ -2569,38 +2619,38 @@
         <translation>Failas pašalintas</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
-        <source>Could not delete file</source>
-        <translation>Nepavyko pašalinti failo</translation>
-    </message>
-    <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="165"/>
         <source>File successfully moved to trash</source>
         <translation>Failas perkeltas į šiukšlinę</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
-        <source>Could not move file to trash</source>
-        <translation>Nepavyko perkelti failo į šiukšlinę</translation>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
+        <source>Could not delete file (%1)</source>
+        <translation>Nepavyko pašalinti failo (%1)</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
+        <source>Could not move file to trash (%1)</source>
+        <translation>Nepavyko perkelti failo į šiukšlinę (%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="292"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="307"/>
         <source>Success</source>
         <translation>Pavyko</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="295"/>
         <source>Failed</source>
         <translation>Nepavyko</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Trash</source>
         <translation>Šiukšlinė</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Nothing to restore</source>
         <translation>Nėra ko atkurti</translation>
     </message>
@@ -3290,12 +3340,12 @@
 <context>
     <name>navigate</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="50"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="58"/>
         <source>Navigate to previous image in folder</source>
         <translation>Eiti į ankstesnį aplanko vaizdą</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="64"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="72"/>
         <source>Navigate to next image in folder</source>
         <translation>Eiti į kitą aplanko vaizdą</translation>
     </message>
@@ -3654,47 +3704,47 @@
 <context>
     <name>quickinfo</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="78"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="87"/>
         <source>Click here to show main menu</source>
         <translation>Spustelėkite, kad būtų parodytas pagrindinis meniu</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="90"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="99"/>
         <source>Click here to not keep window in foreground</source>
         <translation>Spustelėkite, kad langas nebūtų laikomas priekyje</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="91"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="100"/>
         <source>Click here to keep window in foreground</source>
         <translation>Spustelėkite, kad langas būtų laikomas priekyje</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="102"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="111"/>
         <source>Click here to enter fullscreen mode</source>
         <translation>Spustelėkite, kad įjungtumėte viso ekrano režimą</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="103"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="112"/>
         <source>Click here to exit fullscreen mode</source>
         <translation>Spustelėkite, kad išeitumėte iš viso ekrano režimo</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="113"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="122"/>
         <source>Click here to minimize window</source>
         <translation>Spustelėkite, kad sumažintumėte langą</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="125"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="134"/>
         <source>Click here to restore window</source>
         <translation>Spustelėkite, kad atkurtumėte langą</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="126"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="135"/>
         <source>Click here to maximize window</source>
         <translation>Spustelėkite, kad išdidintumėte langą</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="145"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="154"/>
         <source>Click here to close Lumento</source>
         <translation>Spustelėkite, kad užvertumėte Lumento</translation>
     </message>

@@ -151,24 +151,24 @@
 <context>
     <name>LMCScriptsFileManagement</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="455"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="560"/>
         <source>Unknown action</source>
         <translation>Onbekende actie</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="465"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="570"/>
         <source>File with original filename exists already</source>
         <comment>filemanagement</comment>
         <translation>Er bestaat al een bestand met de oorspronkelijke bestandsnaam</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="471"/>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="476"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="576"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="581"/>
         <source>Failed to recover file</source>
         <translation>Herstellen van bestand mislukt</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="485"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="590"/>
         <source>File restored from Trash</source>
         <comment>filemanagement</comment>
         <translation>Bestand hersteld uit de prullenbak</translation>
@@ -1115,42 +1115,42 @@
 <context>
     <name>about</name>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="10"/>
+        <location filename="../qml/actions/LMAbout.qml" line="11"/>
         <source>About Lumento</source>
         <translation>Over Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="133"/>
+        <location filename="../qml/actions/LMAbout.qml" line="128"/>
         <source>Show configuration overview</source>
         <translation>Configuratieoverzicht tonen</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="139"/>
+        <location filename="../qml/actions/LMAbout.qml" line="134"/>
         <source>License:</source>
         <translation>Licentie:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="141"/>
+        <location filename="../qml/actions/LMAbout.qml" line="136"/>
         <source>Open license in browser</source>
         <translation>Licentie openen in browser</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="152"/>
+        <location filename="../qml/actions/LMAbout.qml" line="147"/>
         <source>Website:</source>
         <translation>Website:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="154"/>
+        <location filename="../qml/actions/LMAbout.qml" line="149"/>
         <source>Open website in browser</source>
         <translation>Website openen in browser</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="160"/>
+        <location filename="../qml/actions/LMAbout.qml" line="155"/>
         <source>Contact:</source>
         <translation>Contact:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="162"/>
+        <location filename="../qml/actions/LMAbout.qml" line="157"/>
         <source>Send an email</source>
         <translation>E-mail sturen</translation>
     </message>
@@ -1345,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Reset Lumento to its default state.</source>
         <translation>Lumento terugzetten naar de standaardtoestand.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>Wilt u Lumento terugzetten naar de standaardtoestand? Als u problemen hebt met uw configuratie, kunt u ze op deze manier oplossen.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="472"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>Waarschuwing: deze stap kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>Reset cancelled</source>
         <translation>Terugzetten geannuleerd</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="483"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>De huidige configuratie kon niet als reservekopie worden opgeslagen in de map &quot;backups&quot; van de configuratiemap, dus er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Restart Lumento</source>
         <translation>Lumento herstarten</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento is teruggezet naar de standaardwaarden en moet opnieuw worden gestart.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="503"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Een reservekopie van de vorige configuratie is opgeslagen als %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Reset incomplete</source>
         <translation>Terugzetten onvolledig</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Niet alles kon worden teruggezet: %1 is gebleven zoals het was. Lumento moet opnieuw worden gestart.</translation>
     </message>
@@ -1547,19 +1547,19 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="297"/>
         <source>Moving to trash failed</source>
         <translation>Verplaatsen naar prullenbak mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="298"/>
         <source>Deleting failed</source>
         <translation>Verwijderen mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
-        <source>%1 of %2 entries could not be removed, the first: %3</source>
-        <translation>%1 van %2 items konden niet worden verwijderd, het eerste: %3</translation>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="299"/>
+        <source>%1 of %2 entries could not be removed (%3), the first: %4</source>
+        <translation>%1 van %2 items konden niet worden verwijderd (%3), het eerste: %4</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="13"/>
@@ -1567,38 +1567,38 @@
         <translation>Bestaande bestanden</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="76"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="80"/>
         <source>Pasting failed</source>
         <translation>Plakken mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="77"/>
-        <source>%1 files could not be pasted, among them %2.</source>
-        <translation>%1 bestanden konden niet worden geplakt, waaronder %2.</translation>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="81"/>
+        <source>%1 files could not be pasted (%2), among them %3.</source>
+        <translation>%1 bestanden konden niet worden geplakt (%2), waaronder %3.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="127"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
         <source>%1 files already exist in the target directory.</source>
         <translation>%1 bestanden bestaan al in de doelmap.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="135"/>
         <source>Check the files below that you want to paste anyways. Files left unchecked will not be pasted.</source>
         <translation>Vink hieronder de bestanden aan die u toch wilt plakken. Niet-aangevinkte bestanden worden niet geplakt.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="171"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="175"/>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="55"/>
         <source>Select all</source>
         <translation>Alles selecteren</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="176"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="180"/>
         <source>Select none</source>
         <translation>Niets selecteren</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="199"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="203"/>
         <source>Continue</source>
         <translation>Doorgaan</translation>
     </message>
@@ -1667,57 +1667,57 @@
         <translation>Er staan geen ondersteunde bestanden/mappen op het klembord.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="843"/>
         <source>folders cannot be pasted: %1</source>
         <translation>mappen kunnen niet worden geplakt: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>no longer there: %1</source>
         <translation>niet meer aanwezig: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
-        <source>could not be copied here: %1</source>
-        <translation>konden hier niet worden gekopieerd: %1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="847"/>
+        <source>could not be copied here: %1 (%2)</source>
+        <translation>konden hier niet worden gekopieerd: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
-        <source>copied, but not removed from their old place: %1</source>
-        <translation>gekopieerd, maar niet van hun oude plek verwijderd: %1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="849"/>
+        <source>copied, but not removed from their old place: %1 (%2)</source>
+        <translation>gekopieerd, maar niet van hun oude plek verwijderd: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="851"/>
         <source>Not everything was pasted</source>
         <translation>Niet alles is geplakt</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>%1 van %2 niet geplakt (%3), het eerste: %4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="873"/>
         <source>%1 files/folders</source>
         <translation>%1 bestanden/mappen</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Delete permanently?</source>
         <translation>Definitief verwijderen?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>Weet u zeker dat u alle geselecteerde bestanden/mappen DEFINITIEF wilt verwijderen?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Move to Trash?</source>
         <translation>Naar prullenbak verplaatsen?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>Weet u zeker dat u alle geselecteerde bestanden/mappen naar de prullenbak wilt verplaatsen?</translation>
     </message>
@@ -2379,21 +2379,6 @@
         <translation>Persoonlijke map</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
-        <source>Desktop</source>
-        <translation>Bureaublad</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
-        <source>Pictures</source>
-        <translation>Afbeeldingen</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
-        <source>Downloads</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
         <source>Are you sure?</source>
         <translation>Weet u het zeker?</translation>
@@ -2438,6 +2423,71 @@
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="48"/>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="50"/>
+        <source>the drive is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="53"/>
+        <source>no space left on the drive</source>
+        <translation>geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="55"/>
+        <source>no such file or folder</source>
+        <translation>bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="57"/>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="59"/>
+        <source>a folder is in the way</source>
+        <translation>een map staat in de weg</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="61"/>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="63"/>
+        <source>a file of that name exists already</source>
+        <translation>er bestaat al een bestand met die naam</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="65"/>
+        <source>the drive reported a read or write error</source>
+        <translation>de schijf meldde een lees- of schrijffout</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="67"/>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="69"/>
+        <source>no free name in the trash</source>
+        <translation>geen vrije naam in de prullenbak</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="71"/>
+        <source>the system gave no reason</source>
+        <translation>het systeem gaf geen reden</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="537"/>
+        <source>the trash cannot be used</source>
+        <translation>de prullenbak kan niet worden gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>filefoldermodel</name>
@@ -2467,12 +2517,12 @@
         <translation>Geen toestemming om de map %1 te lezen</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="354"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
         <source>Files left out</source>
         <translation>Bestanden weggelaten</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="356"/>
         <source>These names in %1 are not valid UTF-8 and cannot be opened: %2</source>
         <translation>Deze namen in %1 zijn geen geldige UTF-8 en kunnen niet worden geopend: %2</translation>
     </message>
@@ -2518,19 +2568,19 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="36"/>
-        <source>An error occured, file could not be moved to trash.</source>
-        <translation>Er is een fout opgetreden, het bestand kon niet naar de prullenbak worden verplaatst.</translation>
+        <source>An error occured, file could not be moved to trash (%1).</source>
+        <translation>Er is een fout opgetreden, het bestand kon niet naar de prullenbak worden verplaatst (%1).</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="37"/>
-        <source>An error occured, file could not be deleted permanently.</source>
-        <translation>Er is een fout opgetreden, het bestand kon niet definitief worden verwijderd.</translation>
+        <source>An error occured, file could not be deleted permanently (%1).</source>
+        <translation>Er is een fout opgetreden, het bestand kon niet definitief worden verwijderd (%1).</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMMove.qml" line="8"/>
@@ -2569,38 +2619,38 @@
         <translation>Bestand verwijderd</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
-        <source>Could not delete file</source>
-        <translation>Bestand kon niet worden verwijderd</translation>
-    </message>
-    <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="165"/>
         <source>File successfully moved to trash</source>
         <translation>Bestand naar prullenbak verplaatst</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
-        <source>Could not move file to trash</source>
-        <translation>Bestand kon niet naar prullenbak worden verplaatst</translation>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
+        <source>Could not delete file (%1)</source>
+        <translation>Bestand kon niet worden verwijderd (%1)</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
+        <source>Could not move file to trash (%1)</source>
+        <translation>Bestand kon niet naar prullenbak worden verplaatst (%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="292"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="307"/>
         <source>Success</source>
         <translation>Gelukt</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="295"/>
         <source>Failed</source>
         <translation>Mislukt</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Trash</source>
         <translation>Prullenbak</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Nothing to restore</source>
         <translation>Niets om te herstellen</translation>
     </message>
@@ -3290,12 +3340,12 @@
 <context>
     <name>navigate</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="50"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="58"/>
         <source>Navigate to previous image in folder</source>
         <translation>Naar vorige afbeelding in map</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="64"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="72"/>
         <source>Navigate to next image in folder</source>
         <translation>Naar volgende afbeelding in map</translation>
     </message>
@@ -3654,47 +3704,47 @@
 <context>
     <name>quickinfo</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="78"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="87"/>
         <source>Click here to show main menu</source>
         <translation>Klik hier om het hoofdmenu te tonen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="90"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="99"/>
         <source>Click here to not keep window in foreground</source>
         <translation>Klik hier om het venster niet op de voorgrond te houden</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="91"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="100"/>
         <source>Click here to keep window in foreground</source>
         <translation>Klik hier om het venster op de voorgrond te houden</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="102"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="111"/>
         <source>Click here to enter fullscreen mode</source>
         <translation>Klik hier voor volledig scherm</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="103"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="112"/>
         <source>Click here to exit fullscreen mode</source>
         <translation>Klik hier om volledig scherm te verlaten</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="113"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="122"/>
         <source>Click here to minimize window</source>
         <translation>Klik hier om het venster te minimaliseren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="125"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="134"/>
         <source>Click here to restore window</source>
         <translation>Klik hier om het venster te herstellen</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="126"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="135"/>
         <source>Click here to maximize window</source>
         <translation>Klik hier om het venster te maximaliseren</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="145"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="154"/>
         <source>Click here to close Lumento</source>
         <translation>Klik hier om Lumento te sluiten</translation>
     </message>

@@ -151,24 +151,24 @@
 <context>
     <name>LMCScriptsFileManagement</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="455"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="560"/>
         <source>Unknown action</source>
         <translation>Невідома дія</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="465"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="570"/>
         <source>File with original filename exists already</source>
         <comment>filemanagement</comment>
         <translation>Файл з початковою назвою вже існує</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="471"/>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="476"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="576"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="581"/>
         <source>Failed to recover file</source>
         <translation>Не вдалося відновити файл</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="485"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="590"/>
         <source>File restored from Trash</source>
         <comment>filemanagement</comment>
         <translation>Файл відновлено зі смітника</translation>
@@ -1115,42 +1115,42 @@
 <context>
     <name>about</name>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="10"/>
+        <location filename="../qml/actions/LMAbout.qml" line="11"/>
         <source>About Lumento</source>
         <translation>Про Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="133"/>
+        <location filename="../qml/actions/LMAbout.qml" line="128"/>
         <source>Show configuration overview</source>
         <translation>Показати огляд конфігурації</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="139"/>
+        <location filename="../qml/actions/LMAbout.qml" line="134"/>
         <source>License:</source>
         <translation>Ліцензія:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="141"/>
+        <location filename="../qml/actions/LMAbout.qml" line="136"/>
         <source>Open license in browser</source>
         <translation>Відкрити ліцензію в браузері</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="152"/>
+        <location filename="../qml/actions/LMAbout.qml" line="147"/>
         <source>Website:</source>
         <translation>Вебсайт:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="154"/>
+        <location filename="../qml/actions/LMAbout.qml" line="149"/>
         <source>Open website in browser</source>
         <translation>Відкрити вебсайт у браузері</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="160"/>
+        <location filename="../qml/actions/LMAbout.qml" line="155"/>
         <source>Contact:</source>
         <translation>Контакти:</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="162"/>
+        <location filename="../qml/actions/LMAbout.qml" line="157"/>
         <source>Send an email</source>
         <translation>Надіслати лист</translation>
     </message>
@@ -1345,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Reset Lumento to its default state.</source>
         <translation>Скинути Lumento до типового стану.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>Бажаєте скинути Lumento до типового стану? Якщо у вас виникли проблеми з конфігурацією, це має допомогти їх виправити.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="472"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>Попередження: цю дію неможливо скасувати!</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>Reset cancelled</source>
         <translation>Скидання скасовано</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="483"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>Не вдалося зберегти резервну копію поточної конфігурації в теці «backups» теки конфігурації, тому нічого не скинуто.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Restart Lumento</source>
         <translation>Перезапустити Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento скинуто до типових налаштувань, його слід перезапустити.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="503"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>Резервну копію попередньої конфігурації збережено як %1.</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Reset incomplete</source>
         <translation>Скидання не завершено</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>Не все вдалося скинути: %1 залишилося без змін. Lumento слід перезапустити.</translation>
     </message>
@@ -1547,19 +1547,19 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="297"/>
         <source>Moving to trash failed</source>
         <translation>Не вдалося перемістити до смітника</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="298"/>
         <source>Deleting failed</source>
         <translation>Не вдалося видалити</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
-        <source>%1 of %2 entries could not be removed, the first: %3</source>
-        <translation>Не вдалося вилучити %1 з %2 записів, перший: %3</translation>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="299"/>
+        <source>%1 of %2 entries could not be removed (%3), the first: %4</source>
+        <translation>Не вдалося вилучити %1 з %2 записів (%3), перший: %4</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="13"/>
@@ -1567,38 +1567,38 @@
         <translation>Наявні файли</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="76"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="80"/>
         <source>Pasting failed</source>
         <translation>Не вдалося вставити</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="77"/>
-        <source>%1 files could not be pasted, among them %2.</source>
-        <translation>Не вдалося вставити файлів: %1, серед них %2.</translation>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="81"/>
+        <source>%1 files could not be pasted (%2), among them %3.</source>
+        <translation>Не вдалося вставити файлів: %1 (%2), серед них %3.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="127"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
         <source>%1 files already exist in the target directory.</source>
         <translation>Файлів, які вже існують у цільовій теці: %1.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="135"/>
         <source>Check the files below that you want to paste anyways. Files left unchecked will not be pasted.</source>
         <translation>Позначте нижче файли, які все одно слід вставити. Непозначені файли не буде вставлено.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="171"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="175"/>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="55"/>
         <source>Select all</source>
         <translation>Вибрати всі</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="176"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="180"/>
         <source>Select none</source>
         <translation>Зняти вибір</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="199"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="203"/>
         <source>Continue</source>
         <translation>Продовжити</translation>
     </message>
@@ -1667,57 +1667,57 @@
         <translation>У буфері обміну немає підтримуваних файлів/тек.</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="843"/>
         <source>folders cannot be pasted: %1</source>
         <translation>теки неможливо вставити: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>no longer there: %1</source>
         <translation>більше не існують: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
-        <source>could not be copied here: %1</source>
-        <translation>не вдалося скопіювати сюди: %1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="847"/>
+        <source>could not be copied here: %1 (%2)</source>
+        <translation>не вдалося скопіювати сюди: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
-        <source>copied, but not removed from their old place: %1</source>
-        <translation>скопійовано, але не вилучено з попереднього місця: %1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="849"/>
+        <source>copied, but not removed from their old place: %1 (%2)</source>
+        <translation>скопійовано, але не вилучено з попереднього місця: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="851"/>
         <source>Not everything was pasted</source>
         <translation>Вставлено не все</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>Не вставлено %1 з %2 (%3), перший: %4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="873"/>
         <source>%1 files/folders</source>
         <translation>Файлів/тек: %1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Delete permanently?</source>
         <translation>Видалити остаточно?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>Ви справді хочете ОСТАТОЧНО видалити всі вибрані файли/теки?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Move to Trash?</source>
         <translation>Перемістити до смітника?</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>Ви справді хочете перемістити всі вибрані файли/теки до смітника?</translation>
     </message>
@@ -2379,21 +2379,6 @@
         <translation>Домашня тека</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
-        <source>Desktop</source>
-        <translation>Стільниця</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
-        <source>Pictures</source>
-        <translation>Зображення</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
-        <source>Downloads</source>
-        <translation>Завантаження</translation>
-    </message>
-    <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
         <source>Are you sure?</source>
         <translation>Ви впевнені?</translation>
@@ -2438,6 +2423,71 @@
         <source>Clear</source>
         <translation>Очистити</translation>
     </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="48"/>
+        <source>permission denied</source>
+        <translation>доступ заборонено</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="50"/>
+        <source>the drive is read-only</source>
+        <translation>диск доступний лише для читання</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="53"/>
+        <source>no space left on the drive</source>
+        <translation>на диску не залишилося місця</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="55"/>
+        <source>no such file or folder</source>
+        <translation>немає такого файлу чи теки</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="57"/>
+        <source>a part of the path is not a folder</source>
+        <translation>частина шляху не є текою</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="59"/>
+        <source>a folder is in the way</source>
+        <translation>заважає тека</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="61"/>
+        <source>the name is too long</source>
+        <translation>назва задовга</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="63"/>
+        <source>a file of that name exists already</source>
+        <translation>файл із такою назвою вже існує</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="65"/>
+        <source>the drive reported a read or write error</source>
+        <translation>диск повідомив про помилку читання чи запису</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="67"/>
+        <source>not a regular file</source>
+        <translation>не звичайний файл</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="69"/>
+        <source>no free name in the trash</source>
+        <translation>у смітнику немає вільної назви</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="71"/>
+        <source>the system gave no reason</source>
+        <translation>система не вказала причини</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="537"/>
+        <source>the trash cannot be used</source>
+        <translation>смітником не можна скористатися</translation>
+    </message>
 </context>
 <context>
     <name>filefoldermodel</name>
@@ -2467,12 +2517,12 @@
         <translation>Немає дозволу на читання теки %1</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="354"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
         <source>Files left out</source>
         <translation>Файли пропущено</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="356"/>
         <source>These names in %1 are not valid UTF-8 and cannot be opened: %2</source>
         <translation>Ці назви в %1 не є коректним UTF-8, їх неможливо відкрити: %2</translation>
     </message>
@@ -2518,19 +2568,19 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
         <source>Error</source>
         <translation>Помилка</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="36"/>
-        <source>An error occured, file could not be moved to trash.</source>
-        <translation>Сталася помилка, не вдалося перемістити файл до смітника.</translation>
+        <source>An error occured, file could not be moved to trash (%1).</source>
+        <translation>Сталася помилка, не вдалося перемістити файл до смітника (%1).</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="37"/>
-        <source>An error occured, file could not be deleted permanently.</source>
-        <translation>Сталася помилка, не вдалося остаточно видалити файл.</translation>
+        <source>An error occured, file could not be deleted permanently (%1).</source>
+        <translation>Сталася помилка, не вдалося остаточно видалити файл (%1).</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMMove.qml" line="8"/>
@@ -2569,38 +2619,38 @@
         <translation>Файл успішно видалено</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
-        <source>Could not delete file</source>
-        <translation>Не вдалося видалити файл</translation>
-    </message>
-    <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="165"/>
         <source>File successfully moved to trash</source>
         <translation>Файл успішно переміщено до смітника</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
-        <source>Could not move file to trash</source>
-        <translation>Не вдалося перемістити файл до смітника</translation>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
+        <source>Could not delete file (%1)</source>
+        <translation>Не вдалося видалити файл (%1)</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
+        <source>Could not move file to trash (%1)</source>
+        <translation>Не вдалося перемістити файл до смітника (%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="292"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="307"/>
         <source>Success</source>
         <translation>Успіх</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="295"/>
         <source>Failed</source>
         <translation>Невдача</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Trash</source>
         <translation>Смітник</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Nothing to restore</source>
         <translation>Нічого відновлювати</translation>
     </message>
@@ -3290,12 +3340,12 @@
 <context>
     <name>navigate</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="50"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="58"/>
         <source>Navigate to previous image in folder</source>
         <translation>Перейти до попереднього зображення в теці</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="64"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="72"/>
         <source>Navigate to next image in folder</source>
         <translation>Перейти до наступного зображення в теці</translation>
     </message>
@@ -3654,47 +3704,47 @@
 <context>
     <name>quickinfo</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="78"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="87"/>
         <source>Click here to show main menu</source>
         <translation>Клацніть тут, щоб показати головне меню</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="90"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="99"/>
         <source>Click here to not keep window in foreground</source>
         <translation>Клацніть тут, щоб не тримати вікно поверх інших</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="91"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="100"/>
         <source>Click here to keep window in foreground</source>
         <translation>Клацніть тут, щоб тримати вікно поверх інших</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="102"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="111"/>
         <source>Click here to enter fullscreen mode</source>
         <translation>Клацніть тут, щоб перейти в повноекранний режим</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="103"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="112"/>
         <source>Click here to exit fullscreen mode</source>
         <translation>Клацніть тут, щоб вийти з повноекранного режиму</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="113"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="122"/>
         <source>Click here to minimize window</source>
         <translation>Клацніть тут, щоб згорнути вікно</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="125"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="134"/>
         <source>Click here to restore window</source>
         <translation>Клацніть тут, щоб відновити вікно</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="126"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="135"/>
         <source>Click here to maximize window</source>
         <translation>Клацніть тут, щоб розгорнути вікно</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="145"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="154"/>
         <source>Click here to close Lumento</source>
         <translation>Клацніть тут, щоб закрити Lumento</translation>
     </message>

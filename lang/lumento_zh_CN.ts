@@ -151,24 +151,24 @@
 <context>
     <name>LMCScriptsFileManagement</name>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="455"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="560"/>
         <source>Unknown action</source>
         <translation>未知操作</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="465"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="570"/>
         <source>File with original filename exists already</source>
         <comment>filemanagement</comment>
         <translation>已存在原文件名的文件</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="471"/>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="476"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="576"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="581"/>
         <source>Failed to recover file</source>
         <translation>恢复文件失败</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="485"/>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="590"/>
         <source>File restored from Trash</source>
         <comment>filemanagement</comment>
         <translation>已从回收站恢复文件</translation>
@@ -1115,42 +1115,42 @@
 <context>
     <name>about</name>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="10"/>
+        <location filename="../qml/actions/LMAbout.qml" line="11"/>
         <source>About Lumento</source>
         <translation>关于 Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="133"/>
+        <location filename="../qml/actions/LMAbout.qml" line="128"/>
         <source>Show configuration overview</source>
         <translation>显示配置概览</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="139"/>
+        <location filename="../qml/actions/LMAbout.qml" line="134"/>
         <source>License:</source>
         <translation>许可证：</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="141"/>
+        <location filename="../qml/actions/LMAbout.qml" line="136"/>
         <source>Open license in browser</source>
         <translation>在浏览器中打开许可证</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="152"/>
+        <location filename="../qml/actions/LMAbout.qml" line="147"/>
         <source>Website:</source>
         <translation>网站：</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="154"/>
+        <location filename="../qml/actions/LMAbout.qml" line="149"/>
         <source>Open website in browser</source>
         <translation>在浏览器中打开网站</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="160"/>
+        <location filename="../qml/actions/LMAbout.qml" line="155"/>
         <source>Contact:</source>
         <translation>联系方式：</translation>
     </message>
     <message>
-        <location filename="../qml/actions/LMAbout.qml" line="162"/>
+        <location filename="../qml/actions/LMAbout.qml" line="157"/>
         <source>Send an email</source>
         <translation>发送电子邮件</translation>
     </message>
@@ -1345,53 +1345,53 @@
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="469"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
         <source>Reset Lumento to its default state.</source>
         <translation>将 Lumento 重置为默认状态。</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="470"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
         <source>Do you want to reset Lumento to its default state? If you encounter any issues with your configuration, you should be able to fix it this way.</source>
         <translation>是否要将 Lumento 重置为默认状态？如果您的配置出现任何问题，应该可以通过这种方式解决。</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="471"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="472"/>
         <source>Warning: This step cannot be undone!</source>
         <translation>警告：此操作无法撤销！</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="481"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
         <source>Reset cancelled</source>
         <translation>已取消重置</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="482"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="483"/>
         <source>The current configuration could not be saved as a backup in the folder &quot;backups&quot; of the configuration folder, so nothing was reset.</source>
         <translation>无法将当前配置备份到配置文件夹中的“backups”文件夹，因此未进行任何重置。</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="495"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
         <source>Restart Lumento</source>
         <translation>重启 Lumento</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="496"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
         <source>Lumento has been reset to its defaults and will need to be restarted.</source>
         <translation>Lumento 已重置为默认设置，需要重新启动。</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="497"/>
-        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="498"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="503"/>
         <source>A backup of the previous configuration was saved as %1.</source>
         <translation>之前配置的备份已保存为 %1。</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="500"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
         <source>Reset incomplete</source>
         <translation>重置未完成</translation>
     </message>
     <message>
-        <location filename="../qml/other/LMShortcuts.qml" line="501"/>
+        <location filename="../qml/other/LMShortcuts.qml" line="502"/>
         <source>Not everything could be reset: %1 stayed as before. Lumento will need to be restarted.</source>
         <translation>并非所有内容都已重置：%1 保持不变。Lumento 需要重新启动。</translation>
     </message>
@@ -1547,19 +1547,19 @@
 <context>
     <name>filedialog</name>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="293"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="297"/>
         <source>Moving to trash failed</source>
         <translation>移至回收站失败</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="294"/>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="298"/>
         <source>Deleting failed</source>
         <translation>删除失败</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/LMFileDialog.qml" line="295"/>
-        <source>%1 of %2 entries could not be removed, the first: %3</source>
-        <translation>%2 个条目中有 %1 个无法移除，第一个：%3</translation>
+        <location filename="../qml/filedialog/LMFileDialog.qml" line="299"/>
+        <source>%1 of %2 entries could not be removed (%3), the first: %4</source>
+        <translation>%2 个条目中有 %1 个无法移除（%3），第一个：%4</translation>
     </message>
     <message>
         <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="13"/>
@@ -1567,38 +1567,38 @@
         <translation>已存在的文件</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="76"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="80"/>
         <source>Pasting failed</source>
         <translation>粘贴失败</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="77"/>
-        <source>%1 files could not be pasted, among them %2.</source>
-        <translation>%1 个文件无法粘贴，其中包括 %2。</translation>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="81"/>
+        <source>%1 files could not be pasted (%2), among them %3.</source>
+        <translation>%1 个文件无法粘贴（%2），其中包括 %3。</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="127"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
         <source>%1 files already exist in the target directory.</source>
         <translation>目标目录中已存在 %1 个文件。</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="131"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="135"/>
         <source>Check the files below that you want to paste anyways. Files left unchecked will not be pasted.</source>
         <translation>请勾选下方仍要粘贴的文件。未勾选的文件将不会被粘贴。</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="171"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="175"/>
         <location filename="../qml/filedialog/parts/breadcrumbs/LMBreadCrumbsEditContextMenu.qml" line="55"/>
         <source>Select all</source>
         <translation>全选</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="176"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="180"/>
         <source>Select none</source>
         <translation>全不选</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="199"/>
+        <location filename="../qml/filedialog/elements/LMPasteExistingConfirm.qml" line="203"/>
         <source>Continue</source>
         <translation>继续</translation>
     </message>
@@ -1667,57 +1667,57 @@
         <translation>剪贴板中没有支持的文件/文件夹。</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="838"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="843"/>
         <source>folders cannot be pasted: %1</source>
         <translation>无法粘贴文件夹：%1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="840"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
         <source>no longer there: %1</source>
         <translation>已不存在：%1</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="842"/>
-        <source>could not be copied here: %1</source>
-        <translation>无法复制到此处：%1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="847"/>
+        <source>could not be copied here: %1 (%2)</source>
+        <translation>无法复制到此处：%1（%2）</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="844"/>
-        <source>copied, but not removed from their old place: %1</source>
-        <translation>已复制，但未从原位置移除：%1</translation>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="849"/>
+        <source>copied, but not removed from their old place: %1 (%2)</source>
+        <translation>已复制，但未从原位置移除：%1（%2）</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="845"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="851"/>
         <source>Not everything was pasted</source>
         <translation>并非所有内容都已粘贴</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="846"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="852"/>
         <source>%1 of %2 not pasted (%3), the first: %4</source>
         <translation>%2 个中有 %1 个未粘贴（%3），第一个：%4</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="867"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="873"/>
         <source>%1 files/folders</source>
         <translation>%1 个文件/文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Delete permanently?</source>
         <translation>永久删除？</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="869"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="875"/>
         <source>Are you sure you want to delete all selected files/folders PERMANENTLY?</source>
         <translation>确定要永久删除所有选中的文件/文件夹吗？</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Move to Trash?</source>
         <translation>移至回收站？</translation>
     </message>
     <message>
-        <location filename="../qml/filedialog/parts/LMFileView.qml" line="872"/>
+        <location filename="../qml/filedialog/parts/LMFileView.qml" line="878"/>
         <source>Are you sure you want to move all selected files/folders to the trash?</source>
         <translation>确定要将所有选中的文件/文件夹移至回收站吗？</translation>
     </message>
@@ -2379,21 +2379,6 @@
         <translation>主文件夹</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="752"/>
-        <source>Desktop</source>
-        <translation>桌面</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="753"/>
-        <source>Pictures</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfiledialog.cpp" line="754"/>
-        <source>Downloads</source>
-        <translation>下载</translation>
-    </message>
-    <message>
         <location filename="../qml/filedialog/elements/LMFileDeleteConfirm.qml" line="88"/>
         <source>Are you sure?</source>
         <translation>确定吗？</translation>
@@ -2438,6 +2423,71 @@
         <source>Clear</source>
         <translation>清除</translation>
     </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="48"/>
+        <source>permission denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="50"/>
+        <source>the drive is read-only</source>
+        <translation>驱动器为只读</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="53"/>
+        <source>no space left on the drive</source>
+        <translation>驱动器上没有剩余空间</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="55"/>
+        <source>no such file or folder</source>
+        <translation>没有该文件或文件夹</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="57"/>
+        <source>a part of the path is not a folder</source>
+        <translation>路径的一部分不是文件夹</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="59"/>
+        <source>a folder is in the way</source>
+        <translation>有文件夹阻挡</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="61"/>
+        <source>the name is too long</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="63"/>
+        <source>a file of that name exists already</source>
+        <translation>已存在同名文件</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="65"/>
+        <source>the drive reported a read or write error</source>
+        <translation>驱动器报告了读写错误</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="67"/>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="69"/>
+        <source>no free name in the trash</source>
+        <translation>回收站中没有可用的名称</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="71"/>
+        <source>the system gave no reason</source>
+        <translation>系统未给出原因</translation>
+    </message>
+    <message>
+        <location filename="../cplusplus/singletons/scripts/lmc_scriptsfilemanagement.cpp" line="537"/>
+        <source>the trash cannot be used</source>
+        <translation>无法使用回收站</translation>
+    </message>
 </context>
 <context>
     <name>filefoldermodel</name>
@@ -2467,12 +2517,12 @@
         <translation>没有读取文件夹 %1 的权限</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="354"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
         <source>Files left out</source>
         <translation>已略去的文件</translation>
     </message>
     <message>
-        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="355"/>
+        <location filename="../cplusplus/singletons/other/lmc_filefoldermodel.cpp" line="356"/>
         <source>These names in %1 are not valid UTF-8 and cannot be opened: %2</source>
         <translation>%1 中的以下名称不是有效的 UTF-8，无法打开：%2</translation>
     </message>
@@ -2518,19 +2568,19 @@
         <location filename="../qml/actions/LMDelete.qml" line="35"/>
         <location filename="../qml/actions/LMFileTransfer.qml" line="43"/>
         <location filename="../qml/actions/LMRename.qml" line="47"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="304"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="305"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="36"/>
-        <source>An error occured, file could not be moved to trash.</source>
-        <translation>出现错误，无法将文件移至回收站。</translation>
+        <source>An error occured, file could not be moved to trash (%1).</source>
+        <translation>出现错误，无法将文件移至回收站（%1）。</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMDelete.qml" line="37"/>
-        <source>An error occured, file could not be deleted permanently.</source>
-        <translation>出现错误，无法永久删除文件。</translation>
+        <source>An error occured, file could not be deleted permanently (%1).</source>
+        <translation>出现错误，无法永久删除文件（%1）。</translation>
     </message>
     <message>
         <location filename="../qml/actions/LMMove.qml" line="8"/>
@@ -2569,38 +2619,38 @@
         <translation>文件已成功删除</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
-        <source>Could not delete file</source>
-        <translation>无法删除文件</translation>
-    </message>
-    <message>
         <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="165"/>
         <source>File successfully moved to trash</source>
         <translation>文件已成功移至回收站</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
-        <source>Could not move file to trash</source>
-        <translation>无法将文件移至回收站</translation>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="162"/>
+        <source>Could not delete file (%1)</source>
+        <translation>无法删除文件（%1）</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="291"/>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="306"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="166"/>
+        <source>Could not move file to trash (%1)</source>
+        <translation>无法将文件移至回收站（%1）</translation>
+    </message>
+    <message>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="292"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="307"/>
         <source>Success</source>
         <translation>成功</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="294"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="295"/>
         <source>Failed</source>
         <translation>失败</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Trash</source>
         <translation>回收站</translation>
     </message>
     <message>
-        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="302"/>
+        <location filename="../qml/other/shortcuts/LMShortcutsCommands.qml" line="303"/>
         <source>Nothing to restore</source>
         <translation>没有可恢复的内容</translation>
     </message>
@@ -3290,12 +3340,12 @@
 <context>
     <name>navigate</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="50"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="58"/>
         <source>Navigate to previous image in folder</source>
         <translation>转到文件夹中的上一张图像</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="64"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="72"/>
         <source>Navigate to next image in folder</source>
         <translation>转到文件夹中的下一张图像</translation>
     </message>
@@ -3654,47 +3704,47 @@
 <context>
     <name>quickinfo</name>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="78"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="87"/>
         <source>Click here to show main menu</source>
         <translation>单击此处显示主菜单</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="90"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="99"/>
         <source>Click here to not keep window in foreground</source>
         <translation>单击此处取消窗口置顶</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="91"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="100"/>
         <source>Click here to keep window in foreground</source>
         <translation>单击此处将窗口置顶</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="102"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="111"/>
         <source>Click here to enter fullscreen mode</source>
         <translation>单击此处进入全屏模式</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="103"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="112"/>
         <source>Click here to exit fullscreen mode</source>
         <translation>单击此处退出全屏模式</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="113"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="122"/>
         <source>Click here to minimize window</source>
         <translation>单击此处最小化窗口</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="125"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="134"/>
         <source>Click here to restore window</source>
         <translation>单击此处还原窗口</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="126"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="135"/>
         <source>Click here to maximize window</source>
         <translation>单击此处最大化窗口</translation>
     </message>
     <message>
-        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="145"/>
+        <location filename="../qml/ongoing/modern/windowbuttons/LMWindowButtonsModernCell.qml" line="154"/>
         <source>Click here to close Lumento</source>
         <translation>单击此处关闭 Lumento</translation>
     </message>
