@@ -179,9 +179,11 @@ private Q_SLOTS:
         LMCFileFolderModel m;
         QVERIFY(show(m, m_tmp.filePath("step/b.jpg")));
         QSignalSpy newData(&m, &LMCFileFolderModel::newDataLoadedMainView);
+        // the change starts a listing of its own, which lands through the event loop:
+        // this step comes before it (a second load here could find the first's result
+        // in the cache and land at once)
         LMCTestMirror::set("imageview", "SortImagesAscending", "0");
-        m.forceReloadMainView();
-        // the listing lands through the event loop: this step comes before it
+        QVERIFY(m.isMainViewLoadPending());
         m.setCurrentIndex(2);
         QCOMPARE(m.getCurrentFile(), m_tmp.filePath("step/c.jpg"));
         QTRY_VERIFY(!newData.isEmpty());
