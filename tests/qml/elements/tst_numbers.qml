@@ -22,6 +22,15 @@ Item {
         }
     }
     Component { id: advSpinComp; LMAdvancedSpinBox {} }
+    Component {
+        id: spinWindowComp
+        Window {
+            property alias box: ownspin
+            width: 300
+            height: 100
+            LMSpinBox { id: ownspin; from: 0; to: 100 }
+        }
+    }
 
     TestCase {
         name: "Numbers"
@@ -156,6 +165,20 @@ Item {
             adv.increase()
             compare(adv.value, 5)
             verify(adv.hasChanged())
+        }
+
+        // a spin box in a window made after the accent's palette went in has the window's colours
+        function test_spinBoxInAWindowOfItsOwn() {
+            LMCLook.testColor("#ffd7c0")
+            LMCLook.testColor("")
+            const win = createTemporaryObject(spinWindowComp, root)
+            win.show()
+            tryVerify(() => win.visible && win.box.width > 0)
+            const box = win.box
+            compare(box.background.color, win.palette.alternateBase)
+            compare(box.contentItem.color, win.palette.text)
+            compare(box.up.indicator.color, win.palette.base)
+            compare(box.down.indicator.border.color, win.palette.highlight)
         }
 
         // the colours follow the installed palette: back at the stored accent a slider
