@@ -17,7 +17,7 @@ LMComboBox {
         rightPadding: control.indicator.width + control.spacing
         text: control.mainEntryText
         font: control.font
-        color: control.palette.text
+        color: control._colours.text
         verticalAlignment: Text.AlignVCenter
         elide: control.elide
     }
@@ -45,7 +45,7 @@ LMComboBox {
         // the same see-through marker as the plain list's, under text of the same colour
         LMHighlightMarker {
             visible: entry.highlighted
-            tint: control.palette.highlight
+            tint: control._colours.highlight
         }
 
         Row {
@@ -73,7 +73,7 @@ LMComboBox {
                 text: entry.txt
                 textFormat: Text.PlainText
                 font.pointSize: (LMCLook.fontSize + LMCLook.fontSizeS) / 2
-                color: control.palette.text
+                color: control._colours.text
             }
         }
 

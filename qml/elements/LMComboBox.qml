@@ -12,6 +12,11 @@ ComboBox {
     property bool extrawide: false
     property bool extrasmall: false
     property int _defaultValue
+    // The window's colours, one by one as they change: the box's own palette starts
+    // from the style's fixed light colours and only learns the installed one at its
+    // next change, so a box made later (a dialog in a window of its own) was light
+    // among dark ones.
+    readonly property var _colours: Window.window !== null ? Window.window.palette : palette
 
     font.pointSize: LMCLook.fontSize
     font.weight: LMCLook.fontWeightNormal
@@ -51,7 +56,7 @@ ComboBox {
         implicitHeight: 40
         radius: 5
         color: control.transparentBackground ? "transparent"
-                                             : ((control.pressed || control.popup.visible) ? LMCLook.baseBorder : control.palette.alternateBase)
+                                             : ((control.pressed || control.popup.visible) ? LMCLook.baseBorder : control._colours.alternateBase)
         border.color: LMCLook.baseBorder
         border.width: control.transparentBackground ? 0 : (control.visualFocus ? 2 : 1)
     }
@@ -76,7 +81,7 @@ ComboBox {
             ctx.lineTo(width, 0)
             ctx.lineTo(width / 2, height)
             ctx.closePath()
-            ctx.fillStyle = control.palette.text
+            ctx.fillStyle = control._colours.text
             ctx.fill()
         }
     }
@@ -92,7 +97,7 @@ ComboBox {
             return control.selectedPrefix + control.textAt(control.currentIndex)
         }
         font: control.font
-        color: control.palette.text
+        color: control._colours.text
         verticalAlignment: Text.AlignVCenter
         elide: control.elide
 
@@ -183,7 +188,7 @@ ComboBox {
         }
 
         background: Rectangle {
-            color: LMCScriptsConfig.amIOnWindows() ? control.palette.base : control.palette.alternateBase
+            color: LMCScriptsConfig.amIOnWindows() ? control._colours.base : control._colours.alternateBase
             border.width: 1
             border.color: LMCLook.baseBorder
             radius: 2

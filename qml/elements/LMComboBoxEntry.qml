@@ -4,14 +4,14 @@ import Lumento
 
 // One entry of a combo box's open list. The highlight is a see-through tint over the
 // entry's own background, so the text keeps the colour made for that background; both
-// come from the box's palette, which is not always the window's.
+// come from the box's colours.
 ItemDelegate {
     id: entry
 
     // the box whose list this is; set by the box's delegate, after this file's bindings
     property Item box: null
     property alias textFormat: label.textFormat
-    readonly property var _colours: box !== null ? box.palette : palette
+    readonly property var _colours: box !== null ? box._colours : palette
 
     width: box !== null ? box._listWidth : implicitWidth
     height: 40

@@ -11,23 +11,26 @@ SpinBox {
     property string tooltip: liveValue + tooltipSuffix
     property string tooltipSuffix: ""
     property int _defaultValue
+    // the window's colours, as they change: the box's own palette starts from the
+    // style's fixed light colours, so a box made later was light among dark ones
+    readonly property var _colours: Window.window !== null ? Window.window.palette : palette
 
     Component.onCompleted: _defaultValue = value
 
     background: Rectangle {
         implicitWidth: 140
         implicitHeight: 30
-        color: control.palette.alternateBase
-        border.color: control.palette.text
+        color: control._colours.alternateBase
+        border.color: control._colours.text
     }
 
     contentItem: TextInput {
         z: 2
         text: control.textFromValue(control.value, control.locale)
         font: control.font
-        color: control.palette.text
-        selectionColor: control.palette.highlight
-        selectedTextColor: control.palette.highlightedText
+        color: control._colours.text
+        selectionColor: control._colours.highlight
+        selectedTextColor: control._colours.highlightedText
         horizontalAlignment: Qt.AlignHCenter
         verticalAlignment: Qt.AlignVCenter
         readOnly: !control.editable
@@ -40,12 +43,12 @@ SpinBox {
         height: control.height / 2
         implicitWidth: 40
         implicitHeight: 20
-        color: control.up.pressed ? control.palette.highlight : control.palette.base
-        border.color: control.palette.highlight
+        color: control.up.pressed ? control._colours.highlight : control._colours.base
+        border.color: control._colours.highlight
         Text {
             anchors.fill: parent
             text: "+"
-            color: control.palette.text
+            color: control._colours.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             // a font given in points has no pixel size: start from the half's height
@@ -60,12 +63,12 @@ SpinBox {
         height: control.height / 2
         implicitWidth: 40
         implicitHeight: 20
-        color: control.down.pressed ? control.palette.highlight : control.palette.base
-        border.color: control.palette.highlight
+        color: control.down.pressed ? control._colours.highlight : control._colours.base
+        border.color: control._colours.highlight
         Text {
             anchors.fill: parent
             text: "-"
-            color: control.palette.text
+            color: control._colours.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             // a font given in points has no pixel size: start from the half's height

@@ -222,29 +222,6 @@ inline QList<Run> runsAlong(const QImage &img, int y, const QList<QRgb> &palette
     return runs;
 }
 
-// A slider along the row `y` inside `area`: where its groove (the `filled` part and the
-// rest, `groove`) starts and ends, where the filled part ends (the handle, at least the
-// left end), and how many pixels of the row the two colours cover.
-struct SliderRow {
-    int left = 0, right = -1, handle = 0, y = 0, covered = 0;
-    int length() const { return right - left; }
-};
-inline SliderRow sliderAlong(const QImage &img, int y, const QRect &area, QRgb filled, QRgb groove) {
-    SliderRow s;
-    s.y = y;
-    for(const Run &r : runsAlong(img, y, {filled, groove}, 3, 10)) {
-        if(r.from < area.left() || r.to > area.right())
-            continue;
-        s.covered += r.to - r.from;
-        s.left = s.right < 0 ? r.from : s.left;
-        s.right = r.to;
-        if(r.colour == filled)
-            s.handle = r.to;
-    }
-    s.handle = qMax(s.handle, s.left);
-    return s;
-}
-
 inline QString runsText(const QList<Run> &runs) {
     QStringList parts;
     for(const Run &r : runs)

@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_look.h"
 
 #include <QDir>
 
@@ -21,14 +22,12 @@ class TestFiletypePages : public QObject {
     const QRgb m_red = 0xffdc2828;
     const QRgb m_yellow = 0xffdcdc28;
     // the pages' background, the current entry in the left column, a ticked box's fill,
-    // the combo boxes, the sliders' filled part and groove, the music list's frame
+    // the music list's frame; the combo boxes and sliders as the default accent draws them
     const QRgb m_page = 0xff222222;
     const QRgb m_current = 0xff595959;
     const QRgb m_ticked = 0xff434343;
-    const QRgb m_combo = 0xfff7f7f7;
-    const QRgb m_filled = 0xff37a0e2;
-    const QRgb m_groove = 0xffd8d8d8;
     const QRgb m_frame = 0xff4d4d4d;
+    const Look m_look = lookOf();
     const QString m_title = QStringLiteral("Settings Manager");
     QString m_first, m_gone, m_song;
     QRect m_client;
@@ -251,8 +250,7 @@ class TestFiletypePages : public QObject {
     QList<Slider> sliders(const QImage &img, const QRect &area) const {
         QList<Slider> found;
         for(int y = area.top(); y <= area.bottom(); ++y) {
-            QList<Run> runs = runsAlong(img, y, {m_filled, m_groove}, 3, 10);
-            runs.removeIf([&](const Run &r) { return r.from < area.left() || r.to > area.right(); });
+            const QList<Run> runs = sliderRunsAlong(img, y, area, m_look);
             for(int i = 0; i < runs.size();) {
                 Slider s;
                 s.y = y;
@@ -260,7 +258,7 @@ class TestFiletypePages : public QObject {
                 s.right = runs[i].to;
                 for(; i < runs.size() && runs[i].from - s.right <= 20; ++i) {
                     s.right = runs[i].to;
-                    if(runs[i].colour == m_filled)
+                    if(runs[i].colour == m_look.filled)
                         s.filledTo = runs[i].to;
                     else if(s.grooveFrom < 0)
                         s.grooveFrom = runs[i].from;
@@ -272,14 +270,13 @@ class TestFiletypePages : public QObject {
         return found;
     }
 
-    // the light box of the page's combo box, closed or with its list below: the rows
-    // with a long run of its colour (the page's text is light too, in short runs)
+    // the face of the page's combo box, closed or with its list below: the rows with a
+    // long run of its colour (the page's text makes short runs only)
     QRect comboBox(const QImage &img, const QRect &area) const {
         QRect box;
         for(int y = area.top(); y <= area.bottom(); ++y)
-            for(const Run &r : runsAlong(img, y, {m_combo}, 150, 3))
-                if(r.from >= area.left() && r.to <= area.right())
-                    box |= QRect(r.from, y, r.to - r.from + 1, 1);
+            for(const Run &r : boxFaceAlong(img, y, area, m_look))
+                box |= QRect(r.from, y, r.to - r.from + 1, 1);
         return box;
     }
 

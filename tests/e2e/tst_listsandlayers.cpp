@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_look.h"
 #include "../helpers/lmc_testvideo.h"
 
 #include <cmath>
@@ -22,8 +23,8 @@ class TestListsAndLayers : public QObject {
     // the manager's face and the buttons of its questions, in the default look
     const QRgb m_face = 0xff222222;
     const QRgb m_button = 0xff222222;
-    // the closed language box and its open list, as the style gives them
-    const QRgb m_listBase = 0xfff7f7f7;
+    // the closed language box and its open list
+    const Look m_look = lookOf();
     const QRgb m_videoColour = 0xff3c6e8c;
     const QString m_title = QStringLiteral("Settings Manager");
     QString m_picture;
@@ -89,9 +90,8 @@ class TestListsAndLayers : public QObject {
         QRect box;
         for(int y = area.top(); y <= area.bottom(); ++y) {
             QRect row;
-            for(const Run &r : runsAlong(img, y, {m_listBase}, 150, 3))
-                if(r.from >= area.left() && r.to <= area.right())
-                    row |= QRect(r.from, y, r.to - r.from + 1, 1);
+            for(const Run &r : boxFaceAlong(img, y, area, m_look))
+                row |= QRect(r.from, y, r.to - r.from + 1, 1);
             if(!row.isNull())
                 box |= row;
             else if(!box.isNull())
@@ -122,7 +122,7 @@ class TestListsAndLayers : public QObject {
         const QRect first(box.left() + 8, box.bottom() + 4, box.width() - 16, 32);
         const QRect second = first.translated(0, 40);
         LMC_E2E_RETURN(m_e2e->waitFor(step + QStringLiteral(": the list opens"), 10000, [&](const QImage &now) -> QString {
-            return share(now, QRect(box.left(), box.bottom() + 2, box.width(), 200), m_listBase, 4, 6) > 0.4
+            return share(now, QRect(box.left(), box.bottom() + 2, box.width(), 200), m_look.boxFace, 4, m_look.faceTolerance) > 0.4
                        ? QString() : QStringLiteral("no list below the box");
         }));
         LMC_E2E_RETURN(m_e2e->pointTo(second.center()));
@@ -130,7 +130,7 @@ class TestListsAndLayers : public QObject {
         return m_e2e->waitFor(step, 10000, [&](const QImage &now) -> QString {
             hovered = readEntry(now, second);
             plain = readEntry(now, first);
-            if(near(hovered.background, m_listBase, 6))
+            if(near(hovered.background, m_look.boxFace, m_look.faceTolerance))
                 return QStringLiteral("the entry under the pointer is not highlighted (%1)").arg(entryText(hovered));
             if(hovered.ratio < 4.5 || plain.ratio < 4.5)
                 return QStringLiteral("the highlighted entry: %1; the other: %2").arg(entryText(hovered), entryText(plain));

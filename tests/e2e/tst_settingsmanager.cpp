@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_look.h"
 #include "lmc_e2e_ocr.h"
 
 #include <QSettings>
@@ -21,9 +22,8 @@ class TestSettingsManager : public QObject {
 
     std::unique_ptr<LMCE2E> m_e2e;
     const QRgb m_red = 0xffdc2828;
-    // the slider's groove left and right of its handle, and the buttons of the question
-    const QRgb m_filled = 0xff37a0e2;
-    const QRgb m_groove = 0xffd8d8d8;
+    // the sliders' colours, and the buttons of the question
+    const Look m_look = lookOf();
     const QRgb m_button = 0xff222222;
     // the manager's own background
     const QRgb m_face = 0xff222222;
@@ -73,7 +73,7 @@ class TestSettingsManager : public QObject {
     Slider slider(const QImage &img, const QRect &manager) const {
         Slider best;
         for(int y = manager.top(); y < manager.top() + manager.height() / 2; ++y) {
-            const Slider s = sliderAlong(img, y, manager, m_filled, m_groove);
+            const Slider s = sliderAlong(img, y, manager, m_look);
             if(s.covered > best.covered)
                 best = s;
         }

@@ -1,3 +1,4 @@
+#include "lmc_e2e_look.h"
 #include "lmc_e2e_shortcutpages.h"
 
 // The shortcut list of the settings manager as a new user meets it, over a folder of
@@ -19,10 +20,9 @@ class TestShortcutList : public LMCE2EShortcutPages {
     Q_OBJECT
 
     const QString m_external = QStringLiteral("/usr/bin/touch:/:/:%d/ext-%u.txt:/:/:0");
-    // the check box's inside when ticked, and the slider's groove left and right of its handle
+    // the check box's inside when ticked, and the sliders' colours
     const QRgb m_ticked = 0xff434343;
-    const QRgb m_filled = 0xff37a0e2;
-    const QRgb m_groove = 0xffd8d8d8;
+    const Look m_look = lookOf();
     // a chip's face, and its delete icon's faint red on it
     const QRgb m_chip = 0xff272727;
     const QRgb m_deleteTint = 0xff3d2323;
@@ -206,7 +206,7 @@ class TestShortcutList : public LMCE2EShortcutPages {
     using Slider = SliderRow;
     Slider slider(const QImage &img, const QRect &area) const {
         for(int y = area.top(); y <= area.bottom(); ++y) {
-            Slider s = sliderAlong(img, y, area, m_filled, m_groove);
+            Slider s = sliderAlong(img, y, area, m_look);
             if(s.covered >= 60) {
                 s.y = y + 1;
                 return s;

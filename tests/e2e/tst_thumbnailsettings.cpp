@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_look.h"
 
 #include <algorithm>
 
@@ -13,8 +14,7 @@ class TestThumbnailSettings : public QObject {
 
     std::unique_ptr<LMCE2E> m_e2e;
     const QList<QRgb> m_colours{0xffdc2828, 0xff28b428, 0xff2850dc, 0xffdcc828, 0xffc828c8};
-    const QRgb m_filled = 0xff37a0e2;
-    const QRgb m_groove = 0xffd8d8d8;
+    const Look m_look = lookOf();
     const QString m_title = QStringLiteral("Settings Manager");
     QString m_folder;
     QRect m_client;
@@ -69,29 +69,15 @@ class TestThumbnailSettings : public QObject {
 
     // The page's first slider: the row in the manager's upper half with the longest runs
     // of the groove's two colours.
-    struct Groove {
-        int left = 0, right = -1, y = 0;
-    };
+    using Groove = SliderRow;
     Groove groove(const QImage &img, const QRect &manager) const {
         Groove best;
-        int most = 0;
         for(int y = manager.top(); y < manager.top() + manager.height() / 2; ++y) {
-            Groove g;
-            int total = 0;
-            for(const Run &r : runsAlong(img, y, {m_filled, m_groove}, 3, 10)) {
-                if(r.from < manager.left() || r.to > manager.right())
-                    continue;
-                total += r.to - r.from;
-                g.left = g.right < 0 ? r.from : g.left;
-                g.right = r.to;
-            }
-            g.y = y;
-            if(total > most) {
-                most = total;
+            const Groove g = sliderAlong(img, y, manager, m_look);
+            if(g.covered > best.covered)
                 best = g;
-            }
         }
-        return most >= 60 ? best : Groove();
+        return best.covered >= 60 ? best : Groove();
     }
 
     // Right of the groove: the maximum's label, then the value's button; the middle of

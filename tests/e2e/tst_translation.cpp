@@ -1,4 +1,5 @@
 #include "lmc_e2e.h"
+#include "lmc_e2e_look.h"
 #include "lmc_e2e_ocr.h"
 
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ class TestTranslation : public QObject {
     std::unique_ptr<LMCE2E> m_e2e;
     const QRgb m_red = 0xffdc2828;
     // the face of a combo box and of its open list
-    const QRgb m_boxFace = 0xfff7f7f7;
+    const Look m_look = lookOf();
 
     using Word = lmce2e::OcrWord;
 
@@ -51,27 +52,26 @@ class TestTranslation : public QObject {
         });
     }
 
-    // Where the light face of a box lies: the rows that hold a long run of its colour
-    // (letters of the page's light text make no such runs).
+    // Where the face of a box lies: the rows that hold a long run of its colour (letters
+    // of the page's text make no such runs).
     QRect faceOf(const QImage &screen, const QRect &area) const {
         QRect face;
         for(int y = area.top(); y <= area.bottom(); ++y)
-            for(const Run &r : runsAlong(screen, y, {m_boxFace}, 150, 6))
-                if(r.from >= area.left() && r.to <= area.right())
-                    face |= QRect(QPoint(r.from, y), QPoint(r.to, y));
+            for(const Run &r : boxFaceAlong(screen, y, area, m_look))
+                face |= QRect(QPoint(r.from, y), QPoint(r.to, y));
         return face;
     }
 
-    // Clicks the middle of the word `text` once it can be read in `area`, dark on the
-    // light face of the combo box and its list: read there alone, where the page's dark
-    // background does not confuse the reading.
+    // Clicks the middle of the word `text` once it can be read in `area`, on the face of
+    // the combo box and its list: read there alone, where the page's other texts do not
+    // confuse the reading.
     QString clickWord(const QString &step, const QRect &area, const QString &text) {
         QPoint at;
         QString error;
         LMC_E2E_RETURN(m_e2e->waitFor(step, 20000, [&](const QImage &screen) -> QString {
             const QRect face = faceOf(screen, area);
             if(face.width() < 100 || face.height() < 20)
-                return QStringLiteral("no combo box (%1) in %2").arg(hex(m_boxFace), rectText(area));
+                return QStringLiteral("no combo box (%1) in %2").arg(hex(m_look.boxFace), rectText(area));
             const QList<Word> ws = words(screen, face, &error);
             if(!error.isEmpty())
                 return error;

@@ -89,6 +89,23 @@ void LMCLook::testColor(QString color) {
     Q_EMIT baseBorderChanged();
 }
 
+QPalette LMCLook::accentPalette(const QColor &accent) {
+    QPalette pal(accent);
+    pal.setColor(QPalette::Base, accent);
+    if(accent.lightness() < lightnessThreshold) {
+        pal.setColor(QPalette::AlternateBase, accent.lighter(115));
+        pal.setColor(QPalette::HighlightedText, QColor(255, 255, 255, 255));
+        pal.setColor(QPalette::Highlight, QColor(255, 255, 255, 125));
+        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Text).darker(200));
+    } else {
+        pal.setColor(QPalette::AlternateBase, accent.darker(105));
+        pal.setColor(QPalette::HighlightedText, QColor(0, 0, 0, 255));
+        pal.setColor(QPalette::Highlight, QColor(0, 0, 0, 125));
+        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Text).lighter(200));
+    }
+    return pal;
+}
+
 void LMCLook::calculateColors(const QString &name) {
 
     qDebug() << "args: name =" << name;
@@ -98,22 +115,8 @@ void LMCLook::calculateColors(const QString &name) {
 
     if(m_interfaceModernVariant) {
         const QColor accent = QColor::fromString(name);
-        pal = QPalette(accent);
-        if(accent.lightness() < lightnessThreshold) {
-            m_iconShade = QStringLiteral("light");
-            pal.setColor(QPalette::Base, accent);
-            pal.setColor(QPalette::AlternateBase, accent.lighter(115));
-            pal.setColor(QPalette::HighlightedText, QColor(255, 255, 255, 255));
-            pal.setColor(QPalette::Highlight, QColor(255, 255, 255, 125));
-            pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Text).darker(200));
-        } else {
-            m_iconShade = QStringLiteral("dark");
-            pal.setColor(QPalette::Base, accent);
-            pal.setColor(QPalette::AlternateBase, accent.darker(105));
-            pal.setColor(QPalette::HighlightedText, QColor(0, 0, 0, 255));
-            pal.setColor(QPalette::Highlight, QColor(0, 0, 0, 125));
-            pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Text).lighter(200));
-        }
+        pal = accentPalette(accent);
+        m_iconShade = accent.lightness() < lightnessThreshold ? QStringLiteral("light") : QStringLiteral("dark");
     } else {
         // Qt 6.4 cannot tell the platform's colour scheme (QStyleHints::colorScheme is
         // 6.5 API): the rule for an unknown scheme decides by the application palette.

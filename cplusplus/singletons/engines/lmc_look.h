@@ -63,6 +63,9 @@ public:
     void setFontWeightNormal(int val);
 
     static constexpr int lightnessThreshold = 96;
+    // the modern variant's palette for an accent colour: shades of it, and a
+    // see-through highlight of the text's colour
+    static QPalette accentPalette(const QColor &accent);
 
 Q_SIGNALS:
     void fontSizeChanged();

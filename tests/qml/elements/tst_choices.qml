@@ -50,6 +50,16 @@ Item {
         }
     }
 
+    Component {
+        id: checkWindowComp
+        Window {
+            property alias box: owncheck
+            width: 300
+            height: 100
+            LMCheckBox { id: owncheck; text: "enable"; checked: true }
+        }
+    }
+
     // a plain item's colours: the program's palette
     Item { id: reference }
 
@@ -110,6 +120,18 @@ Item {
             }
             verify(Qt.colorEqual(holder.tab.contentItem.color, pal.text))
             verify(Qt.colorEqual(holder.tab.background.color, pal.base), "tab: " + holder.tab.background.color)
+        }
+
+        // a box in a window made after the accent's palette went in has the window's colours
+        function test_checkBoxInAWindowOfItsOwn() {
+            LMCLook.testColor("#ffd7c0")
+            LMCLook.testColor("")
+            const win = createTemporaryObject(checkWindowComp, root)
+            win.show()
+            tryVerify(() => win.visible && win.box.width > 0)
+            compare(win.box.contentItem.color, win.palette.text)
+            compare(win.box.indicator.color, win.palette.base)
+            compare(win.box.indicator.border.color, win.palette.highlight)
         }
 
         function test_radioGroup() {

@@ -33,6 +33,16 @@ Item {
 
     SignalSpy { id: updateSpy; signalName: "entryUpdated" }
 
+    Component {
+        id: windowComp
+        Window {
+            property alias box: ownbox
+            width: 300
+            height: 300
+            LMComboBox { id: ownbox; model: ["one", "two"] }
+        }
+    }
+
     // what lies under a box: it counts the keys that pass the box
     Component {
         id: underComp
@@ -223,10 +233,11 @@ Item {
             LMCConstants.availableHeight = 500
             // the current entry is highlighted as the list opens; the checkable one by the pointer
             const box = createTemporaryObject(data.comp, root, data.comp === comboComp ? { model: ["one", "two", "three"], currentIndex: 1 } : {})
-            box.palette.alternateBase = data.base
-            box.palette.text = data.text
-            box.palette.highlight = data.highlight
-            box.palette.highlightedText = data.highlightedText
+            const pal = root.Window.window.palette
+            pal.alternateBase = data.base
+            pal.text = data.text
+            pal.highlight = data.highlight
+            pal.highlightedText = data.highlightedText
             box.popup.open()
             tryVerify(() => box.popup.opened)
             const list = box.popup.contentItem
@@ -245,6 +256,27 @@ Item {
                 verify(ratio >= 4.5, "entry " + i + (entry.highlighted ? " (highlighted)" : "") + ": " + label.color + " on " + shown + " is " + ratio.toFixed(2))
             }
             verify(list.itemAtIndex(1).highlighted)
+            box.popup.close()
+            pal.alternateBase = undefined
+            pal.text = undefined
+            pal.highlight = undefined
+            pal.highlightedText = undefined
+        }
+
+        // a box in a window made after the accent's palette went in has the window's colours
+        function test_boxInAWindowOfItsOwn() {
+            LMCLook.testColor("#ffd7c0")
+            LMCLook.testColor("")
+            const win = createTemporaryObject(windowComp, root)
+            win.show()
+            tryVerify(() => win.visible && win.box.width > 0)
+            const box = win.box
+            compare(box.background.color, win.palette.alternateBase)
+            compare(box.contentItem.color, win.palette.text)
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            compare(box.popup.background.color, win.palette.alternateBase)
+            box.popup.close()
         }
 
         // the highlighted entry's tip stands beside the open list, on the side with room

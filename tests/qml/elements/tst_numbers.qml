@@ -10,7 +10,27 @@ Item {
     Component { id: spinComp; LMSpinBox { from: 0; to: 100 } }
     Component { id: sliderComp; LMSlider { from: 0; to: 100 } }
     Component { id: advComp; LMAdvancedSlider {} }
+    // a slider on a page of the palette's base colour, as the settings manager shows it
+    Component {
+        id: pageComp
+        Rectangle {
+            property alias slider: pageslider
+            width: 220
+            height: 30
+            color: palette.base
+            LMSlider { id: pageslider; x: 10; y: 5; from: 0; to: 100; value: 40 }
+        }
+    }
     Component { id: advSpinComp; LMAdvancedSpinBox {} }
+    Component {
+        id: spinWindowComp
+        Window {
+            property alias box: ownspin
+            width: 300
+            height: 100
+            LMSpinBox { id: ownspin; from: 0; to: 100 }
+        }
+    }
 
     TestCase {
         name: "Numbers"
@@ -145,6 +165,44 @@ Item {
             adv.increase()
             compare(adv.value, 5)
             verify(adv.hasChanged())
+        }
+
+        // a spin box in a window made after the accent's palette went in has the window's colours
+        function test_spinBoxInAWindowOfItsOwn() {
+            LMCLook.testColor("#ffd7c0")
+            LMCLook.testColor("")
+            const win = createTemporaryObject(spinWindowComp, root)
+            win.show()
+            tryVerify(() => win.visible && win.box.width > 0)
+            const box = win.box
+            compare(box.background.color, win.palette.alternateBase)
+            compare(box.contentItem.color, win.palette.text)
+            compare(box.up.indicator.color, win.palette.base)
+            compare(box.down.indicator.border.color, win.palette.highlight)
+        }
+
+        // the colours follow the installed palette: back at the stored accent a slider
+        // looks as it did, and its groove stands out from the page in every accent
+        function test_sliderFollowsAccent_data() {
+            return [ { tag: "light", col: "#ffd7c0" }, { tag: "dark", col: "#051105" }, { tag: "default", col: "#222222" } ]
+        }
+        function test_sliderFollowsAccent(data) {
+            LMCLook.testColor("")
+            const page = createTemporaryObject(pageComp, root)
+            const s = page.slider
+            const groove = Qt.point(s.x + s.width - 20, s.y + s.height / 2)
+            const contrast = (msg) => {
+                waitForRendering(page)
+                const img = grabImage(page)
+                const a = img.pixel(groove.x, groove.y), b = img.pixel(2, 2)
+                verify(Math.abs(a.hslLightness - b.hslLightness) > 0.1, msg + ": groove " + a + " on " + b)
+                return img
+            }
+            const before = contrast("at the stored accent")
+            LMCLook.testColor(data.col)
+            contrast("during the preview")
+            LMCLook.testColor("")
+            verify(contrast("back at the stored accent").equals(before), "the slider looks as it did")
         }
     }
 }
