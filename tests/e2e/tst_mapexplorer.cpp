@@ -456,6 +456,11 @@ private Q_SLOTS:
         QTest::qWait(2000);
         LMC_E2E(m_e2e->key(QStringLiteral("m")));
         LMC_E2E(m_e2e->waitFor(QStringLiteral("the map before the list"), 30000, [](const QImage &img) { return explorerShown(img); }));
+        // the tiles come after the map: a click before them meets the empty list
+        View v;
+        LMC_E2E(view(v));
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the list to click: a, b, c"), 15000,
+                               [&](const QImage &img) { return listed(img, v, {m_colour, m_colourB, m_colourC}); }));
         const QRect win = m_e2e->windowNamed(QStringLiteral("Map explorer"));
         QVERIFY2(win.isValid(), "no window \"Map explorer\"");
         // the list fills the right pane from its top: rows of 110 px, columns sharing the width
