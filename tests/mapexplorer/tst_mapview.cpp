@@ -446,7 +446,10 @@ private Q_SLOTS:
         const qint64 written = after.written - before.written;
         const qint64 kept = bytesBelow(cache);
         qInfo("one 100 MB chunked tile: %lld bytes read, %lld bytes written, %lld bytes in the cache folder", read, written, kept);
-        QVERIFY2(read < 2 * 1024 * 1024, qPrintable(QString::number(read)));
+        // how much the network thread takes before the abort lands depends on the load
+        // (under 2 MB here alone, 9 MB once with six runs on two processors): what counts
+        // is that the tile is given up long before the server's 100 MB
+        QVERIFY2(read < LMCTestTileServer::hugeTileBytes / 5, qPrintable(QString::number(read)));
         QVERIFY2(written < 2 * 1024 * 1024, qPrintable(QString::number(written)));
         QVERIFY2(kept < 2 * 1024 * 1024, qPrintable(QString::number(kept)));
         QVERIFY(tiles.image({1, 0, 0}) == nullptr);
