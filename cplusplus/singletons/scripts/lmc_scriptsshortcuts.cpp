@@ -371,14 +371,14 @@ bool LMCScriptsShortcuts::executeExternal(QString exe, QString args, QString cur
 
 void LMCScriptsShortcuts::setCurrentTimestamp() {
     m_lastInternalShortcutExecuted = QDateTime::currentMSecsSinceEpoch();
-    m_lastInputTimestamp = m_inputTimestamp != 0 ? m_inputTimestamp : m_replayedTimestamp;
+    m_lastInputTimestamp = pressTimestamp();
 }
 
 int LMCScriptsShortcuts::getCurrentTimestampDiffLessThan(int threshold) {
     // both pressed keys: their own times, in the clock of the window system. A key
     // held at start counts at its press too: the replay's own spacing is no measure,
     // its timer runs in animation time and catches up after a busy moment.
-    const quint64 stamp = m_inputTimestamp != 0 ? m_inputTimestamp : m_replayedTimestamp;
+    const quint64 stamp = pressTimestamp();
     if(stamp != 0 && m_lastInputTimestamp != 0) {
         if(stamp < m_lastInputTimestamp)
             return 0;

@@ -84,4 +84,6 @@ private:
     // the press that ran the last command; 0 when it came from elsewhere
     quint64 m_lastInputTimestamp = 0;
     quint64 m_replayedTimestamp = 0;
+    // when the key now handled was pressed: a live key's own time, else a held one's
+    quint64 pressTimestamp() const { return m_inputTimestamp != 0 ? m_inputTimestamp : m_replayedTimestamp; }
 };
