@@ -416,10 +416,18 @@ private Q_SLOTS:
         LMC_E2E(m_e2e->clickAt(bottomRow(f, 24)));
         LMC_E2E(stored(QStringLiteral("\"auto-save\" is stored at once"), QStringLiteral("general"), QStringLiteral("AutoSaveSettings"), QStringLiteral("1")));
         // away from the 60 px the buttons' check left
-        LMC_E2E(m_e2e->clickAt(QPoint(shown.left + shown.length() * 3 / 10, shown.y)));
+        const int clickX = shown.left + shown.length() * 3 / 10;
+        LMC_E2E(m_e2e->clickAt(QPoint(clickX, shown.y)));
         LMC_E2E(marginStored(QStringLiteral("the edit is written at once"), [](int m) { return m >= 15 && m <= 45; }));
         const int margin = storedMargin().toInt();
-        const Slider saved = slider(m_e2e->settled(), manager);
+        // the value is stored before the window draws the handle at its new place
+        Slider saved;
+        LMC_E2E(m_e2e->waitFor(QStringLiteral("the handle follows the click"), 10000, [&](const QImage &now) -> QString {
+            saved = slider(now, manager);
+            return saved.length() > 0 && qAbs(saved.handle - clickX) <= 12
+                       ? QString()
+                       : QStringLiteral("the handle is at %1, the click was at %2").arg(saved.handle).arg(clickX);
+        }));
         // nothing pending: Escape closes without a question
         LMC_E2E(m_e2e->key(QStringLiteral("Escape")));
         LMC_E2E(until(QStringLiteral("Escape closes the auto-saved manager"), [&] { return !managerWindow().isValid(); },
