@@ -420,6 +420,12 @@ public:
         e.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
         // no desktop's notification service: the checks read notifications in the window
         e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_runtime + QStringLiteral("/no-session-bus"));
+#ifdef LUMENTO_E2E_CRASHTRACE
+        // a crash prints its stack into the output that a failure shows
+        const QString preload = e.value(QStringLiteral("LD_PRELOAD"));
+        e.insert(QStringLiteral("LD_PRELOAD"), preload.isEmpty() ? QStringLiteral(LUMENTO_E2E_CRASHTRACE)
+                                                                 : QStringLiteral(LUMENTO_E2E_CRASHTRACE ":") + preload);
+#endif
         for(auto it = m_programEnvironment.cbegin(); it != m_programEnvironment.cend(); ++it)
             e.insert(it.key(), it.value());
         return e;
@@ -883,7 +889,10 @@ public:
         QFile::copy(logPath(), file + QStringLiteral(".log"));
         // where the kept files are lost with the machine, the end of the output tells
         const QStringList lines = fileText(logPath()).split(QLatin1Char('\n'));
-        qInfo().noquote() << QStringLiteral("%1: the program's last lines:\n").arg(m_name) + lines.mid(std::max(0, int(lines.size()) - 40)).join(QLatin1Char('\n'));
+        // a crash's stack whole, from its innermost frame
+        const qsizetype crash = lines.lastIndexOf(QRegularExpression(QStringLiteral("^\\*\\*\\* the program crashed")));
+        const qsizetype from = crash >= 0 ? std::min(crash, lines.size() - 40) : lines.size() - 40;
+        qInfo().noquote() << QStringLiteral("%1: the program's last lines:\n").arg(m_name) + lines.mid(std::max(qsizetype(0), from)).join(QLatin1Char('\n'));
         return QStringLiteral("step \"%1\": %2; screenshot %3.png, program output %3.log").arg(step, found, file);
     }
 
